@@ -1,0 +1,86 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+bool parseDouble(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+template <class T>
+bool parseInteger(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+}  // namespace
+
+const char* Options::Usage() {
+    return "usage: lorvale [--data-dir DIR] [--resources DIR] [--seconds S | --frames N] [--script FILE|-]\n"
+           "               [--seed N] [--help]\n"
+           "Runs the game headless at 60 frames per simulated second. Without a script it runs\n"
+           "--seconds (default 5) or --frames and prints one dump line; with a script it runs\n"
+           "the script's commands (see the README) after booting.\n";
+}
+
+std::optional<Options> Options::Parse(int argc, const char* const* argv, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = flag + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (flag == "--help" || flag == "-h") {
+            o.help = true;
+        } else if (flag == "--data-dir") {
+            if (!value(v)) return std::nullopt;
+            o.dataDir = v;
+        } else if (flag == "--resources") {
+            if (!value(v)) return std::nullopt;
+            o.resourcesDir = v;
+        } else if (flag == "--script") {
+            if (!value(v)) return std::nullopt;
+            o.script = v;
+        } else if (flag == "--seconds") {
+            double s = 0;
+            if (!value(v)) return std::nullopt;
+            if (!parseDouble(v, s) || s < 0) {
+                error = "--seconds takes a number of seconds, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.seconds = s;
+        } else if (flag == "--frames") {
+            long n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!parseInteger(v, n) || n < 0) {
+                error = "--frames takes a whole number, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.frames = n;
+        } else if (flag == "--seed") {
+            std::uint64_t n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!parseInteger(v, n)) {
+                error = "--seed takes a whole number, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.seed = n;
+        } else {
+            error = "unknown flag '" + flag + "'";
+            return std::nullopt;
+        }
+    }
+    if (o.seconds && o.frames) {
+        error = "--seconds and --frames exclude each other";
+        return std::nullopt;
+    }
+    return o;
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Command-line options of lorvale.
+struct Options {
+    std::optional<std::string> dataDir;
+    std::optional<std::string> resourcesDir;
+    std::optional<std::string> script;  // a file, or "-" for standard input
+    std::optional<double> seconds;
+    std::optional<long> frames;
+    std::uint64_t seed = 20261226;
+    bool help = false;
+
+    // Parses argv; on a bad flag returns nullopt and fills `error`.
+    static std::optional<Options> Parse(int argc, const char* const* argv, std::string& error);
+    static const char* Usage();
+};

@@ -1,0 +1,372 @@
+#pragma once
+// A database of tables, entries and typed values, kept in memory and written to
+// one JSON file (optionally minified and XOR-scrambled).
+//
+// Layout of the JSON text: an object of tables; each table an object of entries;
+// each entry an object of value names; each value name an object of the kinds it
+// holds, spelled "int", "bool", "float", "string", "intList" and "stringList":
+//   {"Progress":{"Player":{"Level":{"int":1},"Name":{"string":"Kel"}}},"Empty":{}}
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+/// How a store writes and reads its file.
+struct StoreSettings {
+    int serializer = 0;               ///< 0 = JSON, the only serializer; others are treated as JSON
+    bool compressJson = false;        ///< write minified JSON instead of indented
+    bool encryption = false;          ///< XOR-scramble the file text (see text_scramble.h)
+    std::int32_t encryptionKey = 0;   ///< scrambling key; only its low 16 bits are used
+    int serializerFormat = 0;         ///< format of another serializer; unused with JSON
+};
+
+/// Outcome of `DataStore::load`.
+enum class LoadResult {
+    Loaded,      ///< the file was read and the content replaced
+    Missing,     ///< there is no file; nothing changed and nothing was raised
+    Unreadable,  ///< the file exists but could not be read or parsed; nothing changed
+};
+
+/// True for the six value types a store holds.
+template <class T>
+inline constexpr bool isStoreValue =
+    std::is_same_v<T, std::int32_t> || std::is_same_v<T, bool> || std::is_same_v<T, float> ||
+    std::is_same_v<T, std::string> || std::is_same_v<T, std::vector<std::int32_t>> ||
+    std::is_same_v<T, std::vector<std::string>>;
+
+namespace store_detail {
+
+/// Name-keyed map that keeps insertion order, with hashed lookup.
+template <class V>
+class OrderedMap {
+public:
+    OrderedMap() = default;
+    OrderedMap(const OrderedMap&) = delete;
+    OrderedMap& operator=(const OrderedMap&) = delete;
+    OrderedMap(OrderedMap&&) noexcept = default;
+    OrderedMap& operator=(OrderedMap&&) noexcept = default;
+
+    /// The value under `key`, or null.
+    V* find(std::string_view key) {
+        auto it = index_.find(key);
+        return it == index_.end() ? nullptr : &it->second->value;
+    }
+    /// The value under `key`, or null.
+    const V* find(std::string_view key) const {
+        auto it = index_.find(key);
+        return it == index_.end() ? nullptr : &it->second->value;
+    }
+    /// The value under `key`, appended first when missing.
+    V& getOrAdd(std::string_view key) {
+        if (V* found = find(key)) return *found;
+        auto node = std::make_unique<Node>(Node{std::string(key), V{}});
+        Node* raw = node.get();
+        nodes_.push_back(std::move(node));
+        index_.emplace(std::string_view(raw->key), raw);
+        return raw->value;
+    }
+    /// Removes `key`; false when it was not there.
+    bool erase(std::string_view key) {
+        auto it = index_.find(key);
+        if (it == index_.end()) return false;
+        Node* node = it->second;
+        index_.erase(it);
+        for (auto n = nodes_.begin(); n != nodes_.end(); ++n) {
+            if (n->get() == node) {
+                nodes_.erase(n);
+                break;
+            }
+        }
+        return true;
+    }
+    /// Removes everything.
+    void clear() {
+        index_.clear();
+        nodes_.clear();
+    }
+    /// Number of keys.
+    std::size_t size() const { return nodes_.size(); }
+    /// Whether there are no keys.
+    bool empty() const { return nodes_.empty(); }
+    /// The keys in insertion order.
+    std::vector<std::string> keys() const {
+        std::vector<std::string> out;
+        out.reserve(nodes_.size());
+        for (const auto& n : nodes_) out.push_back(n->key);
+        return out;
+    }
+    /// Calls `f(key, value)` for every key in insertion order.
+    template <class F>
+    void forEach(F&& f) const {
+        for (const auto& n : nodes_) f(std::string_view(n->key), static_cast<const V&>(n->value));
+    }
+
+private:
+    struct Node {
+        std::string key;
+        V value;
+    };
+    std::vector<std::unique_ptr<Node>> nodes_;
+    std::unordered_map<std::string_view, Node*> index_;  // views into the nodes' keys
+};
+
+/// The values held under one name: at most one of each kind.
+struct ValueSet {
+    /// Bit of a kind in `kinds`.
+    template <class T>
+    static constexpr std::uint8_t bit() {
+        if constexpr (std::is_same_v<T, std::int32_t>) return 1;
+        else if constexpr (std::is_same_v<T, bool>) return 2;
+        else if constexpr (std::is_same_v<T, float>) return 4;
+        else if constexpr (std::is_same_v<T, std::string>) return 8;
+        else if constexpr (std::is_same_v<T, std::vector<std::int32_t>>) return 16;
+        else return 32;
+    }
+    /// The storage of a kind (meaningful only when the kind is held).
+    template <class T>
+    T& slot() {
+        if constexpr (std::is_same_v<T, std::int32_t>) return intValue;
+        else if constexpr (std::is_same_v<T, bool>) return boolValue;
+        else if constexpr (std::is_same_v<T, float>) return floatValue;
+        else if constexpr (std::is_same_v<T, std::string>) return text;
+        else if constexpr (std::is_same_v<T, std::vector<std::int32_t>>) return intList;
+        else return textList;
+    }
+    /// The storage of a kind (meaningful only when the kind is held).
+    template <class T>
+    const T& slot() const {
+        return const_cast<ValueSet*>(this)->slot<T>();
+    }
+    /// Whether a value of that kind is held.
+    template <class T>
+    bool has() const {
+        return (kinds & bit<T>()) != 0;
+    }
+    /// Holds `value` as the value of its kind.
+    template <class T>
+    void put(T value) {
+        slot<T>() = std::move(value);
+        kinds |= bit<T>();
+    }
+    /// Drops the value of a kind.
+    template <class T>
+    void drop() {
+        slot<T>() = T{};
+        kinds &= static_cast<std::uint8_t>(~bit<T>());
+    }
+
+    std::uint8_t kinds = 0;              ///< bits of the kinds held
+    std::int32_t intValue = 0;           ///< "int"
+    bool boolValue = false;              ///< "bool"
+    float floatValue = 0.0f;             ///< "float"
+    std::string text;                    ///< "string"
+    std::vector<std::int32_t> intList;   ///< "intList"
+    std::vector<std::string> textList;   ///< "stringList"
+};
+
+using Entry = OrderedMap<ValueSet>;  ///< value names of an entry
+using Table = OrderedMap<Entry>;     ///< entries of a table
+using Tables = OrderedMap<Table>;    ///< tables of a database
+
+}  // namespace store_detail
+
+/// A table/entry/value database with a file and loaded/saved notifications.
+/// Used on the main thread only. Not copyable or movable (handlers refer to it).
+class DataStore {
+public:
+    /// Identifies a registered notification handler; never 0.
+    using HandlerId = std::uint64_t;
+
+    /// An empty store without a file.
+    DataStore();
+    ~DataStore();
+    DataStore(const DataStore&) = delete;
+    DataStore& operator=(const DataStore&) = delete;
+
+    // ---- values -------------------------------------------------------------
+
+    /// Reads the value of kind T under `name`. When the table and entry exist but
+    /// hold no value of that name and kind, the empty default of the kind (0, false,
+    /// 0, "", empty list) is added under that name and the read still reports
+    /// false. `out` is set only when the result is true.
+    template <class T>
+    bool tryGet(std::string_view table, std::string_view entry, std::string_view name, T& out) {
+        static_assert(isStoreValue<T>, "not a store value type");
+        store_detail::ValueSet* set = valuesForRead(table, entry, name);
+        if (!set) return false;
+        if (!set->has<T>()) {
+            set->put<T>(T{});
+            return false;
+        }
+        out = set->slot<T>();
+        return true;
+    }
+
+    /// Whether a value of kind T exists under `name`; has the same side effect as
+    /// `tryGet` (a missing value of an existing entry is added as the default).
+    template <class T>
+    bool has(std::string_view table, std::string_view entry, std::string_view name) {
+        static_assert(isStoreValue<T>, "not a store value type");
+        store_detail::ValueSet* set = valuesForRead(table, entry, name);
+        if (!set) return false;
+        if (!set->has<T>()) {
+            set->put<T>(T{});
+            return false;
+        }
+        return true;
+    }
+
+    /// The value of kind T under `name` without any side effect, or null. The
+    /// pointer is valid until the store is next changed.
+    template <class T>
+    const T* peek(std::string_view table, std::string_view entry, std::string_view name) const {
+        static_assert(isStoreValue<T>, "not a store value type");
+        const store_detail::ValueSet* set = findValues(table, entry, name);
+        return set && set->has<T>() ? &set->slot<T>() : nullptr;
+    }
+
+    /// Replaces the value of kind T under `name`; false (and nothing changes) when
+    /// there is no value of that name and kind.
+    template <class T>
+    bool replace(std::string_view table, std::string_view entry, std::string_view name, const T& value) {
+        static_assert(isStoreValue<T>, "not a store value type");
+        store_detail::ValueSet* set = findValues(table, entry, name);
+        if (!set || !set->has<T>()) return false;
+        set->slot<T>() = value;
+        return true;
+    }
+
+    /// Adds a value of kind T under `name`, creating the table and entry as needed.
+    /// Throws std::runtime_error when a value of that name and kind already exists.
+    template <class T>
+    void add(std::string_view table, std::string_view entry, std::string_view name, const T& value) {
+        static_assert(isStoreValue<T>, "not a store value type");
+        store_detail::ValueSet& set = valuesForAdd(table, entry, name);
+        if (set.has<T>()) throwDuplicate(table, entry, name);
+        set.put<T>(value);
+    }
+
+    /// Removes every value (of any kind) under `name`.
+    void removeValue(std::string_view table, std::string_view entry, std::string_view name);
+
+    /// Removes the value of kind T under `name`; the other kinds stay.
+    template <class T>
+    void removeValue(std::string_view table, std::string_view entry, std::string_view name) {
+        static_assert(isStoreValue<T>, "not a store value type");
+        store_detail::ValueSet* set = findValues(table, entry, name);
+        if (!set || !set->has<T>()) return;
+        set->drop<T>();
+        if (set->kinds == 0) removeValue(table, entry, name);
+    }
+
+    /// Removes an entry with all its values; false when it did not exist.
+    bool removeEntry(std::string_view table, std::string_view entry);
+    /// Removes a table with all its entries; false when it did not exist.
+    bool removeTable(std::string_view table);
+    /// Whether the table exists.
+    bool hasTable(std::string_view table) const;
+    /// Whether the entry exists in the table.
+    bool hasEntry(std::string_view table, std::string_view entry) const;
+    /// The entry names of a table in the order they were added; empty when missing.
+    std::vector<std::string> entryNames(std::string_view table) const;
+    /// The value names of an entry in the order they were added; empty when missing.
+    std::vector<std::string> valueNames(std::string_view table, std::string_view entry) const;
+    /// The table names in the order they were added.
+    std::vector<std::string> tableNames() const;
+    /// Removes every table.
+    void clear();
+
+    // ---- settings and file --------------------------------------------------
+
+    /// Sets how the file is written and read.
+    void setSettings(const StoreSettings& settings);
+    /// The settings in force.
+    const StoreSettings& settings() const { return settings_; }
+    /// Sets the file used by `load` and `save`.
+    void setFilePath(const std::filesystem::path& path) { filePath_ = path; }
+    /// The file used by `load` and `save`.
+    const std::filesystem::path& filePath() const { return filePath_; }
+    /// Whether a load has completed its loaded notification.
+    bool isLoaded() const { return isLoaded_; }
+
+    /// The content as JSON text, minified or indented by two spaces.
+    std::string toJson(bool minified) const;
+    /// Replaces the whole content with the parsed JSON text. On a syntax or shape
+    /// error (wrong types, unknown kinds, numbers out of range, duplicate names)
+    /// returns false, leaves the content unchanged and fills `error`.
+    bool fromJson(std::string_view json, std::string* error = nullptr);
+    /// The file text under the current settings (JSON, scrambled when encryption is
+    /// on); nullopt when the text cannot be scrambled with the key.
+    std::optional<std::string> encode() const;
+    /// Replaces the content with that of a file text under the current settings,
+    /// like `fromJson` (no notification). Lets a caller test a file without loading.
+    bool decode(std::string_view fileText, std::string* error = nullptr);
+
+    /// Loads the file: replaces the content, raises the loaded notification, then
+    /// sets `isLoaded`. A missing file changes nothing and raises nothing; a file
+    /// that cannot be read or parsed is logged as an error and changes nothing.
+    LoadResult load();
+    /// Loads built-in JSON text (never scrambled) like `load`; false when it does
+    /// not parse (logged, content unchanged, nothing raised).
+    bool loadFromText(std::string_view json);
+    /// Writes the content to the file atomically under the current settings, then
+    /// raises the saved notification. On failure logs an error and returns false.
+    bool save();
+
+    // ---- notifications ------------------------------------------------------
+
+    /// Registers a handler of the loaded notification, last or (atFront) first.
+    HandlerId addLoadedHandler(std::function<void()> handler, bool atFront = false);
+    /// Unregisters a loaded handler; it does not run even in a notification under way.
+    void removeLoadedHandler(HandlerId id);
+    /// Whether the loaded handler is registered.
+    bool hasLoadedHandler(HandlerId id) const;
+    /// Registers a handler of the saved notification, last or (atFront) first.
+    HandlerId addSavedHandler(std::function<void()> handler, bool atFront = false);
+    /// Unregisters a saved handler; it does not run even in a notification under way.
+    void removeSavedHandler(HandlerId id);
+    /// Whether the saved handler is registered.
+    bool hasSavedHandler(HandlerId id) const;
+    /// What a notification does when a handler throws: by default the error is
+    /// logged and the later handlers still run; with `stop` the later handlers are
+    /// skipped and, for the loaded notification, `isLoaded` is not set.
+    void setStopOnHandlerError(bool stop) { stopOnHandlerError_ = stop; }
+
+private:
+    class Handlers;
+
+    store_detail::ValueSet* valuesForRead(std::string_view table, std::string_view entry,
+                                          std::string_view name);
+    store_detail::ValueSet& valuesForAdd(std::string_view table, std::string_view entry,
+                                         std::string_view name);
+    store_detail::ValueSet* findValues(std::string_view table, std::string_view entry,
+                                       std::string_view name);
+    const store_detail::ValueSet* findValues(std::string_view table, std::string_view entry,
+                                             std::string_view name) const;
+    [[noreturn]] static void throwDuplicate(std::string_view table, std::string_view entry,
+                                            std::string_view name);
+    bool decodeInto(std::string_view fileText, store_detail::Tables& out, std::string* error) const;
+    void replaceContent(store_detail::Tables&& content);
+    void raiseLoaded();
+
+    store_detail::Tables tables_;
+    StoreSettings settings_;
+    std::filesystem::path filePath_;
+    bool isLoaded_ = false;
+    bool stopOnHandlerError_ = false;
+    mutable std::size_t sizeHint_ = 0;
+    HandlerId nextHandlerId_ = 1;
+    std::unique_ptr<Handlers> loadedHandlers_;
+    std::unique_ptr<Handlers> savedHandlers_;
+};
+
+}  // namespace engine

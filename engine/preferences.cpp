@@ -1,0 +1,163 @@
+#include "engine/preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <system_error>
+#include <variant>
+
+#include "engine/file_util.h"
+#include "engine/log.h"
+#include "engine/paths.h"
+
+namespace engine {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+struct State {
+    bool loaded = false;
+    std::map<std::string, Value, std::less<>> values;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+State& ready() {
+    State& s = state();
+    if (!s.loaded) Preferences::load();
+    return s;
+}
+
+std::filesystem::path file() { return Paths::persistentDataPath() / Preferences::kFileName; }
+
+template <class T>
+const T* lookup(std::string_view key) {
+    auto& values = ready().values;
+    auto it = values.find(key);
+    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+void store(std::string_view key, Value value) {
+    auto& values = ready().values;
+    auto it = values.find(key);
+    if (it == values.end()) values.emplace(std::string(key), std::move(value));
+    else it->second = std::move(value);
+}
+
+// The float as the double with its shortest decimal form, so the file reads well.
+double tidy(float f) {
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, f);
+    double d = f;
+    std::from_chars(buf, res.ptr, d);
+    return d;
+}
+
+bool fitsInt(const nlohmann::json& v) {
+    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= INT32_MAX;
+    return v.is_number_integer() && v.get<std::int64_t>() >= INT32_MIN && v.get<std::int64_t>() <= INT32_MAX;
+}
+
+}  // namespace
+
+int Preferences::getInt(std::string_view key, int fallback) {
+    const int* v = lookup<int>(key);
+    return v ? *v : fallback;
+}
+void Preferences::setInt(std::string_view key, int value) { store(key, value); }
+
+float Preferences::getFloat(std::string_view key, float fallback) {
+    const float* v = lookup<float>(key);
+    return v ? *v : fallback;
+}
+void Preferences::setFloat(std::string_view key, float value) { store(key, value); }
+
+std::string Preferences::getString(std::string_view key, std::string_view fallback) {
+    const std::string* v = lookup<std::string>(key);
+    return v ? *v : std::string(fallback);
+}
+void Preferences::setString(std::string_view key, std::string_view value) { store(key, std::string(value)); }
+
+bool Preferences::hasKey(std::string_view key) {
+    auto& values = ready().values;
+    return values.find(key) != values.end();
+}
+
+void Preferences::deleteKey(std::string_view key) {
+    auto& values = ready().values;
+    if (auto it = values.find(key); it != values.end()) values.erase(it);
+}
+
+void Preferences::deleteAll() { ready().values.clear(); }
+
+bool Preferences::save() {
+    nlohmann::ordered_json doc = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : ready().values) {
+        if (const int* i = std::get_if<int>(&value)) doc[key] = {{"int", *i}};
+        else if (const float* f = std::get_if<float>(&value)) doc[key] = {{"float", tidy(*f)}};
+        else doc[key] = {{"string", std::get<std::string>(value)}};
+    }
+    std::string text;
+    try {
+        text = doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    } catch (const std::exception& e) {
+        Log::error(std::string("Cannot write preferences: ") + e.what());
+        return false;
+    }
+    std::string error;
+    if (!writeFileAtomic(file(), text + "\n", &error)) {
+        Log::error("Cannot save preferences: " + error);
+        return false;
+    }
+    return true;
+}
+
+void Preferences::load() {
+    State& s = state();
+    s.loaded = true;
+    s.values.clear();
+    const std::filesystem::path path = file();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return;
+    std::string error;
+    auto text = readFile(path, &error);
+    if (!text) {
+        Log::error("Cannot read preferences: " + error);
+        return;
+    }
+    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Log::error("Preferences file '" + path.string() + "' is corrupt; starting empty");
+        return;
+    }
+    for (const auto& [key, item] : doc.items()) {
+        bool ok = item.is_object() && item.size() == 1;
+        if (ok) {
+            const auto it = item.begin();
+            const std::string& type = it.key();
+            const nlohmann::json& v = it.value();
+            if (type == "int" && fitsInt(v))
+                s.values[key] = static_cast<int>(v.get<std::int64_t>());
+            else if (type == "float" && v.is_number())
+                s.values[key] = static_cast<float>(v.get<double>());
+            else if (type == "string" && v.is_string())
+                s.values[key] = v.get<std::string>();
+            else
+                ok = false;
+        }
+        if (!ok) Log::warning("Preferences: ignoring malformed key \"" + key + "\"");
+    }
+}
+
+void Preferences::reset() {
+    State& s = state();
+    s.loaded = false;
+    s.values.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,297 @@
+#include "engine/runtime.h"
+
+#include <algorithm>
+
+#include "engine/log.h"
+#include "engine/messenger.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+#include "engine/wall_clock.h"
+
+namespace engine {
+
+void Application::collectGarbage() { ++collections_; }
+
+void Application::reset() {
+    playing_ = true;
+    targetFrameRate_ = -1;
+    quitRequested_ = false;
+    collections_ = 0;
+}
+
+Runtime& Runtime::instance() {
+    static Runtime runtime;
+    return runtime;
+}
+
+void Runtime::awaken(Component* c) {
+    if (c->awoken_ || c->destroyed_) return;
+    c->awoken_ = true;
+    try {
+        c->awake();
+    } catch (const std::exception& e) {
+        Log::error(std::string("Exception in created call of '") + c->object_->name() + "': " + e.what());
+    }
+}
+
+void Runtime::refreshLive(Component* c) {
+    const bool should = c->awoken_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy() &&
+                        !(c->object_->scene_ && c->object_->scene_->building_);
+    if (should == c->live_) return;
+    c->live_ = should;
+    if (should) {
+        c->enableSequence_ = ++enableSequence_;
+        const int order = c->executionOrder_;
+        // The newest enable goes last within its group.
+        auto pos = std::upper_bound(live_.begin(), live_.end(), order,
+                                    [](int o, const Component* other) { return o < other->executionOrder_; });
+        live_.insert(pos, c);
+        if (!c->started_) pendingStart_.push_back(c);
+        try {
+            c->onEnable();
+        } catch (const std::exception& e) {
+            Log::error(std::string("Exception in enabled call of '") + c->object_->name() + "': " + e.what());
+        }
+    } else {
+        live_.erase(std::remove(live_.begin(), live_.end(), c), live_.end());
+        try {
+            c->onDisable();
+        } catch (const std::exception& e) {
+            Log::error(std::string("Exception in disabled call of '") + c->object_->name() + "': " + e.what());
+        }
+        RoutineScheduler::instance().stopAll(c);
+    }
+}
+
+void Runtime::activateSubtree(GameObject* root) {
+    // Depth first; objects switched off themselves stay off with their subtrees.
+    if (!root->activeInHierarchy()) return;
+    for (Component* c : root->components()) {
+        awaken(c);
+        refreshLive(c);
+    }
+    for (GameObject* child : root->children())
+        if (child->activeSelf()) activateSubtree(child);
+}
+
+void Runtime::deactivateSubtree(GameObject* root) {
+    for (Component* c : root->components()) refreshLive(c);
+    for (GameObject* child : root->children()) deactivateSubtree(child);
+}
+
+void Runtime::finishSceneBuild(Scene& scene) {
+    // Created and enabled calls for the whole scene, by execution-order group,
+    // in hierarchy order within a group.
+    std::vector<Component*> all;
+    for (GameObject* root : scene.rootObjects()) {
+        std::vector<GameObject*> stack{root};
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            if (!o->activeInHierarchy()) continue;
+            for (Component* c : o->components()) all.push_back(c);
+            auto kids = o->children();
+            for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
+        }
+    }
+    std::stable_sort(all.begin(), all.end(),
+                     [](Component* a, Component* b) { return a->executionOrder_ < b->executionOrder_; });
+    for (Component* c : all) {
+        if (!c->life_->alive || c->destroyed_) continue;
+        awaken(c);
+        if (c->life_->alive) refreshLive(c);
+    }
+}
+
+template <class F>
+void Runtime::forLive(F&& call) {
+    snapshot_ = live_;
+    for (Component* c : snapshot_) {
+        if (!c->live_) continue;
+        try {
+            call(c);
+        } catch (const std::exception& e) {
+            Log::error(std::string("Exception in '") + c->object_->name() + "': " + e.what());
+        }
+    }
+}
+
+void Runtime::runStarts() {
+    // Components enabled during this step (by another first-frame call) also
+    // start in this frame.
+    while (!pendingStart_.empty()) {
+        auto batch = std::move(pendingStart_);
+        pendingStart_.clear();
+        std::stable_sort(batch.begin(), batch.end(), [](Component* a, Component* b) {
+            return a->executionOrder_ != b->executionOrder_ ? a->executionOrder_ < b->executionOrder_
+                                                            : a->enableSequence_ < b->enableSequence_;
+        });
+        for (Component* c : batch) {
+            if (!c->live_ || c->started_) continue;
+            c->started_ = true;
+            try {
+                c->start();
+            } catch (const std::exception& e) {
+                Log::error(std::string("Exception in first-frame call of '") + c->object_->name() + "': " + e.what());
+            }
+        }
+    }
+}
+
+void Runtime::step(double unscaledSeconds) {
+    Time::beginFrame(unscaledSeconds);
+    WallClock::advance(unscaledSeconds);
+    runHooks(FramePhase::BeforeFrame);
+
+    fixedAccumulator_ += Time::deltaTime();
+    const double fixed = Time::fixedDeltaTime();
+    int steps = 0;
+    while (fixedAccumulator_ + 1e-9 >= fixed && steps < 64) {
+        fixedAccumulator_ -= fixed;
+        ++steps;
+        Time::countFixedStep();
+        forLive([](Component* c) {
+            if (c->started_) c->fixedUpdate();
+        });
+        runHooks(FramePhase::FixedStep);
+        RoutineScheduler::instance().resumeFixedStep();
+    }
+    if (steps == 64) fixedAccumulator_ = 0;
+
+    runStarts();
+    forLive([](Component* c) {
+        if (c->started_) c->update();
+    });
+    RoutineScheduler::instance().resumeFrameStep();
+    SceneManager::advanceOperations();
+    runHooks(FramePhase::Tweens);
+    forLive([](Component* c) {
+        if (c->started_) c->lateUpdate();
+    });
+    runHooks(FramePhase::AfterFrame);
+    RoutineScheduler::instance().resumeEndOfFrame();
+    processDestroys();
+}
+
+void Runtime::queueDestroy(GameObject* object) { pendingObjects_.push_back(object); }
+
+void Runtime::queueDestroy(Component* component) { pendingComponents_.push_back(component); }
+
+void Runtime::destroyComponent(Component* c) {
+    if (c->destroyed_) return;
+    c->destroyed_ = true;
+    refreshLive(c);  // disabled call
+    RoutineScheduler::instance().stopAll(c);
+    if (c->awoken_) {
+        try {
+            c->onDestroy();
+        } catch (const std::exception& e) {
+            Log::error(std::string("Exception in destroyed call of '") + c->object_->name() + "': " + e.what());
+        }
+    }
+    RoutineScheduler::instance().stopAll(c);
+    Messenger::global().unsubscribeAll(c);
+    c->life_->alive = false;
+    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c), pendingStart_.end());
+}
+
+void Runtime::destroySubtreeCallbacks(GameObject* object) {
+    object->destroyPending_ = true;
+    for (auto& child : object->children_) destroySubtreeCallbacks(child.get());
+    for (auto& c : object->components_) destroyComponent(c.get());
+    object->life_->alive = false;
+}
+
+void Runtime::destroyNow(GameObject* object) {
+    if (!object->life_->alive) return;
+    destroySubtreeCallbacks(object);
+    // Free the subtree.
+    std::unique_ptr<GameObject> owned;
+    if (object->parent_) {
+        owned = object->parent_->detachChild(object);
+    } else if (object->scene_) {
+        auto& roots = object->scene_->roots_;
+        for (auto it = roots.begin(); it != roots.end(); ++it)
+            if (it->get() == object) {
+                owned = std::move(*it);
+                roots.erase(it);
+                break;
+            }
+    }
+    std::erase(pendingObjects_, object);
+}
+
+void Runtime::processDestroys() {
+    while (!pendingObjects_.empty() || !pendingComponents_.empty()) {
+        auto components = std::move(pendingComponents_);
+        pendingComponents_.clear();
+        for (Component* c : components) {
+            if (!c->life_->alive) continue;
+            destroyComponent(c);
+            auto& list = c->object_->components_;
+            for (auto it = list.begin(); it != list.end(); ++it)
+                if (it->get() == c) {
+                    auto owned = std::move(*it);
+                    list.erase(it);
+                    break;
+                }
+        }
+        auto objects = std::move(pendingObjects_);
+        pendingObjects_.clear();
+        std::vector<Ref<GameObject>> refs(objects.begin(), objects.end());
+        for (auto& ref : refs)
+            if (GameObject* o = ref.get()) destroyNow(o);
+    }
+}
+
+std::uint64_t Runtime::addHook(FramePhase phase, std::function<void()> hook) {
+    hooks_.push_back({nextHookId_, phase, std::move(hook)});
+    return nextHookId_++;
+}
+
+void Runtime::removeHook(std::uint64_t id) {
+    std::erase_if(hooks_, [&](const Hook& h) { return h.id == id; });
+}
+
+void Runtime::runHooks(FramePhase phase) {
+    if (hooks_.empty()) return;
+    auto copy = hooks_;
+    for (auto& h : copy)
+        if (h.phase == phase) h.fn();
+}
+
+void Runtime::broadcastQuit() {
+    forLive([](Component* c) { c->onApplicationQuit(); });
+}
+
+void Runtime::reset() {
+    SceneManager::unloadAll();
+    processDestroys();
+    RoutineScheduler::instance().clear();
+    live_.clear();
+    pendingStart_.clear();
+    pendingObjects_.clear();
+    pendingComponents_.clear();
+    fixedAccumulator_ = 0;
+    Time::reset();
+}
+
+void HeadlessDriver::runFrames(int count) {
+    for (int i = 0; i < count && !Application::quitRequested(); ++i) Runtime::instance().step(frameSeconds());
+}
+
+void HeadlessDriver::runSeconds(double seconds) {
+    if (seconds <= 0) return;
+    const int frames = std::max(1, static_cast<int>(seconds * fps_ + 0.5));
+    runFrames(frames);
+}
+
+bool HeadlessDriver::runUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) return true;
+        Runtime::instance().step(frameSeconds());
+    }
+    return condition();
+}
+
+}  // namespace engine

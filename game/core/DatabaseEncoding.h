@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+#include "engine/date_time.h"
+
+// The shared encodings of values in the save: unsigned numbers as signed
+// 32-bit integers with the same bits, enumerations as integers, dates as the
+// decimal text of their 64-bit binary form (or of their plain tick count).
+class DatabaseEncoding {
+public:
+    static std::int32_t ToSigned(std::uint32_t value) { return static_cast<std::int32_t>(value); }
+    static std::uint32_t ToUnsigned(std::int32_t value) { return static_cast<std::uint32_t>(value); }
+
+    template <class E>
+    static std::int32_t FromEnum(E value) {
+        static_assert(std::is_enum_v<E>);
+        return static_cast<std::int32_t>(value);
+    }
+    template <class E>
+    static E ToEnum(std::int32_t value) {
+        static_assert(std::is_enum_v<E>);
+        return static_cast<E>(value);
+    }
+
+    // Decimal text of the date's binary form (local dates as their UTC instant, top bit set).
+    static std::string DateToText(const engine::DateTime& date);
+    // The date of a binary-form text; `fallback` when the text is absent or not a number.
+    static engine::DateTime TextToDate(const std::optional<std::string>& text, const engine::DateTime& fallback);
+    // Decimal text of the plain tick count (map locations, adoption slots).
+    static std::string TicksToText(const engine::DateTime& date);
+    // The date of a tick-count text; `fallback` when it does not parse or is out of range.
+    static engine::DateTime TextToTicks(const std::optional<std::string>& text, const engine::DateTime& fallback);
+    // Parses a whole decimal signed 64-bit number (surrounding spaces allowed).
+    static std::optional<std::int64_t> ParseInt64(const std::string& text);
+};

@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/data_store.h"
+
+// The two database assets of the game: the player's save and the shipped
+// defaults. They outlive scenes, like assets do.
+class GameDataboxes {
+public:
+    static engine::DataStore& Runtime();
+    static engine::DataStore& Initial();
+    // Replaces both with fresh, empty databases (tests, a new run of the game).
+    static void Reset();
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Authored settings of the main scene, read from the resource "GameSettings".
+struct GameSettings {
+    std::int32_t saveEncryptionKey = 0x02A7;
+    int targetSaveVersion = 1;
+    bool debugModeEnabled = false;
+    bool hireHelpEnabled = true;
+    std::uint32_t hireHelpCost = 10;
+    bool photoModeEnabled = true;
+    bool developerMenuPasswordEnabled = true;
+    std::string developerMenuPassword;
+    std::string initialDatabaseResource = "InitialDatabase";
+
+    // The settings of the resource; the defaults above for what it lacks.
+    static GameSettings Load();
+};

@@ -1,0 +1,132 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/data_store.h"
+#include "engine/object.h"
+#include "game/core/KelLogger.h"
+#include "game/core/SaveSettings.h"
+
+// A read of a value that neither the save nor the shipped defaults hold.
+class MissingSaveDataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The one component through which the game reads and writes the save.
+class KelDatabaseController : public engine::Component {
+public:
+    using LoadHandlerId = engine::DataStore::HandlerId;
+
+    static constexpr const char* SaveVersionKey = "saveVersion";
+    static constexpr float autoSaveTimespan = 30.0f;
+    static constexpr const char* SaveFileName = "SaveData";
+    static constexpr const char* TemplateResource = "Data";
+
+    // Set in the scene.
+    engine::DataStore* runtimeData = nullptr;
+    engine::DataStore* initialData = nullptr;
+    // Resource holding the shipped defaults (loaded into initialData).
+    std::string initialDataResource = "InitialDatabase";
+    // The scrambling key of version 1: a scene setting (only its low 16 bits matter).
+    std::int32_t encryptionKey = 0;
+
+    bool dbInitLoaded = false;
+    bool markForSaving = false;
+    float lastSaveTime = 0;
+    int targetSaveVersion = 1;
+    SaveSettings saveSetting;
+    std::map<int, SaveSettings> saveSettings;
+
+    template <class T>
+    T GetData(const std::string& table, const std::string& entry, const std::string& value);
+    template <class T>
+    void SetData(const std::string& table, const std::string& entry, const std::string& value, const T& data);
+    template <class T>
+    bool ValueExists(const std::string& table, const std::string& entry, const std::string& value);
+    template <class T>
+    T ForceLoadFromInit(const std::string& table, const std::string& entry, const std::string& value);
+
+    std::vector<std::string> GetTableEntries(const std::string& table) const;
+    void RemoveEntry(const std::string& table, const std::string& entry);
+    bool EntryExists(const std::string& table, const std::string& entry) const;
+    void ClearTable(const std::string& table);
+
+    // Requests a write after the frame.
+    void SaveDatabase();
+    // Writes the runtime file now.
+    void Save();
+    // Reloads the runtime database from its file.
+    void LoadDatabase();
+
+    LoadHandlerId RegisterOnLoad(std::function<void()> handler);
+    void UnregisterOnLoad(LoadHandlerId id);
+    void RegisterOnDatabaseResetEvent(std::function<void()> action);
+    void ResetProgress();
+
+    // Path of the runtime save file.
+    std::string SaveFilePath() const;
+
+protected:
+    void awake() override;
+    void start() override;
+    void lateUpdate() override;
+    void onDestroy() override;
+    void onApplicationQuit() override;
+
+private:
+    void CheckLoaded(const char* operation) const;
+    bool Migrate(int from, int to);
+    void LoadDatabases();
+    void CreateSaveFromTemplate();
+    void KeepUnreadableSaveAside();
+
+    std::vector<std::function<void()>> OnDatabaseReset;
+    LoadHandlerId readyHandler = 0;
+    LoadHandlerId savedHandler = 0;
+};
+
+template <class T>
+T KelDatabaseController::GetData(const std::string& table, const std::string& entry, const std::string& value) {
+    CheckLoaded("GetData");
+    T out{};
+    if (runtimeData && runtimeData->tryGet<T>(table, entry, value, out)) return out;
+    if (initialData && initialData->tryGet<T>(table, entry, value, out)) {
+        SetData<T>(table, entry, value, out);
+        Save();
+        return out;
+    }
+    throw MissingSaveDataError("NO SUCH DATA EXISTS IN RUNTIME OR INITIAL DATABASE!!!! " + table + " : " + entry +
+                               " : " + value);
+}
+
+template <class T>
+void KelDatabaseController::SetData(const std::string& table, const std::string& entry, const std::string& value,
+                                    const T& data) {
+    CheckLoaded("SetData");
+    if (!runtimeData) return;
+    if (runtimeData->replace<T>(table, entry, value, data)) return;
+    runtimeData->removeValue(table, entry, value);
+    runtimeData->add<T>(table, entry, value, data);
+}
+
+template <class T>
+bool KelDatabaseController::ValueExists(const std::string& table, const std::string& entry, const std::string& value) {
+    return runtimeData && runtimeData->has<T>(table, entry, value);
+}
+
+template <class T>
+T KelDatabaseController::ForceLoadFromInit(const std::string& table, const std::string& entry,
+                                           const std::string& value) {
+    CheckLoaded("ForceLoadFromInit");
+    T out{};
+    if (!initialData || !initialData->tryGet<T>(table, entry, value, out))
+        throw MissingSaveDataError("NO SUCH DATA EXISTS IN RUNTIME OR INITIAL DATABASE!!!! " + table + " : " + entry +
+                                   " : " + value);
+    runtimeData->removeValue(table, entry, value);
+    runtimeData->add<T>(table, entry, value, out);
+    return out;
+}

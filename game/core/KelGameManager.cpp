@@ -1,0 +1,245 @@
+#include "game/core/KelGameManager.h"
+
+#include <limits>
+
+#include "Runtime_KEYS.h"
+#include "engine/data_store.h"
+#include "engine/di_container.h"
+#include "engine/log.h"
+#include "engine/messenger.h"
+#include "engine/runtime.h"
+#include "engine/time.h"
+#include "game/core/KelGameManagerDatabaseLinking.h"
+#include "game/core/KelLogger.h"
+#include "game/core/KelUIOptionsMenu.h"
+#include "game/core/ProjectInjectables.h"
+#include "game/core/RefreshMoneyEvent.h"
+#include "game/ui/KelUIController.h"
+#include "game/ui/KelUITopMenu.h"
+
+engine::Ref<KelGameManager> KelGameManager::instance;
+float KelGameManager::DeltaTime = 0;
+bool KelGameManager::DEBUG_MODE = false;
+std::uint32_t KelGameManager::Money = 0;
+std::uint32_t KelGameManager::GoldCoins = 0;
+std::uint32_t KelGameManager::AppSession = 0;
+
+namespace {
+constexpr std::uint32_t kMaxBalance = std::numeric_limits<std::uint32_t>::max();
+
+std::uint32_t saturatingAdd(std::uint32_t a, std::uint32_t b) { return b > kMaxBalance - a ? kMaxBalance : a + b; }
+
+KelUITopMenu* topMenu() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    return gm && gm->uiController ? gm->uiController->topMenu : nullptr;
+}
+}  // namespace
+
+const char* KelGameManager::tableID() { return Runtime_KEYS::ProgressionData::TableName; }
+const char* KelGameManager::objectID() { return Runtime_KEYS::ProgressionData::GameManager::EntryName; }
+
+void KelGameManager::awake() {
+    if (instance && instance.get() != this) {
+        engine::Destroy(this);
+    } else {
+        instance = this;
+    }
+    databaseLinking = getComponent<KelGameManagerDatabaseLinking>();
+}
+
+void KelGameManager::start() {
+    SetDebugModeEnebledStatus();
+    engine::Application::setTargetFrameRate(60);
+}
+
+void KelGameManager::update() {
+    DeltaTime = engine::Time::deltaTime();
+    timer += engine::Time::deltaTime();
+    if (engine::Time::realtimeSinceStartup() > cleanTime && timer > cleanTime) {
+        timer = 0;
+        if (!engine::Application::isEditor()) engine::Application::collectGarbage();
+    }
+}
+
+void KelGameManager::onDestroy() {
+    if (instance.get() == this) instance.reset();
+}
+
+bool KelGameManager::HireHelpEnabled() { return instance->_hireHelpEnabled; }
+std::uint32_t KelGameManager::HireHelpEnabledCost() { return instance->_hireHelpCost; }
+bool KelGameManager::PhotoModeEnabled() { return instance->_photoModeEnabled; }
+bool KelGameManager::DeveloperMenuPasswordEnabled() { return instance->_developerMenuPasswordEnabled; }
+std::string KelGameManager::DeveloperMenuPassword() { return instance->_developerMenuPassword; }
+
+void KelGameManager::SetDebugModeEnebledStatus() {
+    DEBUG_MODE = DebugModeEnabled;
+    if (uiController && uiController->optionsMenu) uiController->optionsMenu->EnableDebugModeButton(DEBUG_MODE);
+    if (uiController && uiController->topMenu) uiController->topMenu->SwitchDebugIndicator(DEBUG_MODE);
+}
+
+void KelGameManager::SwitchDebugMode() {
+    KelLogger::Log("DEBUG MODE SWITCH");
+    DEBUG_MODE = !DEBUG_MODE;
+    if (uiController && uiController->topMenu) uiController->topMenu->SwitchDebugIndicator(DEBUG_MODE);
+}
+
+// ---- balances ----
+
+void KelGameManager::SaveBalance(const char* valueName, std::uint32_t balance) {
+    if (!engine::Application::isPlaying() || !engine::ProjectContext::exists()) return;
+    auto* db = engine::ProjectContext::container().resolve<engine::DataStore>(ProjectInjectables::RuntimeDatabox);
+    if (!db) return;
+    const char* table = Runtime_KEYS::ProgressionData::TableName;
+    const char* entry = Runtime_KEYS::ProgressionData::GameManager::EntryName;
+    const auto stored = static_cast<std::int32_t>(balance);
+    if (!db->replace<std::int32_t>(table, entry, valueName, stored)) db->add<std::int32_t>(table, entry, valueName, stored);
+    db->save();
+}
+
+void KelGameManager::UpdateMoneyLabel() {
+    if (KelUITopMenu* menu = topMenu()) menu->UpdateMoneyLabel(Money);
+}
+
+void KelGameManager::UpdateGoldLabel() {
+    if (KelUITopMenu* menu = topMenu()) menu->UpdateGoldCoinsLabel(GoldCoins);
+}
+
+void KelGameManager::AddMoney(std::uint32_t value) {
+    Money = saturatingAdd(Money, value);
+    UpdateMoneyLabel();
+    SaveBalance(moneyID, Money);
+    engine::Messenger::global().publish(RefreshMoneyEvent{true, false});
+}
+
+bool KelGameManager::PayMoney(std::uint32_t value) {
+    if (Money >= value) {
+        Money -= value;
+        UpdateMoneyLabel();
+        SaveBalance(moneyID, Money);
+        engine::Messenger::global().publish(RefreshMoneyEvent{true, false});
+        return true;
+    }
+    if (instance && instance->uiController) instance->uiController->ShowMoneyExchangeScreen(value - Money);
+    return false;
+}
+
+bool KelGameManager::SetMoney(std::uint32_t value) {
+    Money = value;
+    UpdateMoneyLabel();
+    SaveBalance(moneyID, Money);
+    engine::Messenger::global().publish(RefreshMoneyEvent{true, false});
+    return true;
+}
+
+void KelGameManager::AddGoldCoins(std::uint32_t value, bool updateUI, bool markForSave) {
+    GoldCoins = saturatingAdd(GoldCoins, value);
+    if (updateUI) UpdateGoldLabel();
+    if (markForSave) SaveBalance(coinsID, GoldCoins);
+    engine::Messenger::global().publish(RefreshMoneyEvent{false, true});
+}
+
+bool KelGameManager::PayGoldCoins(std::uint32_t value, bool showPremiumShop) {
+    engine::Log::info("try PayGoldCoins " + std::to_string(value));
+    if (GoldCoins >= value) {
+        GoldCoins -= value;
+        UpdateGoldLabel();
+        SaveBalance(coinsID, GoldCoins);
+        engine::Messenger::global().publish(RefreshMoneyEvent{false, true});
+        return true;
+    }
+    if (instance && instance->uiController && showPremiumShop)
+        instance->uiController->ShowPremiumShop(ShopScreenType::PremiumShop);
+    return false;
+}
+
+bool KelGameManager::PayGoldCoins(int value, bool showPremiumShop) {
+    if (value < 0) return false;
+    return PayGoldCoins(static_cast<std::uint32_t>(value), showPremiumShop);
+}
+
+void KelGameManager::SetGoldCoins(std::uint32_t value) {
+    GoldCoins = value;
+    UpdateGoldLabel();
+    SaveBalance(coinsID, GoldCoins);
+    engine::Messenger::global().publish(RefreshMoneyEvent{false, true});
+}
+
+void KelGameManager::UpdateGoldCoinsUI() { UpdateGoldLabel(); }
+
+void KelGameManager::SetGoldCoinsUI(std::uint32_t value) {
+    if (KelUITopMenu* menu = topMenu()) menu->UpdateGoldCoinsLabel(value);
+}
+
+void KelGameManager::SetMoney(int value) {
+    PayMoney(Money);
+    if (value > 0) AddMoney(static_cast<std::uint32_t>(value));
+}
+
+void KelGameManager::SetCoins(int value) {
+    PayGoldCoins(GoldCoins);
+    if (value > 0) AddGoldCoins(static_cast<std::uint32_t>(value));
+}
+
+// ---- level ----
+
+int KelGameManager::MissionsToComplete() const {
+    if (missionsToCompleteArray.empty() || level_ == 0) return 0;
+    const std::size_t index = std::min<std::size_t>(level_, missionsToCompleteArray.size()) - 1;
+    return missionsToCompleteArray[index];
+}
+
+void KelGameManager::RaiseLevel() {
+    if (level_ < kMaxBalance) ++level_;
+    auto handlers = onLevelUp;
+    for (auto& handler : handlers)
+        if (handler) handler();
+}
+
+void KelGameManager::RefreshLevelLabelAndSave() {
+    if (uiController && uiController->topMenu)
+        uiController->topMenu->UpdateLevelAndMissionLabel(level_, missionsCompleted_, MissionsToComplete());
+    if (databaseLinking) databaseLinking->SaveValuesToDatabase();
+}
+
+bool KelGameManager::CompleteMission() {
+    if (missionsCompleted_ < kMaxBalance) ++missionsCompleted_;
+    const std::int64_t target = MissionsToComplete();
+    // Reaching or passing the target levels up, so a count carried over by
+    // LevelUP above a lower target cannot stall the level.
+    const bool levelled = target > 0 && static_cast<std::int64_t>(missionsCompleted_) >= target;
+    if (levelled) {
+        RaiseLevel();
+        missionsCompleted_ = 0;
+    }
+    RefreshLevelLabelAndSave();
+    return levelled;
+}
+
+void KelGameManager::LevelUP() {
+    RaiseLevel();
+    RefreshLevelLabelAndSave();
+}
+
+void KelGameManager::RegisterActionOnLevelUp(GameManagerEventHandler action) { onLevelUp.push_back(std::move(action)); }
+
+void KelGameManager::AssignValuesFromDatabase(std::uint32_t level, std::uint32_t completedMissions,
+                                              const std::vector<int>& missionsToComplete, std::uint32_t money,
+                                              std::uint32_t goldCoins, std::uint32_t appSession) {
+    missionsCompleted_ = completedMissions;
+    level_ = level == 0 ? 1 : level;
+    Money = money;
+    GoldCoins = goldCoins;
+    AppSession = appSession;
+    missionsToCompleteArray = missionsToComplete;
+    if (uiController && uiController->topMenu) {
+        uiController->topMenu->UpdateMoneyLabel(Money);
+        uiController->topMenu->UpdateGoldCoinsLabel(GoldCoins);
+        uiController->topMenu->UpdateLevelAndMissionLabel(level_, missionsCompleted_, MissionsToComplete());
+    }
+    if (AppSession < kMaxBalance) ++AppSession;
+    if (databaseLinking) databaseLinking->SaveValuesToDatabase();
+}
+
+KelGameManager::DatabaseSaveData KelGameManager::GetDataForDatabaseSave() const {
+    return {level_, missionsCompleted_, missionsToCompleteArray, Money, GoldCoins, AppSession};
+}

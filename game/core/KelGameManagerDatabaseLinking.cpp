@@ -1,0 +1,52 @@
+#include "game/core/KelGameManagerDatabaseLinking.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "Runtime_KEYS.h"
+#include "game/core/DatabaseEncoding.h"
+#include "game/core/KelGameManager.h"
+
+KelGameManagerDatabaseLinking::KelGameManagerDatabaseLinking()
+    : tableID(Runtime_KEYS::ProgressionData::TableName),
+      objectID(Runtime_KEYS::ProgressionData::GameManager::EntryName) {}
+
+void KelGameManagerDatabaseLinking::onEnable() {
+    databaseController = KelGameManager::instance ? KelGameManager::instance->databaseController : nullptr;
+    if (databaseController) loadHandler = databaseController->RegisterOnLoad([this] { OnDataLoaded(); });
+    manager = getComponent<KelGameManager>();
+}
+
+void KelGameManagerDatabaseLinking::onDisable() {
+    if (databaseController) databaseController->UnregisterOnLoad(loadHandler);
+    loadHandler = 0;
+}
+
+void KelGameManagerDatabaseLinking::OnDataLoaded() {
+    auto& db = *databaseController;
+    const auto level = DatabaseEncoding::ToUnsigned(db.GetData<std::int32_t>(tableID, objectID, levelID));
+    const auto completed = DatabaseEncoding::ToUnsigned(db.GetData<std::int32_t>(tableID, objectID, completedMissionsID));
+    const auto list = db.GetData<std::vector<std::int32_t>>(tableID, objectID, missionsToCompleteID);
+    const std::vector<int> missions(list.begin(), list.end());
+    const auto money = DatabaseEncoding::ToUnsigned(db.GetData<std::int32_t>(tableID, objectID, moneyID));
+    const auto coins = DatabaseEncoding::ToUnsigned(db.GetData<std::int32_t>(tableID, objectID, coinsID));
+    std::uint32_t appSession = 0;
+    if (db.ValueExists<std::int32_t>(tableID, objectID, appSessionID))
+        appSession = DatabaseEncoding::ToUnsigned(db.GetData<std::int32_t>(tableID, objectID, appSessionID));
+    if (manager) manager->AssignValuesFromDatabase(level, completed, missions, money, coins, appSession);
+}
+
+void KelGameManagerDatabaseLinking::SaveValuesToDatabase() {
+    if (!databaseController || !manager) return;
+    const auto data = manager->GetDataForDatabaseSave();
+    auto& db = *databaseController;
+    db.SetData<std::int32_t>(tableID, objectID, levelID, DatabaseEncoding::ToSigned(data.Level));
+    db.SetData<std::int32_t>(tableID, objectID, completedMissionsID, DatabaseEncoding::ToSigned(data.MissionsCompleted));
+    db.SetData<std::vector<std::int32_t>>(tableID, objectID, missionsToCompleteID,
+                                          std::vector<std::int32_t>(data.missionsToCompleteArray.begin(),
+                                                                    data.missionsToCompleteArray.end()));
+    db.SetData<std::int32_t>(tableID, objectID, moneyID, DatabaseEncoding::ToSigned(data.Money));
+    db.SetData<std::int32_t>(tableID, objectID, coinsID, DatabaseEncoding::ToSigned(data.GoldCoins));
+    db.SetData<std::int32_t>(tableID, objectID, appSessionID, DatabaseEncoding::ToSigned(data.AppSession));
+    db.SaveDatabase();
+}

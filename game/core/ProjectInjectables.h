@@ -1,0 +1,6 @@
+#pragma once
+
+// Ids of the project-wide container's bindings.
+enum class ProjectInjectables {
+    RuntimeDatabox = 0,
+};

@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/object.h"
+
+// Scene controller registered on the game manager; its behaviour comes with its feature.
+class KelStatsController : public engine::Component {};

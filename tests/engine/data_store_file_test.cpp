@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/data_store.h"
+#include "engine/file_util.h"
+#include "engine/log.h"
+#include "engine/text_scramble.h"
+#include "temp_folder.h"
+
+namespace {
+
+using engine::DataStore;
+using engine::LoadResult;
+using engine::LogLevel;
+
+constexpr std::int32_t kKey = 0x5A3C0155;  // low 16 bits 0x0155: a safe key
+
+engine::StoreSettings scrambled() {
+    engine::StoreSettings s;
+    s.compressJson = true;
+    s.encryption = true;
+    s.encryptionKey = kKey;
+    return s;
+}
+
+class DataStoreFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        store.setFilePath(file);
+        store.add<std::int32_t>("Progress", "Player", "Level", 3);
+    }
+    void writeLevel(DataStore& target, int level) {
+        DataStore other;
+        other.setSettings(target.settings());
+        other.setFilePath(target.filePath());
+        other.add<std::int32_t>("Progress", "Player", "Level", level);
+        ASSERT_TRUE(other.save());
+    }
+    int level(DataStore& s) {
+        std::int32_t v = -1;
+        s.tryGet("Progress", "Player", "Level", v);
+        return v;
+    }
+    // Registers a loaded handler that records `name`.
+    DataStore::HandlerId record(const std::string& name, bool atFront = false) {
+        return store.addLoadedHandler([this, name] { calls.push_back(name); }, atFront);
+    }
+
+    enginetest::TempFolder dir;
+    std::filesystem::path file = dir / "SaveData";
+    DataStore store;
+    std::vector<std::string> calls;
+    engine::LogCapture log;
+};
+
+TEST_F(DataStoreFile, SavesAndLoadsUnderBothFileForms) {
+    for (const engine::StoreSettings& settings : {engine::StoreSettings{}, scrambled()}) {
+        SCOPED_TRACE(settings.encryption ? "scrambled" : "plain");
+        store.setSettings(settings);
+        ASSERT_TRUE(store.replace<std::int32_t>("Progress", "Player", "Level", settings.encryption ? 9 : 4));
+        store.add<std::string>("Progress", "Player", "Name", "Kel \xF0\x9F\x90\xB6");
+        ASSERT_TRUE(store.save());
+
+        const std::string onDisk = *engine::readFile(file);
+        if (settings.encryption) {
+            EXPECT_EQ(engine::scrambleUtf8(onDisk, static_cast<std::uint16_t>(kKey)), store.toJson(true));
+        } else {
+            EXPECT_EQ(onDisk, store.toJson(false));
+        }
+        EXPECT_EQ(store.encode(), onDisk);
+
+        DataStore loaded;
+        loaded.setSettings(settings);
+        loaded.setFilePath(file);
+        EXPECT_EQ(loaded.load(), LoadResult::Loaded);
+        EXPECT_TRUE(loaded.isLoaded());
+        EXPECT_EQ(loaded.toJson(true), store.toJson(true));
+        store.removeValue("Progress", "Player", "Name");
+    }
+}
+
+TEST_F(DataStoreFile, DecodeChecksAFileWithoutLoading) {
+    store.setSettings(scrambled());
+    const std::string text = *store.encode();
+    DataStore probe;
+    std::string error;
+    EXPECT_FALSE(probe.decode(text, &error)) << "plain settings cannot read a scrambled file";
+    EXPECT_FALSE(error.empty());
+    probe.setSettings(scrambled());
+    const auto id = probe.addLoadedHandler([&] { calls.push_back("loaded"); });
+    ASSERT_TRUE(probe.decode(text, &error)) << error;
+    EXPECT_EQ(level(probe), 3);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(probe.isLoaded());
+    probe.removeLoadedHandler(id);
+}
+
+TEST_F(DataStoreFile, MissingFileChangesNothingAndRaisesNothing) {
+    record("a");
+    EXPECT_EQ(store.load(), LoadResult::Missing);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(store.isLoaded());
+    EXPECT_EQ(level(store), 3);
+    EXPECT_EQ(log.count(LogLevel::Error), 0);
+}
+
+TEST_F(DataStoreFile, UnreadableFileIsLoggedAndChangesNothing) {
+    record("a");
+    struct Case {
+        const char* what;
+        std::string content;
+        bool encryption;
+    };
+    const Case cases[] = {
+        {"not JSON", "garbage", false},
+        {"wrong shape", R"({"Progress":{"Player":{"Level":{"int":"x"}}}})", false},
+        {"plain text under scrambling", R"({"Progress":{}})", true},
+        {"not UTF-8", "\xFF\xFE", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        ASSERT_TRUE(engine::writeFileAtomic(file, c.content));
+        engine::StoreSettings settings = c.encryption ? scrambled() : engine::StoreSettings{};
+        store.setSettings(settings);
+        EXPECT_EQ(store.load(), LoadResult::Unreadable);
+        EXPECT_EQ(log.count(LogLevel::Error), 1);
+        EXPECT_TRUE(calls.empty());
+        EXPECT_FALSE(store.isLoaded());
+        EXPECT_EQ(level(store), 3);
+    }
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    EXPECT_EQ(store.load(), LoadResult::Unreadable) << "a folder in place of the file";
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(DataStoreFile, LoadedHandlersRunInOrderAfterTheContentIsReplaced) {
+    writeLevel(store, 12);
+    record("a");
+    store.addLoadedHandler([&] {
+        calls.push_back("level " + std::to_string(level(store)));
+        EXPECT_FALSE(store.isLoaded()) << "loaded flag is set after the handlers";
+    });
+    record("front", true);
+    EXPECT_EQ(store.load(), LoadResult::Loaded);
+    EXPECT_EQ(calls, (std::vector<std::string>{"front", "a", "level 12"}));
+    EXPECT_TRUE(store.isLoaded());
+}
+
+TEST_F(DataStoreFile, HandlersChangedDuringANotification) {
+    writeLevel(store, 1);
+    DataStore::HandlerId second = 0, self = 0, late = 0;
+    self = store.addLoadedHandler([&] {
+        calls.push_back("first");
+        store.removeLoadedHandler(self);
+        store.removeLoadedHandler(second);
+        late = store.addLoadedHandler([&] { calls.push_back("late"); });
+    });
+    second = record("second");
+    record("third");
+    store.load();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "third"}));
+    EXPECT_FALSE(store.hasLoadedHandler(self));
+    EXPECT_FALSE(store.hasLoadedHandler(second));
+    EXPECT_TRUE(store.hasLoadedHandler(late));
+
+    calls.clear();
+    store.load();
+    EXPECT_EQ(calls, (std::vector<std::string>{"third", "late"}));
+}
+
+TEST_F(DataStoreFile, ThrowingHandlerIsLoggedAndLaterHandlersRun) {
+    writeLevel(store, 1);
+    record("a");
+    store.addLoadedHandler([] { throw std::runtime_error("NO SUCH DATA"); });
+    store.addLoadedHandler([] { throw 42; });
+    record("b");
+    EXPECT_EQ(store.load(), LoadResult::Loaded);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(log.contains("NO SUCH DATA", LogLevel::Error));
+    EXPECT_EQ(log.count(LogLevel::Error), 2);
+    EXPECT_TRUE(store.isLoaded());
+
+    // The stopping policy ends the notification and leaves the flag unset.
+    DataStore strict;
+    strict.setStopOnHandlerError(true);
+    strict.addLoadedHandler([] { throw std::runtime_error("boom"); });
+    strict.addLoadedHandler([&] { calls.push_back("after"); });
+    EXPECT_TRUE(strict.loadFromText("{}"));
+    EXPECT_EQ(calls.back(), "b");
+    EXPECT_FALSE(strict.isLoaded());
+}
+
+TEST_F(DataStoreFile, NestedLoadFromAHandlerRunsFullyBeforeTheOuterGoesOn) {
+    writeLevel(store, 1);
+    int depth = 0;
+    store.addLoadedHandler([&] {
+        calls.push_back("reset@" + std::to_string(level(store)));
+        if (depth++ == 0) {
+            writeLevel(store, 2);
+            EXPECT_EQ(store.load(), LoadResult::Loaded);
+        }
+    });
+    store.addLoadedHandler([&] { calls.push_back("adapter@" + std::to_string(level(store))); });
+    EXPECT_EQ(store.load(), LoadResult::Loaded);
+    EXPECT_EQ(calls, (std::vector<std::string>{"reset@1", "reset@2", "adapter@2", "adapter@2"}));
+    EXPECT_TRUE(store.isLoaded());
+}
+
+TEST_F(DataStoreFile, LoadFromTextIsNeverUnscrambledAndNotifies) {
+    store.setSettings(scrambled());
+    record("a");
+    EXPECT_TRUE(store.loadFromText(R"({"Progress":{"Player":{"Level":{"int":5}}}})"));
+    EXPECT_EQ(level(store), 5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a"}));
+    EXPECT_TRUE(store.isLoaded());
+
+    EXPECT_FALSE(store.loadFromText("{oops"));
+    EXPECT_EQ(level(store), 5);
+    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_EQ(log.count(LogLevel::Error), 1);
+}
+
+TEST_F(DataStoreFile, SavedNotificationFollowsSuccessfulWritesOnly) {
+    const auto saved = store.addSavedHandler([&] { calls.push_back("saved"); });
+    store.addSavedHandler([&] { calls.push_back("saved first"); }, true);
+    record("loaded");
+    ASSERT_TRUE(store.save());
+    EXPECT_EQ(calls, (std::vector<std::string>{"saved first", "saved"}));
+    EXPECT_TRUE(store.hasSavedHandler(saved));
+
+    calls.clear();
+    store.setFilePath(dir / "missing" / "SaveData");
+    EXPECT_FALSE(store.save());
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(log.count(LogLevel::Error), 1);
+
+    store.setFilePath(file);
+    engine::StoreSettings bad = scrambled();
+    bad.encryptionKey = 0xD800;  // turns ASCII into lone surrogates
+    store.setSettings(bad);
+    EXPECT_FALSE(store.save());
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(engine::readFile(file)->find("Level") != std::string::npos, true) << "old file kept";
+
+    store.removeSavedHandler(saved);
+    EXPECT_FALSE(store.hasSavedHandler(saved));
+}
+
+}  // namespace

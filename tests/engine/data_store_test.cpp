@@ -1,0 +1,260 @@
+#include "engine/data_store.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using engine::DataStore;
+using IntList = std::vector<std::int32_t>;
+using TextList = std::vector<std::string>;
+
+class DataStoreValues : public ::testing::Test {
+protected:
+    void SetUp() override { store.add<std::int32_t>("T", "E", "anchor", 7); }
+
+    // A read of a missing kind reports absent, leaves the default, then finds it.
+    template <class T>
+    void expectReadAddsDefault(const T& expected) {
+        SCOPED_TRACE(typeid(T).name());
+        T out = expected;
+        EXPECT_FALSE(store.tryGet<T>("T", "E", "fresh", out));
+        ASSERT_NE(store.peek<T>("T", "E", "fresh"), nullptr);
+        EXPECT_EQ(*store.peek<T>("T", "E", "fresh"), T{});
+        EXPECT_TRUE(store.has<T>("T", "E", "fresh"));
+        EXPECT_TRUE(store.tryGet<T>("T", "E", "fresh", out));
+        EXPECT_EQ(out, T{});
+        store.removeValue("T", "E", "fresh");
+        EXPECT_FALSE(store.has<T>("T", "E", "fresh")) << "has() also adds the default";
+        EXPECT_TRUE(store.has<T>("T", "E", "fresh"));
+        store.removeValue("T", "E", "fresh");
+    }
+
+    DataStore store;
+};
+
+TEST_F(DataStoreValues, ReadOfMissingValueAddsTheKindsDefault) {
+    expectReadAddsDefault<std::int32_t>(5);
+    expectReadAddsDefault<bool>(true);
+    expectReadAddsDefault<float>(2.5f);
+    expectReadAddsDefault<std::string>("x");
+    expectReadAddsDefault<IntList>({1, 2});
+    expectReadAddsDefault<TextList>({"a"});
+    EXPECT_EQ(store.valueNames("T", "E"), (TextList{"anchor"}));
+}
+
+TEST_F(DataStoreValues, ReadOfAnotherKindAddsItsDefaultBesideTheValue) {
+    std::string text = "untouched";
+    EXPECT_FALSE(store.tryGet<std::string>("T", "E", "anchor", text));
+    EXPECT_EQ(text, "untouched");
+    EXPECT_EQ(store.toJson(true), R"({"T":{"E":{"anchor":{"int":7,"string":""}}}})");
+}
+
+TEST_F(DataStoreValues, ReadWithMissingTableOrEntryAddsNothing) {
+    const std::string before = store.toJson(true);
+    std::int32_t out = 0;
+    EXPECT_FALSE(store.tryGet<std::int32_t>("T", "Other", "anchor", out));
+    EXPECT_FALSE(store.has<bool>("Other", "E", "anchor"));
+    EXPECT_EQ(store.toJson(true), before);
+    EXPECT_FALSE(store.hasEntry("T", "Other"));
+    EXPECT_FALSE(store.hasTable("Other"));
+}
+
+TEST_F(DataStoreValues, KindsUnderOneNameAreSeparate) {
+    store.add<std::string>("T", "E", "anchor", "seven");
+    store.add<TextList>("T", "E", "anchor", {"s", "e"});
+    EXPECT_TRUE(store.replace<std::int32_t>("T", "E", "anchor", 8));
+    std::int32_t i = 0;
+    std::string s;
+    TextList list;
+    EXPECT_TRUE(store.tryGet("T", "E", "anchor", i));
+    EXPECT_TRUE(store.tryGet("T", "E", "anchor", s));
+    EXPECT_TRUE(store.tryGet("T", "E", "anchor", list));
+    EXPECT_EQ(i, 8);
+    EXPECT_EQ(s, "seven");
+    EXPECT_EQ(list, (TextList{"s", "e"}));
+
+    store.removeValue<std::string>("T", "E", "anchor");
+    EXPECT_EQ(store.peek<std::string>("T", "E", "anchor"), nullptr);
+    EXPECT_NE(store.peek<std::int32_t>("T", "E", "anchor"), nullptr);
+    store.removeValue<std::int32_t>("T", "E", "anchor");
+    store.removeValue<TextList>("T", "E", "anchor");
+    EXPECT_TRUE(store.valueNames("T", "E").empty()) << "a name without values goes away";
+}
+
+TEST_F(DataStoreValues, ReplaceIsRefusedWithoutAValueOfThatKind) {
+    const std::string before = store.toJson(true);
+    EXPECT_FALSE(store.replace<float>("T", "E", "anchor", 1.0f));
+    EXPECT_FALSE(store.replace<std::int32_t>("T", "E", "missing", 1));
+    EXPECT_FALSE(store.replace<std::int32_t>("Nope", "E", "anchor", 1));
+    EXPECT_EQ(store.toJson(true), before) << "a refused replace changes nothing";
+}
+
+TEST_F(DataStoreValues, AddingTheSameNameAndKindTwiceThrows) {
+    EXPECT_THROW(store.add<std::int32_t>("T", "E", "anchor", 9), std::runtime_error);
+    EXPECT_EQ(*store.peek<std::int32_t>("T", "E", "anchor"), 7);
+    EXPECT_NO_THROW(store.add<float>("T", "E", "anchor", 9.0f));
+    store.add<bool>("New", "Entry", "flag", true);  // creates table and entry
+    EXPECT_TRUE(store.hasEntry("New", "Entry"));
+}
+
+TEST_F(DataStoreValues, NamesKeepInsertionOrder) {
+    for (const char* name : {"zeta", "alpha", "mid"}) store.add<bool>("Ordered", name, "v", true);
+    store.add<bool>("Alpha", "e", "v", true);
+    EXPECT_EQ(store.entryNames("Ordered"), (TextList{"zeta", "alpha", "mid"}));
+    EXPECT_EQ(store.tableNames(), (TextList{"T", "Ordered", "Alpha"}));
+
+    EXPECT_TRUE(store.removeEntry("Ordered", "alpha"));
+    EXPECT_FALSE(store.removeEntry("Ordered", "alpha"));
+    store.add<bool>("Ordered", "alpha", "v", true);
+    EXPECT_EQ(store.entryNames("Ordered"), (TextList{"zeta", "mid", "alpha"}));
+    EXPECT_TRUE(store.entryNames("Missing").empty());
+
+    EXPECT_TRUE(store.removeTable("Ordered"));
+    EXPECT_FALSE(store.hasTable("Ordered"));
+    EXPECT_FALSE(store.removeTable("Ordered"));
+    store.clear();
+    EXPECT_TRUE(store.tableNames().empty());
+}
+
+// ---- JSON ----------------------------------------------------------------------
+
+TEST(DataStoreJson, ReadsAndWritesTheFixedLayout) {
+    const std::string text =
+        R"({"ProgressionData":{"GameManager":{"Level":{"int":1},"Money":{"int":500}}},"Animals":{}})";
+    DataStore store;
+    std::string error;
+    ASSERT_TRUE(store.fromJson(text, &error)) << error;
+    EXPECT_EQ(store.toJson(true), text);
+    EXPECT_EQ(*store.peek<std::int32_t>("ProgressionData", "GameManager", "Money"), 500);
+    EXPECT_TRUE(store.hasTable("Animals"));
+    EXPECT_EQ(store.tableNames(), (TextList{"ProgressionData", "Animals"}));
+}
+
+void fill(DataStore& s) {
+    s.add<std::int32_t>("Z", "e1", "min", std::numeric_limits<std::int32_t>::min());
+    s.add<std::int32_t>("Z", "e1", "max", std::numeric_limits<std::int32_t>::max());
+    s.add<bool>("Z", "e1", "max", true);
+    s.add<float>("Z", "e1", "tenth", 0.1f);
+    s.add<float>("Z", "e1", "negZero", -0.0f);
+    s.add<float>("Z", "e1", "tiny", std::numeric_limits<float>::denorm_min());
+    s.add<float>("Z", "e1", "huge", std::numeric_limits<float>::max());
+    s.add<std::string>("Z", "e1", "text", "quote\" back\\ nl\n tab\t ctl\x01 \xC3\xA9 \xF0\x9F\x90\xB6");
+    s.add<std::string>("Z", "e1", "empty", "");
+    s.add<IntList>("Z", "e2", "ints", {-1, 0, 2147483647});
+    s.add<IntList>("Z", "e2", "noInts", {});
+    s.add<TextList>("Z", "e2", "texts", {"a", "", "\xE2\x82\xAC"});
+    s.add<TextList>("Z", "e2", "noTexts", {});
+    s.add<bool>("A", "first", "on", false);
+    s.add<bool>("Empty", "x", "y", false);
+    s.removeEntry("Empty", "x");
+}
+
+TEST(DataStoreJson, RoundTripsEveryKindIndentedAndMinified) {
+    DataStore original;
+    fill(original);
+    for (bool minified : {false, true}) {
+        SCOPED_TRACE(minified ? "minified" : "indented");
+        const std::string text = original.toJson(minified);
+        EXPECT_EQ(text.find('\n') == std::string::npos, minified);
+        if (!minified) {
+            EXPECT_NE(text.find("\n    \"e1\": {\n"), std::string::npos) << text;
+        }
+        DataStore copy;
+        std::string error;
+        ASSERT_TRUE(copy.fromJson(text, &error)) << error << "\n" << text;
+        EXPECT_EQ(copy.toJson(minified), text);
+        EXPECT_EQ(copy.tableNames(), (TextList{"Z", "A", "Empty"}));
+        EXPECT_EQ(copy.valueNames("Z", "e1"), original.valueNames("Z", "e1"));
+        for (const char* name : {"tenth", "negZero", "tiny", "huge"}) {
+            const float a = *original.peek<float>("Z", "e1", name), b = *copy.peek<float>("Z", "e1", name);
+            EXPECT_EQ(a, b) << name;
+            EXPECT_EQ(std::signbit(a), std::signbit(b)) << name;
+        }
+        EXPECT_EQ(*copy.peek<std::string>("Z", "e1", "text"), *original.peek<std::string>("Z", "e1", "text"));
+        EXPECT_EQ(*copy.peek<std::int32_t>("Z", "e1", "min"), std::numeric_limits<std::int32_t>::min());
+        EXPECT_EQ(*copy.peek<IntList>("Z", "e2", "ints"), (IntList{-1, 0, 2147483647}));
+        EXPECT_EQ(*copy.peek<TextList>("Z", "e2", "texts"), (TextList{"a", "", "\xE2\x82\xAC"}));
+        EXPECT_NE(copy.peek<IntList>("Z", "e2", "noInts"), nullptr);
+        EXPECT_TRUE(copy.peek<bool>("Z", "e1", "max") && *copy.peek<bool>("Z", "e1", "max"));
+    }
+}
+
+TEST(DataStoreJson, AcceptsLenientButExactForms) {
+    DataStore store;
+    std::string error;
+    ASSERT_TRUE(store.fromJson("\xEF\xBB\xBF" R"( { "T" : { "E" : { "f" : { "float" : 2 }, "n": {"float": null},
+        "e": {} } } } )", &error)) << error;
+    EXPECT_EQ(*store.peek<float>("T", "E", "f"), 2.0f);
+    EXPECT_TRUE(std::isnan(*store.peek<float>("T", "E", "n")));
+    EXPECT_TRUE(store.valueNames("T", "E") == (TextList{"f", "n"})) << "an empty kind object holds nothing";
+}
+
+TEST(DataStoreJson, NonFiniteFloatsAndBadUtf8StillWriteParsableText) {
+    DataStore store;
+    store.add<float>("T", "E", "inf", std::numeric_limits<float>::infinity());
+    store.add<std::string>("T", "E", "bad", "a\xFF" "b\xC3");
+    DataStore copy;
+    std::string error;
+    ASSERT_TRUE(copy.fromJson(store.toJson(true), &error)) << error;
+    EXPECT_EQ(*copy.peek<std::string>("T", "E", "bad"), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+    EXPECT_TRUE(std::isnan(*copy.peek<float>("T", "E", "inf")));
+}
+
+TEST(DataStoreJson, RejectsMalformedTextAndKeepsContent) {
+    const char* cases[] = {
+        "",
+        "{\"T\":",
+        "{} trailing",
+        "[]",
+        "5",
+        R"({"T":5})",
+        R"({"T":{"E":[]}})",
+        R"({"T":{"E":{"v":3}}})",
+        R"({"T":{"E":{"v":{"long":1}}}})",
+        R"({"T":{"E":{"v":{"int":"1"}}}})",
+        R"({"T":{"E":{"v":{"int":1.5}}}})",
+        R"({"T":{"E":{"v":{"int":2147483648}}}})",
+        R"({"T":{"E":{"v":{"int":-2147483649}}}})",
+        R"({"T":{"E":{"v":{"int":{}}}}})",
+        R"({"T":{"E":{"v":{"bool":0}}}})",
+        R"({"T":{"E":{"v":{"float":"1"}}}})",
+        R"({"T":{"E":{"v":{"float":1e39}}}})",
+        R"({"T":{"E":{"v":{"string":null}}}})",
+        R"({"T":{"E":{"v":{"string":["a"]}}}})",
+        R"({"T":{"E":{"v":{"intList":[1,"2"]}}}})",
+        R"({"T":{"E":{"v":{"intList":[1.0]}}}})",
+        R"({"T":{"E":{"v":{"intList":[4294967296]}}}})",
+        R"({"T":{"E":{"v":{"intList":[[1]]}}}})",
+        R"({"T":{"E":{"v":{"intList":5}}}})",
+        R"({"T":{"E":{"v":{"stringList":[1]}}}})",
+        R"({"T":{"E":{"v":{"stringList":[{}]}}}})",
+        R"({"T":{},"T":{}})",
+        R"({"T":{"E":{},"E":{}}})",
+        R"({"T":{"E":{"v":{"int":1},"v":{"bool":true}}}})",
+        R"({"T":{"E":{"v":{"int":1,"int":2}}}})",
+        "{\"T\":{\"E\":{\"v\":{\"string\":\"\xFF\"}}}}",
+    };
+    DataStore store;
+    fill(store);
+    const std::string before = store.toJson(true);
+    for (const char* text : cases) {
+        std::string error;
+        EXPECT_FALSE(store.fromJson(text, &error)) << text;
+        EXPECT_FALSE(error.empty()) << text;
+        EXPECT_EQ(store.toJson(true), before) << text;
+    }
+}
+
+TEST(DataStoreJson, ErrorNamesWhereTheShapeIsWrong) {
+    DataStore store;
+    std::string error;
+    EXPECT_FALSE(store.fromJson(R"({"Animals":{"Dog":{"Age":{"int":"old"}}}})", &error));
+    EXPECT_NE(error.find("Animals"), std::string::npos) << error;
+    EXPECT_NE(error.find("Dog"), std::string::npos) << error;
+    EXPECT_NE(error.find("Age"), std::string::npos) << error;
+}
+
+}  // namespace
