@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <system_error>
 
 #include "engine/file_util.h"
@@ -96,72 +97,93 @@ std::size_t utf8Length(std::string_view s, std::size_t i) {
     return n;
 }
 
+// Growable output with unchecked writes after `reserve`.
+class Out {
+public:
+    explicit Out(std::size_t hint) : text_(std::max<std::size_t>(hint, 256), '\0') {}
+    // Makes room for `n` more bytes and returns where they go.
+    char* reserve(std::size_t n) {
+        if (used_ + n > text_.size()) text_.resize(std::max(text_.size() * 2, used_ + n));
+        return text_.data() + used_;
+    }
+    void commit(char* end) { used_ = static_cast<std::size_t>(end - text_.data()); }
+    void put(char c) {
+        *reserve(1) = c;
+        ++used_;
+    }
+    void put(std::string_view s) {
+        std::memcpy(reserve(s.size()), s.data(), s.size());
+        used_ += s.size();
+    }
+    std::string take() {
+        text_.resize(used_);
+        return std::move(text_);
+    }
+
+private:
+    std::string text_;
+    std::size_t used_ = 0;
+};
+
 // Appends `s` as a JSON string; malformed UTF-8 becomes U+FFFD.
-void appendString(std::string& out, std::string_view s) {
+void appendString(Out& out, std::string_view s) {
     static constexpr char hex[] = "0123456789abcdef";
-    out.push_back('"');
-    std::size_t run = 0;  // start of the bytes not yet copied
+    char* p = out.reserve(s.size() * 6 + 2);  // worst case: every byte as \u00XX
+    *p++ = '"';
     std::size_t i = 0;
-    const auto flush = [&] { out.append(s.data() + run, i - run); };
     while (i < s.size()) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
         if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+            *p++ = static_cast<char>(c);
             ++i;
             continue;
         }
         if (c >= 0x80) {
             if (std::size_t n = utf8Length(s, i)) {
-                i += n;
-                continue;
+                std::memcpy(p, s.data() + i, n);
+                p += n, i += n;
+            } else {
+                std::memcpy(p, "\xEF\xBF\xBD", 3);
+                p += 3, ++i;
             }
-            flush();
-            out.append("\xEF\xBF\xBD");
-            run = ++i;
             continue;
         }
-        flush();
+        *p++ = '\\';
         switch (c) {
-            case '"': out.append("\\\""); break;
-            case '\\': out.append("\\\\"); break;
-            case '\n': out.append("\\n"); break;
-            case '\r': out.append("\\r"); break;
-            case '\t': out.append("\\t"); break;
-            case '\b': out.append("\\b"); break;
-            case '\f': out.append("\\f"); break;
+            case '"': *p++ = '"'; break;
+            case '\\': *p++ = '\\'; break;
+            case '\n': *p++ = 'n'; break;
+            case '\r': *p++ = 'r'; break;
+            case '\t': *p++ = 't'; break;
+            case '\b': *p++ = 'b'; break;
+            case '\f': *p++ = 'f'; break;
             default:
-                out.append("\\u00");
-                out.push_back(hex[c >> 4]);
-                out.push_back(hex[c & 0xF]);
+                std::memcpy(p, "u00", 3);
+                p[3] = hex[c >> 4];
+                p[4] = hex[c & 0xF];
+                p += 5;
         }
-        run = ++i;
+        ++i;
     }
-    flush();
-    out.push_back('"');
+    *p++ = '"';
+    out.commit(p);
 }
 
-void appendInt(std::string& out, std::int32_t v) {
-    char buf[16];
-    auto res = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, res.ptr);
+void appendInt(Out& out, std::int32_t v) {
+    char* p = out.reserve(12);
+    out.commit(std::to_chars(p, p + 12, v).ptr);
 }
 
-void appendFloat(std::string& out, float v) {
-    if (!std::isfinite(v)) {
-        out.append("null");
-        return;
-    }
-    if (v == 0.0f && std::signbit(v)) {
-        out.append("-0.0");
-        return;
-    }
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, res.ptr);
+void appendFloat(Out& out, float v) {
+    if (!std::isfinite(v)) return out.put("null");
+    if (v == 0.0f && std::signbit(v)) return out.put("-0.0");
+    char* p = out.reserve(32);
+    out.commit(std::to_chars(p, p + 32, v).ptr);
 }
 
 class Writer {
 public:
-    Writer(std::string& out, bool minified) : out_(out), minified_(minified) {}
+    Writer(Out& out, bool minified) : out_(out), minified_(minified) {}
 
     void write(const Tables& tables) {
         objectOf(tables, 0, [&](const Table& table, int depth) {
@@ -174,44 +196,40 @@ public:
 private:
     template <class Map, class Body>
     void objectOf(const Map& map, int depth, Body&& body) {
-        if (map.empty()) {
-            out_.append("{}");
-            return;
-        }
-        out_.push_back('{');
+        if (map.empty()) return out_.put("{}");
+        out_.put('{');
         bool first = true;
         map.forEach([&](std::string_view key, const auto& value) {
-            if (!first) out_.push_back(',');
+            if (!first) out_.put(',');
             first = false;
             newline(depth + 1);
             appendString(out_, key);
-            out_.append(minified_ ? ":" : ": ");
+            out_.put(minified_ ? std::string_view(":") : std::string_view(": "));
             body(value, depth + 1);
         });
         newline(depth);
-        out_.push_back('}');
+        out_.put('}');
     }
 
     void newline(int depth) {
         if (minified_) return;
-        out_.push_back('\n');
-        out_.append(static_cast<std::size_t>(depth) * 2, ' ');
+        const std::size_t n = static_cast<std::size_t>(depth) * 2 + 1;
+        char* p = out_.reserve(n);
+        *p = '\n';
+        std::memset(p + 1, ' ', n - 1);
+        out_.commit(p + n);
     }
 
-    void separator() { out_.append(minified_ ? "," : ", "); }
-
     void values(const ValueSet& set) {
-        out_.push_back('{');
+        out_.put('{');
         bool first = true;
         const auto key = [&](int kind) {
-            if (!first) separator();
+            if (!first) out_.put(minified_ ? std::string_view(",") : std::string_view(", "));
             first = false;
-            out_.push_back('"');
-            out_.append(kKindNames[kind]);
-            out_.append(minified_ ? "\":" : "\": ");
+            out_.put(minified_ ? kMinifiedKeys[kind] : kIndentedKeys[kind]);
         };
         if (set.has<std::int32_t>()) key(0), appendInt(out_, set.intValue);
-        if (set.has<bool>()) key(1), out_.append(set.boolValue ? "true" : "false");
+        if (set.has<bool>()) key(1), out_.put(set.boolValue ? "true" : "false");
         if (set.has<float>()) key(2), appendFloat(out_, set.floatValue);
         if (set.has<std::string>()) key(3), appendString(out_, set.text);
         if (set.has<std::vector<std::int32_t>>()) {
@@ -222,20 +240,24 @@ private:
             key(5);
             list(set.textList, [&](const std::string& v) { appendString(out_, v); });
         }
-        out_.push_back('}');
+        out_.put('}');
     }
 
     template <class List, class Item>
     void list(const List& items, Item&& item) {
-        out_.push_back('[');
+        out_.put('[');
         for (std::size_t i = 0; i < items.size(); ++i) {
-            if (i) separator();
+            if (i) out_.put(minified_ ? std::string_view(",") : std::string_view(", "));
             item(items[i]);
         }
-        out_.push_back(']');
+        out_.put(']');
     }
 
-    std::string& out_;
+    static constexpr std::string_view kMinifiedKeys[] = {"\"int\":",     "\"bool\":",    "\"float\":",
+                                                         "\"string\":",  "\"intList\":", "\"stringList\":"};
+    static constexpr std::string_view kIndentedKeys[] = {"\"int\": ",    "\"bool\": ",    "\"float\": ",
+                                                         "\"string\": ", "\"intList\": ", "\"stringList\": "};
+    Out& out_;
     bool minified_;
 };
 
@@ -486,11 +508,11 @@ void DataStore::setSettings(const StoreSettings& settings) {
 }
 
 std::string DataStore::toJson(bool minified) const {
-    std::string out;
-    out.reserve(sizeHint_ ? sizeHint_ + sizeHint_ / 8 : 4096);
+    Out out(sizeHint_ + sizeHint_ / 8 + 1024);
     Writer(out, minified).write(tables_);
-    sizeHint_ = out.size();
-    return out;
+    std::string text = out.take();
+    sizeHint_ = text.size();
+    return text;
 }
 
 bool DataStore::fromJson(std::string_view json, std::string* error) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -45,7 +46,8 @@ inline constexpr bool isStoreValue =
 
 namespace store_detail {
 
-/// Name-keyed map that keeps insertion order, with hashed lookup.
+/// Name-keyed map that keeps insertion order. Small maps are searched in order;
+/// larger ones keep a hash index. Adding a key may move the other values.
 template <class V>
 class OrderedMap {
 public:
@@ -57,66 +59,82 @@ public:
 
     /// The value under `key`, or null.
     V* find(std::string_view key) {
-        auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &it->second->value;
+        const std::size_t i = indexOf(key);
+        return i == npos ? nullptr : &items_[i].second;
     }
     /// The value under `key`, or null.
     const V* find(std::string_view key) const {
-        auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &it->second->value;
+        const std::size_t i = indexOf(key);
+        return i == npos ? nullptr : &items_[i].second;
     }
     /// The value under `key`, appended first when missing.
     V& getOrAdd(std::string_view key) {
-        if (V* found = find(key)) return *found;
-        auto node = std::make_unique<Node>(Node{std::string(key), V{}});
-        Node* raw = node.get();
-        nodes_.push_back(std::move(node));
-        index_.emplace(std::string_view(raw->key), raw);
-        return raw->value;
+        if (const std::size_t i = indexOf(key); i != npos) return items_[i].second;
+        items_.emplace_back(std::string(key), V{});
+        if (!index_.empty()) {
+            index_.emplace(items_.back().first, items_.size() - 1);
+        } else if (items_.size() > kLinear) {
+            reindex();
+        }
+        return items_.back().second;
     }
     /// Removes `key`; false when it was not there.
     bool erase(std::string_view key) {
-        auto it = index_.find(key);
-        if (it == index_.end()) return false;
-        Node* node = it->second;
-        index_.erase(it);
-        for (auto n = nodes_.begin(); n != nodes_.end(); ++n) {
-            if (n->get() == node) {
-                nodes_.erase(n);
-                break;
-            }
-        }
+        const std::size_t i = indexOf(key);
+        if (i == npos) return false;
+        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
+        index_.clear();
+        if (items_.size() > kLinear) reindex();
         return true;
     }
     /// Removes everything.
     void clear() {
         index_.clear();
-        nodes_.clear();
+        items_.clear();
     }
     /// Number of keys.
-    std::size_t size() const { return nodes_.size(); }
+    std::size_t size() const { return items_.size(); }
     /// Whether there are no keys.
-    bool empty() const { return nodes_.empty(); }
+    bool empty() const { return items_.empty(); }
     /// The keys in insertion order.
     std::vector<std::string> keys() const {
         std::vector<std::string> out;
-        out.reserve(nodes_.size());
-        for (const auto& n : nodes_) out.push_back(n->key);
+        out.reserve(items_.size());
+        for (const auto& item : items_) out.push_back(item.first);
         return out;
     }
     /// Calls `f(key, value)` for every key in insertion order.
     template <class F>
     void forEach(F&& f) const {
-        for (const auto& n : nodes_) f(std::string_view(n->key), static_cast<const V&>(n->value));
+        for (const auto& item : items_) f(std::string_view(item.first), item.second);
     }
 
 private:
-    struct Node {
-        std::string key;
-        V value;
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kLinear = 8;  // up to this many keys, no index
+
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    std::vector<std::unique_ptr<Node>> nodes_;
-    std::unordered_map<std::string_view, Node*> index_;  // views into the nodes' keys
+
+    std::size_t indexOf(std::string_view key) const {
+        if (index_.empty()) {
+            for (std::size_t i = 0; i < items_.size(); ++i)
+                if (items_[i].first == key) return i;
+            return npos;
+        }
+        auto it = index_.find(key);
+        return it == index_.end() ? npos : it->second;
+    }
+    void reindex() {
+        index_.clear();
+        index_.reserve(items_.size());
+        for (std::size_t i = 0; i < items_.size(); ++i) index_.emplace(items_[i].first, i);
+    }
+
+    std::vector<std::pair<std::string, V>> items_;
+    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> index_;
 };
 
 /// The values held under one name: at most one of each kind.

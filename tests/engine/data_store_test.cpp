@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -117,6 +118,31 @@ TEST_F(DataStoreValues, NamesKeepInsertionOrder) {
     EXPECT_FALSE(store.removeTable("Ordered"));
     store.clear();
     EXPECT_TRUE(store.tableNames().empty());
+}
+
+TEST_F(DataStoreValues, ManyNamesStayFoundAfterRemovals) {
+    std::vector<std::string> expected;
+    for (int i = 0; i < 30; ++i) {
+        const std::string name = "n" + std::to_string((i * 7) % 30);
+        store.add<std::int32_t>("Big", "Map", name, i);
+        expected.push_back(name);
+    }
+    for (const char* gone : {"n0", "n14", "n23"}) {
+        store.removeValue("Big", "Map", gone);
+        expected.erase(std::find(expected.begin(), expected.end(), gone));
+    }
+    store.add<std::int32_t>("Big", "Map", "n14", 99);
+    expected.push_back("n14");
+    EXPECT_EQ(store.valueNames("Big", "Map"), expected);
+    for (const std::string& name : expected) EXPECT_NE(store.peek<std::int32_t>("Big", "Map", name), nullptr) << name;
+    EXPECT_EQ(*store.peek<std::int32_t>("Big", "Map", "n14"), 99);
+    EXPECT_EQ(store.peek<std::int32_t>("Big", "Map", "n0"), nullptr);
+    while (expected.size() > 2) {
+        store.removeValue("Big", "Map", expected.front());
+        expected.erase(expected.begin());
+        ASSERT_NE(store.peek<std::int32_t>("Big", "Map", expected.back()), nullptr);
+    }
+    EXPECT_EQ(store.valueNames("Big", "Map"), expected);
 }
 
 // ---- JSON ----------------------------------------------------------------------

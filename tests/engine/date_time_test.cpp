@@ -19,7 +19,7 @@ using engine::WallClock;
 
 constexpr int Hour = 3600;
 
-// Every test here runs with a fixed wall-clock offset unless it sets its own.
+// Each test starts and ends with the wall clock back on the system clock.
 class DateTimeTest : public ::testing::Test {
 protected:
     void SetUp() override { WallClock::reset(); }

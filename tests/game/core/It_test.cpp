@@ -245,8 +245,11 @@ TEST(ItParseTest, Bool) {
         bool value = true;
         EXPECT_EQ(c.ok, It::TryParseBool(c.text, value)) << c.text;
         EXPECT_EQ(c.value, value) << c.text;
-        if (c.ok) EXPECT_EQ(c.value, It::ParseBool(c.text));
-        else EXPECT_THROW(It::ParseBool(c.text), std::invalid_argument) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(c.value, It::ParseBool(c.text));
+        } else {
+            EXPECT_THROW(It::ParseBool(c.text), std::invalid_argument) << c.text;
+        }
     }
 }
 
@@ -268,9 +271,11 @@ TEST(ItParseTest, Int) {
         int value = 99;
         EXPECT_EQ(c.outcome == Ok, It::TryParseInt(c.text, value));
         EXPECT_EQ(c.value, value);
-        if (c.outcome == Ok) EXPECT_EQ(c.value, It::ParseInt(c.text));
-        if (c.outcome == Format) EXPECT_THROW(It::ParseInt(c.text), std::invalid_argument);
-        if (c.outcome == Overflow) EXPECT_THROW(It::ParseInt(c.text), std::out_of_range);
+        switch (c.outcome) {
+            case Ok: EXPECT_EQ(c.value, It::ParseInt(c.text)); break;
+            case Format: EXPECT_THROW(It::ParseInt(c.text), std::invalid_argument); break;
+            case Overflow: EXPECT_THROW(It::ParseInt(c.text), std::out_of_range); break;
+        }
     }
 }
 
@@ -289,8 +294,11 @@ TEST(ItParseTest, FloatReadsCommaAsDecimalPoint) {
         float value = 99.f;
         EXPECT_EQ(c.ok, It::TryParseFloat(c.text, value));
         EXPECT_EQ(c.value, value);
-        if (c.ok) EXPECT_EQ(c.value, It::ParseFloat(c.text));
-        else EXPECT_THROW(It::ParseFloat(c.text), std::invalid_argument);
+        if (c.ok) {
+            EXPECT_EQ(c.value, It::ParseFloat(c.text));
+        } else {
+            EXPECT_THROW(It::ParseFloat(c.text), std::invalid_argument);
+        }
     }
     EXPECT_THROW(It::ParseFloat("1e50"), std::out_of_range);
 }
@@ -329,7 +337,9 @@ TEST(ItTextTest, Remove) {
 TEST(ItTextTest, Split) {
     const std::vector<std::string> seps{"--", "-"};
     EXPECT_THAT(It::Split("a--b-c", seps), ElementsAre("a", "b", "c"));
-    EXPECT_THAT(It::Split("a-b", {"-", "a-"}), ElementsAre("a", "b"));  // first listed separator wins
+    // Where two separators match at one place, the first listed wins.
+    EXPECT_THAT(It::Split("a-b", {"a", "a-"}), ElementsAre("", "-b"));
+    EXPECT_THAT(It::Split("a-b", {"a-", "a"}), ElementsAre("", "b"));
     EXPECT_THAT(It::Split("-a-", seps), ElementsAre("", "a", ""));
     EXPECT_THAT(It::Split("", seps), ElementsAre(""));
     EXPECT_TRUE(It::Split(std::nullopt, seps).empty());
@@ -347,7 +357,7 @@ TEST(ItTextTest, Split) {
 TEST(ItLogTest, JoinUsesTextForms) {
     EXPECT_EQ("1, 2, 3", It::Join(std::vector<int>{1, 2, 3}, ", "));
     EXPECT_EQ("<a|b>", It::Join(std::vector<std::string>{"a", "b"}, "|", "<", ">"));
-    EXPECT_EQ("(x)", It::Join(std::vector<std::string>{"x"}, "|", "("));
+    EXPECT_EQ("(x", It::Join(std::vector<std::string>{"x"}, "|", "("));  // suffix defaults to ""
     EXPECT_EQ("", It::Join(std::vector<int>{}, ","));
     EXPECT_EQ("a,,b", It::Join(std::vector<const char*>{"a", nullptr, "b"}, ","));  // absent is ""
 }

@@ -1,0 +1,13 @@
+# Helpers for the end-to-end scripts: $LORVALE is the executable under test.
+set -euo pipefail
+LORVALE="$1"
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+# The value of a top-level field of a dump line (numbers, booleans, null, strings without quotes).
+field() { printf '%s' "$1" | grep -o "\"$2\":[^,}]*" | head -n1 | cut -d: -f2- | tr -d '"'; }
+expect_field() {
+  local got; got="$(field "$1" "$2")"
+  [ "$got" = "$3" ] || fail "$2 is '$got', expected '$3' in: $1"
+}

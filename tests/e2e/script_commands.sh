@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Script commands run in order; bad lines stop the run with exit code 2.
+source "$(dirname "$0")/lib.bash"
+D="$WORK/data"
+cat > "$WORK/ok.script" <<'SCRIPT'
+# boot, then look twice
+frames 30
+dump
+wait 2.5   # simulated seconds
+dump
+quit
+frames 1000
+SCRIPT
+out="$("$LORVALE" --data-dir "$D" --script "$WORK/ok.script")"
+[ "$(printf '%s\n' "$out" | wc -l)" -eq 2 ] || fail "expected two dump lines, got: $out"
+expect_field "$(printf '%s\n' "$out" | sed -n 1p)" frame 30
+expect_field "$(printf '%s\n' "$out" | sed -n 2p)" frame 180
+expect_field "$(printf '%s\n' "$out" | sed -n 2p)" scenes "[KelMain]"
+
+printf 'frames 5\nfly away\n' > "$WORK/bad.script"
+set +e
+"$LORVALE" --data-dir "$D" --script "$WORK/bad.script" >/dev/null 2>"$WORK/err"; code=$?
+set -e
+[ "$code" -eq 2 ] || fail "unknown command exited with $code"
+grep -q "line 2" "$WORK/err" || fail "the error does not name line 2: $(cat "$WORK/err")"
+
+for bad in "frames x" "wait -1" "dump now"; do
+  set +e
+  printf '%s\n' "$bad" | "$LORVALE" --data-dir "$D" --script - >/dev/null 2>"$WORK/err"; code=$?
+  set -e
+  [ "$code" -eq 2 ] || fail "'$bad' exited with $code"
+  grep -q "line 1" "$WORK/err" || fail "'$bad': $(cat "$WORK/err")"
+done
+set +e
+"$LORVALE" --data-dir "$D" --script "$WORK/missing.script" >/dev/null 2>&1; code=$?
+"$LORVALE" --no-such-flag >/dev/null 2>&1; code2=$?
+set -e
+[ "$code" -eq 2 ] || fail "a missing script exited with $code"
+[ "$code2" -eq 2 ] || fail "an unknown flag exited with $code2"
+echo "script_commands passed"

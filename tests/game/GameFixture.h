@@ -1,0 +1,88 @@
+#pragma once
+// Runs the real main scene on a fresh data folder, one test at a time.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "engine/di_container.h"
+#include "engine/log.h"
+#include "engine/messenger.h"
+#include "engine/paths.h"
+#include "engine/preferences.h"
+#include "engine/runtime.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+#include "engine/wall_clock.h"
+#include "game/core/GameDataboxes.h"
+#include "game/core/GameScenes.h"
+#include "game/core/KelDatabaseController.h"
+#include "game/core/KelGameManager.h"
+
+namespace gametest {
+
+inline void resetGameState() {
+    engine::Runtime::instance().reset();
+    engine::SceneManager::clearRegistry();
+    engine::ProjectContext::reset();
+    engine::Preferences::reset();
+    engine::Application::reset();
+    engine::WallClock::reset();
+    engine::Messenger::global().clear();
+    GameDataboxes::Reset();
+    KelGameManager::instance.reset();
+    KelGameManager::Money = KelGameManager::GoldCoins = KelGameManager::AppSession = 0;
+    KelGameManager::DEBUG_MODE = false;
+    KelGameManager::DeltaTime = 0;
+}
+
+class GameTest : public ::testing::Test {
+protected:
+    std::filesystem::path dataDir;
+
+    void SetUp() override {
+        std::random_device rd;
+        dataDir = std::filesystem::temp_directory_path() / ("lorvale-test-" + std::to_string(rd()));
+        std::filesystem::create_directories(dataDir);
+        resetGameState();
+        engine::Paths::setPersistentDataPath(dataDir);
+        engine::WallClock::setLocal(engine::DateTime(2026, 12, 26, 10, 0, 0, 0, engine::DateTimeKind::Local), 3600);
+    }
+    void TearDown() override {
+        resetGameState();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+
+    // Registers the scenes and loads the main scene directly, then runs one frame (the save loads).
+    void startMainScene() {
+        GameScenes::Register();
+        engine::SceneManager::loadScene(GameScenes::MainSceneIndex);
+        frames(1);
+    }
+    // Ends the run as the executable does: quit calls, preferences written, scenes gone.
+    void quitGame() {
+        engine::Runtime::instance().broadcastQuit();
+        engine::Preferences::save();
+        resetGameState();
+        engine::Paths::setPersistentDataPath(dataDir);
+    }
+    void frames(int n) { driver.runFrames(n); }
+    KelGameManager& gm() { return *KelGameManager::instance; }
+    KelDatabaseController& db() { return *gm().databaseController; }
+    std::filesystem::path savePath() const { return dataDir / "SaveData"; }
+    std::string readSave() const {
+        std::ifstream in(savePath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void writeSave(const std::string& bytes) const {
+        std::ofstream out(savePath(), std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+
+    engine::HeadlessDriver driver{60};
+};
+
+}  // namespace gametest
