@@ -83,8 +83,7 @@ public:
         const std::size_t i = indexOf(key);
         if (i == npos) return false;
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
-        index_.clear();
-        if (items_.size() > kLinear) reindex();
+        if (items_.size() <= kLinear) index_.clear();
         return true;
     }
     /// Removes everything.
