@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <system_error>
 
 #include "engine/file_util.h"
@@ -72,7 +73,12 @@ private:
 
 namespace {
 
+// Kind names by the bit position of the kind in ValueSet::kinds.
 constexpr const char* kKindNames[] = {"int", "bool", "float", "string", "intList", "stringList"};
+static_assert(ValueSet::bit<std::int32_t>() == 1 << 0 && ValueSet::bit<bool>() == 1 << 1 &&
+              ValueSet::bit<float>() == 1 << 2 && ValueSet::bit<std::string>() == 1 << 3 &&
+              ValueSet::bit<std::vector<std::int32_t>>() == 1 << 4 &&
+              ValueSet::bit<std::vector<std::string>>() == 1 << 5);
 
 // Length of a valid UTF-8 sequence starting at s[i], 0 when malformed.
 std::size_t utf8Length(std::string_view s, std::size_t i) {
@@ -272,7 +278,7 @@ public:
     std::string error;
 
     bool null() override {
-        if (kind_ == 2 && !inList_) return take(&ValueSet::floatValue, NAN);
+        if (kind_ == 2 && !inList_) return take(&ValueSet::floatValue, std::numeric_limits<float>::quiet_NaN());
         return fail("null is not a value");
     }
     bool boolean(bool v) override {

@@ -83,7 +83,8 @@ public:
         const std::size_t i = indexOf(key);
         if (i == npos) return false;
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
-        if (items_.size() <= kLinear) index_.clear();
+        index_.clear();
+        if (items_.size() > kLinear) reindex();
         return true;
     }
     /// Removes everything.
@@ -205,9 +206,10 @@ public:
 
     /// An empty store without a file.
     DataStore();
+    /// Drops the content and every handler.
     ~DataStore();
-    DataStore(const DataStore&) = delete;
-    DataStore& operator=(const DataStore&) = delete;
+    DataStore(const DataStore&) = delete;             ///< not copyable
+    DataStore& operator=(const DataStore&) = delete;  ///< not copyable
 
     // ---- values -------------------------------------------------------------
 
@@ -217,7 +219,7 @@ public:
     /// false. `out` is set only when the result is true.
     template <class T>
     bool tryGet(std::string_view table, std::string_view entry, std::string_view name, T& out) {
-        static_assert(isStoreValue<T>, "not a store value type");
+        static_assert(isStoreValue<T>, "not a store value type (text is std::string)");
         store_detail::ValueSet* set = valuesForRead(table, entry, name);
         if (!set) return false;
         if (!set->has<T>()) {
@@ -232,7 +234,7 @@ public:
     /// `tryGet` (a missing value of an existing entry is added as the default).
     template <class T>
     bool has(std::string_view table, std::string_view entry, std::string_view name) {
-        static_assert(isStoreValue<T>, "not a store value type");
+        static_assert(isStoreValue<T>, "not a store value type (text is std::string)");
         store_detail::ValueSet* set = valuesForRead(table, entry, name);
         if (!set) return false;
         if (!set->has<T>()) {
@@ -246,7 +248,7 @@ public:
     /// pointer is valid until the store is next changed.
     template <class T>
     const T* peek(std::string_view table, std::string_view entry, std::string_view name) const {
-        static_assert(isStoreValue<T>, "not a store value type");
+        static_assert(isStoreValue<T>, "not a store value type (text is std::string)");
         const store_detail::ValueSet* set = findValues(table, entry, name);
         return set && set->has<T>() ? &set->slot<T>() : nullptr;
     }
@@ -255,7 +257,7 @@ public:
     /// there is no value of that name and kind.
     template <class T>
     bool replace(std::string_view table, std::string_view entry, std::string_view name, const T& value) {
-        static_assert(isStoreValue<T>, "not a store value type");
+        static_assert(isStoreValue<T>, "not a store value type (text is std::string)");
         store_detail::ValueSet* set = findValues(table, entry, name);
         if (!set || !set->has<T>()) return false;
         set->slot<T>() = value;
@@ -266,7 +268,7 @@ public:
     /// Throws std::runtime_error when a value of that name and kind already exists.
     template <class T>
     void add(std::string_view table, std::string_view entry, std::string_view name, const T& value) {
-        static_assert(isStoreValue<T>, "not a store value type");
+        static_assert(isStoreValue<T>, "not a store value type (text is std::string)");
         store_detail::ValueSet& set = valuesForAdd(table, entry, name);
         if (set.has<T>()) throwDuplicate(table, entry, name);
         set.put<T>(value);
@@ -278,7 +280,7 @@ public:
     /// Removes the value of kind T under `name`; the other kinds stay.
     template <class T>
     void removeValue(std::string_view table, std::string_view entry, std::string_view name) {
-        static_assert(isStoreValue<T>, "not a store value type");
+        static_assert(isStoreValue<T>, "not a store value type (text is std::string)");
         store_detail::ValueSet* set = findValues(table, entry, name);
         if (!set || !set->has<T>()) return;
         set->drop<T>();

@@ -8,8 +8,8 @@
 namespace engine {
 namespace {
 
-#ifdef LORVALE_DATA_DIR
-constexpr const char* kBuiltInResources = LORVALE_DATA_DIR;
+#ifdef LORVALE_BUILTIN_DATA_DIR
+constexpr const char* kBuiltInResources = LORVALE_BUILTIN_DATA_DIR;
 #else
 constexpr const char* kBuiltInResources = "data";
 #endif

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/messenger.h"
 #include "engine/scene.h"
@@ -141,6 +142,7 @@ void Runtime::runStarts() {
 void Runtime::step(double unscaledSeconds) {
     Time::beginFrame(unscaledSeconds);
     WallClock::advance(unscaledSeconds);
+    Input::beginFrame();
     runHooks(FramePhase::BeforeFrame);
 
     fixedAccumulator_ += Time::deltaTime();
@@ -274,6 +276,7 @@ void Runtime::reset() {
     pendingComponents_.clear();
     fixedAccumulator_ = 0;
     Time::reset();
+    Input::reset();
 }
 
 void HeadlessDriver::runFrames(int count) {

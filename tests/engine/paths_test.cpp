@@ -58,7 +58,7 @@ TEST(PathsTest, PersistentFolderPrecedenceAndCreation) {
 TEST(PathsTest, ResourcesFolderPrecedence) {
     EnvGuard guard;
     guard.set("LORVALE_RESOURCES_DIR", nullptr);
-    EXPECT_EQ(Paths::resourcesPath(), LORVALE_DATA_DIR);
+    EXPECT_EQ(Paths::resourcesPath(), LORVALE_BUILTIN_DATA_DIR);
     const std::string env = "/somewhere/env";
     guard.set("LORVALE_RESOURCES_DIR", &env);
     EXPECT_EQ(Paths::resourcesPath(), env);

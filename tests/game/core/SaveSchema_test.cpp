@@ -23,7 +23,7 @@ using Json = nlohmann::ordered_json;
 using SaveSchema::Kind;
 
 Json readDataFile(const std::string& name) {
-    std::ifstream in(std::string(LORVALE_DATA_DIR) + "/" + name);
+    std::ifstream in(std::string(LORVALE_BUILTIN_DATA_DIR) + "/" + name);
     if (!in) throw std::runtime_error("cannot open data file " + name);
     return Json::parse(in);
 }
@@ -39,7 +39,7 @@ const Json& templateDb() {
 }
 
 std::string readText(const std::string& name) {
-    std::ifstream in(std::string(LORVALE_DATA_DIR) + "/" + name);
+    std::ifstream in(std::string(LORVALE_BUILTIN_DATA_DIR) + "/" + name);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
