@@ -31,6 +31,7 @@ constexpr int kSettleFrames = 120;
 struct MainScene {
     fs::path folder;
     long saves = 0;
+    std::string settleSaves;  // "frame:count" of the settling frames that wrote the save
     engine::DataStore::HandlerId savedHandler = 0;
 
     MainScene() {
@@ -44,7 +45,13 @@ struct MainScene {
             std::fprintf(stderr, "frame_bench: the main scene is not registered\n");
             std::exit(1);
         }
-        for (int i = 0; i < kSettleFrames; ++i) engine::Runtime::instance().step(kFrame);
+        for (int i = 0; i < kSettleFrames; ++i) {
+            const long before = saves;
+            engine::Runtime::instance().step(kFrame);
+            if (saves != before)
+                settleSaves += (settleSaves.empty() ? "" : ", ") + std::to_string(i + 1) + ":" +
+                               std::to_string(saves - before);
+        }
     }
     ~MainScene() {
         GameDataboxes::Runtime().removeSavedHandler(savedHandler);
@@ -99,7 +106,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     {
         MainScene& s = scene();
-        std::fprintf(stderr, "settled after %d frames; %ld save writes so far\n", kSettleFrames, s.saves);
+        std::fprintf(stderr, "settled after %d frames; %ld save writes so far (frame:writes %s)\n", kSettleFrames,
+                     s.saves, s.settleSaves.c_str());
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

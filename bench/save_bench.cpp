@@ -1,14 +1,16 @@
 // Cost of writing and reading a large save: the full atomic save, its encoding
 // alone, plain writes of the same bytes for comparison, and the full load.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
-#include <vector>
 
 #include "engine/data_store.h"
 #include "engine/file_util.h"
@@ -210,6 +212,53 @@ void BM_PlainWriteAtomic(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainWriteAtomic)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// The steps of an atomic write, timed one by one (microseconds per write), for the
+// save's bytes and for a share of them (the argument, in percent).
+void BM_AtomicWriteSteps(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Fixture& f = fixture();
+    const std::string_view bytes(f.encoded.data(), f.encoded.size() * static_cast<std::size_t>(state.range(0)) / 100);
+    const fs::path target = f.folder / "StepData";
+    const fs::path tmp = f.folder / "StepData.tmp";
+    double open = 0, write = 0, fsync = 0, close = 0, rename = 0;
+    const auto since = [](Clock::time_point& t) {
+        const auto now = Clock::now();
+        const double us = std::chrono::duration<double, std::micro>(now - t).count();
+        t = now;
+        return us;
+    };
+    for (auto _ : state) {
+        auto t = Clock::now();
+        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        open += since(t);
+        std::size_t done = 0;
+        while (fd >= 0 && done < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        write += since(t);
+        const bool synced = fd >= 0 && ::fsync(fd) == 0;
+        fsync += since(t);
+        const bool closed = fd >= 0 && ::close(fd) == 0;
+        close += since(t);
+        const bool renamed = ::rename(tmp.c_str(), target.c_str()) == 0;
+        rename += since(t);
+        if (done != bytes.size() || !synced || !closed || !renamed) {
+            state.SkipWithError("write failed");
+            break;
+        }
+    }
+    const auto avg = [](double v) { return benchmark::Counter(v, benchmark::Counter::kAvgIterations); };
+    state.counters["open_us"] = avg(open);
+    state.counters["write_us"] = avg(write);
+    state.counters["fsync_us"] = avg(fsync);
+    state.counters["close_us"] = avg(close);
+    state.counters["rename_us"] = avg(rename);
+    setBytes(state, bytes.size());
+}
+BENCHMARK(BM_AtomicWriteSteps)->Arg(100)->Arg(50)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 void BM_SaveEncodeOnly(benchmark::State& state) {
     Fixture& f = fixture();
     for (auto _ : state) {
@@ -273,8 +322,11 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     {
         Fixture& f = fixture();
-        std::fprintf(stderr, "save file: %zu bytes (JSON %zu bytes) in %s\n", f.encoded.size(), f.json.size(),
-                     f.folder.c_str());
+        std::fprintf(stderr, "save file: %zu bytes (JSON %zu bytes) in %s\nentries:", f.encoded.size(),
+                     f.json.size(), f.folder.c_str());
+        for (const std::string& table : f.store.tableNames())
+            std::fprintf(stderr, " %s %zu", table.c_str(), f.store.entryNames(table).size());
+        std::fprintf(stderr, "\n");
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,11 +1,11 @@
 #include "engine/data_store.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <charconv>
 #include <cfloat>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <system_error>
@@ -109,7 +109,7 @@ public:
     explicit Out(std::size_t hint) : text_(std::max<std::size_t>(hint, 256), '\0') {}
     // Makes room for `n` more bytes and returns where they go.
     char* reserve(std::size_t n) {
-        if (used_ + n > text_.size()) text_.resize(std::max(text_.size() * 2, used_ + n));
+        if (text_.size() - used_ < n) grow(n);
         return text_.data() + used_;
     }
     void commit(char* end) { used_ = static_cast<std::size_t>(end - text_.data()); }
@@ -127,19 +127,46 @@ public:
     }
 
 private:
+    void grow(std::size_t n) { text_.resize(std::max(text_.size() * 2, used_ + n)); }
+
     std::string text_;
     std::size_t used_ = 0;
 };
 
-// Appends `s` as a JSON string; malformed UTF-8 becomes U+FFFD.
-void appendString(Out& out, std::string_view s) {
+bool isPlainByte(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
+
+// Whether a word holds a byte that is not plain: a control character, '"', '\\' or
+// a byte of a multi-byte character. Only a byte below `n` (n <= 0x80) can set its
+// high bit in (v - n * ones) & ~v, so each test is exact.
+bool hasNonPlainByte(std::uint64_t w) {
+    constexpr std::uint64_t ones = 0x0101010101010101, high = 0x8080808080808080;
+    const auto hasBelow = [](std::uint64_t v, std::uint64_t n) { return (v - n * ones) & ~v & high; };
+    return ((w & high) | hasBelow(w, 0x20) | hasBelow(w ^ ('"' * ones), 1) | hasBelow(w ^ ('\\' * ones), 1)) != 0;
+}
+
+// True when every byte of `s` is plain, so its JSON form is itself in quotes.
+bool isPlainText(std::string_view s) {
+    const auto word = [&](std::size_t i) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + i, sizeof w);
+        return w;
+    };
+    if (s.size() < 8) return std::all_of(s.begin(), s.end(), [](char c) { return isPlainByte(static_cast<unsigned char>(c)); });
+    // Fast path: eight bytes at a time, the last word overlapping the one before.
+    for (std::size_t i = 0; i + 8 < s.size(); i += 8)
+        if (hasNonPlainByte(word(i))) return false;
+    return !hasNonPlainByte(word(s.size() - 8));
+}
+
+// Appends `s` as a JSON string, escaping what needs it; malformed UTF-8 becomes U+FFFD.
+void appendEscaped(Out& out, std::string_view s) {
     static constexpr char hex[] = "0123456789abcdef";
     char* p = out.reserve(s.size() * 6 + 2);  // worst case: every byte as \u00XX
     *p++ = '"';
     std::size_t i = 0;
     while (i < s.size()) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+        if (isPlainByte(c)) {
             *p++ = static_cast<char>(c);
             ++i;
             continue;
@@ -173,6 +200,17 @@ void appendString(Out& out, std::string_view s) {
     }
     *p++ = '"';
     out.commit(p);
+}
+
+// Appends `s` as a JSON string.
+void appendString(Out& out, std::string_view s) {
+    if (!isPlainText(s)) return appendEscaped(out, s);
+    // Fast path: plain text is copied in one go.
+    char* p = out.reserve(s.size() + 2);
+    *p = '"';
+    std::memcpy(p + 1, s.data(), s.size());
+    p[s.size() + 1] = '"';
+    out.commit(p + s.size() + 2);
 }
 
 void appendInt(Out& out, std::int32_t v) {
@@ -269,42 +307,47 @@ private:
 
 // ---- JSON reading ----------------------------------------------------------
 
-using Json = nlohmann::json;
+// The value of a JSON number as strtod reads it, whatever the locale's decimal point.
+double toDouble(std::string_view text) {
+    std::string digits(text);
+    std::replace(digits.begin(), digits.end(), '.', *std::localeconv()->decimal_point);
+    return std::strtod(digits.c_str(), nullptr);
+}
 
-// Builds the tables straight from the parser's events.
-class Reader final : public nlohmann::json_sax<Json> {
+// Builds the tables straight from the parser's events; false stops the parse.
+class Reader {
 public:
     explicit Reader(Tables& out) : tables_(out) {}
     std::string error;
 
-    bool null() override {
+    bool null() {
         if (kind_ == 2 && !inList_) return take(&ValueSet::floatValue, std::numeric_limits<float>::quiet_NaN());
         return fail("null is not a value");
     }
-    bool boolean(bool v) override {
+    bool boolean(bool v) {
         if (kind_ == 1 && !inList_) return take(&ValueSet::boolValue, v);
         return fail("unexpected boolean");
     }
-    bool number_integer(number_integer_t v) override {
+    bool number_integer(std::int64_t v) {
         return integer(v >= INT32_MIN && v <= INT32_MAX, static_cast<std::int32_t>(v), static_cast<float>(v));
     }
-    bool number_unsigned(number_unsigned_t v) override {
+    bool number_unsigned(std::uint64_t v) {
         return integer(v <= INT32_MAX, static_cast<std::int32_t>(v), static_cast<float>(v));
     }
-    bool number_float(number_float_t v, const string_t& text) override {
-        if (kind_ != 2 || inList_) return fail("unexpected number " + text);
-        std::string digits = text;
-        std::replace(digits.begin(), digits.end(), ',', '.');  // lexer may use the locale's point
+    // A number with a fraction or exponent, or an integer too large for 64 bits.
+    bool number_float(std::string_view text) {
+        if (kind_ != 2 || inList_) return fail("unexpected number " + std::string(text));
         float f = 0.0f;
-        auto res = std::from_chars(digits.data(), digits.data() + digits.size(), f);
-        if (res.ec != std::errc() || res.ptr != digits.data() + digits.size()) {
-            if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(FLT_MAX))
-                return fail("float out of range: " + text);
+        auto res = std::from_chars(text.data(), text.data() + text.size(), f);
+        if (res.ec != std::errc() || res.ptr != text.data() + text.size()) {
+            const double v = toDouble(text);  // below the float range it rounds to zero
+            if (std::fabs(v) > static_cast<double>(FLT_MAX))
+                return fail("float out of range: " + std::string(text));
             f = static_cast<float>(v);
         }
         return take(&ValueSet::floatValue, f);
     }
-    bool string(string_t& v) override {
+    bool string(std::string& v) {
         if (inList_ && kind_ == 5) {
             set_->textList.push_back(std::move(v));
             return true;
@@ -312,9 +355,7 @@ public:
         if (kind_ == 3 && !inList_) return take(&ValueSet::text, std::move(v));
         return fail("unexpected string \"" + v + "\"");
     }
-    bool binary(binary_t&) override { return fail("unexpected binary value"); }
-
-    bool start_object(std::size_t) override {
+    bool start_object() {
         if (inList_ || kind_ != -1) return fail("unexpected object");
         switch (level_) {
             case Level::Start: level_ = Level::Tables; return true;
@@ -324,7 +365,7 @@ public:
             default: return fail("unexpected object");
         }
     }
-    bool key(string_t& k) override {
+    bool key(const std::string& k) {
         switch (level_) {
             case Level::Tables:
                 if (tables_.find(k)) return fail("duplicate table \"" + k + "\"");
@@ -352,7 +393,7 @@ public:
         }
         return true;
     }
-    bool end_object() override {
+    bool end_object() {
         switch (level_) {
             case Level::Tables: level_ = Level::Done; break;
             case Level::Table: level_ = Level::Tables; break;
@@ -365,20 +406,16 @@ public:
         }
         return true;
     }
-    bool start_array(std::size_t) override {
+    bool start_array() {
         if (inList_ || (kind_ != 4 && kind_ != 5)) return fail("unexpected list");
         inList_ = true;
         set_->kinds |= static_cast<std::uint8_t>(1u << kind_);
         return true;
     }
-    bool end_array() override {
+    bool end_array() {
         inList_ = false;
         kind_ = -1;
         return true;
-    }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
-        error = e.what();
-        return false;
     }
 
 private:
@@ -428,10 +465,247 @@ private:
     std::string tableName_, entryName_, valueName_;
 };
 
+// Appends `cp` as UTF-8.
+void appendUtf8(std::string& out, std::uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Reads strict JSON (optionally after a UTF-8 byte order mark) and hands its
+// events to a Reader in text order, stopping at the first refusal.
+class Parser {
+public:
+    Parser(std::string_view text, Reader& reader) : text_(text), reader_(reader) {}
+    std::string error;  ///< what is wrong with the text, when it is not JSON
+
+    bool parse() {
+        if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
+        if (!value()) return false;
+        skipSpace();
+        return pos_ == text_.size() || fail("text after the end");
+    }
+
+private:
+    bool value() {
+        switch (peek()) {
+            case '{': return object();
+            case '[': return array();
+            case '"': return string(buffer_) && reader_.string(buffer_);
+            case 't': return literal("true") && reader_.boolean(true);
+            case 'f': return literal("false") && reader_.boolean(false);
+            case 'n': return literal("null") && reader_.null();
+            default: return number();
+        }
+    }
+
+    bool object() {
+        ++pos_;
+        if (!reader_.start_object()) return false;
+        if (skip('}')) return reader_.end_object();
+        do {
+            if (peek() != '"') return fail("expected a key");
+            if (!string(buffer_) || !reader_.key(buffer_)) return false;
+            if (!skip(':')) return fail("expected ':'");
+            if (!value()) return false;
+        } while (skip(','));
+        return skip('}') ? reader_.end_object() : fail("expected ',' or '}'");
+    }
+
+    bool array() {
+        ++pos_;
+        if (!reader_.start_array()) return false;
+        if (skip(']')) return reader_.end_array();
+        do {
+            if (!value()) return false;
+        } while (skip(','));
+        return skip(']') ? reader_.end_array() : fail("expected ',' or ']'");
+    }
+
+    // Reads the string whose opening quote is at the current position.
+    bool string(std::string& out) {
+        out.clear();
+        ++pos_;
+        for (;;) {
+            const std::size_t run = plainRun();
+            out.append(text_.data() + pos_, run);
+            pos_ += run;
+            if (pos_ == text_.size()) return fail("unterminated string");
+            const unsigned char c = static_cast<unsigned char>(text_[pos_]);
+            if (c == '"') {
+                ++pos_;
+                return true;
+            }
+            if (c == '\\') {
+                if (!escape(out)) return false;
+                continue;
+            }
+            if (c < 0x20) return fail("control character in string");
+            const std::size_t n = utf8Length(text_, pos_);
+            if (n == 0) return fail("invalid UTF-8 in string");
+            out.append(text_.data() + pos_, n);
+            pos_ += n;
+        }
+    }
+
+    // Fast path: the number of plain bytes from the current position, taken eight at a time.
+    std::size_t plainRun() const {
+        std::size_t i = pos_;
+        while (text_.size() - i >= 8 && !hasNonPlainByte(word(i))) i += 8;
+        while (i < text_.size() && isPlainByte(static_cast<unsigned char>(text_[i]))) ++i;
+        return i - pos_;
+    }
+
+    // Reads the escape at the current backslash.
+    bool escape(std::string& out) {
+        if (text_.size() - pos_ < 2) return fail("unterminated string");
+        const char c = text_[pos_ + 1];
+        pos_ += 2;
+        switch (c) {
+            case '"': case '\\': case '/': out += c; return true;
+            case 'b': out += '\b'; return true;
+            case 'f': out += '\f'; return true;
+            case 'n': out += '\n'; return true;
+            case 'r': out += '\r'; return true;
+            case 't': out += '\t'; return true;
+            case 'u': return unicodeEscape(out);
+            default: return fail("invalid escape");
+        }
+    }
+
+    // Reads the four digits after "\u", and a second "\uXXXX" after a high surrogate.
+    bool unicodeEscape(std::string& out) {
+        std::uint32_t cp, low;
+        if (!hex4(cp)) return false;
+        if (cp >= 0xDC00 && cp <= 0xDFFF) return fail("low surrogate without a high one");
+        if (cp >= 0xD800 && cp <= 0xDBFF) {
+            if (text_.substr(pos_, 2) != "\\u") return fail("high surrogate without a low one");
+            pos_ += 2;
+            if (!hex4(low)) return false;
+            if (low < 0xDC00 || low > 0xDFFF) return fail("high surrogate without a low one");
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+        }
+        appendUtf8(out, cp);
+        return true;
+    }
+
+    bool hex4(std::uint32_t& unit) {
+        if (text_.size() - pos_ < 4) return fail("unterminated string");
+        unit = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const char c = text_[pos_ + k];
+            const int digit = c >= '0' && c <= '9' ? c - '0'
+                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                     : -1;
+            if (digit < 0) return fail("invalid \\u escape");
+            unit = unit * 16 + static_cast<std::uint32_t>(digit);
+        }
+        pos_ += 4;
+        return true;
+    }
+
+    // Integers go to the reader as 64-bit values when they fit, other numbers as text;
+    // a number beyond the double range is refused.
+    bool number() {
+        const std::size_t start = pos_;
+        if (at('-')) ++pos_;
+        if (at('0')) ++pos_;
+        else if (digits() == 0) return fail(pos_ == text_.size() ? "unexpected end" : "unexpected character");
+        bool integer = true;
+        if (at('.')) {
+            ++pos_, integer = false;
+            if (digits() == 0) return fail("expected digits");
+        }
+        if (at('e') || at('E')) {
+            ++pos_, integer = false;
+            if (at('+') || at('-')) ++pos_;
+            if (digits() == 0) return fail("expected digits");
+        }
+        const std::string_view token = text_.substr(start, pos_ - start);
+        const char* end = token.data() + token.size();
+        if (integer && token[0] == '-') {
+            std::int64_t v;
+            if (std::from_chars(token.data(), end, v).ec == std::errc()) return reader_.number_integer(v);
+        } else if (integer) {
+            std::uint64_t v;
+            if (std::from_chars(token.data(), end, v).ec == std::errc()) return reader_.number_unsigned(v);
+        }
+        if (!std::isfinite(toDouble(token))) return fail("number out of range");
+        return reader_.number_float(token);
+    }
+
+    std::size_t digits() {
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
+        return pos_ - start;
+    }
+
+    bool literal(std::string_view word) {
+        if (text_.substr(pos_, word.size()) != word) return fail("unexpected character");
+        pos_ += word.size();
+        return true;
+    }
+
+    bool at(char c) const { return pos_ < text_.size() && text_[pos_] == c; }
+
+    void skipSpace() {
+        while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\n' || text_[pos_] == '\r' ||
+                                       text_[pos_] == '\t'))
+            ++pos_;
+    }
+
+    // The next character after white space, '\0' at the end.
+    char peek() {
+        skipSpace();
+        return pos_ < text_.size() ? text_[pos_] : '\0';
+    }
+
+    // Steps over `c` when it comes next after white space.
+    bool skip(char c) {
+        if (peek() != c) return false;
+        ++pos_;
+        return true;
+    }
+
+    std::uint64_t word(std::size_t i) const {
+        std::uint64_t w;
+        std::memcpy(&w, text_.data() + i, sizeof w);
+        return w;
+    }
+
+    bool fail(const char* what) {
+        const std::string_view before = text_.substr(0, pos_);
+        const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+        const std::size_t lineStart = before.rfind('\n');
+        const std::size_t column = pos_ - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+        error = "syntax error at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what;
+        return false;
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    Reader& reader_;
+    std::string buffer_;  // the string being read, reused
+};
+
 bool parseTables(std::string_view json, Tables& out, std::string* error) {
     Reader reader(out);
-    const bool ok = Json::sax_parse(json.data(), json.data() + json.size(), &reader);
-    if (!ok && error) *error = reader.error.empty() ? "malformed database text" : reader.error;
+    Parser parser(json, reader);
+    const bool ok = parser.parse();
+    if (!ok && error) *error = !reader.error.empty() ? reader.error : parser.error;
     return ok;
 }
 

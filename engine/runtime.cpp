@@ -7,6 +7,7 @@
 #include "engine/messenger.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "engine/tween.h"
 #include "engine/wall_clock.h"
 
 namespace engine {
@@ -140,6 +141,7 @@ void Runtime::runStarts() {
 }
 
 void Runtime::step(double unscaledSeconds) {
+    inStep_ = true;
     Time::beginFrame(unscaledSeconds);
     WallClock::advance(unscaledSeconds);
     Input::beginFrame();
@@ -173,6 +175,8 @@ void Runtime::step(double unscaledSeconds) {
     runHooks(FramePhase::AfterFrame);
     RoutineScheduler::instance().resumeEndOfFrame();
     processDestroys();
+    inStep_ = false;
+    graveyard_.clear();
 }
 
 void Runtime::queueDestroy(GameObject* object) { pendingObjects_.push_back(object); }
@@ -204,23 +208,45 @@ void Runtime::destroySubtreeCallbacks(GameObject* object) {
     object->life_->alive = false;
 }
 
-void Runtime::destroyNow(GameObject* object) {
-    if (!object->life_->alive) return;
-    destroySubtreeCallbacks(object);
-    // Free the subtree.
-    std::unique_ptr<GameObject> owned;
-    if (object->parent_) {
-        owned = object->parent_->detachChild(object);
-    } else if (object->scene_) {
-        auto& roots = object->scene_->roots_;
-        for (auto it = roots.begin(); it != roots.end(); ++it)
-            if (it->get() == object) {
-                owned = std::move(*it);
-                roots.erase(it);
-                break;
-            }
+void Runtime::destroyNow(GameObject* object) { destroyNow(std::vector<GameObject*>{object}); }
+
+void Runtime::destroyNow(const std::vector<GameObject*>& objects) {
+    // The topmost of the given objects, with where they hang, taken before any callback runs.
+    struct Top {
+        GameObject* object;
+        Ref<GameObject> parent;
+        Scene* scene;
+    };
+    std::vector<Top> tops;
+    for (GameObject* o : objects) {
+        if (!o || !o->life_->alive) continue;
+        bool underAnother = false;
+        for (GameObject* p = o->parent_; p && !underAnother; p = p->parent_)
+            underAnother = std::find(objects.begin(), objects.end(), p) != objects.end();
+        if (!underAnother) tops.push_back({o, Ref<GameObject>(o->parent_), o->scene_});
     }
-    std::erase(pendingObjects_, object);
+    std::vector<Ref<GameObject>> refs;
+    for (const Top& t : tops) refs.emplace_back(t.object);
+    for (auto& ref : refs)
+        if (GameObject* o = ref.get()) destroySubtreeCallbacks(o);
+    // Free the subtrees only now, so the callbacks above could still reach each other.
+    // Objects are found by address in their parent or scene; one freed meanwhile is no longer there.
+    for (const Top& t : tops) {
+        std::unique_ptr<GameObject> owned;
+        if (!t.parent.unset()) {
+            if (GameObject* parent = t.parent.get()) owned = parent->detachChild(t.object);
+        } else if (t.scene) {
+            auto& roots = t.scene->roots_;
+            for (auto it = roots.begin(); it != roots.end(); ++it)
+                if (it->get() == t.object) {
+                    owned = std::move(*it);
+                    roots.erase(it);
+                    break;
+                }
+        }
+        std::erase(pendingObjects_, t.object);
+        if (inStep_ && owned) graveyard_.push_back(std::move(owned));
+    }
 }
 
 void Runtime::processDestroys() {
@@ -269,6 +295,7 @@ void Runtime::broadcastQuit() {
 void Runtime::reset() {
     SceneManager::unloadAll();
     processDestroys();
+    Tweens::clear();
     RoutineScheduler::instance().clear();
     live_.clear();
     pendingStart_.clear();

@@ -80,6 +80,9 @@ public:
     void queueDestroy(GameObject* object);
     void queueDestroy(Component* component);
     void destroyNow(GameObject* object);
+    // Destroys several objects at once: every disabled and destroyed call runs
+    // before any of them is freed (scene unloads, where objects refer to each other).
+    void destroyNow(const std::vector<GameObject*>& objects);
     void processDestroys();
 
 private:
@@ -95,6 +98,10 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> pendingObjects_;
     std::vector<Component*> pendingComponents_;
+    // Objects destroyed at once during a frame are freed when the frame ends,
+    // since the frame's call lists may still point at them.
+    std::vector<std::unique_ptr<GameObject>> graveyard_;
+    bool inStep_ = false;
     std::uint64_t enableSequence_ = 0;
     double fixedAccumulator_ = 0;
     struct Hook {

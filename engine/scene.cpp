@@ -119,9 +119,10 @@ Scene* SceneManager::activate(int buildIndex, const std::string& name, LoadScene
         auto scenes = std::move(s.loaded);
         s.loaded.clear();
         s.active = nullptr;
-        for (auto& old : scenes) {
-            for (GameObject* root : old->rootObjects()) Runtime::instance().destroyNow(root);
-        }
+        std::vector<GameObject*> roots;
+        for (auto& old : scenes)
+            for (GameObject* root : old->rootObjects()) roots.push_back(root);
+        Runtime::instance().destroyNow(roots);
     }
     auto scene = std::unique_ptr<Scene>(new Scene(reg->name, reg->buildIndex));
     Scene* raw = scene.get();
@@ -182,7 +183,7 @@ std::shared_ptr<AsyncOperation> SceneManager::unloadSceneAsync(const std::string
 
 void SceneManager::unloadNow(Scene* scene) {
     auto& s = state();
-    for (GameObject* root : scene->rootObjects()) Runtime::instance().destroyNow(root);
+    Runtime::instance().destroyNow(scene->rootObjects());
     for (auto it = s.loaded.begin(); it != s.loaded.end(); ++it)
         if (it->get() == scene) {
             auto owned = std::move(*it);

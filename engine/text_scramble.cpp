@@ -58,33 +58,103 @@ bool nextCodePoint(std::string_view s, std::size_t& i, std::uint32_t& cp) {
     return true;
 }
 
+std::uint64_t load8(const void* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// Eight bytes in memory order, alternating `even` and `odd`, as one word.
+std::uint64_t alternating(unsigned char even, unsigned char odd) {
+    const unsigned char bytes[8] = {even, odd, even, odd, even, odd, even, odd};
+    return load8(bytes);
+}
+
+// The UTF-8 form of every scrambled ASCII unit; length 0 marks a surrogate.
+class AsciiForms {
+public:
+    explicit AsciiForms(std::uint16_t key) {
+        for (std::uint32_t c = 0; c < 128; ++c) {
+            const std::uint32_t unit = c ^ key;
+            const bool surrogate = unit >= 0xD800 && unit <= 0xDFFF;
+            char* end = surrogate ? bytes_[c] : putUtf8(bytes_[c], unit);
+            lengths_[c] = static_cast<std::uint8_t>(end - bytes_[c]);
+        }
+    }
+    const char* bytes(unsigned char c) const { return bytes_[c]; }
+    std::size_t length(unsigned char c) const { return lengths_[c]; }
+
+private:
+    char bytes_[128][4];
+    std::uint8_t lengths_[128];
+};
+
+// Under a key in 0x80..0x7FF every ASCII unit scrambles to a two-byte character,
+// and the two-byte characters whose lead byte matches the key's bits 7..10 scramble
+// back to ASCII. Both fast paths below rely on that.
+bool isTwoByteKey(std::uint16_t key) { return key >= 0x80 && key < 0x800; }
+
+// Fast path: scrambles ASCII eight bytes at a time. Every byte becomes its two-byte
+// form, so each block of output is exactly twice its input; blocks are gathered
+// locally and appended together. Returns where it stopped.
+std::size_t scrambleAsciiRun(std::string_view in, std::size_t i, const AsciiForms& forms, std::string& out) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    char block[256];
+    std::size_t used;
+    do {
+        for (used = 0; used < sizeof block && i + 8 <= in.size() && (load8(in.data() + i) & kHighBits) == 0;
+             i += 8, used += 16) {
+            for (std::size_t k = 0; k < 8; ++k)
+                std::memcpy(block + used + 2 * k, forms.bytes(static_cast<unsigned char>(in[i + k])), 2);
+        }
+        out.append(block, used);
+    } while (used == sizeof block);
+    return i;
+}
+
+// Fast path: unscrambles two-byte characters that turn into ASCII, eight characters
+// (sixteen bytes) at a time. Such a character is 110kkkkx 10xxxxxx with kkkk the
+// key's bits 7..10; the ASCII unit is x xxxxxx XOR the key's low seven bits.
+std::size_t unscrambleAsciiRun(std::string_view in, std::size_t i, std::uint16_t key, std::string& out) {
+    const std::uint64_t mask = alternating(0xFE, 0xC0);
+    const std::uint64_t pattern = alternating(static_cast<unsigned char>(0xC0 | ((key >> 6) & 0x1E)), 0x80);
+    const auto* p = reinterpret_cast<const unsigned char*>(in.data());
+    char block[128];
+    std::size_t used;
+    do {
+        for (used = 0; used < sizeof block && i + 16 <= in.size() && (load8(p + i) & mask) == pattern &&
+                       (load8(p + i + 8) & mask) == pattern;
+             i += 16, used += 8) {
+            for (std::size_t k = 0; k < 16; k += 2)
+                block[used + k / 2] = static_cast<char>(((p[i + k] << 6) ^ p[i + k + 1] ^ key) & 0x7F);
+        }
+        out.append(block, used);
+    } while (used == sizeof block);
+    return i;
+}
+
 }  // namespace
 
 std::optional<std::string> scrambleUtf8(std::string_view utf8, std::uint16_t key) {
-    // The UTF-8 form of every scrambled ASCII unit; length 0 marks a surrogate.
-    struct Encoded {
-        char bytes[4];
-        std::uint8_t length;
-    };
-    Encoded ascii[128] = {};
-    for (std::uint32_t c = 0; c < 128; ++c) {
-        const std::uint32_t unit = c ^ key;
-        const bool surrogate = unit >= 0xD800 && unit <= 0xDFFF;
-        char* end = surrogate ? ascii[c].bytes : putUtf8(ascii[c].bytes, unit);
-        ascii[c].length = static_cast<std::uint8_t>(end - ascii[c].bytes);
-    }
+    const AsciiForms ascii(key);
+    const bool fast = isTwoByteKey(key);
+    const std::size_t n = utf8.size();
 
-    // Each input byte becomes at most three output bytes (ASCII under a large key).
-    std::string out(utf8.size() * 3 + 4, '\0');
-    char* p = out.data();
+    // Text starting with ASCII is usually being scrambled (twice as long under a
+    // safe key), other text unscrambled (shorter). Appending grows it if needed.
+    std::string out;
+    out.reserve(n && static_cast<unsigned char>(utf8[0]) < 0x80 ? 2 * n : n);
     std::uint32_t pendingHigh = 0;  // scrambled high surrogate waiting for its low half
     std::size_t i = 0;
-    const std::size_t n = utf8.size();
+    char buf[4];
     while (i < n) {
+        if (fast && !pendingHigh) {
+            i = unscrambleAsciiRun(utf8, scrambleAsciiRun(utf8, i, ascii, out), key, out);
+            if (i == n) break;
+        }
         const unsigned char b = static_cast<unsigned char>(utf8[i]);
-        if (b < 0x80 && !pendingHigh && ascii[b].length) {
-            std::memcpy(p, ascii[b].bytes, 4);
-            p += ascii[b].length;
+        if (b < 0x80 && !pendingHigh && ascii.length(b)) {
+            out.append(ascii.bytes(b), ascii.length(b));
             ++i;
             continue;
         }
@@ -104,19 +174,18 @@ std::optional<std::string> scrambleUtf8(std::string_view utf8, std::uint16_t key
             const std::uint32_t unit = units[k] ^ key;
             if (pendingHigh) {
                 if (!isLow(unit)) return std::nullopt;
-                p = putUtf8(p, 0x10000 + ((pendingHigh - 0xD800) << 10) + (unit - 0xDC00));
+                out.append(buf, putUtf8(buf, 0x10000 + ((pendingHigh - 0xD800) << 10) + (unit - 0xDC00)));
                 pendingHigh = 0;
             } else if (isHigh(unit)) {
                 pendingHigh = unit;
             } else if (isLow(unit)) {
                 return std::nullopt;
             } else {
-                p = putUtf8(p, unit);
+                out.append(buf, putUtf8(buf, unit));
             }
         }
     }
     if (pendingHigh) return std::nullopt;
-    out.resize(static_cast<std::size_t>(p - out.data()));
     return out;
 }
 

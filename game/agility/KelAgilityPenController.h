@@ -1,5 +1,9 @@
 #pragma once
 #include "engine/object.h"
 
-// Scene controller registered on the game manager; its behaviour comes with its feature.
-class KelAgilityPenController : public engine::Component {};
+// The agility pen.
+class KelAgilityPenController : public engine::Component {
+public:
+    bool HasAnyAnimalInSlot() const { return anyAnimalInSlot; }
+    bool anyAnimalInSlot = false;
+};

@@ -1,5 +1,13 @@
 #pragma once
 #include "engine/object.h"
 
-// Scene controller registered on the game manager; its behaviour comes with its feature.
-class KelChampionshipController : public engine::Component {};
+// Agility championships.
+class KelChampionshipController : public engine::Component {
+public:
+    bool IsChampionshipActive() const { return championshipActive; }
+    bool IsChampionshipSceneActive() const { return false; }
+    bool ShowedAgilityPreviewView() const { return showedAgilityPreviewView; }
+    bool championshipUnlocked = false;
+    bool championshipActive = false;
+    bool showedAgilityPreviewView = false;
+};

@@ -1,5 +1,8 @@
 #pragma once
 #include "engine/object.h"
 
-// Scene controller registered on the game manager; its behaviour comes with its feature.
-class KelDinoTrainingController : public engine::Component {};
+// The jump-runner training scene.
+class KelDinoTrainingController : public engine::Component {
+public:
+    bool IsDinoTrainingActive = false;
+};

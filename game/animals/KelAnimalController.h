@@ -6,5 +6,9 @@ class KelAnimalController : public engine::Component {
 public:
     // Forgets every animal of the roster (progress reset).
     void ResetAnimals() { ++resetCount; }
+    void ReturnAllAnimalsToCages() { ++returnedToCages; }
+    bool AnyAnimalHasWarningStatus() const { return anyWarning; }
     int resetCount = 0;
+    int returnedToCages = 0;
+    bool anyWarning = false;
 };

@@ -1,5 +1,12 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/object.h"
 
-// Scene controller registered on the game manager; its behaviour comes with its feature.
-class KelMinigameController : public engine::Component {};
+// Care minigames and tools.
+class KelMinigameController : public engine::Component {
+public:
+    // The base gold-coin reward of a care minigame.
+    static std::uint8_t GoldCoinsMinigameReward();
+    std::uint8_t goldCoinsMinigameReward = 3;
+};

@@ -5,7 +5,7 @@
 #include "engine/di_container.h"
 #include "engine/paths.h"
 #include "engine/scene.h"
-#include "engine/widgets.h"
+#include "engine/ui_controls.h"
 #include "game/agility/KelAgilityPenController.h"
 #include "game/agility/KelChampionshipController.h"
 #include "game/agility/KelDinoTrainingController.h"
@@ -52,6 +52,17 @@
 #include "game/shelter/KelCageManager.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/KelUITopMenu.h"
+// >>> cameras, audio, language and quality (links, catalogues, rigs)
+#include "engine/camera.h"
+#include "engine/camera_gestures.h"
+#include "game/core/KelAudioControllerDatabaseLinking.h"
+#include "game/core/KelAudioSoundSo.h"
+#include "game/core/KelLanguageControllerDatabaseLinking.h"
+#include "game/core/KelQualityControllerDatabaseLinking.h"
+#include "game/core/UICameraController.h"
+#include "game/core/UICameraMarker.h"
+#include "game/core/UICameraStack.h"
+// <<< cameras, audio, language and quality
 
 using engine::GameObject;
 
@@ -151,4 +162,61 @@ void GameScenes::BuildMainScene() {
     gm->dinoTrainingController = controller<KelDinoTrainingController>("DinoTrainingController");
     gm->AgilityPenController = controller<KelAgilityPenController>("AgilityPenController");
     gm->SpeciesController = controller<KelSpeciesController>("SpeciesController");
+
+    // >>> cameras, audio, language and quality (links, catalogues, rigs)
+    {
+        gm->languageController->gameObject().addComponent<KelLanguageControllerDatabaseLinking>();
+        auto* quality = gm->qualityController;
+        quality->gameObject().addComponent<KelQualityControllerDatabaseLinking>();
+        quality->qualityLevels = {"HighQualityPipeline", "LowQualityPipeline"};
+
+        auto* audio = gm->audioController;
+        audio->gameObject().addComponent<KelAudioControllerDatabaseLinking>();
+        const auto& sounds = KelAudioSoundSo::LoadCatalogue("audio_sounds");
+        audio->musicSo = sounds.music;
+        audio->agilityMusicSo = sounds.agilityMusic;
+        audio->sfxSo = sounds.sfx;
+
+        auto* cameras = gm->cameraController;
+        GameObject* uiRig = GameObject::create("UICamera");
+        auto* uiCamera = uiRig->addComponent<engine::Camera>();
+        uiCamera->setDepth(10);
+        auto* uiMarker = uiRig->addComponent<UICameraMarker>();
+        uiMarker->Camera = uiCamera;
+        uiRig->addComponent<UICameraController>()->UICamera = uiCamera;
+
+        GameObject* shelterRig = GameObject::create("ShelterCameraRig");
+        shelterRig->transform().setPosition({0.f, 14.f, -14.f});
+        shelterRig->transform().setEulerAngles({45.f, 0.f, 0.f});
+        shelterRig->addComponent<engine::DragPan>();
+        GameObject* shelterCameraObject = GameObject::create("Shelter3DCamera", shelterRig);
+        shelterCameraObject->setTag("MainCamera");
+        auto* shelterCamera = shelterCameraObject->addComponent<engine::Camera>();
+        shelterCameraObject->addComponent<engine::PinchZoom>()->zoom = shelterCamera->fieldOfView();
+        auto* shelterStack = shelterCameraObject->addComponent<UICameraStack>();
+        shelterStack->Camera = shelterCamera;
+        shelterStack->UICameras = {uiMarker};
+
+        GameObject* detailsRig = GameObject::create("AnimalDetailsCamera");
+        auto* detailsCamera = detailsRig->addComponent<engine::Camera>();
+        detailsCamera->setFieldOfView(KelCameraController::animalDetailsCameraDefaultFov);
+        detailsRig->addComponent<engine::PinchZoom>()->zoom = KelCameraController::animalDetailsCameraDefaultFov;
+        auto* detailsStack = detailsRig->addComponent<UICameraStack>();
+        detailsStack->Camera = detailsCamera;
+        detailsStack->UICameras = {uiMarker};
+        detailsRig->setActive(false);
+
+        const auto photoRig = [](const char* name) {
+            GameObject* rig = GameObject::create(name);
+            GameObject::create("Camera", rig)->addComponent<engine::Camera>()->setTargetSize(512, 512);
+            rig->setActive(false);
+            return rig;
+        };
+        cameras->shelterCameraRig = shelterRig;
+        cameras->animalDetailsCamera = detailsRig;
+        cameras->animalPhotoCamera = photoRig("AnimalPhotoCamera");
+        cameras->toolPhotoCamera = photoRig("ToolPhotoCamera");
+        cameras->uiCamera = uiRig;
+    }
+    // <<< cameras, audio, language and quality
 }

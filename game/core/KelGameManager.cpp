@@ -197,7 +197,8 @@ void KelGameManager::RaiseLevel() {
 
 void KelGameManager::RefreshLevelLabelAndSave() {
     if (uiController && uiController->topMenu)
-        uiController->topMenu->UpdateLevelAndMissionLabel(level_, missionsCompleted_, MissionsToComplete());
+        uiController->topMenu->UpdateLevelAndMissionLabel(level_, missionsCompleted_,
+                                                          static_cast<std::uint32_t>(MissionsToComplete()));
     if (databaseLinking) databaseLinking->SaveValuesToDatabase();
 }
 
@@ -234,7 +235,8 @@ void KelGameManager::AssignValuesFromDatabase(std::uint32_t level, std::uint32_t
     if (uiController && uiController->topMenu) {
         uiController->topMenu->UpdateMoneyLabel(Money);
         uiController->topMenu->UpdateGoldCoinsLabel(GoldCoins);
-        uiController->topMenu->UpdateLevelAndMissionLabel(level_, missionsCompleted_, MissionsToComplete());
+        uiController->topMenu->UpdateLevelAndMissionLabel(level_, missionsCompleted_,
+                                                          static_cast<std::uint32_t>(MissionsToComplete()));
     }
     if (AppSession < kMaxBalance) ++AppSession;
     if (databaseLinking) databaseLinking->SaveValuesToDatabase();

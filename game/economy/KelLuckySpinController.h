@@ -1,5 +1,14 @@
 #pragma once
 #include "engine/object.h"
+#include "game/core/KelGameManager.h"
 
-// Scene controller registered on the game manager; its behaviour comes with its feature.
-class KelLuckySpinController : public engine::Component {};
+// The lucky spin.
+class KelLuckySpinController : public engine::Component {
+public:
+    bool IsLuckySpinUnlocked() const { return KelGameManager::instance && KelGameManager::instance->Level() > 7; }
+    bool FreeSpinUsed() const { return freeSpinUsed; }
+    bool SystemEnabled() const { return systemEnabled; }
+
+    bool freeSpinUsed = false;
+    bool systemEnabled = true;
+};

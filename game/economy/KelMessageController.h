@@ -1,5 +1,26 @@
 #pragma once
-#include "engine/object.h"
+#include <utility>
+#include <vector>
 
-// Scene controller registered on the game manager; its behaviour comes with its feature.
-class KelMessageController : public engine::Component {};
+#include "engine/object.h"
+#include "game/economy/KelMessage.h"
+
+class KelAnimal;
+
+// Advisor messages; no message is due until their conditions are built.
+class KelMessageController : public engine::Component {
+public:
+    std::pair<KelAnimal*, ::Message> CheckForMessageCondidtions(KelAnimal* animal) {
+        (void)animal;
+        return {nullptr, ::Message::Null};
+    }
+    const KelMessage* GetMessage(::Message m) const {
+        for (const auto& message : messages)
+            if (message.Message == m) return &message;
+        return nullptr;
+    }
+    void RateGame() { alreadyRated = true; }
+
+    std::vector<KelMessage> messages;
+    bool alreadyRated = false;
+};

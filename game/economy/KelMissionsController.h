@@ -1,5 +1,11 @@
 #pragma once
 #include "engine/object.h"
 
-// Scene controller registered on the game manager; its behaviour comes with its feature.
-class KelMissionsController : public engine::Component {};
+// Daily and weekly missions; none are set until that feature is built.
+class KelMissionsController : public engine::Component {
+public:
+    int GetNumberOfPendingMissions() const { return pendingMissions; }
+    int GetNumberOfCompletedMissions() const { return completedMissions; }
+    int pendingMissions = 0;
+    int completedMissions = 0;
+};

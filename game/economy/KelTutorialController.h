@@ -1,5 +1,29 @@
 #pragma once
-#include "engine/object.h"
+#include <functional>
+#include <set>
+#include <utility>
+#include <vector>
 
-// Scene controller registered on the game manager; its behaviour comes with its feature.
-class KelTutorialController : public engine::Component {};
+#include "engine/object.h"
+#include "game/economy/TutorialChain.h"
+#include "game/ui/UIScreen.h"
+
+// Tutorial chains. Until the tutorial's own steps are built it shows no step;
+// the chains marked complete are configurable so screens can be exercised.
+class KelTutorialController : public engine::Component {
+public:
+    // Shows the chain's current step when it belongs to `screen`; true when a step was shown.
+    bool ShowTutorial(TutorialChain chain, UIScreen screen, std::function<void()> onComplete, bool overwrite) {
+        (void)onComplete;
+        (void)overwrite;
+        asked.push_back({chain, screen});
+        return stepsDue.count({chain, screen}) != 0;
+    }
+    bool IsTutorialCompleted(TutorialChain chain) const { return completed.count(chain) != 0; }
+
+    bool IsAgilityTutorialActive = false;
+    std::set<TutorialChain> completed{TutorialChain::Main, TutorialChain::Map, TutorialChain::Upgrade,
+                                      TutorialChain::PhotoMode, TutorialChain::Agility};
+    std::set<std::pair<TutorialChain, UIScreen>> stepsDue;
+    std::vector<std::pair<TutorialChain, UIScreen>> asked;
+};

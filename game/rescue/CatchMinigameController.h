@@ -1,5 +1,11 @@
 #pragma once
 #include "engine/object.h"
 
-// Scene controller registered on the game manager; its behaviour comes with its feature.
-class CatchMinigameController : public engine::Component {};
+// The catch minigame.
+class CatchMinigameController : public engine::Component {
+public:
+    bool CatchMinigameEnabled() const { return catchMinigameEnabled; }
+    bool CatchMinigameIsActive() const { return catchMinigameIsActive; }
+    bool catchMinigameEnabled = true;
+    bool catchMinigameIsActive = false;
+};

@@ -1,5 +1,11 @@
 #pragma once
 #include "engine/object.h"
 
-// Scene controller registered on the game manager; its behaviour comes with its feature.
-class KelCarController : public engine::Component {};
+// The car whose level gates the map.
+class KelCarController : public engine::Component {
+public:
+    bool SystemEnabled() const { return systemEnabled; }
+    bool systemEnabled = true;
+    int carLevel = 0;
+    engine::GameObject* carPlacementPoint = nullptr;
+};

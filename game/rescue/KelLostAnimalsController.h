@@ -1,5 +1,11 @@
 #pragma once
 #include "engine/object.h"
 
-// Scene controller registered on the game manager; its behaviour comes with its feature.
-class KelLostAnimalsController : public engine::Component {};
+// Lost-pet posters.
+class KelLostAnimalsController : public engine::Component {
+public:
+    int ShowedLostAnimalPostersCount() const { return showedLostAnimalPostersCount; }
+    bool NotificationActive() const { return notificationActive; }
+    int showedLostAnimalPostersCount = 0;
+    bool notificationActive = false;
+};

@@ -1,5 +1,10 @@
 #pragma once
 #include "engine/object.h"
 
-// Scene controller registered on the game manager; its behaviour comes with its feature.
-class KelBuildingController : public engine::Component {};
+// Buildings, equipment and decorations.
+class KelBuildingController : public engine::Component {
+public:
+    // Whether some build-menu item costs less than the balance of its currency.
+    bool BuildingAvailable() const { return buildingAvailable; }
+    bool buildingAvailable = false;
+};

@@ -4,6 +4,7 @@
 
 #include "../GameFixture.h"
 #include "engine/messenger.h"
+#include "engine/ui_graphics.h"
 #include "game/core/RefreshMoneyEvent.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/KelUITopMenu.h"
@@ -15,9 +16,26 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         startMainScene();
+        giveTopMenuLabels();
         sub = engine::Messenger::global().subscribe<RefreshMoneyEvent>([this](const RefreshMoneyEvent& e) {
             events.push_back(e);
         });
+    }
+    // The scene's top menu is built without label objects: give it the ones the checks read.
+    void giveTopMenuLabels() {
+        KelUITopMenu* menu = gm().uiController->topMenu;
+        auto label = [menu](const char* name) {
+            engine::GameObject* o = engine::GameObject::create(name, &menu->gameObject());
+            o->addComponent<engine::TextLabel>();
+            return o;
+        };
+        menu->moneyLabel = label("Money");
+        menu->goldCoinsLabel = label("GoldCoins");
+        menu->DEBUG_INDICTOR = engine::GameObject::create("Debug", &menu->gameObject());
+        menu->DEBUG_INDICTOR->setActive(KelGameManager::DEBUG_MODE);
+    }
+    static std::string shown(engine::GameObject* label) {
+        return label->getComponentInChildren<engine::TextLabel>(true)->text();
     }
     void setLevel(std::uint32_t level, std::uint32_t completed, std::vector<int> counts) {
         gm().AssignValuesFromDatabase(level, completed, counts, KelGameManager::Money, KelGameManager::GoldCoins,
@@ -48,7 +66,7 @@ TEST_F(GameManagerTest, CareActionsLevelUpAtTheTargetAndTheLastCountServesBeyond
     EXPECT_TRUE(gm().CompleteMission());
     setLevel(7, 0, {3, 5});
     EXPECT_EQ(gm().MissionsToComplete(), 5);
-    EXPECT_EQ(gm().uiController->topMenu->levelLabel, "7");
+    EXPECT_EQ(gm().uiController->topMenu->Level, 7u);
 }
 
 TEST_F(GameManagerTest, LevelUpKeepsTheCountAndACountAboveTheTargetStillLevels) {
@@ -74,7 +92,7 @@ TEST_F(GameManagerTest, SavedLevelZeroLoadsAsOneAndStartCountRises) {
     gm().AssignValuesFromDatabase(0, 0, {3}, 10, 20, 41);
     EXPECT_EQ(gm().Level(), 1u);
     EXPECT_EQ(KelGameManager::AppSession, 42u);
-    EXPECT_EQ(gm().uiController->topMenu->moneyLabel, "10");
+    EXPECT_EQ(shown(gm().uiController->topMenu->moneyLabel), "10");
 }
 
 TEST_F(GameManagerTest, BalancesPayOnlyWhatIsCoveredAndSaveAtOnce) {
@@ -99,7 +117,7 @@ TEST_F(GameManagerTest, BalancesPayOnlyWhatIsCoveredAndSaveAtOnce) {
     EXPECT_EQ(ui->premiumShopRequests, 1);
     EXPECT_TRUE(KelGameManager::PayGoldCoins(5));
     EXPECT_EQ(savedInt("GoldCoins"), 0);
-    EXPECT_EQ(ui->topMenu->goldCoinsLabel, "0");
+    EXPECT_EQ(shown(ui->topMenu->goldCoinsLabel), "0");
 
     ASSERT_EQ(events.size(), 3u);  // only the payments that went through
     EXPECT_TRUE(events[0].RefreshMoney);
@@ -126,7 +144,7 @@ TEST_F(GameManagerTest, GoldCoinsWithoutSaveOrLabelStillPublish) {
     gm().SetGoldCoinsUI(3);
     const auto before = savedInt("GoldCoins");
     KelGameManager::AddGoldCoins(7, false, false);
-    EXPECT_EQ(gm().uiController->topMenu->goldCoinsLabel, "3");
+    EXPECT_EQ(shown(gm().uiController->topMenu->goldCoinsLabel), "3");
     EXPECT_EQ(savedInt("GoldCoins"), before);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_TRUE(events[0].RefreshCoins);
@@ -147,10 +165,10 @@ TEST_F(GameManagerTest, SecondGameManagerRemovesItselfAndDebugModeFollowsTheScen
     EXPECT_EQ(KelGameManager::instance.get(), first);
     EXPECT_FALSE(second.alive());
     EXPECT_FALSE(KelGameManager::DEBUG_MODE);
-    EXPECT_FALSE(gm().uiController->topMenu->debugIndicatorActive);
+    EXPECT_FALSE(gm().uiController->topMenu->DEBUG_INDICTOR->activeSelf());
     gm().SwitchDebugMode();
     EXPECT_TRUE(KelGameManager::DEBUG_MODE);
-    EXPECT_TRUE(gm().uiController->topMenu->debugIndicatorActive);
+    EXPECT_TRUE(gm().uiController->topMenu->DEBUG_INDICTOR->activeSelf());
 }
 
 TEST_F(GameManagerTest, CleanUpRunsOnceBothClocksPassTenSeconds) {

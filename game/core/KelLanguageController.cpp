@@ -1,0 +1,58 @@
+#include "game/core/KelLanguageController.h"
+
+#include "engine/localization.h"
+#include "game/core/KelLanguageControllerDatabaseLinking.h"
+
+KelLanguageController::KelLanguageController()
+    : availableLanguages{{"English", "English"},
+                         {"German", "DEUTSCHE"},
+                         {"Polish", "POLSKI"},
+                         {"Japanese", "日本語"},
+                         {"Russian", "Русский"},
+                         {"Portuguese", "Português"},
+                         {"Indonesian", "Bahasa Indonesia"},
+                         {"Turkish", "Türkçe"},
+                         {"French", "Français"},
+                         {"Italian", "Italiano"},
+                         {"Korean", "한국어"},
+                         {"Spanish", "Español"},
+                         {"Chinese", "中文"},
+                         {"Ukrainian", "Українська"}} {}
+
+std::string KelLanguageController::StartLanguageFor(const std::string& device) {
+    // Spanish, Chinese and Ukrainian devices start in English too.
+    static const char* const started[] = {"French", "German",  "Indonesian", "Italian", "Japanese",
+                                          "Korean", "Polish",  "Portuguese", "Russian", "Turkish"};
+    for (const char* name : started)
+        if (device == name) return name;
+    return "English";
+}
+
+void KelLanguageController::awake() {
+    databaseLink = getComponent<KelLanguageControllerDatabaseLinking>();
+    engine::Localization::load(LocalizationTableName);
+    const std::string start = StartLanguageFor(engine::Localization::deviceLanguage());
+    engine::Localization::setCurrentLanguage(start);
+    for (std::size_t i = 0; i < availableLanguages.size(); ++i)
+        if (availableLanguages[i].localizationManagerName == start) selectedLanguage = static_cast<int>(i);
+}
+
+void KelLanguageController::SetLocalization(const std::string& language) {
+    if (language.empty()) return;
+    engine::Localization::setCurrentLanguage(language);
+    for (std::size_t i = 0; i < availableLanguages.size(); ++i)
+        if (availableLanguages[i].localizationManagerName == language) {
+            selectedLanguage = static_cast<int>(i);
+            break;
+        }
+    if (databaseLink) databaseLink->SaveValuesToDatabase(language);
+}
+
+std::string KelLanguageController::CycleLocalization(int step) {
+    const int count = static_cast<int>(availableLanguages.size());
+    if (count == 0) return "";
+    selectedLanguage = ((selectedLanguage + step) % count + count) % count;
+    const KelLanguage& language = availableLanguages[static_cast<std::size_t>(selectedLanguage)];
+    SetLocalization(language.localizationManagerName);
+    return language.displayNativeName;
+}

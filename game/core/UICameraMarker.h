@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/object.h"
+
+namespace engine {
+class Camera;
+}
+
+// Marks a camera to be drawn over a base camera (see UICameraStack).
+class UICameraMarker : public engine::Component {
+public:
+    engine::Camera* Camera = nullptr;
+};

@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+#include "game/economy/Message.h"
+
+// One authored advisor message.
+struct KelMessage {
+    ::Message Message = ::Message::Null;
+    std::string TitleKey;
+    std::string MessageKey;
+    ::Character Character = ::Character::None;
+    std::string Ribbon;  // sprite name
+};

@@ -1,0 +1,11 @@
+#pragma once
+#include "engine/object.h"
+
+// The catch-minigame scene's interface.
+class CatchMinigameUIGame : public engine::Component {
+public:
+    void ShowPremiumShop() { ++premiumShopRequests; }
+    void ShowMoneyExchange() { ++moneyExchangeRequests; }
+    int premiumShopRequests = 0;
+    int moneyExchangeRequests = 0;
+};

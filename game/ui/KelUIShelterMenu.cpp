@@ -1,0 +1,284 @@
+#include "game/ui/KelUIShelterMenu.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/camera.h"
+#include "engine/canvas.h"
+#include "engine/log.h"
+#include "engine/rect_transform.h"
+#include "engine/screen.h"
+#include "engine/ui_controls.h"
+#include "engine/ui_graphics.h"
+#include "game/agility/KelAgilityPenController.h"
+#include "game/agility/KelChampionshipController.h"
+#include "game/agility/KelUIAgilityPenAnimalNameLabel.h"
+#include "game/animals/KelAnimal.h"
+#include "game/animals/KelWaitingAnimal.h"
+#include "game/animals/KelWaitingAnimalController.h"
+#include "game/core/KelCameraController.h"
+#include "game/core/KelGameManager.h"
+#include "game/core/KelLogger.h"
+#include "game/economy/KelTutorialController.h"
+#include "game/rescue/CatchMinigameController.h"
+#include "game/rescue/KelCarController.h"
+#include "game/rescue/KelLostAnimalsController.h"
+#include "game/rescue/KelUIUpgradeCarLabel.h"
+#include "game/shelter/KelBuildingController.h"
+#include "game/ui/KelUIController.h"
+
+namespace {
+
+bool usable(const engine::GameObject* o) { return engine::alive(o) && !o->destroyPending(); }
+
+bool usable(const engine::Component* c) { return engine::alive(c) && !c->destroyPending(); }
+
+void setActive(engine::GameObject* object, bool active) {
+    if (object) object->setActive(active);
+}
+
+KelUIController* uiController() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    return gm ? gm->uiController : nullptr;
+}
+
+bool catchMinigameRunning() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    return gm && gm->catchMinigameController && gm->catchMinigameController->CatchMinigameIsActive();
+}
+
+bool newsAvailable(const KelGameManager& gm) {
+    const KelLostAnimalsController* lost = gm.lostAnimalsController;
+    if (gm.catchMinigameController && gm.catchMinigameController->CatchMinigameEnabled() && lost &&
+        lost->ShowedLostAnimalPostersCount() > 0)
+        return true;
+    const KelChampionshipController* championship = gm.championshipController;
+    if (gm.tutorialController && gm.tutorialController->IsTutorialCompleted(TutorialChain::Agility) && championship &&
+        championship->IsChampionshipActive() && gm.AgilityPenController && gm.AgilityPenController->HasAnyAnimalInSlot())
+        return true;
+    return championship && (championship->championshipUnlocked || championship->ShowedAgilityPreviewView());
+}
+
+void placeAt(engine::RectTransform* rect, engine::Vector2 position) {
+    if (rect) rect->setAnchoredPosition(position);
+}
+
+}  // namespace
+
+// ---- showing ----
+
+void KelUIShelterMenu::ShowMenu() {
+    engine::Log::info("Showing Shelter Menu");
+    gameObject().setActive(true);
+    UpdateGUI();
+}
+
+void KelUIShelterMenu::HideMenu() {
+    engine::Log::info("Hiding Shelter Menu");
+    gameObject().setActive(false);
+}
+
+void KelUIShelterMenu::UpdateGUI() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    SetBuildMenuNotificationIconActive(gm && gm->buildingController && gm->buildingController->BuildingAvailable());
+    SetWaitingAnimalsButton(gm && gm->waitingAnimalController && gm->waitingAnimalController->AnimalsWaiting());
+    SetNewsButtonActive(gm && newsAvailable(*gm));
+    SetNewsNotificationIconActive(gm && gm->lostAnimalsController && gm->lostAnimalsController->NotificationActive());
+}
+
+void KelUIShelterMenu::SetWaitingAnimalsButton(bool active) {
+    setActive(WaitingAnimalsButton, active);
+    if (!active || !WaitingAnimalsButtonImage) return;
+    KelGameManager* gm = KelGameManager::instance.get();
+    KelWaitingAnimalController* waiting = gm ? gm->waitingAnimalController : nullptr;
+    const KelWaitingAnimal* head = waiting ? waiting->PeekWaitingAnimalQuee() : nullptr;
+    if (!head) return;
+    const int index = head->IconSpriteIndex == KelWaitingAnimal::FromLuckySpin ? 0 : head->IconSpriteIndex;
+    WaitingAnimalsButtonImage->setSpriteName(waiting->GetWaitingAnimalSprite(index));
+}
+
+void KelUIShelterMenu::SetBuildMenuNotificationIconActive(bool buildingAvailable) {
+    setActive(BuildMenuNotificationIcon, buildingAvailable);
+}
+
+void KelUIShelterMenu::SetNewsButtonActive(bool active) { setActive(NewsButton, active); }
+
+void KelUIShelterMenu::SetNewsNotificationIconActive(bool value) { setActive(NewsNotificationIcon, value); }
+
+// ---- buttons ----
+
+void KelUIShelterMenu::OnBuildButtonClicked() {
+    if (KelUIController* ui = uiController()) ui->ShowBuildMenu();
+}
+
+void KelUIShelterMenu::OnNewsButtonClicked() {
+    if (KelUIController* ui = uiController()) ui->ShowNewsletterView();
+}
+
+void KelUIShelterMenu::OnWaitingAnimalsButtonClicked() {
+    KelUIController* ui = uiController();
+    KelGameManager* gm = KelGameManager::instance.get();
+    if (!ui || !gm || !gm->waitingAnimalController) return;
+    ui->ShowNewRareAnimalNoRoomScreen(gm->waitingAnimalController->PeekWaitingAnimalQuee());
+}
+
+// ---- labels ----
+
+KelUIShelterMenu::Nameplate* KelUIShelterMenu::FindNameplate(engine::GameObject* sceneObject) {
+    auto it = cageNamePlates.find(sceneObject);
+    if (it == cageNamePlates.end()) return nullptr;
+    // A destroyed plate, or an entry of a destroyed object whose address came back, is gone.
+    if (!usable(it->second.plate.get()) || it->second.sceneObject.get() != sceneObject) {
+        if (usable(it->second.plate.get())) engine::Destroy(it->second.plate.get());
+        cageNamePlates.erase(it);
+        return nullptr;
+    }
+    return &it->second;
+}
+
+void KelUIShelterMenu::RegisterNewOnscreenButton(engine::GameObject* sceneObject, const std::string& labelText,
+                                                 const std::string& icon, std::function<void()> onClicked,
+                                                 bool wideButton) {
+    if (FindNameplate(sceneObject))
+        throw std::invalid_argument("a nameplate already exists for '" + sceneObject->name() + "'");
+    const Template& make = wideButton ? wideNameplateTemplate : nameplateTemplate;
+    engine::GameObject* plate = make ? make(NameplateHolder) : nullptr;
+    if (!plate) {
+        engine::Log::error("No nameplate template to copy");
+        return;
+    }
+    if (auto* text = plate->getComponentInChildren<engine::TextLabel>(true)) text->setText(labelText);
+    if (engine::GameObject* iconObject = plate->find("Icon"))
+        if (auto* image = iconObject->getComponent<engine::Image>()) image->setSpriteName(icon);
+    if (auto* button = plate->getComponentInChildren<engine::Button>(true))
+        button->addOnClick([action = std::move(onClicked)] {
+            if (action) action();
+        });
+    cageNamePlates[sceneObject] = Nameplate{sceneObject, plate};
+}
+
+bool KelUIShelterMenu::UpdateNameplate(engine::GameObject* sceneObject, const std::string& name) {
+    Nameplate* nameplate = FindNameplate(sceneObject);
+    if (!nameplate) return false;
+    if (auto* text = nameplate->plate->getComponentInChildren<engine::TextLabel>(true)) text->setText(name);
+    return true;
+}
+
+void KelUIShelterMenu::RemoveNameplate(engine::GameObject* obj) {
+    Nameplate* nameplate = FindNameplate(obj);
+    if (!nameplate) throw std::out_of_range("no nameplate for the object");
+    engine::Destroy(nameplate->plate.get());
+    cageNamePlates.erase(obj);
+}
+
+void KelUIShelterMenu::ResetNameplates() {
+    for (auto& [object, nameplate] : cageNamePlates)
+        if (usable(nameplate.plate.get())) engine::Destroy(nameplate.plate.get());
+    cageNamePlates = {};
+}
+
+void KelUIShelterMenu::RegisterUpgradeCarButton(KelUIUpgradeCarLabel* label) {
+    if (usable(upgradeCarLabel.get()) && upgradeCarLabel.get() != label)
+        engine::Destroy(&upgradeCarLabel->gameObject());
+    upgradeCarLabel = label;
+    if (!label) return;
+    engine::Transform& t = label->transform();
+    label->gameObject().setParent(NameplateHolder, false);
+    t.setLocalPosition(engine::Vector3::zero);
+    t.setLocalScale(engine::Vector3::one);
+}
+
+KelUIAgilityPenAnimalNameLabel* KelUIShelterMenu::FindAgilityLabel(KelAnimal* animal) {
+    auto it = agilityPenAnimalNameLabelsByAnimals.find(animal);
+    if (it == agilityPenAnimalNameLabelsByAnimals.end()) return nullptr;
+    if (!usable(it->second.get())) {  // destroyed by its slot
+        agilityPenAnimalNameLabelsByAnimals.erase(it);
+        return nullptr;
+    }
+    return it->second.get();
+}
+
+KelUIAgilityPenAnimalNameLabel* KelUIShelterMenu::RegisterAgilityPenAnimalNameLabel(
+    KelAnimal* animal, std::function<void(KelAnimal*)> onClicked) {
+    if (FindAgilityLabel(animal)) {
+        KelLogger::LogError("already exist agility pen animal name label for animal of id: " +
+                            (animal ? animal->AnimalID : std::string()));
+        return nullptr;
+    }
+    engine::GameObject* copy = agilityPenAnimalNameLabelTemplate ? agilityPenAnimalNameLabelTemplate(NameplateHolder)
+                                                                 : nullptr;
+    auto* label = copy ? copy->getComponentInChildren<KelUIAgilityPenAnimalNameLabel>(true) : nullptr;
+    if (!label) {
+        engine::Log::error("No agility pen name label template to copy");
+        if (copy) engine::Destroy(copy);
+        return nullptr;
+    }
+    label->Setup(animal, std::move(onClicked));
+    agilityPenAnimalNameLabelsByAnimals[animal] = label;
+    return label;
+}
+
+bool KelUIShelterMenu::RemoveAgilityPenAnimalNameLabel(KelAnimal* animal) {
+    KelUIAgilityPenAnimalNameLabel* label = FindAgilityLabel(animal);
+    if (!label) return false;
+    engine::Destroy(&label->gameObject());
+    agilityPenAnimalNameLabelsByAnimals.erase(animal);
+    return true;
+}
+
+// ---- placement ----
+
+engine::Camera* KelUIShelterMenu::ShelterCamera() const {
+    if (cameraOverride) return cameraOverride;
+    KelGameManager* gm = KelGameManager::instance.get();
+    return gm && gm->cameraController ? gm->cameraController->GetShelter3DCamera() : nullptr;
+}
+
+engine::Vector2 KelUIShelterMenu::CanvasPositionOf(const engine::Camera& camera, engine::Vector3 worldPosition,
+                                                   engine::Vector3 offset) const {
+    const engine::Vector2 reference = canvasScaler ? canvasScaler->referenceResolution()
+                                                   : engine::Vector2{static_cast<float>(engine::Screen::width()),
+                                                                     static_cast<float>(engine::Screen::height())};
+    const engine::Vector3 p = camera.worldToScreenPoint(worldPosition);
+    return {reference.x / static_cast<float>(engine::Screen::width()) * (p.x + offset.x),
+            reference.y / static_cast<float>(engine::Screen::height()) * (p.y + offset.y)};
+}
+
+void KelUIShelterMenu::PlaceLabels() {
+    const engine::Camera* camera = ShelterCamera();
+    if (!camera || !canvasScaler) return;
+    for (auto& [object, nameplate] : cageNamePlates) {
+        engine::GameObject* target = nameplate.sceneObject.get();
+        engine::GameObject* plate = nameplate.plate.get();
+        if (!target || !plate) continue;
+        placeAt(plate->getComponent<engine::RectTransform>(),
+                CanvasPositionOf(*camera, target->transform().position(), nameplateOffset));
+    }
+    for (auto& [animal, labelRef] : agilityPenAnimalNameLabelsByAnimals) {
+        KelUIAgilityPenAnimalNameLabel* label = labelRef.get();
+        if (!label || !animal || !animal->Body) continue;
+        placeAt(label->rectTransform,
+                CanvasPositionOf(*camera, animal->Body->transform().position(), agilityPenAnimalNameLabelOffset));
+    }
+    if (KelUIUpgradeCarLabel* carLabel = upgradeCarLabel.get()) {
+        KelGameManager* gm = KelGameManager::instance.get();
+        KelCarController* car = gm ? gm->carController : nullptr;
+        if (car && car->carPlacementPoint)
+            placeAt(carLabel->getComponent<engine::RectTransform>(),
+                    CanvasPositionOf(*camera, car->carPlacementPoint->transform().position(), upgradeCarLevelOffset));
+    }
+}
+
+// ---- lifecycle ----
+
+void KelUIShelterMenu::onEnable() { engine::Log::info("Shelter Menu Enabled"); }
+
+void KelUIShelterMenu::start() {
+    UpdateGUI();
+    canvasScaler = getComponentInParent<engine::CanvasScaler>();
+}
+
+void KelUIShelterMenu::lateUpdate() {
+    if (!gameObject().activeSelf() || catchMinigameRunning()) return;
+    PlaceLabels();
+}

@@ -1,0 +1,57 @@
+#include "game/ui/LocalizedTMPText.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/localization.h"
+#include "engine/ui_graphics.h"
+
+namespace _SCRIPTS::Qiv {
+
+namespace {
+
+bool isBlank(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+}  // namespace
+
+LocalizedTMPText::~LocalizedTMPText() { Unsubscribe(); }
+
+void LocalizedTMPText::start() {
+    if (Text.unset()) Text = getComponent<engine::TextLabel>();
+    Localize();
+    if (languageListener_ == 0) languageListener_ = engine::Localization::onLanguageChanged([this] { Localize(); });
+}
+
+void LocalizedTMPText::onDestroy() { Unsubscribe(); }
+
+void LocalizedTMPText::Unsubscribe() {
+    if (languageListener_ == 0) return;
+    engine::Localization::removeOnLanguageChanged(languageListener_);
+    languageListener_ = 0;
+}
+
+void LocalizedTMPText::Localize() {
+    if (isBlank(LocalizationKey)) return;
+    engine::TextLabel* label = Text.get();
+    if (!label) return;
+    std::string body = engine::Localization::get(LocalizationKey);
+    if (!isBlank(ReplaceKey) && !isBlank(ReplaceValue)) {
+        const std::string with = TranslateReplaceValue ? engine::Localization::get(ReplaceValue) : ReplaceValue;
+        body = replaceAll(std::move(body), ReplaceKey, with);
+    }
+    label->setText(Prefix + body + Suffix);
+}
+
+std::vector<std::string> LocalizedTMPText::LocalizationKeys() { return engine::Localization::keys(); }
+
+void LocalizedTMPText::ChooseKey() { LocalizationKey = ChooseLocalizationKey; }
+
+}  // namespace _SCRIPTS::Qiv

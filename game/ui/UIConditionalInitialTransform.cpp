@@ -1,0 +1,21 @@
+#include "game/ui/UIConditionalInitialTransform.h"
+
+#include <cmath>
+
+#include "engine/rect_transform.h"
+#include "engine/screen.h"
+
+namespace BUI {
+
+bool UIConditionalInitialTransform::MeetsTheRequirements() const {
+    const float screenAspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+    return std::fabs(screenAspect - Resolution.x / Resolution.y) < 0.1f;
+}
+
+void UIConditionalInitialTransform::CaptureAnchoredPosition() {
+    if (auto* rect = getComponent<engine::RectTransform>()) InitialAnchoredPosition = rect->anchoredPosition();
+}
+
+void UIConditionalInitialTransform::CaptureScale() { InitialScale = transform().localScale(); }
+
+}  // namespace BUI

@@ -1,0 +1,55 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/object.h"
+#include "engine/ref.h"
+#include "engine/routine.h"
+#include "game/ui/ShowCanvasMode.h"
+
+class FPPToggle;
+
+namespace BUI {
+
+class UICanvas;
+
+// Root of every canvas of the interface: shows and hides them by name and
+// plays the buttons' clips.
+class UIMasterCanvas : public engine::Component {
+public:
+    // The first-person toggle, asked to re-apply its state around the shelter menu's show.
+    FPPToggle* FPP = nullptr;
+
+    // Shows a canvas in SingleSync mode.
+    void Show(const std::string& canvasName);
+    // Starts the show routine of the first canvas with that name; returns at once.
+    void Show(const std::string& canvasName, ShowCanvasMode mode);
+    // Starts the hide routine of the first canvas with that name.
+    void Hide(const std::string& canvasName);
+    // Starts the hide routine of every visible canvas, waiting for none.
+    void HideAll();
+    // The canvases whose object is active, in hierarchy order.
+    std::vector<UICanvas*> FindVisibleCanvases() const;
+    // Plays `clip` on the audio source, cutting off the previous one.
+    void PlayAudioClip(const engine::AudioClip* clip);
+
+    // Every canvas collected on enable, in hierarchy order.
+    std::vector<UICanvas*> Canvases() const;
+    engine::AudioSource* AudioSource() const { return _audioSource; }
+    void SetAudioSource(engine::AudioSource* source) { _audioSource = source; }
+
+protected:
+    // Finds the first-person toggle, collects the canvases and hides them all.
+    void onEnable() override;
+
+private:
+    UICanvas* FindCanvas(const std::string& canvasName) const;
+    engine::Routine ShowRoutine(engine::Ref<UICanvas> canvas, ShowCanvasMode mode);
+    engine::Routine HideRoutine(engine::Ref<UICanvas> canvas);
+
+    std::vector<engine::Ref<UICanvas>> _canvases;
+    engine::AudioSource* _audioSource = nullptr;
+};
+
+}  // namespace BUI

@@ -1,0 +1,53 @@
+#pragma once
+
+// The screens of the game: the active screen, the tutorial step location and
+// the placement of every rewarded-video request.
+enum class UIScreen {
+    ShelterMenu = 0,
+    AnimalsMenu = 1,
+    MapMenu = 2,
+    OfficeMenu = 3,
+    AnimalDetailsMenu = 4,
+    StatsMenu = 5,
+    RewardScreen = 6,
+    LevelUpScreen = 7,
+    AdoptionMenu = 8,
+    AdoptionConfirmMenu = 9,
+    BuildCageScreen = 10,
+    NewCageReadyScreen = 11,
+    MoneyExchangeScreen = 12,
+    PremiumShopScreenGold = 13,
+    PremiumShopScreenMoney = 14,
+    PremiumShopScreenGoldFromRightMenu = 15,
+    DailyRewardScreen = 16,
+    MissionsScreen = 17,
+    MinigameScreen = 18,
+    MapSearchMenu = 19,
+    AdoptionFindCandidateMenu = 20,
+    NoRoomInShelterScreen = 21,
+    BuildMenu = 22,
+    ShelterRateScreen = 23,
+    FadeToBlack = 24,
+    VipScreen = 25,
+    CatchSuccess = 26,
+    NewsletterLostAnimals = 27,
+    LostAnimalPoster = 28,
+    NoThrowsForCatchMinigame = 29,
+    Options = 30,
+    ShelterRating = 31,
+    PhotoMode = 32,
+    CarUpgrade = 33,
+    FreePrizes = 34,
+    LuckySpin = 35,
+    CageUpgradeScreen = 36,
+    GoToChampionship = 37,
+    ChampionshipAnimalDetailsMenu = 38,
+    SelectNutriment = 39,
+    TrainForAgilityChampionship = 40,
+    GoToDinoTraining = 41,
+    DinoTrainingSummary = 42,
+    ChampionshipAfterRunFail = 43,
+};
+
+// The name of a screen ("ShelterMenu"), "Unknown" outside the enumeration.
+const char* UIScreenName(UIScreen screen);
