@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -8,11 +9,20 @@
 #include <sstream>
 #include <vector>
 
+#include "app/UiInspector.h"
+#include "engine/input.h"
+#include "engine/localization.h"
+#include "engine/rect_transform.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "game/core/KelDatabaseController.h"
 #include "game/core/KelGameManager.h"
+#include "game/core/KelLanguageController.h"
+#include "game/services/KelAdsController.h"
+#include "game/ui/KelUIController.h"
+#include "game/ui/UICanvas.h"
+#include "game/ui/UIMasterCanvas.h"
 
 namespace {
 
@@ -30,6 +40,14 @@ std::vector<std::string> words(const std::string& line) {
 
 void expectArgs(const std::vector<std::string>& w, std::size_t count, int number, const char* usage) {
     if (w.size() != count + 1) fail(number, std::string("usage: ") + usage);
+}
+
+double parseNumber(const std::string& text, int line, const char* what) {
+    double v = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(v))
+        fail(line, std::string(what) + " takes a number, not '" + text + "'");
+    return v;
 }
 
 }  // namespace
@@ -62,6 +80,70 @@ bool ScriptRunner::RunLine(const std::string& raw, int number) {
         if (ec != std::errc() || ptr != w[1].data() + w[1].size() || s < 0 || !std::isfinite(s))
             fail(number, "wait takes a number of seconds, not '" + w[1] + "'");
         driver_.runSeconds(s);
+    } else if (cmd == "tap") {
+        expectArgs(w, 1, number, "tap PATH");
+        const std::string why = UiInspector::WhyNotPressable(w[1]);
+        if (!why.empty()) fail(number, "cannot tap: " + why);
+        const engine::Vector2 at = UiInspector::Find(w[1])->getComponent<engine::RectTransform>()->screenCenter();
+        engine::Input::queueTouch(at, engine::TouchPhase::Began);
+        driver_.runFrames(1);
+        engine::Input::queueTouch(at, engine::TouchPhase::Ended);
+        driver_.runFrames(1);
+    } else if (cmd == "touch") {
+        expectArgs(w, 3, number, "touch X Y began|moved|ended");
+        const engine::Vector2 at{static_cast<float>(parseNumber(w[1], number, "touch")),
+                                 static_cast<float>(parseNumber(w[2], number, "touch"))};
+        engine::TouchPhase phase;
+        if (w[3] == "began")
+            phase = engine::TouchPhase::Began;
+        else if (w[3] == "moved")
+            phase = engine::TouchPhase::Moved;
+        else if (w[3] == "ended")
+            phase = engine::TouchPhase::Ended;
+        else
+            fail(number, "touch phase must be began, moved or ended, not '" + w[3] + "'");
+        engine::Input::queueTouch(at, phase);
+        driver_.runFrames(1);
+    } else if (cmd == "drag") {
+        expectArgs(w, 5, number, "drag X1 Y1 X2 Y2 SECONDS");
+        const float x1 = static_cast<float>(parseNumber(w[1], number, "drag"));
+        const float y1 = static_cast<float>(parseNumber(w[2], number, "drag"));
+        const float x2 = static_cast<float>(parseNumber(w[3], number, "drag"));
+        const float y2 = static_cast<float>(parseNumber(w[4], number, "drag"));
+        const double seconds = parseNumber(w[5], number, "drag");
+        if (seconds < 0) fail(number, "drag takes a duration of 0 seconds or more");
+        const int steps = std::max(1, static_cast<int>(seconds * driver_.framesPerSecond() + 0.5));
+        engine::Input::queueTouch({x1, y1}, engine::TouchPhase::Began);
+        driver_.runFrames(1);
+        for (int i = 1; i <= steps; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(steps);
+            engine::Input::queueTouch({x1 + (x2 - x1) * t, y1 + (y2 - y1) * t}, engine::TouchPhase::Moved);
+            driver_.runFrames(1);
+        }
+        engine::Input::queueTouch({x2, y2}, engine::TouchPhase::Ended);
+        driver_.runFrames(1);
+    } else if (cmd == "key") {
+        expectArgs(w, 1, number, "key NAME");
+        engine::Input::queueKeyPress(w[1]);
+        driver_.runFrames(1);
+    } else if (cmd == "video") {
+        expectArgs(w, 1, number, "video completed|refused|offline");
+        if (w[1] == "completed")
+            KelAdsController::SetNextVideoResult(RewardedVideoResult::Completed);
+        else if (w[1] == "refused")
+            KelAdsController::SetNextVideoResult(RewardedVideoResult::Refused);
+        else if (w[1] == "offline")
+            KelAdsController::SetNextVideoResult(RewardedVideoResult::NoConnection);
+        else
+            fail(number, "video takes completed, refused or offline, not '" + w[1] + "'");
+    } else if (cmd == "language") {
+        expectArgs(w, 1, number, "language NAME");
+        KelGameManager* gm = KelGameManager::instance.get();
+        if (!gm || !gm->languageController) fail(number, "the game has not started yet");
+        const auto& languages = engine::Localization::languages();
+        if (std::find(languages.begin(), languages.end(), w[1]) == languages.end())
+            fail(number, "unknown language '" + w[1] + "'");
+        gm->languageController->SetLocalization(w[1]);
     } else if (cmd == "dump") {
         expectArgs(w, 0, number, "dump");
         out_ << Dump() << std::endl;
@@ -94,5 +176,13 @@ std::string ScriptRunner::Dump() {
                            : nlohmann::ordered_json(nullptr);
     j["saveLoaded"] = gm && gm->databaseController && gm->databaseController->dbInitLoaded;
     j["debugMode"] = KelGameManager::DEBUG_MODE;
+    j["language"] = engine::Localization::currentLanguage();
+    KelUIController* ui = gm ? gm->uiController : nullptr;
+    j["activeScreen"] = ui ? UIScreenName(ui->ActiveScreen()) : nullptr;
+    std::vector<std::string> canvases;
+    if (ui && ui->masterCanvas)
+        for (BUI::UICanvas* c : ui->masterCanvas->FindVisibleCanvases()) canvases.push_back(c->CanvasName());
+    j["canvases"] = canvases;
+    j["elements"] = UiInspector::VisibleElements();
     return j.dump();
 }

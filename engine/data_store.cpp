@@ -74,7 +74,7 @@ private:
 namespace {
 
 // Kind names by the bit position of the kind in ValueSet::kinds.
-constexpr const char* kKindNames[] = {"int", "bool", "float", "string", "intList", "stringList"};
+constexpr std::string_view kKindNames[] = {"int", "bool", "float", "string", "intList", "stringList"};
 static_assert(ValueSet::bit<std::int32_t>() == 1 << 0 && ValueSet::bit<bool>() == 1 << 1 &&
               ValueSet::bit<float>() == 1 << 2 && ValueSet::bit<std::string>() == 1 << 3 &&
               ValueSet::bit<std::vector<std::int32_t>>() == 1 << 4 &&

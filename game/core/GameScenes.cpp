@@ -51,6 +51,7 @@
 #include "game/shelter/KelCageCustomisationController.h"
 #include "game/shelter/KelCageManager.h"
 #include "game/ui/KelUIController.h"
+#include "game/ui/MainUIBuilder.h"
 #include "game/ui/KelUITopMenu.h"
 // >>> cameras, audio, language and quality (links, catalogues, rigs)
 #include "engine/camera.h"
@@ -120,11 +121,6 @@ void GameScenes::BuildMainScene() {
     db->targetSaveVersion = settings.targetSaveVersion;
     db->initialDataResource = settings.initialDatabaseResource;
     gm->databaseController = db;
-
-    GameObject* ui = GameObject::create("UI");
-    gm->uiController = ui->addComponent<KelUIController>();
-    gm->uiController->topMenu = GameObject::create("UI_TopMenu", ui)->addComponent<KelUITopMenu>();
-    gm->uiController->optionsMenu = GameObject::create("UI_OptionsMenu", ui)->addComponent<KelUIOptionsMenu>();
 
     gm->languageController = controller<KelLanguageController>("LanguageController");
     gm->qualityController = controller<KelQualityController>("QualityController");
@@ -219,4 +215,7 @@ void GameScenes::BuildMainScene() {
         cameras->uiCamera = uiRig;
     }
     // <<< cameras, audio, language and quality
+
+    // The interface comes last: it refers to the controllers above.
+    MainUIBuilder::Build(*gm);
 }

@@ -5,69 +5,166 @@
 #include <vector>
 
 #include "engine/object.h"
+#include "game/care/StatType.h"
+#include "game/economy/Message.h"
 #include "game/economy/ShopScreenType.h"
+#include "game/ui/ShowCanvasMode.h"
+#include "game/ui/UIScreen.h"
 
+namespace BUI {
+class UIMasterCanvas;
+}
+namespace engine {
+class GraphicRaycaster;
+class CanvasScaler;
+}
+class KelAnimal;
+class KelAnimalStatus;
 class KelUITopMenu;
-class KelUIBottomMenu;
 class KelUIRightMenu;
+class KelUIBottomMenu;
 class KelUIShelterMenu;
-struct KelWaitingAnimal;
 class KelUIOptionsMenu;
+class KelUIStatsMenu;
+class KelUIRewardScreen;
+class KelUILevelUpScreen;
+class KelUIMessage;
+class KelFadeToBlackAnimation;
+class KelSpriteProvider;
+class FPPToggle;
+struct KelWaitingAnimal;
 
-// Screen controller: opens and closes the game's screens.
+// Published when the active screen is set (once the main tutorial is done and
+// no agility or upgrade step was shown by the change).
+struct ActiveUIScreenSetEvent {
+    UIScreen NewActiveScreen = UIScreen::ShelterMenu;
+    UIScreen OldActiveScreen = UIScreen::ShelterMenu;
+    bool UIScreenChanged() const { return NewActiveScreen != OldActiveScreen; }
+};
+
+// The HUD flags read before a screen that changes the HUD and restores it itself.
+struct HudSnapshot {
+    bool topMenuActive = false;
+    bool missionsButtonActive = false;
+    bool optionsButtonActive = false;
+    bool levelLabelActive = false;
+    bool rightMenuActive = false;
+};
+
+// The one navigation controller of the main interface: the active screen, the
+// show and hide operations of the screens, back navigation and click blocking.
 class KelUIController : public engine::Component {
 public:
-    void ShowMoneyExchangeScreen(std::uint32_t missingMoney) {
-        ++moneyExchangeRequests;
-        lastMissingMoney = missingMoney;
-    }
-    void ShowPremiumShop(ShopScreenType type) {
-        ++premiumShopRequests;
-        lastShopType = type;
-        calls.push_back("ShowPremiumShop");
-    }
+    using UINavigationEventHandler = std::function<void(UIScreen)>;
 
-    // Screen operations of the HUD buttons; until the screens exist they only record the request.
-    void ShowMissionsMenu() { calls.push_back("ShowMissionsMenu"); }
-    void ShowShelterRatingScreen() { calls.push_back("ShowShelterRatingScreen"); }
-    void ShowOptionsMenu() { calls.push_back("ShowOptionsMenu"); }
-    void ShowBuildMenu() { calls.push_back("ShowBuildMenu"); }
-    void ShowNewsletterView() { calls.push_back("ShowNewsletterView"); }
-    void ShowNewRareAnimalNoRoomScreen(KelWaitingAnimal* animal) {
-        calls.push_back("ShowNewRareAnimalNoRoomScreen");
-        lastRareAnimal = animal;
-    }
-    void HideActiveMenu() { calls.push_back("HideActiveMenu"); }
-    void ShowShelterMenu() { calls.push_back("ShowShelterMenu"); }
-    void ShowAnimalsMenu() { calls.push_back("ShowAnimalsMenu"); }
-    void ShowMapMenu(bool modifyMasterCanvas) {
-        calls.push_back(modifyMasterCanvas ? "ShowMapMenu(true)" : "ShowMapMenu(false)");
-    }
-    void ShowOfficeMenu() { calls.push_back("ShowOfficeMenu"); }
-    void ShowBuyVipScreen(std::function<void()> onExit) {
-        calls.push_back("ShowBuyVipScreen");
-        lastVipExit = std::move(onExit);
-    }
-
-    // Bar looks split by the filled fraction: above WarningThreshold nominal,
-    // above DangerThreshold warning, else danger.
     static constexpr float WarningThreshold = 0.66f;
     static constexpr float DangerThreshold = 0.33f;
+
+    UIScreen lastActiveScreen = UIScreen::ShelterMenu;
+
+    // Set in the scene.
+    engine::GameObject* GlobalClickBlocker = nullptr;
+    engine::GraphicRaycaster* mainUIRaycaster = nullptr;
+    KelUITopMenu* topMenu = nullptr;
+    KelUIRightMenu* rightMenu = nullptr;
+    KelUIBottomMenu* bottomMenu = nullptr;
+    KelUIShelterMenu* shelterMenu = nullptr;
+    KelUIOptionsMenu* optionsMenu = nullptr;
+    KelUIStatsMenu* statsMenu = nullptr;
+    KelUIRewardScreen* rewardScreen = nullptr;
+    KelUILevelUpScreen* levelUpScreen = nullptr;
+    KelUIMessage* messageScreen = nullptr;
+    engine::GameObject* NoInternetConnectionScreen = nullptr;
+    KelFadeToBlackAnimation* fadeToBlackAnimation = nullptr;
+    BUI::UIMasterCanvas* masterCanvas = nullptr;
+    engine::CanvasScaler* _canvasScaler = nullptr;
+    KelSpriteProvider* _spriteProvider = nullptr;
+    FPPToggle* FPP = nullptr;
     std::string DefaultNominalBar = "BarNominal";
     std::string DefaultWarningBar = "BarWarning";
     std::string DefaultDangerBar = "BarDanger";
 
-    KelUITopMenu* topMenu = nullptr;
-    KelUIBottomMenu* bottomMenu = nullptr;
-    KelUIRightMenu* rightMenu = nullptr;
-    KelUIShelterMenu* shelterMenu = nullptr;
-    KelUIOptionsMenu* optionsMenu = nullptr;
+    std::vector<UINavigationEventHandler> onUIMenuOpened;
 
+    // The active screen; writing it runs the screen change.
+    UIScreen ActiveScreen() const { return _activeScreen; }
+    void SetActiveScreen(UIScreen screen);
+    void SetActiveScreenNotNotify(UIScreen screen) { _activeScreen = screen; }
+    engine::CanvasScaler* CanvasScaler() const { return _canvasScaler; }
+    KelSpriteProvider* SpriteProvider() const { return _spriteProvider; }
+    void RegisterOnUIOpenedEvent(UIScreen screen, std::function<void()> action);
+
+    void BlockClicks();
+    void UnblockClicks();
+    void ShowGUI(bool value);
+    void SetMainUIRaycasterEnabled(bool enabled);
+
+    void ShowTopMenu(bool showAllSegments);
+    void HideTopMenu();
+    void ShowRightMenu();
+    void HideRightMenu();
+    void ShowBottomMenu(bool upgradeCarButtonActive, bool freePrizeButtonActive);
+    void HideBottomMenu();
+    void HideAllUI();
+
+    void HideActiveMenu();
+    void ReturnToLastMenu(KelAnimal* animal);
+    void ReturnToLastMenuFromAnimalDetails();
+    void NavigateToLastLocation();
+    void RestoreLastActiveScreen();
+    HudSnapshot TakeHudSnapshot() const;
+    void OnAnimalStatisticChanged(const std::string& id, const KelAnimalStatus* animalStatus);
+
+    // Shelter view.
+    void ShowShelterMenu();
+    void HideShelterMenu();
+    // Screens whose content comes later: they log and do nothing yet.
+    void ShowAnimalsMenu();
+    void ShowAnimalsMenuWithAnimation();
+    void ShowMapMenu(bool modifyMasterCanvas);
+    void ShowOfficeMenu();
+    void ShowBuildMenu();
+    void ShowNewsletterView();
+    void ShowNewRareAnimalNoRoomScreen(KelWaitingAnimal* animal);
+    void ShowAnimalDetailsMenu(const std::string& animalID);
+    void ShowAdoptionMenu(KelAnimal* animal, std::function<void()> onHide);
+    void ShowMissionsMenu();
+    void ShowOptionsMenu();
+    void ShowShelterRatingScreen();
+    void ShowPremiumShop(ShopScreenType screenType);
+    void ShowMoneyExchangeScreen(std::uint32_t missingMoney);
+    void ShowBuyVipScreen(std::function<void()> onScreenExit);
+    void ShowNoInternetConnectionScreen();
+    void TurnOffAnimalDetailsCamera();
+
+    // Message, reward, level-up and fade screens.
+    void ShowRewardScreen(StatType type, std::uint32_t bonus, KelAnimal* animal);
+    void ShowRewardScreen(std::uint32_t reward);
+    void ShowRewardScreenFPP(std::uint32_t reward);
+    void HideRewardScreen(bool forceReturnToShelter, BUI::ShowCanvasMode mode);
+    void ShowNextLevelScreen(bool fromMinigame, std::uint32_t bonus, KelAnimal* animal, std::function<void()> onExit);
+    void ShowMessage(KelAnimal* a, Message m);
+    void PlayFadeToBlackAnimation(float animationTime, std::function<void()> onScreenCompletelyBlack,
+                                  std::function<void()> onAnimationEnded);
+
+    // The screen operations run so far, newest last (for the driver and tests).
+    std::vector<std::string> calls;
+    // The last requests of screens that later features build.
+    ShopScreenType lastShopType = ShopScreenType::PremiumShop;
+    int premiumShopRequests = 0;
     int moneyExchangeRequests = 0;
     std::uint32_t lastMissingMoney = 0;
-    int premiumShopRequests = 0;
-    ShopScreenType lastShopType = ShopScreenType::PremiumShop;
-    std::vector<std::string> calls;
     KelWaitingAnimal* lastRareAnimal = nullptr;
     std::function<void()> lastVipExit;
+
+protected:
+    void start() override;
+
+private:
+    void RaiseOpened(UIScreen screen);
+    void NotBuiltYet(const std::string& operation);
+    void Record(const std::string& operation) { calls.push_back(operation); }
+    engine::Routine UnblockClicksLater(float seconds);
+
+    UIScreen _activeScreen = UIScreen::ShelterMenu;
 };

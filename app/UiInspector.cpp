@@ -1,0 +1,115 @@
+#include "app/UiInspector.h"
+
+#include <sstream>
+#include <vector>
+
+#include "engine/canvas.h"
+#include "engine/event_system.h"
+#include "engine/localization.h"
+#include "engine/rect_transform.h"
+#include "engine/scene.h"
+#include "engine/ui_controls.h"
+#include "engine/ui_graphics.h"
+#include "game/ui/LocalizedTMPText.h"
+
+namespace {
+
+std::vector<std::string> split(const std::string& path) {
+    std::vector<std::string> parts;
+    std::stringstream ss(path);
+    std::string part;
+    while (std::getline(ss, part, '/'))
+        if (!part.empty()) parts.push_back(part);
+    return parts;
+}
+
+engine::GameObject* findNamed(engine::GameObject* root, const std::string& name) {
+    if (root->name() == name) return root;
+    for (engine::GameObject* child : root->children())
+        if (engine::GameObject* found = findNamed(child, name)) return found;
+    return nullptr;
+}
+
+const char* kindOf(engine::GameObject* o) {
+    if (o->getComponent<engine::Button>()) return "Button";
+    if (o->getComponent<engine::Toggle>()) return "Toggle";
+    if (o->getComponent<engine::Slider>()) return "Slider";
+    if (o->getComponent<engine::Dropdown>()) return "Dropdown";
+    if (o->getComponent<engine::InputField>()) return "InputField";
+    if (o->getComponent<engine::TextLabel>()) return "Text";
+    return nullptr;
+}
+
+std::string keyOf(engine::GameObject* textObject) {
+    if (!textObject) return {};
+    if (auto* l = textObject->getComponent<engine::LocalizedText>()) return l->key();
+    if (auto* l = textObject->getComponent<_SCRIPTS::Qiv::LocalizedTMPText>()) return l->LocalizationKey;
+    return {};
+}
+
+bool pressable(engine::GameObject* o) {
+    auto* selectable = o->getComponent<engine::Selectable>();
+    auto* rect = o->getComponent<engine::RectTransform>();
+    if (!selectable || !rect || !(selectable->isActiveAndEnabled() && selectable->isInteractableInHierarchy())) return false;
+    return engine::EventSystem::selectableAt(rect->screenCenter()) == selectable;
+}
+
+void collect(engine::GameObject* o, nlohmann::ordered_json& out) {
+    if (!o->activeInHierarchy()) return;
+    const char* kind = kindOf(o);
+    // A control's own label is shown with the control.
+    const bool controlLabel = kind && std::string(kind) == "Text" && o->parent() &&
+                              o->parent()->getComponent<engine::Selectable>();
+    if (kind && !controlLabel) {
+        engine::TextLabel* text = o->getComponent<engine::TextLabel>();
+        if (!text) text = o->getComponentInChildren<engine::TextLabel>();
+        nlohmann::ordered_json e;
+        e["path"] = o->path();
+        e["kind"] = kind;
+        e["text"] = text ? text->text() : "";
+        e["key"] = keyOf(text ? &text->gameObject() : nullptr);
+        e["pressable"] = pressable(o);
+        out.push_back(e);
+    }
+    for (engine::GameObject* child : o->children()) collect(child, out);
+}
+
+}  // namespace
+
+engine::GameObject* UiInspector::Find(const std::string& path) {
+    const auto parts = split(path);
+    if (parts.empty()) return nullptr;
+    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i)
+        for (engine::GameObject* root : engine::SceneManager::getSceneAt(i)->rootObjects()) {
+            engine::GameObject* start = findNamed(root, parts[0]);
+            if (!start) continue;
+            std::string rest;
+            for (std::size_t k = 1; k < parts.size(); ++k) rest += (k > 1 ? "/" : "") + parts[k];
+            return rest.empty() ? start : start->find(rest);
+        }
+    return nullptr;
+}
+
+std::string UiInspector::WhyNotPressable(const std::string& path) {
+    engine::GameObject* o = Find(path);
+    if (!o) return "no element at '" + path + "'";
+    if (!o->activeInHierarchy()) return "element '" + path + "' is hidden";
+    auto* selectable = o->getComponent<engine::Selectable>();
+    if (!selectable) return "element '" + path + "' is not a control that can be pressed";
+    if (!(selectable->isActiveAndEnabled() && selectable->isInteractableInHierarchy())) return "element '" + path + "' is not interactable";
+    auto* rect = o->getComponent<engine::RectTransform>();
+    if (!rect) return "element '" + path + "' has no rectangle";
+    const engine::Vector2 center = rect->screenCenter();
+    engine::Selectable* hit = engine::EventSystem::selectableAt(center);
+    if (hit == selectable) return {};
+    engine::Graphic* top = engine::EventSystem::topmostTarget(center);
+    return "element '" + path + "' is covered at its centre by '" + (top ? top->gameObject().path() : "nothing") + "'";
+}
+
+nlohmann::ordered_json UiInspector::VisibleElements() {
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i)
+        for (auto* canvas : engine::SceneManager::getSceneAt(i)->findObjectsOfType<engine::Canvas>())
+            if (canvas->isRootCanvas()) collect(&canvas->gameObject(), out);
+    return out;
+}

@@ -1,0 +1,359 @@
+#include "game/ui/KelUIController.h"
+
+#include <stdexcept>
+
+#include "engine/canvas.h"
+#include "engine/log.h"
+#include "engine/messenger.h"
+#include "game/care/KelMinigameController.h"
+#include "game/care/KelUIStatsMenu.h"
+#include "game/core/KelCameraController.h"
+#include "game/core/KelGameManager.h"
+#include "game/core/KelLogger.h"
+#include "game/core/TryCatch.h"
+#include "game/economy/KelMessageController.h"
+#include "game/economy/KelTutorialController.h"
+#include "game/services/KelAdsController.h"
+#include "game/animals/KelAnimal.h"
+#include "game/shelter/FPPToggle.h"
+#include "game/ui/KelFadeToBlackAnimation.h"
+#include "game/ui/KelUIBottomMenu.h"
+#include "game/ui/KelUILevelUpScreen.h"
+#include "game/ui/KelUIMessage.h"
+#include "game/ui/KelUIRewardScreen.h"
+#include "game/ui/KelUIRightMenu.h"
+#include "game/ui/KelUIShelterMenu.h"
+#include "game/ui/KelUITopMenu.h"
+#include "game/ui/UIMasterCanvas.h"
+
+using BUI::ShowCanvasMode;
+
+namespace {
+KelCameraController* cameras() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    return gm ? gm->cameraController : nullptr;
+}
+// A reference the scene must set; a missing one fails the step that needs it.
+template <class T>
+T& require(T* ref, const char* name) {
+    if (!ref) throw std::runtime_error(std::string(name) + " is not set");
+    return *ref;
+}
+KelTutorialController* tutorial() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    return gm ? gm->tutorialController : nullptr;
+}
+}  // namespace
+
+// ---- active screen ----
+
+void KelUIController::SetActiveScreen(UIScreen v) {
+    const UIScreen previous = _activeScreen;
+    lastActiveScreen = _activeScreen;
+    _activeScreen = v;
+    RaiseOpened(v);
+    KelTutorialController* t = tutorial();
+    if (!t) return;
+    t->ShowTutorial(TutorialChain::Main, v, nullptr, false);
+    if (!t->IsTutorialCompleted(TutorialChain::Main)) return;
+    if (t->ShowTutorial(TutorialChain::Agility, v, nullptr, false)) return;
+    if (t->ShowTutorial(TutorialChain::Upgrade, v, nullptr, false)) return;
+    t->ShowTutorial(TutorialChain::PhotoMode, v, nullptr, false);
+    engine::Messenger::global().publish(ActiveUIScreenSetEvent{v, previous});
+}
+
+void KelUIController::RaiseOpened(UIScreen screen) {
+    auto handlers = onUIMenuOpened;
+    for (auto& h : handlers)
+        if (h) h(screen);
+}
+
+void KelUIController::RegisterOnUIOpenedEvent(UIScreen screen, std::function<void()> action) {
+    onUIMenuOpened.push_back([screen, action = std::move(action)](UIScreen raised) {
+        if (raised == screen && action) action();
+    });
+}
+
+void KelUIController::start() {
+    if (masterCanvas) masterCanvas->Show("UI_ShelterMenu", ShowCanvasMode::SingleSync);
+    SetActiveScreen(UIScreen::ShelterMenu);
+    BlockClicks();
+    startRoutine(UnblockClicksLater(0.5f));
+}
+
+engine::Routine KelUIController::UnblockClicksLater(float seconds) {
+    co_await engine::waitSeconds(seconds);
+    UnblockClicks();
+}
+
+void KelUIController::BlockClicks() {
+    if (GlobalClickBlocker) GlobalClickBlocker->setActive(true);
+}
+
+void KelUIController::UnblockClicks() {
+    if (GlobalClickBlocker) GlobalClickBlocker->setActive(false);
+}
+
+void KelUIController::ShowGUI(bool value) {
+    if (masterCanvas) masterCanvas->gameObject().setActive(value);
+}
+
+void KelUIController::SetMainUIRaycasterEnabled(bool enabled) {
+    if (mainUIRaycaster) mainUIRaycaster->setEnabled(enabled);
+}
+
+// ---- HUD shortcuts ----
+
+void KelUIController::ShowTopMenu(bool showAllSegments) {
+    if (topMenu) topMenu->Show(showAllSegments);
+}
+void KelUIController::HideTopMenu() {
+    if (topMenu) topMenu->Hide();
+}
+void KelUIController::ShowRightMenu() {
+    if (rightMenu) rightMenu->Show();
+}
+void KelUIController::HideRightMenu() {
+    if (rightMenu) rightMenu->Hide();
+}
+void KelUIController::ShowBottomMenu(bool upgradeCarButtonActive, bool freePrizeButtonActive) {
+    if (!bottomMenu) return;
+    bottomMenu->SetUpgradeCarButtonActive(upgradeCarButtonActive);
+    bottomMenu->SetFreePrizeButtonActive(freePrizeButtonActive);
+    bottomMenu->Show();
+}
+void KelUIController::HideBottomMenu() {
+    if (bottomMenu) bottomMenu->Hide();
+}
+void KelUIController::HideAllUI() {
+    if (masterCanvas) masterCanvas->HideAll();
+    HideRightMenu();
+    HideTopMenu();
+}
+
+HudSnapshot KelUIController::TakeHudSnapshot() const {
+    HudSnapshot s;
+    if (topMenu) {
+        s.topMenuActive = topMenu->gameObject().activeSelf();
+        s.missionsButtonActive = topMenu->MissionsButtonIsActive();
+        s.optionsButtonActive = topMenu->OptionsButtonIsActive();
+        s.levelLabelActive = topMenu->LevelLabelIsActive();
+    }
+    if (rightMenu) s.rightMenuActive = rightMenu->gameObject().activeSelf();
+    return s;
+}
+
+// ---- back navigation ----
+
+void KelUIController::HideActiveMenu() {
+    Record("HideActiveMenu");
+    engine::Log::info(std::string("Hiding screen: ") + UIScreenName(_activeScreen));
+    switch (_activeScreen) {
+        case UIScreen::ShelterMenu: HideShelterMenu(); break;
+        case UIScreen::BuildMenu:
+            if (masterCanvas) masterCanvas->HideAll();
+            break;
+        default: break;  // the other screens come with their features
+    }
+}
+
+void KelUIController::ReturnToLastMenu(KelAnimal* animal) {
+    KelLogger::Log(std::string("Opening last menu ") + UIScreenName(lastActiveScreen));
+    switch (lastActiveScreen) {
+        case UIScreen::ShelterMenu: ShowShelterMenu(); break;
+        case UIScreen::MapMenu:
+        case UIScreen::MapSearchMenu: ShowMapMenu(true); break;
+        case UIScreen::OfficeMenu: ShowOfficeMenu(); break;
+        case UIScreen::StatsMenu:
+            if (!animal) {
+                HideRewardScreen(false, ShowCanvasMode::SingleSync);
+                break;
+            }
+            [[fallthrough]];
+        case UIScreen::AnimalDetailsMenu: NotBuiltYet("ReturnToAnimalDetailsMenu"); break;
+        case UIScreen::ChampionshipAnimalDetailsMenu: NotBuiltYet("ShowChampionshipAnimalDetails"); break;
+        default: ShowAnimalsMenu(); break;
+    }
+}
+
+void KelUIController::ReturnToLastMenuFromAnimalDetails() {
+    switch (lastActiveScreen) {
+        case UIScreen::ShelterMenu: ShowShelterMenu(); break;
+        case UIScreen::OfficeMenu: ShowOfficeMenu(); break;
+        default: ShowAnimalsMenu(); break;
+    }
+}
+
+void KelUIController::NavigateToLastLocation() {
+    switch (lastActiveScreen) {
+        case UIScreen::ShelterMenu: ShowShelterMenu(); break;
+        case UIScreen::AnimalsMenu: ShowAnimalsMenuWithAnimation(); break;
+        case UIScreen::MapMenu: ShowMapMenu(true); break;
+        case UIScreen::MapSearchMenu:
+            ShowMapMenu(true);
+            NotBuiltYet("KelUIMapMenu.OnSearchButtonClicked");
+            break;
+        default:
+            ShowShelterMenu();
+            KelLogger::LogWarning(std::string("UI NAVIGATION ERROR! NO NAVIGATION FROM ") +
+                                  UIScreenName(lastActiveScreen));
+            break;
+    }
+}
+
+void KelUIController::RestoreLastActiveScreen() { SetActiveScreen(lastActiveScreen); }
+
+void KelUIController::OnAnimalStatisticChanged(const std::string& id, const KelAnimalStatus* animalStatus) {
+    (void)id;
+    (void)animalStatus;
+    if (_activeScreen == UIScreen::StatsMenu && statsMenu) statsMenu->RefreshStatsDisplay();
+    if (rightMenu) rightMenu->UpdateAnimalWarningIndicator();
+}
+
+// ---- shelter view ----
+
+void KelUIController::ShowShelterMenu() {
+    Record("ShowShelterMenu");
+    TryCatch::Run([&] { require(masterCanvas, "masterCanvas").Show("UI_ShelterMenu", ShowCanvasMode::SingleSync); });
+    TryCatch::Run([&] { require(rightMenu, "rightMenu").Show(); });
+    TryCatch::Run([&] { ShowBottomMenu(true, true); });
+    TryCatch::Run([&] { require(shelterMenu, "shelterMenu").ShowMenu(); });
+    TryCatch::Run([&] { require(rightMenu, "rightMenu").SelectButton(RightMenuOption::Shelter); });
+    TryCatch::Run([&] { SetActiveScreen(UIScreen::ShelterMenu); });
+    TryCatch::Run([&] { require(cameras(), "cameraController").TurnOffAnimalDetailsCamera(); });
+    TryCatch::Run([&] { require(cameras(), "cameraController").TurnOnShelter3DCamera(); });
+    TryCatch::Run([&] { require(cameras(), "cameraController").ResetShelterCameraZoom(false); });
+    TryCatch::Run([&] { require(topMenu, "topMenu").Show(true); });
+}
+
+void KelUIController::HideShelterMenu() {
+    HideBottomMenu();
+    if (shelterMenu) shelterMenu->HideMenu();
+    if (KelCameraController* c = cameras()) c->TurnOffShelter3DCamera();
+}
+
+void KelUIController::TurnOffAnimalDetailsCamera() {
+    if (KelCameraController* c = cameras()) c->TurnOffAnimalDetailsCamera();
+}
+
+void KelUIController::NotBuiltYet(const std::string& operation) {
+    engine::Log::info("Screen not available yet: " + operation);
+    Record(operation);
+}
+
+void KelUIController::ShowAnimalsMenu() { NotBuiltYet("ShowAnimalsMenu"); }
+void KelUIController::ShowAnimalsMenuWithAnimation() { NotBuiltYet("ShowAnimalsMenuWithAnimation"); }
+void KelUIController::ShowMapMenu(bool modifyMasterCanvas) {
+    NotBuiltYet(modifyMasterCanvas ? "ShowMapMenu(true)" : "ShowMapMenu(false)");
+}
+void KelUIController::ShowOfficeMenu() { NotBuiltYet("ShowOfficeMenu"); }
+void KelUIController::ShowBuildMenu() { NotBuiltYet("ShowBuildMenu"); }
+void KelUIController::ShowNewsletterView() { NotBuiltYet("ShowNewsletterView"); }
+void KelUIController::ShowNewRareAnimalNoRoomScreen(KelWaitingAnimal* animal) {
+    lastRareAnimal = animal;
+    NotBuiltYet("ShowNewRareAnimalNoRoomScreen");
+}
+void KelUIController::ShowAnimalDetailsMenu(const std::string&) { NotBuiltYet("ShowAnimalDetailsMenu"); }
+void KelUIController::ShowAdoptionMenu(KelAnimal*, std::function<void()>) { NotBuiltYet("ShowAdoptionMenu"); }
+void KelUIController::ShowMissionsMenu() { NotBuiltYet("ShowMissionsMenu"); }
+void KelUIController::ShowOptionsMenu() { NotBuiltYet("ShowOptionsMenu"); }
+void KelUIController::ShowShelterRatingScreen() { NotBuiltYet("ShowShelterRatingScreen"); }
+void KelUIController::ShowPremiumShop(ShopScreenType screenType) {
+    ++premiumShopRequests;
+    lastShopType = screenType;
+    NotBuiltYet("ShowPremiumShop");
+}
+void KelUIController::ShowMoneyExchangeScreen(std::uint32_t missingMoney) {
+    ++moneyExchangeRequests;
+    lastMissingMoney = missingMoney;
+    NotBuiltYet("ShowMoneyExchangeScreen");
+}
+
+void KelUIController::ShowBuyVipScreen(std::function<void()> onScreenExit) {
+    Record("ShowBuyVipScreen");
+    lastVipExit = onScreenExit;
+    // With ads off there is no offer to show; the caller still goes on. The
+    // offer itself comes with the shop, so for now the caller goes on either way.
+    if (onScreenExit) onScreenExit();
+}
+
+void KelUIController::ShowNoInternetConnectionScreen() {
+    if (masterCanvas) masterCanvas->Show("UI_NoInternetConnectionScreen", ShowCanvasMode::Additive);
+}
+
+// ---- message, reward, level-up and fade screens ----
+
+void KelUIController::ShowRewardScreen(StatType type, std::uint32_t bonus, KelAnimal* animal) {
+    require(masterCanvas, "masterCanvas").Show("UI_RewardScreen", ShowCanvasMode::SingleSync);
+    require(rewardScreen, "rewardScreen").Show(bonus + KelMinigameController::GoldCoinsMinigameReward(), type, animal);
+    SetActiveScreen(UIScreen::RewardScreen);
+}
+
+void KelUIController::ShowRewardScreen(std::uint32_t reward) {
+    require(masterCanvas, "masterCanvas").Show("UI_RewardScreen", ShowCanvasMode::SingleSync);
+    require(rewardScreen, "rewardScreen").Show(reward);
+    HideBottomMenu();
+    HideTopMenu();
+    HideRightMenu();
+    SetActiveScreen(UIScreen::RewardScreen);
+}
+
+void KelUIController::ShowRewardScreenFPP(std::uint32_t reward) {
+    HideTopMenu();
+    require(masterCanvas, "masterCanvas").Show("UI_RewardScreen", ShowCanvasMode::SingleSync);
+    require(rewardScreen, "rewardScreen").Show(reward);
+    if (FPP) FPP->FPPReward = true;
+    SetActiveScreen(UIScreen::RewardScreen);
+}
+
+void KelUIController::HideRewardScreen(bool forceReturnToShelter, ShowCanvasMode mode) {
+    ShowTopMenu(true);
+    ShowRightMenu();
+    const bool backToStats = statsMenu && statsMenu->ShowLastMenu();
+    if (backToStats && !forceReturnToShelter) {
+        require(masterCanvas, "masterCanvas").Show("UI_StatsMenu", mode);
+        SetActiveScreen(UIScreen::StatsMenu);
+        return;
+    }
+    TurnOffAnimalDetailsCamera();
+    if (masterCanvas) masterCanvas->HideAll();
+    ShowShelterMenu();
+    SetActiveScreen(UIScreen::ShelterMenu);
+    if (FPP) FPP->FPPReward = false;
+}
+
+void KelUIController::ShowNextLevelScreen(bool fromMinigame, std::uint32_t bonus, KelAnimal* animal,
+                                          std::function<void()> onExit) {
+    HideTopMenu();
+    HideRightMenu();
+    require(masterCanvas, "masterCanvas").Show("UI_LevelUpScreen", ShowCanvasMode::SingleAsync);
+    require(levelUpScreen, "levelUpScreen").Show(250, bonus + 3, require(KelGameManager::instance.get(), "KelGameManager").Level(), fromMinigame, animal, std::move(onExit));
+    SetActiveScreen(UIScreen::LevelUpScreen);
+}
+
+void KelUIController::ShowMessage(KelAnimal* a, Message m) {
+    KelTutorialController* t = tutorial();
+    switch (m) {
+        case Message::Null: return;
+        case Message::TrainForAgilityChampionship:
+            if (t && t->IsTutorialCompleted(TutorialChain::Agility) && !t->IsAgilityTutorialActive)
+                NotBuiltYet("ShowTrainForAgilityChampionshipView");
+            return;
+        default: break;
+    }
+    if (!t || !t->IsTutorialCompleted(TutorialChain::Main)) return;
+    KelGameManager* gm = KelGameManager::instance.get();
+    const KelMessage* record = gm && gm->messageController ? gm->messageController->GetMessage(m) : nullptr;
+    if (!record) return;  // a kind without an authored record is not shown
+    require(masterCanvas, "masterCanvas").Show("UI_MessageScreen", ShowCanvasMode::SingleSync);
+    require(messageScreen, "messageScreen").SetUp(a, *record);
+}
+
+void KelUIController::PlayFadeToBlackAnimation(float animationTime, std::function<void()> onScreenCompletelyBlack,
+                                               std::function<void()> onAnimationEnded) {
+    HideActiveMenu();
+    SetActiveScreen(UIScreen::FadeToBlack);
+    HideRightMenu();
+    HideTopMenu();
+    require(fadeToBlackAnimation, "fadeToBlackAnimation").PlayAnimation(animationTime, std::move(onScreenCompletelyBlack), std::move(onAnimationEnded));
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "engine/object.h"
+#include "game/core/ComponentReference.h"
+
+namespace engine {
+class TextLabel;
+class Image;
+}
+class KelAnimal;
+
+// The level-up popup: pays money and gold coins, doubled after a rewarded video.
+class KelUILevelUpScreen : public engine::Component {
+public:
+    engine::GameObject* cashAmountLabel = nullptr;
+    engine::GameObject* coinsAmountLabel = nullptr;
+    engine::GameObject* rewardTitleLabel = nullptr;
+    engine::TextLabel* levelLabel = nullptr;
+    engine::TextLabel* missionsLabel = nullptr;
+    engine::Image* hapinnessEmoji = nullptr;
+
+    std::uint32_t currentCashReward = 0;
+    std::uint32_t currentCoinsReward = 0;
+    bool fromMinigame = false;
+    KelAnimal* animal = nullptr;
+    std::function<void()> onExit;
+
+    void Show(std::uint32_t cashReward, std::uint32_t coinsReward, std::uint32_t currentLevel, bool fromMinigame,
+              KelAnimal* animal, std::function<void()> onExit);
+    void UpdateLevelAndMissionLabel(std::uint32_t level, std::uint32_t completetMissions, std::uint32_t totalMissions);
+    void UpdateRatingEmoji();
+    void OnOkButtonClicked();
+    void On2XButtonClicked();
+    void OnExit(std::uint32_t multiplier);
+    bool Paid() const { return paid; }
+
+protected:
+    void awake() override;
+
+private:
+    ComponentReference<engine::TextLabel> cashAmountLabelText;
+    ComponentReference<engine::TextLabel> coinsAmountLabelText;
+    bool paid = false;
+    std::uint64_t showing = 0;
+};

@@ -1,0 +1,432 @@
+#include "game/ui/MainUIBuilder.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/canvas.h"
+#include "engine/event_system.h"
+#include "engine/localization.h"
+#include "engine/rect_transform.h"
+#include "engine/ui_controls.h"
+#include "engine/ui_graphics.h"
+#include "game/agility/KelUIAgilityPenAnimalNameLabel.h"
+#include "game/core/KelGameManager.h"
+#include "game/core/KelUIOptionsMenu.h"
+#include "game/economy/KelMessageController.h"
+#include "game/shelter/FPPToggle.h"
+#include "game/ui/KelFadeToBlackAnimation.h"
+#include "game/ui/KelSpriteProvider.h"
+#include "game/ui/KelUIBottomMenu.h"
+#include "game/ui/KelUIController.h"
+#include "game/ui/KelUILevelUpScreen.h"
+#include "game/ui/KelUIMessage.h"
+#include "game/ui/KelUIRewardScreen.h"
+#include "game/ui/KelUIRightMenu.h"
+#include "game/ui/KelUIShelterMenu.h"
+#include "game/ui/KelUITopMenu.h"
+#include "game/ui/UIButton.h"
+#include "game/ui/UICanvas.h"
+#include "game/ui/UIElement.h"
+#include "game/ui/UIMasterCanvas.h"
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+// ---- small layout helpers (positions in 1920 x 1080 reference units) ----
+
+struct Anchor {
+    Vector2 min, max, pivot;
+};
+constexpr Anchor kCenter{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}};
+constexpr Anchor kTopLeft{{0, 1}, {0, 1}, {0, 1}};
+constexpr Anchor kTopRight{{1, 1}, {1, 1}, {1, 1}};
+constexpr Anchor kBottomLeft{{0, 0}, {0, 0}, {0, 0}};
+constexpr Anchor kBottomRight{{1, 0}, {1, 0}, {1, 0}};
+constexpr Anchor kRight{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}};
+
+GameObject* rect(GameObject* parent, const std::string& name, Anchor a, Vector2 pos, Vector2 size) {
+    GameObject* o = GameObject::create(name, parent);
+    auto* r = o->addComponent<engine::RectTransform>();
+    r->setAnchors(a.min, a.max);
+    r->setPivot(a.pivot);
+    r->setAnchoredPosition(pos);
+    r->setSizeDelta(size);
+    return o;
+}
+
+GameObject* stretched(GameObject* parent, const std::string& name) {
+    GameObject* o = GameObject::create(name, parent);
+    o->addComponent<engine::RectTransform>()->stretch();
+    return o;
+}
+
+engine::Image* image(GameObject* o, const std::string& sprite, bool raycast = false) {
+    auto* img = o->addComponent<engine::Image>();
+    img->setSpriteName(sprite);
+    img->setRaycastTarget(raycast);
+    return img;
+}
+
+GameObject* imageRect(GameObject* parent, const std::string& name, const std::string& sprite, Anchor a, Vector2 pos,
+                      Vector2 size) {
+    GameObject* o = rect(parent, name, a, pos, size);
+    image(o, sprite);
+    return o;
+}
+
+// A text; with a key it follows the language.
+engine::TextLabel* text(GameObject* parent, const std::string& name, const std::string& key, Anchor a, Vector2 pos,
+                        Vector2 size, float fontSize = 36) {
+    GameObject* o = rect(parent, name, a, pos, size);
+    auto* t = o->addComponent<engine::TextLabel>();
+    t->setFontSize(fontSize);
+    t->setAlignment(engine::TextAlignment::Center);
+    if (!key.empty()) o->addComponent<engine::LocalizedText>(key);
+    return t;
+}
+
+// A button with the click sound and squeeze; `label` is a localization key (or none).
+BUI::UIButton* button(GameObject* parent, const std::string& name, const std::string& label, Anchor a, Vector2 pos,
+                      Vector2 size, std::function<void()> onClick) {
+    GameObject* o = rect(parent, name, a, pos, size);
+    image(o, name, true);
+    o->addComponent<engine::Button>();
+    auto* b = o->addComponent<BUI::UIButton>();
+    b->OnClickAnimation = BUI::UIButton::OnClickAnimationType::Scale;
+    b->OnClickAudioClip = engine::AudioClips::find("UIClick");
+    if (onClick) b->OnClick.add(std::move(onClick));
+    if (!label.empty()) text(o, "Label", label, kCenter, {0, 0}, size, 34);
+    return b;
+}
+
+// A popup panel that scales in and out.
+GameObject* panel(GameObject* canvas, Vector2 size) {
+    GameObject* p = rect(canvas, "Panel", kCenter, {0, 0}, size);
+    image(p, "PopupPanel", true);
+    auto* e = p->addComponent<BUI::UIElement>();
+    e->EnableAnimationsIn = e->EnableAnimationsOut = true;
+    for (auto* set : {&e->AnimationsIn, &e->AnimationsOut}) {
+        set->BaseAnimationScale.Enabled = true;
+        set->BaseAnimationScale.Duration = 0.25f;
+        set->BaseAnimationScale.HiddenScale = {0.2f, 0.2f, 0.2f};
+    }
+    return p;
+}
+
+GameObject* canvas(GameObject* master, const std::string& name) {
+    GameObject* c = stretched(master, name);
+    c->addComponent<BUI::UICanvas>()->SetCanvasName(name);
+    return c;
+}
+
+// A root canvas with a 1920 x 1080 scaler and a touch raycaster.
+GameObject* rootCanvas(GameObject* parent, const std::string& name, int sortingOrder) {
+    GameObject* o = GameObject::create(name, parent);
+    o->addComponent<engine::RectTransform>();
+    o->addComponent<engine::Canvas>()->setSortingOrder(sortingOrder);
+    o->addComponent<engine::CanvasScaler>()->setReferenceResolution({1920, 1080});
+    o->addComponent<engine::GraphicRaycaster>();
+    return o;
+}
+
+// Canvases the screen controller addresses by name.
+const char* const kCanvasNames[] = {
+    "UI_AdoptionConfirm", "UI_AdoptionMenu", "UI_AdoptionNotReady", "UI_AnimalDetailsMenu", "UI_AnimalsMenu",
+    "UI_BuildCageScreen", "UI_BuildMenu", "UI_BuyVip", "UI_CageUpgradeMenu", "UI_CageUpgradeSlotMenu",
+    "UI_CandidateFoundMenu", "UI_ChampionshipAnimalsView", "UI_ChampionshipCageAnimalDetails",
+    "UI_DecorationCompleteScreen", "UI_FindAdoptionCandidateMenu", "UI_FinishedNutrimentView",
+    "UI_GoToChampionshipView", "UI_GoToDinoTrainingView", "UI_LevelUpScreen", "UI_MapMenu", "UI_MapSearchMenu",
+    "UI_MessageScreen", "UI_NewCageReadyScreen", "UI_NewRareAnimalNoRoomScreen", "UI_NewRareAnimalScreen",
+    "UI_NewsScreen", "UI_NoEmptyAgilitySlotPopup", "UI_NoInternetConnectionScreen", "UI_NoRoomInShelterScreen",
+    "UI_OfficeMenu", "UI_PenSlotMenu", "UI_PenUpgradeMenu", "UI_PhotoModeBlockedView", "UI_PhotoModeMenu",
+    "UI_PreMinigameScreen", "UI_RemoveCandidateMenu", "UI_RewardScreen", "UI_SelectNutrimentView", "UI_ShelterMenu",
+    "UI_ShelterRatingScreen", "UI_StatsMenu", "UI_ToolSelectMenu", "UI_TrainForAgilityChampionship",
+    "UI_TutorialScreen", "UI_UpgradeCarCompleteScreen",
+};
+
+// A label with a text and a child "icon" that pops when its value changes.
+GameObject* balanceLabel(GameObject* parent, const std::string& name, const std::string& icon, Vector2 pos,
+                         std::function<void()> onClick) {
+    BUI::UIButton* b = button(parent, name, "", kTopLeft, pos, {300, 90}, std::move(onClick));
+    GameObject* o = &b->gameObject();
+    imageRect(o, "icon", icon, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {10, 0}, {70, 70});
+    text(o, "Amount", "", kCenter, {30, 0}, {200, 80}, 40)->setText("0");
+    return o;
+}
+
+void buildTopMenu(GameObject* hud, KelUIController& ui) {
+    GameObject* bar = rect(hud, "TopMenu", {{0, 1}, {1, 1}, {0.5f, 1}}, {0, 0}, {0, 120});
+    auto* top = bar->addComponent<KelUITopMenu>();
+    GameObject* levelGroup = rect(bar, "LevelGroup", kTopLeft, {20, -15}, {320, 90});
+    BUI::UIButton* levelButton =
+        button(levelGroup, "LevelLabel", "", kTopLeft, {0, 0}, {200, 90}, [top] { top->OnLevelLabelClicked(); });
+    text(&levelButton->gameObject(), "Text", "", kCenter, {0, 0}, {200, 80}, 40);
+    top->levelLabel = &levelButton->gameObject();
+    top->missionsLabel = &text(levelGroup, "MissionsLabel", "", kTopLeft, {210, -20}, {110, 50}, 30)->gameObject();
+    top->HapinnessEmoji = image(rect(bar, "Emoji", kTopLeft, {360, -15}, {90, 90}), "EmojiNeutral");
+    top->moneyLabel = balanceLabel(bar, "MoneyLabel", "MoneyIcon", {480, -15}, [top] { top->OnMoneyLabelClicked(); });
+    top->goldCoinsLabel =
+        balanceLabel(bar, "GoldCoinsLabel", "GoldCoinIcon", {800, -15}, [top] { top->OnGoldCoinsLabelClicked(); });
+    top->missionsButton = &button(bar, "MissionsButton", "UI.MISSIONS", kTopRight, {-160, -15}, {120, 90},
+                                  [top] { top->OnMissionsButtonClicked(); })
+                               ->gameObject();
+    GameObject* pending = imageRect(top->missionsButton, "PendingBadge", "BadgeRed", kTopRight, {10, 10}, {44, 44});
+    top->NumberOfPendingMissionsText = text(pending, "Text", "", kCenter, {0, 0}, {44, 44}, 28);
+    GameObject* completed = imageRect(top->missionsButton, "CompletedBadge", "BadgeGreen", kTopLeft, {-10, 10}, {44, 44});
+    top->NumberOfCompletedMissionsText = text(completed, "Text", "", kCenter, {0, 0}, {44, 44}, 28);
+    pending->setActive(false);
+    completed->setActive(false);
+    top->optionsButton = &button(bar, "OptionsButton", "UI.OPTIONS", kTopRight, {-20, -15}, {120, 90},
+                                 [top] { top->ClickOnOptionsButton(); })
+                              ->gameObject();
+    top->DEBUG_INDICTOR = &text(bar, "DebugIndicator", "UI.DEBUG", kTopLeft, {1120, -30}, {160, 60}, 30)->gameObject();
+    top->DEBUG_INDICTOR->setActive(false);
+    ui.topMenu = top;
+}
+
+void buildRightMenu(GameObject* hud, KelUIController& ui) {
+    GameObject* column = rect(hud, "RightMenu", kRight, {-10, 0}, {190, 760});
+    auto* right = column->addComponent<KelUIRightMenu>();
+    struct Entry {
+        const char* name;
+        const char* key;
+        GameObject** normal;
+        GameObject** selected;
+        std::function<void()> onClick;
+    };
+    const Entry entries[] = {
+        {"ShelterButton", "UI.SHELTER", &right->shelterButtonNormal, &right->shelterButtonSelected,
+         [right] { right->OnShelterButtonClicked(); }},
+        {"AnimalsButton", "UI.ANIMALS", &right->animalsButtonNormal, &right->animalsButtonSelected,
+         [right] { right->OnAnimalsMenuButtonClicked(); }},
+        {"MapButton", "UI.MAP", &right->mapButtonNormal, &right->mapButtonSelected,
+         [right] { right->OnMapButtonClicked(); }},
+        {"OfficeButton", "UI.OFFICE", &right->officeButtonNormal, &right->officeButtonSelected,
+         [right] { right->OnOfficeButtonClicked(); }},
+    };
+    float y = 300;
+    for (const Entry& e : entries) {
+        *e.normal = &button(column, e.name, e.key, kCenter, {0, y}, {170, 140}, e.onClick)->gameObject();
+        *e.selected = &button(column, std::string(e.name) + "Selected", e.key, kCenter, {0, y}, {180, 150}, nullptr)
+                           ->gameObject();
+        (*e.selected)->setActive(false);
+        y -= 150;
+    }
+    GameObject* warning =
+        imageRect(right->animalsButtonNormal, "WarningIndicator", "WarningMark", kTopRight, {10, 10}, {44, 44});
+    GameObject* warningSelected =
+        imageRect(right->animalsButtonSelected, "WarningIndicator", "WarningMark", kTopRight, {10, 10}, {44, 44});
+    right->animalButtonWarningIndicators = {warning, warningSelected};
+    button(column, "ShopButton", "UI.SHOP", kCenter, {0, y}, {170, 140}, [right] { right->OnShopButtonClicked(); });
+    ui.rightMenu = right;
+}
+
+void buildBottomMenu(GameObject* hud, KelUIController& ui) {
+    GameObject* bar = rect(hud, "BottomMenu", {{0, 0}, {1, 0}, {0.5f, 0}}, {0, 0}, {0, 170});
+    auto* bottom = bar->addComponent<KelUIBottomMenu>();
+    bottom->NoAdsButton =
+        &button(bar, "NoAdsButton", "UI.NOADS", kBottomLeft, {20, 20}, {150, 130}, [bottom] {
+            bottom->OnNoAdsButtonClicked();
+        })->gameObject();
+    bottom->UpdateCarButton =
+        &button(bar, "UpgradeCarButton", "UI.UPGRADECAR", kBottomLeft, {190, 20}, {150, 130}, nullptr)->gameObject();
+    BUI::UIButton* freePrize = button(bar, "FreePrizeButton", "UI.FREEPRIZE", kBottomLeft, {360, 20}, {150, 130},
+                                      [] {
+                                          // The lucky spin answers this button once it is built.
+                                      });
+    GameObject* fp = &freePrize->gameObject();
+    bottom->FreePrizeButton = fp;
+    bottom->FreePrizeNotificationIcon = imageRect(fp, "NotificationIcon", "NotificationMark", kTopRight, {10, 10}, {44, 44});
+    bottom->freePrizeRosette = imageRect(fp, "Rosette", "Rosette", kBottomLeft, {0, 0}, {60, 60});
+    bottom->freePrizePadlock = imageRect(fp, "Padlock", "Padlock", kCenter, {0, 0}, {60, 60});
+    bottom->freePrizeImages = {fp->getComponent<engine::Image>()};
+    GameObject* locked = rect(bar, "LockedContainer", kBottomLeft, {520, 40}, {140, 90});
+    image(locked, "LockedBox");
+    bottom->lockedContainer = locked->getComponent<engine::RectTransform>();
+    bottom->lockedText = text(locked, "LockedText", "", kCenter, {0, 0}, {380, 80}, 26);
+    ui.bottomMenu = bottom;
+}
+
+GameObject* nameplate(GameObject* parent, const char* name, Vector2 size) {
+    // Anchored at the lower-left corner, so its anchored position is in canvas
+    // units from the screen's lower-left corner.
+    GameObject* plate = rect(parent, name, kBottomLeft, {0, 0}, size);
+    image(plate, "NameplateBackground", true);
+    plate->addComponent<engine::Button>();
+    imageRect(plate, "Icon", "", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {8, 0}, {54, 54});
+    text(plate, "Name", "", kCenter, {24, 0}, {size.x - 70, size.y - 10}, 30);
+    return plate;
+}
+
+void buildShelterMenu(GameObject* shelterCanvas, KelUIController& ui) {
+    GameObject* root = stretched(shelterCanvas, "ShelterHUD");
+    auto* shelter = root->addComponent<KelUIShelterMenu>();
+    shelter->NameplateHolder = stretched(root, "Nameplates");
+    BUI::UIButton* build =
+        button(root, "BuildButton", "UI.BUILD", kBottomRight, {-220, 200}, {170, 140}, [shelter] {
+            shelter->OnBuildButtonClicked();
+        });
+    shelter->BuildMenuNotificationIcon =
+        imageRect(&build->gameObject(), "NotificationIcon", "NotificationMark", kTopRight, {10, 10}, {44, 44});
+    BUI::UIButton* news = button(root, "NewsButton", "UI.NEWS", kBottomRight, {-400, 200}, {170, 140},
+                                 [shelter] { shelter->OnNewsButtonClicked(); });
+    shelter->NewsButton = &news->gameObject();
+    shelter->NewsNotificationIcon =
+        imageRect(shelter->NewsButton, "NotificationIcon", "NotificationMark", kTopRight, {10, 10}, {44, 44});
+    BUI::UIButton* waiting = button(root, "WaitingAnimalsButton", "UI.WAITINGANIMALS", kBottomRight, {-580, 200},
+                                    {170, 140}, [shelter] { shelter->OnWaitingAnimalsButtonClicked(); });
+    shelter->WaitingAnimalsButton = &waiting->gameObject();
+    shelter->WaitingAnimalsButtonImage = shelter->WaitingAnimalsButton->getComponent<engine::Image>();
+    shelter->nameplateTemplate = [](GameObject* parent) { return nameplate(parent, "Nameplate", {300, 70}); };
+    shelter->wideNameplateTemplate = [](GameObject* parent) { return nameplate(parent, "WideNameplate", {460, 70}); };
+    shelter->agilityPenAnimalNameLabelTemplate = [](GameObject* parent) {
+        GameObject* label = nameplate(parent, "AgilityPenAnimalNameLabel", {300, 70});
+        auto* l = label->addComponent<KelUIAgilityPenAnimalNameLabel>();
+        l->rectTransform = label->getComponent<engine::RectTransform>();
+        l->nameText = label->getComponentInChildren<engine::TextLabel>(true);
+        return label;
+    };
+    ui.shelterMenu = shelter;
+}
+
+void buildRewardScreen(GameObject* c, KelUIController& ui) {
+    GameObject* p = panel(c, {900, 700});
+    auto* screen = c->addComponent<KelUIRewardScreen>();
+    screen->rewardTitleLabel = rect(p, "RewardTitle", kCenter, {0, 260}, {700, 100});
+    text(screen->rewardTitleLabel, "Title", "UI.AWESOME", kCenter, {0, 0}, {700, 100}, 56);
+    screen->vetRewardGiver = imageRect(p, "VetRewardGiver", "CharacterVet", kCenter, {-300, 0}, {260, 420});
+    screen->shelterLadyRewardGiver =
+        imageRect(p, "ShelterLadyRewardGiver", "CharacterShelterLady", kCenter, {-300, 0}, {260, 420});
+    screen->goodJobLabel = &text(p, "GoodJob", "UI.GOODJOB", kCenter, {80, 150}, {500, 80}, 44)->gameObject();
+    screen->rewardAmountLabel = rect(p, "RewardAmount", kCenter, {80, 20}, {400, 120});
+    image(rect(screen->rewardAmountLabel, "icon", kCenter, {-120, 0}, {90, 90}), "GoldCoinIcon");
+    text(screen->rewardAmountLabel, "Amount", "", kCenter, {40, 0}, {240, 110}, 64);
+    button(p, "OkButton", "UI.OK", kCenter, {-170, -250}, {280, 120}, [screen] { screen->OnOkButtonClicked(); });
+    button(p, "DoubleButton", "UI.2X", kCenter, {170, -250}, {280, 120}, [screen] { screen->On2XButtonClicked(); });
+    ui.rewardScreen = screen;
+}
+
+void buildLevelUpScreen(GameObject* c, KelUIController& ui) {
+    GameObject* p = panel(c, {1000, 760});
+    auto* screen = c->addComponent<KelUILevelUpScreen>();
+    screen->rewardTitleLabel = rect(p, "RewardTitle", kCenter, {0, 290}, {800, 100});
+    text(screen->rewardTitleLabel, "Title", "UI.CONGRATULATIONS", kCenter, {0, 0}, {800, 100}, 56);
+    screen->levelLabel = text(p, "Level", "", kCenter, {0, 180}, {500, 80}, 48);
+    screen->missionsLabel = text(p, "Missions", "", kCenter, {0, 110}, {300, 60}, 36);
+    screen->hapinnessEmoji = image(rect(p, "Emoji", kCenter, {-330, 150}, {110, 110}), "EmojiNeutral");
+    GameObject* cash = rect(p, "CashAmount", kCenter, {-180, -20}, {300, 110});
+    cash->addComponent<engine::TextLabel>()->setFontSize(56);
+    imageRect(cash, "icon", "MoneyIcon", kCenter, {-190, 0}, {90, 90});
+    GameObject* coins = rect(p, "CoinsAmount", kCenter, {260, -20}, {300, 110});
+    coins->addComponent<engine::TextLabel>()->setFontSize(56);
+    imageRect(coins, "icon", "GoldCoinIcon", kCenter, {-190, 0}, {90, 90});
+    screen->cashAmountLabel = cash;
+    screen->coinsAmountLabel = coins;
+    button(p, "OkButton", "UI.OK", kCenter, {-170, -270}, {280, 120}, [screen] { screen->OnOkButtonClicked(); });
+    button(p, "DoubleButton", "UI.2X", kCenter, {170, -270}, {280, 120}, [screen] { screen->On2XButtonClicked(); });
+    ui.levelUpScreen = screen;
+}
+
+void buildMessageScreen(GameObject* c, KelUIController& ui) {
+    GameObject* p = panel(c, {1100, 700});
+    auto* screen = c->addComponent<KelUIMessage>();
+    screen->TitleRibbon = image(rect(p, "TitleRibbon", kCenter, {0, 270}, {900, 120}), "RibbonBlue");
+    screen->TitleText = text(p, "Title", "", kCenter, {0, 270}, {860, 100}, 48);
+    screen->MessageText = text(p, "Message", "", kCenter, {180, 40}, {680, 300}, 34);
+    screen->ShelterLadeCharacter = imageRect(p, "ShelterLady", "CharacterShelterLady", kCenter, {-370, 0}, {300, 460});
+    screen->PolicewomanCharacter = imageRect(p, "Policewoman", "CharacterPolicewoman", kCenter, {-370, 0}, {300, 460});
+    screen->ConstructionWorkerCharacter =
+        imageRect(p, "ConstructionWorker", "CharacterConstructionWorker", kCenter, {-370, 0}, {300, 460});
+    screen->OfficeLady = imageRect(p, "OfficeLady", "CharacterOfficeLady", kCenter, {-370, 0}, {300, 460});
+    auto yes = [screen] { screen->OnYesButtonClicked(); };
+    screen->StandartConfirmButton = &button(p, "YesButton", "UI.YES", kCenter, {330, -250}, {280, 110}, yes)->gameObject();
+    screen->UpgradeConfirmButton =
+        &button(p, "UpgradeButton", "UI.UPGRADE", kCenter, {330, -250}, {280, 110}, yes)->gameObject();
+    screen->RateConfirmButton = &button(p, "RateButton", "UI.RATE", kCenter, {330, -250}, {280, 110}, yes)->gameObject();
+    button(p, "NotNowButton", "UI.NOTNOW", kCenter, {20, -250}, {280, 110}, [screen] { screen->OnNotNowButtonClicked(); });
+    ui.messageScreen = screen;
+}
+
+void buildNoInternetScreen(GameObject* c, KelUIController& ui) {
+    GameObject* p = panel(c, {900, 520});
+    text(p, "Title", "UI.NOINTERNET", kCenter, {0, 160}, {800, 90}, 48);
+    text(p, "Message", "UI.NOINTERNETMESSAGE", kCenter, {0, 20}, {800, 160}, 34);
+    button(p, "CloseButton", "UI.CLOSE", kCenter, {0, -170}, {280, 110}, [&ui] {
+        if (ui.masterCanvas) ui.masterCanvas->Hide("UI_NoInternetConnectionScreen");
+    });
+    ui.NoInternetConnectionScreen = c;
+}
+
+std::vector<KelMessage> advisorMessages() {
+    return {
+        {Message::HelpAnimal, "UI.HELPANIMALTITLE", "UI.HELPANIMALMESSAGE", Character::ShelterWoman, "RibbonRed"},
+        {Message::ReadyForAdoption, "UI.READYFORADOPTIONTITLE", "UI.READYFORADOPTIONMESSAGE", Character::OfficeLady,
+         "RibbonGreen"},
+        {Message::UpgradeShelter, "UI.UPGRADESHELTERTITLE", "UI.UPGRADESHELTERMESSAGE", Character::ConstructionWorker,
+         "RibbonBlue"},
+        {Message::RateGame, "UI.RATEGAMETITLE", "UI.RATEGAMEMESSAGE", Character::ShelterWoman, "RibbonGold"},
+    };
+}
+
+KelSpriteProvider& spriteProvider() {
+    static KelSpriteProvider provider{{
+        {"Cat", "IconCat"}, {"Dog", "IconDog"}, {"Rabbit", "IconRabbit"}, {"Other", "IconOther"},
+        {"Pantera", "IconPantera"}, {"Koala", "IconKoala"}, {"Kangaroo", "IconKangaroo"}, {"Lion", "IconLion"},
+        {"Crocodile", "IconCrocodile"}, {"StarFull", "StarFull"}, {"StarEmpty", "StarEmpty"},
+    }};
+    return provider;
+}
+
+}  // namespace
+
+void MainUIBuilder::Build(KelGameManager& gm) {
+    GameObject* root = GameObject::create("UI");
+    auto* ui = root->addComponent<KelUIController>();
+    gm.uiController = ui;
+    GameObject::create("EventSystem", root)->addComponent<engine::EventSystem>();
+
+    GameObject* master = rootCanvas(root, "MasterCanvas", 0);
+    ui->mainUIRaycaster = master->getComponent<engine::GraphicRaycaster>();
+    ui->_canvasScaler = master->getComponent<engine::CanvasScaler>();
+    ui->_spriteProvider = &spriteProvider();
+
+    // The HUD comes first, so the popups lie over it.
+    GameObject* hud = stretched(master, "HUD");
+    buildTopMenu(hud, *ui);
+    buildRightMenu(hud, *ui);
+    buildBottomMenu(hud, *ui);
+
+    for (const char* name : kCanvasNames) {
+        GameObject* c = canvas(master, name);
+        const std::string n = name;
+        if (n == "UI_ShelterMenu") buildShelterMenu(c, *ui);
+        if (n == "UI_RewardScreen") buildRewardScreen(c, *ui);
+        if (n == "UI_LevelUpScreen") buildLevelUpScreen(c, *ui);
+        if (n == "UI_MessageScreen") buildMessageScreen(c, *ui);
+        if (n == "UI_NoInternetConnectionScreen") buildNoInternetScreen(c, *ui);
+    }
+    auto* masterCanvas = master->addComponent<BUI::UIMasterCanvas>();
+    masterCanvas->SetAudioSource(master->addComponent<engine::AudioSource>());
+    ui->masterCanvas = masterCanvas;
+
+    GameObject* overlay = rootCanvas(root, "UI_Overlay", 100);
+    GameObject* fade = stretched(overlay, "FadeToBlack");
+    auto* fadeImage = image(fade, "White", true);
+    fadeImage->setColor(engine::Color(0, 0, 0, 0));
+    auto* fadeAnimation = fade->addComponent<KelFadeToBlackAnimation>();
+    fadeAnimation->BackgroundImage = fadeImage;
+    fade->setActive(false);
+    ui->fadeToBlackAnimation = fadeAnimation;
+    GameObject* blocker = stretched(overlay, "GlobalClickBlocker");
+    image(blocker, "", true)->setColor(engine::Color(0, 0, 0, 0));
+    blocker->setActive(false);
+    ui->GlobalClickBlocker = blocker;
+
+    GameObject* options = GameObject::create("OptionsMenu", root);
+    ui->optionsMenu = options->addComponent<KelUIOptionsMenu>();
+    ui->FPP = GameObject::create("FPPToggle", root)->addComponent<FPPToggle>();
+    if (gm.messageController) gm.messageController->messages = advisorMessages();
+}
