@@ -127,15 +127,22 @@ bool ScriptRunner::RunLine(const std::string& raw, int number) {
         engine::Input::queueKeyPress(w[1]);
         driver_.runFrames(1);
     } else if (cmd == "video") {
-        expectArgs(w, 1, number, "video completed|refused|offline");
+        expectArgs(w, 1, number, "video completed|refused|offline|pending|finish");
         if (w[1] == "completed")
             KelAdsController::SetNextVideoResult(RewardedVideoResult::Completed);
         else if (w[1] == "refused")
             KelAdsController::SetNextVideoResult(RewardedVideoResult::Refused);
         else if (w[1] == "offline")
             KelAdsController::SetNextVideoResult(RewardedVideoResult::NoConnection);
+        else if (w[1] == "pending")
+            KelAdsController::SetNextVideoResult(RewardedVideoResult::Pending);
+        else if (w[1] == "finish") {
+            KelGameManager* gm = KelGameManager::instance.get();
+            if (!gm || !gm->adsController) fail(number, "the game has not started yet");
+            gm->adsController->FinishPendingVideo();
+        }
         else
-            fail(number, "video takes completed, refused or offline, not '" + w[1] + "'");
+            fail(number, "video takes completed, refused, offline, pending or finish, not '" + w[1] + "'");
     } else if (cmd == "language") {
         expectArgs(w, 1, number, "language NAME");
         KelGameManager* gm = KelGameManager::instance.get();

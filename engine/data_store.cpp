@@ -1,6 +1,7 @@
 #include "engine/data_store.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cfloat>
 #include <clocale>
@@ -133,7 +134,14 @@ private:
     std::size_t used_ = 0;
 };
 
-bool isPlainByte(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
+// Plain bytes go into JSON strings as they are: printable ASCII but '"' and '\\'.
+constexpr std::array<bool, 256> kPlainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+    return plain;
+}();
+
+bool isPlainByte(char c) { return kPlainBytes[static_cast<unsigned char>(c)]; }
 
 // Whether a word holds a byte that is not plain: a control character, '"', '\\' or
 // a byte of a multi-byte character. Only a byte below `n` (n <= 0x80) can set its
@@ -141,7 +149,7 @@ bool isPlainByte(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && 
 bool hasNonPlainByte(std::uint64_t w) {
     constexpr std::uint64_t ones = 0x0101010101010101, high = 0x8080808080808080;
     const auto hasBelow = [](std::uint64_t v, std::uint64_t n) { return (v - n * ones) & ~v & high; };
-    return ((w & high) | hasBelow(w, 0x20) | hasBelow(w ^ ('"' * ones), 1) | hasBelow(w ^ ('\\' * ones), 1)) != 0;
+    return ((w & high) | hasBelow(w, 0x20) | hasBelow(w ^ ('"' * ones), 1)) != 0;
 }
 
 // True when every byte of `s` is plain, so its JSON form is itself in quotes.
@@ -151,7 +159,7 @@ bool isPlainText(std::string_view s) {
         std::memcpy(&w, s.data() + i, sizeof w);
         return w;
     };
-    if (s.size() < 8) return std::all_of(s.begin(), s.end(), [](char c) { return isPlainByte(static_cast<unsigned char>(c)); });
+    if (s.size() < 8) return std::all_of(s.begin(), s.end(), isPlainByte);
     // Fast path: eight bytes at a time, the last word overlapping the one before.
     for (std::size_t i = 0; i + 8 < s.size(); i += 8)
         if (hasNonPlainByte(word(i))) return false;
@@ -166,7 +174,7 @@ void appendEscaped(Out& out, std::string_view s) {
     std::size_t i = 0;
     while (i < s.size()) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (isPlainByte(c)) {
+        if (isPlainByte(s[i])) {
             *p++ = static_cast<char>(c);
             ++i;
             continue;
@@ -564,7 +572,7 @@ private:
     std::size_t plainRun() const {
         std::size_t i = pos_;
         while (text_.size() - i >= 8 && !hasNonPlainByte(word(i))) i += 8;
-        while (i < text_.size() && isPlainByte(static_cast<unsigned char>(text_[i]))) ++i;
+        while (i < text_.size() && isPlainByte(text_[i])) ++i;
         return i - pos_;
     }
 

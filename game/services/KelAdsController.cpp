@@ -1,6 +1,8 @@
 #include "game/services/KelAdsController.h"
 
 #include "engine/log.h"
+#include "game/core/KelGameManager.h"
+#include "game/ui/KelUIController.h"
 
 void KelAdsController::PlayRewardVideoAd(std::function<void()> actionOnFinish, UIScreen adLocation) {
     ++videosRequested;
@@ -19,7 +21,17 @@ void KelAdsController::PlayRewardVideoAd(std::function<void()> actionOnFinish, U
             engine::Log::info("Rewarded video closed before the reward");
             break;
         case RewardedVideoResult::NoConnection:
-            engine::Log::info("No internet connection for a rewarded video");
+            if (KelGameManager::instance && KelGameManager::instance->uiController)
+                KelGameManager::instance->uiController->ShowNoInternetConnectionScreen();
+            break;
+        case RewardedVideoResult::Pending:
+            pendingAction = std::move(actionOnFinish);
             break;
     }
+}
+
+void KelAdsController::FinishPendingVideo() {
+    auto action = std::move(pendingAction);
+    pendingAction = nullptr;
+    if (action) action();
 }

@@ -6,7 +6,12 @@
 #include "game/ui/UIScreen.h"
 
 // How a rewarded video ends.
-enum class RewardedVideoResult { Completed, Refused, NoConnection };
+enum class RewardedVideoResult {
+    Completed,     // the reward is earned at once
+    Refused,       // closed before the reward
+    NoConnection,  // the ad fails: the no-internet notice
+    Pending,       // still playing until FinishPendingVideo
+};
 
 // Advertisements. Until the services SDK is built the rewarded video is
 // simulated: its outcome is chosen by `SetNextVideoResult` (tests, scripts).
@@ -15,6 +20,10 @@ public:
     // Plays a rewarded video and runs `actionOnFinish` once the reward has been earned.
     void PlayRewardVideoAd(std::function<void()> actionOnFinish, UIScreen adLocation);
     void CheckForInterstitialAd() {}
+
+    // Ends a video left playing by Pending: runs its reward action.
+    void FinishPendingVideo();
+    bool HasPendingVideo() const { return static_cast<bool>(pendingAction); }
 
     // The outcome of the next rewarded video (then back to Completed).
     static void SetNextVideoResult(RewardedVideoResult result) { nextResult = result; }
@@ -26,5 +35,6 @@ public:
     UIScreen lastAdLocation = UIScreen::ShelterMenu;
 
 private:
+    std::function<void()> pendingAction;
     static inline RewardedVideoResult nextResult = RewardedVideoResult::Completed;
 };

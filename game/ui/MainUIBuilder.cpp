@@ -13,6 +13,7 @@
 #include "game/agility/KelUIAgilityPenAnimalNameLabel.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/KelUIOptionsMenu.h"
+#include "game/economy/KelLuckySpinController.h"
 #include "game/economy/KelMessageController.h"
 #include "game/shelter/FPPToggle.h"
 #include "game/ui/KelFadeToBlackAnimation.h"
@@ -233,10 +234,10 @@ void buildBottomMenu(GameObject* hud, KelUIController& ui) {
         })->gameObject();
     bottom->UpdateCarButton =
         &button(bar, "UpgradeCarButton", "UI.UPGRADECAR", kBottomLeft, {190, 20}, {150, 130}, nullptr)->gameObject();
-    BUI::UIButton* freePrize = button(bar, "FreePrizeButton", "UI.FREEPRIZE", kBottomLeft, {360, 20}, {150, 130},
-                                      [] {
-                                          // The lucky spin answers this button once it is built.
-                                      });
+    BUI::UIButton* freePrize = button(bar, "FreePrizeButton", "UI.FREEPRIZE", kBottomLeft, {360, 20}, {150, 130}, [] {
+        KelGameManager* gm = KelGameManager::instance.get();
+        if (gm && gm->luckySpinController) gm->luckySpinController->OnFreePrizesButtonClicked();
+    });
     GameObject* fp = &freePrize->gameObject();
     bottom->FreePrizeButton = fp;
     bottom->FreePrizeNotificationIcon = imageRect(fp, "NotificationIcon", "NotificationMark", kTopRight, {10, 10}, {44, 44});

@@ -212,10 +212,68 @@ TEST(DataStoreJson, AcceptsLenientButExactForms) {
     DataStore store;
     std::string error;
     ASSERT_TRUE(store.fromJson("\xEF\xBB\xBF" R"( { "T" : { "E" : { "f" : { "float" : 2 }, "n": {"float": null},
-        "e": {} } } } )", &error)) << error;
+        "e": {}, "g": {"float": -1.5E+2}, "s": {"string": "a\/b\u00e9\uD83D\udc36\b\f\r\u0000"} } } } )", &error))
+        << error;
     EXPECT_EQ(*store.peek<float>("T", "E", "f"), 2.0f);
+    EXPECT_EQ(*store.peek<float>("T", "E", "g"), -150.0f);
     EXPECT_TRUE(std::isnan(*store.peek<float>("T", "E", "n")));
-    EXPECT_TRUE(store.valueNames("T", "E") == (TextList{"f", "n"})) << "an empty kind object holds nothing";
+    EXPECT_EQ(*store.peek<std::string>("T", "E", "s"), std::string("a/b\xC3\xA9\xF0\x9F\x90\xB6\b\f\r\0", 13));
+    EXPECT_TRUE(store.valueNames("T", "E") == (TextList{"f", "n", "g", "s"})) << "an empty kind object holds nothing";
+}
+
+// The JSON form of `text` as a string value, quotes included.
+std::string jsonStringOf(const std::string& text) {
+    DataStore store;
+    store.add<std::string>("T", "E", "v", text);
+    const std::string json = store.toJson(true);
+    const std::string prefix = R"({"T":{"E":{"v":{"string":)";
+    return json.substr(prefix.size(), json.size() - prefix.size() - 4);
+}
+
+TEST(DataStoreJson, LongStringsAreWrittenAndReadLikeTheirShortPieces) {
+    // Pieces shorter than eight bytes take the byte-wise paths; a whole text, however
+    // long, must be written as its pieces' forms joined and read back as itself.
+    struct Case {
+        std::string what;
+        std::vector<std::string> pieces;
+        bool valid = true;
+    };
+    std::vector<Case> cases = {
+        {"empty", {}},
+        {"quotes, backslashes, controls", {"say ", "\"", "hi", "\"", " C:", "\\", "dir", "\n", "\t", "\x01", "\x1F", "\x7F"}},
+        {"nul", {"before", std::string(1, '\0'), "after"}},
+        {"2-byte", {"Gr", "\xC3\xB6", "\xC3\x9F", "e ", "\xC3\xA9", "t", "\xC3\xA9"}},
+        {"3-byte", {"\xE2\x82\xAC", " 5 ", "\xE6\x97\xA5", "\xE6\x9C\xAC", " text"}},
+        {"4-byte", {"dog ", "\xF0\x9F\x90\xB6", " cat ", "\xF0\x9F\x90\xB1"}},
+        {"malformed", {"ok", "\xFF", "then", "\xC3", "x", "\xED\xA0\x80"}, false},
+    };
+    const std::string letters = "AdoptionCandidateIndexes";
+    for (std::size_t length : {7, 8, 9, 15, 16, 17}) {
+        Case plain{"ascii " + std::to_string(length), {}};
+        for (std::size_t i = 0; i < length; ++i) plain.pieces.push_back(letters.substr(i, 1));
+        Case quoteLast = plain, wideLast = plain;
+        quoteLast.what += " quote last", quoteLast.pieces.back() = "\"";
+        wideLast.what += " 2-byte last", wideLast.pieces.back() = "\xC3\xA9";
+        cases.insert(cases.end(), {plain, quoteLast, wideLast});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text, joined;
+        for (const std::string& piece : c.pieces) {
+            text += piece;
+            const std::string form = jsonStringOf(piece);
+            joined += form.substr(1, form.size() - 2);
+        }
+        EXPECT_EQ(jsonStringOf(text), "\"" + joined + "\"");
+        if (!c.valid) continue;
+        DataStore store, copy;
+        store.add<std::string>("T", "E", "v", text);
+        for (bool minified : {true, false}) {
+            std::string error;
+            ASSERT_TRUE(copy.fromJson(store.toJson(minified), &error)) << error;
+            EXPECT_EQ(*copy.peek<std::string>("T", "E", "v"), text);
+        }
+    }
 }
 
 TEST(DataStoreJson, NonFiniteFloatsAndBadUtf8StillWriteParsableText) {
@@ -262,6 +320,18 @@ TEST(DataStoreJson, RejectsMalformedTextAndKeepsContent) {
         R"({"T":{"E":{"v":{"int":1},"v":{"bool":true}}}})",
         R"({"T":{"E":{"v":{"int":1,"int":2}}}})",
         "{\"T\":{\"E\":{\"v\":{\"string\":\"\xFF\"}}}}",
+        "{\"T\":{\"E\":{\"v\":{\"string\":\"tab\tinside\"}}}}",
+        R"({"T":{"E":{"v":{"string":"\ud800"}}}})",
+        R"({"T":{"E":{"v":{"string":"\udc36"}}}})",
+        R"({"T":{"E":{"v":{"string":"\x41"}}}})",
+        R"({"T":{"E":{"v":{"string":"open}}}})",
+        R"({"T":{"E":{"v":{"float":1e400}}}})",
+        R"({"T":{"E":{"v":{"int":01}}}})",
+        R"({"T":{"E":{"v":{"int":-}}}})",
+        R"({"T":{"E":{"v":{"bool":tru}}}})",
+        R"({"T" {}})",
+        R"({"T":{},})",
+        "\xEF\xBB{}",
     };
     DataStore store;
     fill(store);

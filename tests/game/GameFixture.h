@@ -20,6 +20,10 @@
 #include "game/core/GameScenes.h"
 #include "game/core/KelDatabaseController.h"
 #include "game/core/KelGameManager.h"
+#include "game/services/KelAdsController.h"
+#include "engine/audio.h"
+#include "engine/localization.h"
+#include "engine/screen.h"
 
 namespace gametest {
 
@@ -36,6 +40,11 @@ inline void resetGameState() {
     KelGameManager::Money = KelGameManager::GoldCoins = KelGameManager::AppSession = 0;
     KelGameManager::DEBUG_MODE = false;
     KelGameManager::DeltaTime = 0;
+    engine::Localization::reset();
+    engine::Screen::reset();
+    engine::AudioSink::clear();
+    KelAdsController::InterstitialAdsActive = true;
+    KelAdsController::SetNextVideoResult(RewardedVideoResult::Completed);
 }
 
 class GameTest : public ::testing::Test {
