@@ -149,7 +149,7 @@ bool isPlainByte(char c) { return kPlainBytes[static_cast<unsigned char>(c)]; }
 bool hasNonPlainByte(std::uint64_t w) {
     constexpr std::uint64_t ones = 0x0101010101010101, high = 0x8080808080808080;
     const auto hasBelow = [](std::uint64_t v, std::uint64_t n) { return (v - n * ones) & ~v & high; };
-    return ((w & high) | hasBelow(w, 0x20) | hasBelow(w ^ ('"' * ones), 1)) != 0;
+    return ((w & high) | hasBelow(w, 0x20) | hasBelow(w ^ ('"' * ones), 1) | hasBelow(w ^ ('\\' * ones), 1)) != 0;
 }
 
 // True when every byte of `s` is plain, so its JSON form is itself in quotes.

@@ -1,5 +1,6 @@
 #include "engine/text_scramble.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -81,85 +82,59 @@ public:
             lengths_[c] = static_cast<std::uint8_t>(end - bytes_[c]);
         }
     }
-    const char* bytes(unsigned char c) const { return bytes_[c]; }
-    std::size_t length(unsigned char c) const { return lengths_[c]; }
+    const char* bytes(char c) const { return bytes_[static_cast<unsigned char>(c)]; }
+    std::size_t length(char c) const { return lengths_[static_cast<unsigned char>(c)]; }
 
 private:
     char bytes_[128][4];
     std::uint8_t lengths_[128];
 };
 
-// Under a key in 0x80..0x7FF every ASCII unit scrambles to a two-byte character,
-// and the two-byte characters whose lead byte matches the key's bits 7..10 scramble
-// back to ASCII. Both fast paths below rely on that.
-bool isTwoByteKey(std::uint16_t key) { return key >= 0x80 && key < 0x800; }
+// Scrambles a text a segment at a time into a local block, so the result string is
+// appended to, never zero-filled.
+class Scrambler {
+public:
+    // Longest input segment; its output fits a block of `kBlockSize`.
+    static constexpr std::size_t kSegment = 128;
+    static constexpr std::size_t kBlockSize = 3 * (kSegment + 3) + 4;  // 3 bytes per byte at most, + memcpy slack
 
-// Fast path: scrambles ASCII eight bytes at a time. Every byte becomes its two-byte
-// form, so each block of output is exactly twice its input; blocks are gathered
-// locally and appended together. Returns where it stopped.
-std::size_t scrambleAsciiRun(std::string_view in, std::size_t i, const AsciiForms& forms, std::string& out) {
-    constexpr std::uint64_t kHighBits = 0x8080808080808080;
-    char block[256];
-    std::size_t used;
-    do {
-        for (used = 0; used < sizeof block && i + 8 <= in.size() && (load8(in.data() + i) & kHighBits) == 0;
-             i += 8, used += 16) {
-            for (std::size_t k = 0; k < 8; ++k)
-                std::memcpy(block + used + 2 * k, forms.bytes(static_cast<unsigned char>(in[i + k])), 2);
+    explicit Scrambler(std::uint16_t key)
+        : forms_(key),
+          key_(key),
+          blocks_(key >= 0x80 && key < 0x800),
+          leadPattern_(alternating(static_cast<unsigned char>(0xC0 | ((key >> 6) & 0x1E)), 0x80)) {}
+
+    // Writes the scrambled form of in[i, end) at `p` (a sequence may run past `end`)
+    // and returns the end of the output, or null when the text cannot be scrambled.
+    char* segment(std::string_view in, std::size_t& i, std::size_t end, char* p) {
+        while (i < end) {
+            if (blocks_ && !pendingHigh_ && i >= nextTry_) {
+                const std::size_t start = i;
+                i = unscrambleBlocks(in, scrambleBlocks(in, i, end, p), end, p);
+                if (i == end) break;
+                skip_ = i == start ? std::min<std::size_t>(2 * skip_, 256) : 8;  // back off while they miss
+                nextTry_ = i + skip_;
+            }
+            const char b = in[i];
+            if (static_cast<unsigned char>(b) < 0x80 && !pendingHigh_ && forms_.length(b)) {
+                std::memcpy(p, forms_.bytes(b), 4);
+                p += forms_.length(b);
+                ++i;
+            } else if (!(p = character(in, i, p))) {
+                return nullptr;
+            }
         }
-        out.append(block, used);
-    } while (used == sizeof block);
-    return i;
-}
+        return p;
+    }
 
-// Fast path: unscrambles two-byte characters that turn into ASCII, eight characters
-// (sixteen bytes) at a time. Such a character is 110kkkkx 10xxxxxx with kkkk the
-// key's bits 7..10; the ASCII unit is x xxxxxx XOR the key's low seven bits.
-std::size_t unscrambleAsciiRun(std::string_view in, std::size_t i, std::uint16_t key, std::string& out) {
-    const std::uint64_t mask = alternating(0xFE, 0xC0);
-    const std::uint64_t pattern = alternating(static_cast<unsigned char>(0xC0 | ((key >> 6) & 0x1E)), 0x80);
-    const auto* p = reinterpret_cast<const unsigned char*>(in.data());
-    char block[128];
-    std::size_t used;
-    do {
-        for (used = 0; used < sizeof block && i + 16 <= in.size() && (load8(p + i) & mask) == pattern &&
-                       (load8(p + i + 8) & mask) == pattern;
-             i += 16, used += 8) {
-            for (std::size_t k = 0; k < 16; k += 2)
-                block[used + k / 2] = static_cast<char>(((p[i + k] << 6) ^ p[i + k + 1] ^ key) & 0x7F);
-        }
-        out.append(block, used);
-    } while (used == sizeof block);
-    return i;
-}
+    // Whether a high surrogate still waits for its low half at the end of the text.
+    bool pending() const { return pendingHigh_ != 0; }
 
-}  // namespace
-
-std::optional<std::string> scrambleUtf8(std::string_view utf8, std::uint16_t key) {
-    const AsciiForms ascii(key);
-    const bool fast = isTwoByteKey(key);
-    const std::size_t n = utf8.size();
-
-    // Text starting with ASCII is usually being scrambled (twice as long under a
-    // safe key), other text unscrambled (shorter). Appending grows it if needed.
-    std::string out;
-    out.reserve(n && static_cast<unsigned char>(utf8[0]) < 0x80 ? 2 * n : n);
-    std::uint32_t pendingHigh = 0;  // scrambled high surrogate waiting for its low half
-    std::size_t i = 0;
-    char buf[4];
-    while (i < n) {
-        if (fast && !pendingHigh) {
-            i = unscrambleAsciiRun(utf8, scrambleAsciiRun(utf8, i, ascii, out), key, out);
-            if (i == n) break;
-        }
-        const unsigned char b = static_cast<unsigned char>(utf8[i]);
-        if (b < 0x80 && !pendingHigh && ascii.length(b)) {
-            out.append(ascii.bytes(b), ascii.length(b));
-            ++i;
-            continue;
-        }
+private:
+    // Scrambles the character at `i`, keeping a high surrogate until its low half.
+    char* character(std::string_view in, std::size_t& i, char* p) {
         std::uint32_t cp;
-        if (!nextCodePoint(utf8, i, cp)) return std::nullopt;
+        if (!nextCodePoint(in, i, cp)) return nullptr;
         std::uint32_t units[2];
         int count = 1;
         if (cp >= 0x10000) {
@@ -171,21 +146,72 @@ std::optional<std::string> scrambleUtf8(std::string_view utf8, std::uint16_t key
             units[0] = cp;
         }
         for (int k = 0; k < count; ++k) {
-            const std::uint32_t unit = units[k] ^ key;
-            if (pendingHigh) {
-                if (!isLow(unit)) return std::nullopt;
-                out.append(buf, putUtf8(buf, 0x10000 + ((pendingHigh - 0xD800) << 10) + (unit - 0xDC00)));
-                pendingHigh = 0;
+            const std::uint32_t unit = units[k] ^ key_;
+            if (pendingHigh_) {
+                if (!isLow(unit)) return nullptr;
+                p = putUtf8(p, 0x10000 + ((pendingHigh_ - 0xD800) << 10) + (unit - 0xDC00));
+                pendingHigh_ = 0;
             } else if (isHigh(unit)) {
-                pendingHigh = unit;
+                pendingHigh_ = unit;
             } else if (isLow(unit)) {
-                return std::nullopt;
+                return nullptr;
             } else {
-                out.append(buf, putUtf8(buf, unit));
+                p = putUtf8(p, unit);
             }
         }
+        return p;
     }
-    if (pendingHigh) return std::nullopt;
+
+    // Under a key in 0x80..0x7FF every ASCII unit scrambles to a two-byte character,
+    // and the two-byte characters whose lead byte is 110kkkkx, kkkk being the key's
+    // bits 7..10, scramble back to ASCII: x and the trail byte's low six bits XOR the
+    // key's low seven. The two fast paths below rely on that.
+
+    // Fast path: scrambles ASCII eight bytes at a time; each eight bytes give exactly
+    // sixteen. Returns where it stopped.
+    std::size_t scrambleBlocks(std::string_view in, std::size_t i, std::size_t end, char*& p) const {
+        constexpr std::uint64_t kHighBits = 0x8080808080808080;
+        for (; end - i >= 8 && (load8(in.data() + i) & kHighBits) == 0; i += 8, p += 16)
+            for (std::size_t k = 0; k < 8; ++k) std::memcpy(p + 2 * k, forms_.bytes(in[i + k]), 2);
+        return i;
+    }
+
+    // Fast path: unscrambles two-byte characters that turn into ASCII, eight characters
+    // (sixteen bytes) at a time. Returns where it stopped.
+    std::size_t unscrambleBlocks(std::string_view in, std::size_t i, std::size_t end, char*& p) const {
+        const std::uint64_t leadMask = alternating(0xFE, 0xC0);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(in.data());
+        const auto matches = [&](std::size_t at) { return (load8(bytes + at) & leadMask) == leadPattern_; };
+        for (; end - i >= 16 && matches(i) && matches(i + 8); i += 16, p += 8)
+            for (std::size_t k = 0; k < 8; ++k)
+                p[k] = static_cast<char>(((bytes[i + 2 * k] << 6) ^ bytes[i + 2 * k + 1] ^ key_) & 0x7F);
+        return i;
+    }
+
+    const AsciiForms forms_;
+    const std::uint16_t key_;
+    const bool blocks_;                // whether the key allows the fast paths
+    const std::uint64_t leadPattern_;  // two-byte characters turning into ASCII, masked
+    std::uint32_t pendingHigh_ = 0;    // scrambled high surrogate waiting for its low half
+    std::size_t skip_ = 8;             // bytes to go after a miss before the fast paths are tried again
+    std::size_t nextTry_ = 0;
+};
+
+}  // namespace
+
+std::optional<std::string> scrambleUtf8(std::string_view utf8, std::uint16_t key) {
+    // Text starting with ASCII is usually being scrambled (twice as long under a
+    // safe key), other text unscrambled (shorter). Appending grows it if needed.
+    std::string out;
+    out.reserve(!utf8.empty() && static_cast<unsigned char>(utf8[0]) < 0x80 ? 2 * utf8.size() : utf8.size());
+    Scrambler scrambler(key);
+    char block[Scrambler::kBlockSize];
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char* end = scrambler.segment(utf8, i, std::min(utf8.size(), i + Scrambler::kSegment), block);
+        if (!end) return std::nullopt;
+        out.append(block, static_cast<std::size_t>(end - block));
+    }
+    if (scrambler.pending()) return std::nullopt;
     return out;
 }
 

@@ -5,22 +5,10 @@
 #include "game/core/KelGameManager.h"
 
 KelAudioControllerDatabaseLinking::KelAudioControllerDatabaseLinking()
-    : tableID(Runtime_KEYS::OptionsData::TableName),
-      objectID(Runtime_KEYS::OptionsData::AudioController::EntryName) {}
+    : KelDatabaseLinking(Runtime_KEYS::OptionsData::TableName,
+                         Runtime_KEYS::OptionsData::AudioController::EntryName) {}
 
-void KelAudioControllerDatabaseLinking::onEnable() {
-    KelGameManager* gm = KelGameManager::instance.get();
-    databaseController = gm ? gm->databaseController : nullptr;
-    audioController = gm ? gm->audioController : nullptr;
-    registeredWith = databaseController;
-    if (databaseController) loadHandler = databaseController->RegisterOnLoad([this] { OnDataLoaded(); });
-}
-
-void KelAudioControllerDatabaseLinking::onDisable() {
-    if (KelDatabaseController* db = registeredWith.get()) db->UnregisterOnLoad(loadHandler);
-    registeredWith.reset();
-    loadHandler = 0;
-}
+void KelAudioControllerDatabaseLinking::OnLinked() { audioController = KelGameManager::instance ? KelGameManager::instance->audioController : nullptr; }
 
 void KelAudioControllerDatabaseLinking::OnDataLoaded() {
     auto& db = *databaseController;

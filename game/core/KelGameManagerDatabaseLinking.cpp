@@ -8,19 +8,10 @@
 #include "game/core/KelGameManager.h"
 
 KelGameManagerDatabaseLinking::KelGameManagerDatabaseLinking()
-    : tableID(Runtime_KEYS::ProgressionData::TableName),
-      objectID(Runtime_KEYS::ProgressionData::GameManager::EntryName) {}
+    : KelDatabaseLinking(Runtime_KEYS::ProgressionData::TableName,
+                         Runtime_KEYS::ProgressionData::GameManager::EntryName) {}
 
-void KelGameManagerDatabaseLinking::onEnable() {
-    databaseController = KelGameManager::instance ? KelGameManager::instance->databaseController : nullptr;
-    if (databaseController) loadHandler = databaseController->RegisterOnLoad([this] { OnDataLoaded(); });
-    manager = getComponent<KelGameManager>();
-}
-
-void KelGameManagerDatabaseLinking::onDisable() {
-    if (databaseController) databaseController->UnregisterOnLoad(loadHandler);
-    loadHandler = 0;
-}
+void KelGameManagerDatabaseLinking::OnLinked() { manager = getComponent<KelGameManager>(); }
 
 void KelGameManagerDatabaseLinking::OnDataLoaded() {
     auto& db = *databaseController;

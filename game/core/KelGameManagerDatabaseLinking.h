@@ -2,13 +2,13 @@
 #include <string>
 
 #include "engine/object.h"
-#include "game/core/KelDatabaseController.h"
+#include "game/core/KelDatabaseLinking.h"
 
 class KelGameManager;
 
 // Carries the game manager's level, care-action count, balances and start
 // count between the game manager and the save.
-class KelGameManagerDatabaseLinking : public engine::Component {
+class KelGameManagerDatabaseLinking : public KelDatabaseLinking {
 public:
     static constexpr const char* levelID = "Level";
     static constexpr const char* completedMissionsID = "CompletedMissions";
@@ -17,19 +17,12 @@ public:
     static constexpr const char* coinsID = "GoldCoins";
     static constexpr const char* appSessionID = "AppStartupCount";
 
-    std::string tableID;
-    std::string objectID;
-    KelDatabaseController* databaseController = nullptr;
     KelGameManager* manager = nullptr;
 
     KelGameManagerDatabaseLinking();
     void SaveValuesToDatabase();
 
 protected:
-    void onEnable() override;
-    void onDisable() override;
-
-private:
-    void OnDataLoaded();
-    KelDatabaseController::LoadHandlerId loadHandler = 0;
+    void OnLinked() override;
+    void OnDataLoaded() override;
 };

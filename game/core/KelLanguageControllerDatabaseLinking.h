@@ -2,19 +2,15 @@
 #include <string>
 
 #include "engine/object.h"
-#include "engine/ref.h"
-#include "game/core/KelDatabaseController.h"
+#include "game/core/KelDatabaseLinking.h"
 
 class KelLanguageController;
 
 // Carries the chosen language between the language controller and the save.
-class KelLanguageControllerDatabaseLinking : public engine::Component {
+class KelLanguageControllerDatabaseLinking : public KelDatabaseLinking {
 public:
     static constexpr const char* languageID = "Language";
 
-    std::string tableID;
-    std::string objectID;
-    KelDatabaseController* databaseController = nullptr;
     KelLanguageController* languageController = nullptr;
 
     KelLanguageControllerDatabaseLinking();
@@ -22,12 +18,6 @@ public:
     void SaveValuesToDatabase(const std::string& language);
 
 protected:
-    void onEnable() override;
-    void onDisable() override;
-
-private:
-    void OnDataLoaded();
-    KelDatabaseController::LoadHandlerId loadHandler = 0;
-    // The controller the handler is registered with; it may go first when the scene unloads.
-    engine::Ref<KelDatabaseController> registeredWith;
+    void OnLinked() override;
+    void OnDataLoaded() override;
 };

@@ -7,22 +7,10 @@
 #include "game/core/KelQualityController.h"
 
 KelQualityControllerDatabaseLinking::KelQualityControllerDatabaseLinking()
-    : tableID(Runtime_KEYS::OptionsData::TableName),
-      objectID(Runtime_KEYS::OptionsData::QualityController::EntryName) {}
+    : KelDatabaseLinking(Runtime_KEYS::OptionsData::TableName,
+                         Runtime_KEYS::OptionsData::QualityController::EntryName) {}
 
-void KelQualityControllerDatabaseLinking::onEnable() {
-    KelGameManager* gm = KelGameManager::instance.get();
-    databaseController = gm ? gm->databaseController : nullptr;
-    qualityController = gm ? gm->qualityController : nullptr;
-    registeredWith = databaseController;
-    if (databaseController) loadHandler = databaseController->RegisterOnLoad([this] { OnDataLoaded(); });
-}
-
-void KelQualityControllerDatabaseLinking::onDisable() {
-    if (KelDatabaseController* db = registeredWith.get()) db->UnregisterOnLoad(loadHandler);
-    registeredWith.reset();
-    loadHandler = 0;
-}
+void KelQualityControllerDatabaseLinking::OnLinked() { qualityController = KelGameManager::instance ? KelGameManager::instance->qualityController : nullptr; }
 
 void KelQualityControllerDatabaseLinking::OnDataLoaded() {
     const auto quality = databaseController->GetData<std::int32_t>(tableID, objectID, qualityID);

@@ -2,19 +2,15 @@
 #include <string>
 
 #include "engine/object.h"
-#include "engine/ref.h"
-#include "game/core/KelDatabaseController.h"
+#include "game/core/KelDatabaseLinking.h"
 
 class KelQualityController;
 
 // Carries the graphics level between the quality controller and the save.
-class KelQualityControllerDatabaseLinking : public engine::Component {
+class KelQualityControllerDatabaseLinking : public KelDatabaseLinking {
 public:
     static constexpr const char* qualityID = "Quality";
 
-    std::string tableID;
-    std::string objectID;
-    KelDatabaseController* databaseController = nullptr;
     KelQualityController* qualityController = nullptr;
 
     KelQualityControllerDatabaseLinking();
@@ -22,12 +18,6 @@ public:
     void SaveValuesToDatabase(int quality);
 
 protected:
-    void onEnable() override;
-    void onDisable() override;
-
-private:
-    void OnDataLoaded();
-    KelDatabaseController::LoadHandlerId loadHandler = 0;
-    // The controller the handler is registered with; it may go first when the scene unloads.
-    engine::Ref<KelDatabaseController> registeredWith;
+    void OnLinked() override;
+    void OnDataLoaded() override;
 };

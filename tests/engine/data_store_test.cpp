@@ -248,13 +248,20 @@ TEST(DataStoreJson, LongStringsAreWrittenAndReadLikeTheirShortPieces) {
         {"malformed", {"ok", "\xFF", "then", "\xC3", "x", "\xED\xA0\x80"}, false},
     };
     const std::string letters = "AdoptionCandidateIndexes";
+    const std::string specials[] = {"\"", "\\", std::string(1, '\0'), "\x1F", "\xC3\xA9"};
     for (std::size_t length : {7, 8, 9, 15, 16, 17}) {
         Case plain{"ascii " + std::to_string(length), {}};
         for (std::size_t i = 0; i < length; ++i) plain.pieces.push_back(letters.substr(i, 1));
-        Case quoteLast = plain, wideLast = plain;
-        quoteLast.what += " quote last", quoteLast.pieces.back() = "\"";
-        wideLast.what += " 2-byte last", wideLast.pieces.back() = "\xC3\xA9";
-        cases.insert(cases.end(), {plain, quoteLast, wideLast});
+        cases.push_back(plain);
+        for (const std::string& special : specials) {
+            for (std::size_t at : {length / 2, length - 1}) {  // one special byte among plain ones
+                Case c = plain;
+                c.what += " with byte " + std::to_string(static_cast<unsigned char>(special[0])) + " at " +
+                          std::to_string(at);
+                c.pieces[at] = special;
+                cases.push_back(c);
+            }
+        }
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
