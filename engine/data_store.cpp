@@ -143,6 +143,12 @@ constexpr std::array<bool, 256> kPlainBytes = [] {
 
 bool isPlainByte(char c) { return kPlainBytes[static_cast<unsigned char>(c)]; }
 
+std::uint64_t load8(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
 // Whether a word holds a byte that is not plain: a control character, '"', '\\' or
 // a byte of a multi-byte character. Only a byte below `n` (n <= 0x80) can set its
 // high bit in (v - n * ones) & ~v, so each test is exact.
@@ -154,16 +160,11 @@ bool hasNonPlainByte(std::uint64_t w) {
 
 // True when every byte of `s` is plain, so its JSON form is itself in quotes.
 bool isPlainText(std::string_view s) {
-    const auto word = [&](std::size_t i) {
-        std::uint64_t w;
-        std::memcpy(&w, s.data() + i, sizeof w);
-        return w;
-    };
     if (s.size() < 8) return std::all_of(s.begin(), s.end(), isPlainByte);
     // Fast path: eight bytes at a time, the last word overlapping the one before.
     for (std::size_t i = 0; i + 8 < s.size(); i += 8)
-        if (hasNonPlainByte(word(i))) return false;
-    return !hasNonPlainByte(word(s.size() - 8));
+        if (hasNonPlainByte(load8(s.data() + i))) return false;
+    return !hasNonPlainByte(load8(s.data() + s.size() - 8));
 }
 
 // Appends `s` as a JSON string, escaping what needs it; malformed UTF-8 becomes U+FFFD.
@@ -497,7 +498,7 @@ void appendUtf8(std::string& out, std::uint32_t cp) {
 class Parser {
 public:
     Parser(std::string_view text, Reader& reader) : text_(text), reader_(reader) {}
-    std::string error;  ///< what is wrong with the text, when it is not JSON
+    std::string error;  // what is wrong with the text, when it is not JSON
 
     bool parse() {
         if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
@@ -571,7 +572,7 @@ private:
     // Fast path: the number of plain bytes from the current position, taken eight at a time.
     std::size_t plainRun() const {
         std::size_t i = pos_;
-        while (text_.size() - i >= 8 && !hasNonPlainByte(word(i))) i += 8;
+        while (text_.size() - i >= 8 && !hasNonPlainByte(load8(text_.data() + i))) i += 8;
         while (i < text_.size() && isPlainByte(text_[i])) ++i;
         return i - pos_;
     }
@@ -629,19 +630,8 @@ private:
     // a number beyond the double range is refused.
     bool number() {
         const std::size_t start = pos_;
-        if (at('-')) ++pos_;
-        if (at('0')) ++pos_;
-        else if (digits() == 0) return fail(pos_ == text_.size() ? "unexpected end" : "unexpected character");
         bool integer = true;
-        if (at('.')) {
-            ++pos_, integer = false;
-            if (digits() == 0) return fail("expected digits");
-        }
-        if (at('e') || at('E')) {
-            ++pos_, integer = false;
-            if (at('+') || at('-')) ++pos_;
-            if (digits() == 0) return fail("expected digits");
-        }
+        if (!scanNumber(integer)) return false;
         const std::string_view token = text_.substr(start, pos_ - start);
         const char* end = token.data() + token.size();
         if (integer && token[0] == '-') {
@@ -653,6 +643,23 @@ private:
         }
         if (!std::isfinite(toDouble(token))) return fail("number out of range");
         return reader_.number_float(token);
+    }
+
+    // Steps over a number; `integer` tells whether it lacks a fraction and an exponent.
+    bool scanNumber(bool& integer) {
+        if (at('-')) ++pos_;
+        if (at('0')) ++pos_;
+        else if (digits() == 0) return fail(pos_ == text_.size() ? "unexpected end" : "unexpected character");
+        if (at('.')) {
+            ++pos_, integer = false;
+            if (digits() == 0) return fail("expected digits");
+        }
+        if (at('e') || at('E')) {
+            ++pos_, integer = false;
+            if (at('+') || at('-')) ++pos_;
+            if (digits() == 0) return fail("expected digits");
+        }
+        return true;
     }
 
     std::size_t digits() {
@@ -686,12 +693,6 @@ private:
         if (peek() != c) return false;
         ++pos_;
         return true;
-    }
-
-    std::uint64_t word(std::size_t i) const {
-        std::uint64_t w;
-        std::memcpy(&w, text_.data() + i, sizeof w);
-        return w;
     }
 
     bool fail(const char* what) {

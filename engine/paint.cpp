@@ -104,9 +104,11 @@ bool PaintSphere::paintOn(PaintableTexture& target) const {
     if (!target.canPaint() || radius_ <= 0.f) return false;
     const Bounds b = target.renderer()->bounds();
     const Vector3 c = transform().position();
-    if ((b.closestPoint(c) - c).sqrMagnitude() > radius_ * radius_) return false;
+    const Vector3 lo = b.min(), hi = b.max();
+    const Vector3 nearest{std::clamp(c.x, lo.x, hi.x), std::clamp(c.y, lo.y, hi.y), std::clamp(c.z, lo.z, hi.z)};
+    if ((nearest - c).sqrMagnitude() > radius_ * radius_) return false;
     // The sphere's reach at the box's height range, seen from above.
-    const float dy = c.y - std::clamp(c.y, b.min().y, b.max().y);
+    const float dy = c.y - nearest.y;
     const float reach2 = radius_ * radius_ - dy * dy;
     return target.paintCells(
         [&](float x, float z) { return (x - c.x) * (x - c.x) + (z - c.z) * (z - c.z) <= reach2; }, strength_,

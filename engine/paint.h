@@ -16,6 +16,7 @@
 
 #include "engine/material.h"
 #include "engine/object.h"
+#include "engine/physics.h"
 #include "engine/ref.h"
 #include "engine/renderer.h"
 
@@ -118,6 +119,11 @@ public:
     /// painted. `decalName` is remembered by the target.
     static bool paintAt(Vector3 point, Vector3 normal, PaintableTexture& target, float size, float angle,
                         float pressure, const std::string& decalName = {});
+    /// The same at a ray hit's point and normal.
+    static bool paintAt(const RaycastHit& hit, PaintableTexture& target, float size, float angle, float pressure,
+                        const std::string& decalName = {}) {
+        return paintAt(hit.point, hit.normal, target, size, angle, pressure, decalName);
+    }
 };
 
 /// A decal and its settings: what to paint, how large, at what angle, and on which target.

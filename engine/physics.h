@@ -4,7 +4,6 @@
 // callbacks. There is no collision response: bodies pass through each other
 // (and through static colliders); contacts are only reported. The one
 // exception is the optional ground plane at y = 0.
-#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -274,7 +273,6 @@ private:
     float drag_ = 0.f;
     RigidbodyInterpolation interpolation_ = RigidbodyInterpolation::None;
     Vector3 pendingAcceleration_{0, 0, 0};
-    Vector3 pendingVelocityChange_{0, 0, 0};
 };
 
 /// World queries and the physics step (all static). Layer masks have bit n
@@ -321,10 +319,13 @@ public:
     /// Forgets every collider, body and overlap and restores the settings (tests).
     static void clear();
 
-    // Registry plumbing used by the components.
+    /// Adds a collider to the queries (its enabled call does this).
     static void registerCollider(Collider* c);
+    /// Removes a collider and forgets its overlaps without callbacks (its disabled call does this).
     static void unregisterCollider(Collider* c);
+    /// Adds a body to the step (its enabled call does this).
     static void registerBody(Rigidbody* b);
+    /// Removes a body from the step (its disabled call does this).
     static void unregisterBody(Rigidbody* b);
 
 private:

@@ -43,6 +43,10 @@ Span sphereSpan(Vector3 o, Vector3 d, Vector3 c, float r) {
 
 float maxAbs(Vector3 v) { return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}); }
 
+Vector3 minOf(Vector3 a, Vector3 b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
+Vector3 maxOf(Vector3 a, Vector3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
+Bounds spanning(Vector3 lo, Vector3 hi) { return {(lo + hi) * 0.5f, (hi - lo) * 0.5f}; }
+
 }  // namespace
 
 void Renderer::setMaterialCount(int count) { slots_.resize(static_cast<std::size_t>(std::max(0, count))); }
@@ -101,12 +105,14 @@ Bounds Renderer::bounds() const {
     const Transform& t = transform();
     if (shape_ == RendererShape::Box) {
         const Vector3 h = size_ * 0.5f;
-        Bounds b{t.transformPoint(center_), {0, 0, 0}};
+        Vector3 lo = t.transformPoint(center_), hi = lo;
         for (int i = 0; i < 8; ++i) {
             const Vector3 corner{(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z};
-            b.encapsulate(t.transformPoint(center_ + corner));
+            const Vector3 p = t.transformPoint(center_ + corner);
+            lo = minOf(lo, p);
+            hi = maxOf(hi, p);
         }
-        return b;
+        return spanning(lo, hi);
     }
     const float r = radius_ * maxAbs(t.lossyScale());
     const Vector3 rr{r, r, r};
@@ -114,10 +120,7 @@ Bounds Renderer::bounds() const {
     const float half = std::max(0.f, height_ * 0.5f - radius_);
     const Vector3 a = t.transformPoint(center_ - Vector3{0, half, 0});
     const Vector3 b = t.transformPoint(center_ + Vector3{0, half, 0});
-    Bounds out = Bounds::fromMinMax(a - rr, a + rr);
-    out.encapsulate(b - rr);
-    out.encapsulate(b + rr);
-    return out;
+    return spanning(minOf(a, b) - rr, maxOf(a, b) + rr);
 }
 
 std::optional<float> Renderer::rayDistance(const Ray& ray) const {

@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "engine/bounds.h"
 #include "engine/camera.h"
 #include "engine/material.h"
 #include "engine/object.h"
+#include "engine/physics.h"  // Bounds
 
 namespace engine {
 

@@ -5,6 +5,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/messenger.h"
+#include "engine/physics.h"
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "engine/tween.h"
@@ -295,6 +296,7 @@ void Runtime::broadcastQuit() {
 void Runtime::reset() {
     SceneManager::unloadAll();
     processDestroys();
+    Physics::clear();
     Tweens::clear();
     RoutineScheduler::instance().clear();
     live_.clear();

@@ -101,14 +101,15 @@ public:
     explicit Scrambler(std::uint16_t key)
         : forms_(key),
           key_(key),
-          blocks_(key >= 0x80 && key < 0x800),
+          fastPaths_(key >= 0x80 && key < 0x800),
+          leadMask_(alternating(0xFE, 0xC0)),
           leadPattern_(alternating(static_cast<unsigned char>(0xC0 | ((key >> 6) & 0x1E)), 0x80)) {}
 
     // Writes the scrambled form of in[i, end) at `p` (a sequence may run past `end`)
     // and returns the end of the output, or null when the text cannot be scrambled.
     char* segment(std::string_view in, std::size_t& i, std::size_t end, char* p) {
         while (i < end) {
-            if (blocks_ && !pendingHigh_ && i >= nextTry_) {
+            if (fastPaths_ && !pendingHigh_ && i >= nextTry_) {
                 const std::size_t start = i;
                 i = unscrambleBlocks(in, scrambleBlocks(in, i, end, p), end, p);
                 if (i == end) break;
@@ -179,9 +180,8 @@ private:
     // Fast path: unscrambles two-byte characters that turn into ASCII, eight characters
     // (sixteen bytes) at a time. Returns where it stopped.
     std::size_t unscrambleBlocks(std::string_view in, std::size_t i, std::size_t end, char*& p) const {
-        const std::uint64_t leadMask = alternating(0xFE, 0xC0);
         const auto* bytes = reinterpret_cast<const unsigned char*>(in.data());
-        const auto matches = [&](std::size_t at) { return (load8(bytes + at) & leadMask) == leadPattern_; };
+        const auto matches = [&](std::size_t at) { return (load8(bytes + at) & leadMask_) == leadPattern_; };
         for (; end - i >= 16 && matches(i) && matches(i + 8); i += 16, p += 8)
             for (std::size_t k = 0; k < 8; ++k)
                 p[k] = static_cast<char>(((bytes[i + 2 * k] << 6) ^ bytes[i + 2 * k + 1] ^ key_) & 0x7F);
@@ -190,8 +190,9 @@ private:
 
     const AsciiForms forms_;
     const std::uint16_t key_;
-    const bool blocks_;                // whether the key allows the fast paths
-    const std::uint64_t leadPattern_;  // two-byte characters turning into ASCII, masked
+    const bool fastPaths_;             // whether the key allows the fast paths
+    const std::uint64_t leadMask_;     // the bits of four two-byte characters that must match
+    const std::uint64_t leadPattern_;  // those bits in characters that turn into ASCII
     std::uint32_t pendingHigh_ = 0;    // scrambled high surrogate waiting for its low half
     std::size_t skip_ = 8;             // bytes to go after a miss before the fast paths are tried again
     std::size_t nextTry_ = 0;

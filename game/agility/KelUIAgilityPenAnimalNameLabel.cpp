@@ -8,7 +8,7 @@
 void KelUIAgilityPenAnimalNameLabel::Setup(KelAnimal* animal, std::function<void(KelAnimal*)> onClicked) {
     this->animal = animal;
     this->onClicked = std::move(onClicked);
-    if (nameText && animal) nameText->setText(animal->Name);
+    if (nameText && animal) nameText->setText(animal->Name());
 }
 
 void KelUIAgilityPenAnimalNameLabel::OnClick() {

@@ -1,15 +1,137 @@
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
+
+#include "engine/ref.h"
+#include "engine/texture.h"
+#include "game/animals/KelAnimalData.h"
+#include "game/animals/KelAnimalModel.h"
+#include "game/shelter/KelCage.h"
 
 namespace engine {
-class GameObject;
+class Camera;
 }
+class KelAgilityPenSlot;
+struct AnimalDataboxData;
+struct KelAnimalSo;
 
-// One shelter animal.
+// One animal of the game: its id, body, portrait, cage or pen slot, its data
+// and the visual dirt and wound levels shown on the body and the cage.
 class KelAnimal {
 public:
+    // The cage id of an animal without a cage.
+    static constexpr std::int32_t AnimalNotInCageButInAgilityPenSlotCageId = -100;
+    static constexpr std::uint8_t MaxDirtLevel = 5;
+    static constexpr std::uint8_t MaxWoundLevel = 6;
+
+    // Decimal number naming a shelter animal and its save entries; empty for map animals.
     std::string AnimalID;
-    std::string Name;
-    // The animal's body in the scene, or nullptr.
-    engine::GameObject* Body = nullptr;
+    engine::Ref<KelAnimalModel> MyModel;
+    // The portrait rendered from the body; may be empty.
+    std::shared_ptr<engine::Texture2D> MyTexture;
+    // Empty while the animal lives in an agility-pen slot or outside the shelter.
+    engine::Ref<KelCage> MyCage;
+    // Catalogue key of the model.
+    std::string ModelName;
+    // Coat material index.
+    std::int32_t TextureIndex = 0;
+    // Shared with the shelter copy of a rescued map animal.
+    std::shared_ptr<KelAnimalData> myData;
+    // Coat dirt on the body and dirt in the cage, 0 to 5.
+    std::uint8_t washDirt = 0;
+    std::uint8_t cleanDirt = 0;
+    // Wound size on the body, 0 to 6.
+    std::uint8_t woundLevel = 0;
+
+    // An empty record with full stats and no body (screens and tests).
+    KelAnimal();
+    // Takes the cage manager's preferred free cage.
+    KelAnimal(std::shared_ptr<KelAnimalData> animalData, std::string ID);
+    // Prize animals and saved animals without a known cage: a preferred free cage, the body placed there.
+    KelAnimal(std::shared_ptr<KelAnimalData> animalData, KelAnimalModel* model, std::string ID, std::string modelName,
+              std::int32_t textureIndex);
+    // Saved animals with a cage.
+    KelAnimal(std::shared_ptr<KelAnimalData> animalData, KelAnimalModel* model, KelCage* cage, std::string ID,
+              std::string modelName, std::int32_t textureIndex);
+    // Saved animals living in an agility-pen slot.
+    KelAnimal(std::shared_ptr<KelAnimalData> animalData, KelAnimalModel* model, KelAgilityPenSlot* agilityPenSlot,
+              std::string ID, std::string modelName, std::int32_t textureIndex);
+    // Animals outside the shelter (rescue map, agility tutorial): no id, no cage.
+    KelAnimal(std::shared_ptr<KelAnimalData> animalData, KelAnimalModel* model, std::string modelName,
+              std::int32_t textureIndex);
+    // The shelter copy of a rescued map animal: shares its data and body, no cage yet.
+    KelAnimal(std::string ID, const KelAnimal& animal);
+
+    KelAnimal(const KelAnimal&) = delete;
+    KelAnimal& operator=(const KelAnimal&) = delete;
+
+    const std::string& Name() const { return myData->Name(); }
+    // Renames, updates the cage or pen label and saves the name.
+    void SetName(const std::string& value);
+    ::Species Species() const { return myData->Species(); }
+    KelAnimalStatus& Status() { return myData->animalStatus; }
+    const KelAnimalStatus& Status() const { return myData->animalStatus; }
+    bool IsInNormalCage() const { return static_cast<bool>(MyCage); }
+    bool IsInAgilityPen() const;
+    std::int32_t CageId() const;
+
+    void SetCageForRescuedAnimal(KelCage* cage);
+    // Rebuilds the animal's state from its save record; an empty modelOverride keeps the saved model.
+    void LoadData(const AnimalDataboxData& animalDataboxData, const std::string& modelOverride = {});
+
+    void SetDirtLevel(std::uint8_t cleanLevel, std::uint8_t washLevel);
+    // Levels from a save record, clamped to 0..5.
+    void SetDirtLevel(const AnimalDataboxData& record);
+    void SetWoundLevel(std::uint8_t level, int woundLocation, float woundAngle, bool hasBandage);
+    // Values from a save record, the level clamped to 0..6.
+    void SetWoundLevel(const AnimalDataboxData& record);
+    // Closes every open need at once (hire help).
+    void DisableAllMinigames();
+
+    // Decay ticks; the stat's group is saved whatever happened.
+    void DecreaseAnimalHealth(int numberOfDecreaseTicks);
+    void DecreaseAnimalFood(int numberOfDecreaseTicks);
+    void DecreaseAnimalHygiene(int numberOfDecreaseTicks);
+    void DecreaseAnimalFun(int numberOfDecreaseTicks);
+    // Raise a stat, tell the screens and save the stat's group.
+    void IncreaseAnimalHealth(std::uint8_t increaseValue);
+    void IncreaseAnimalFood(std::uint8_t increaseValue);
+    void IncreaseAnimalHygiene(std::uint8_t increaseValue);
+    void IncreaseAnimalFun(std::uint8_t increaseValue);
+    void SaveAnimalHealth();
+    // Saves the cage id.
+    void UpdateOwnedStats();
+
+    // The model's catalogue entry disables this care action.
+    bool IsMinigameForceDisabled(MinigameType minigame) const;
+    bool IsMinigameActive(StatType stat, MinigameType minigame) const;
+    void DeactivateMinigame(StatType stat, MinigameType minigame);
+
+    // One growth step of the visual levels toward what the open needs call for.
+    void CheckForWashDirt();
+    void CheckForCleanDirt();
+    void CheckForWoundLevel();
+    void RestoreWoundsAndBandages();
+    void FreezeStats(bool value);
+
+    // (washDirt, cleanDirt).
+    std::pair<std::uint8_t, std::uint8_t> GetDirtLevels() const { return {washDirt, cleanDirt}; }
+    // (woundLevel, the body's wound slot or -1, its angle, whether it is bandaged).
+    std::tuple<std::uint8_t, int, float, bool> GetWoundStats() const;
+
+    // Moves the animal from its cage into a pen slot and saves cage id -100.
+    void SetInAgilityPenSlot(KelAgilityPenSlot* agilityPenSlot);
+    // Renders the portrait through `camera` from the body's "CameraAnchorPoint".
+    void CreateATextureBasedOnModel(engine::Camera* camera);
+    void DestroyTexture();
+
+private:
+    const KelAnimalSo* CatalogueEntry() const;
+    KelAgilityPenSlot* PenSlot() const;
+    void PlaceBodyAtCage();
+    void SetUpBodyComponents(KelAgilityPenSlot* agilityPenSlot);
+    void AfterIncrease();
 };

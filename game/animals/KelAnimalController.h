@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/object.h"
 
+class KelAnimalsDatabaseLinking;
+
 // Roster of the shelter animals.
 class KelAnimalController : public engine::Component {
 public:
@@ -11,4 +13,8 @@ public:
     int resetCount = 0;
     int returnedToCages = 0;
     bool anyWarning = false;
+
+    // The animals save adapter beside the roster (set in the scene).
+    KelAnimalsDatabaseLinking* databaseLinking = nullptr;
+    KelAnimalsDatabaseLinking* DatabaseLinking() const { return databaseLinking; }
 };

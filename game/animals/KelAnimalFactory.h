@@ -1,5 +1,13 @@
 #pragma once
-#include "engine/object.h"
+#include <map>
+#include <string>
 
-// Scene controller registered on the game manager; its behaviour comes with its feature.
-class KelAnimalFactory : public engine::Component {};
+#include "engine/object.h"
+#include "game/animals/KelAnimalSo.h"
+
+// Creates the animals and owns the model catalogue. Stand-in: the factory feature fills it in.
+class KelAnimalFactory : public engine::Component {
+public:
+    // Catalogue: model name -> entry.
+    std::map<std::string, KelAnimalSo> Animals;
+};

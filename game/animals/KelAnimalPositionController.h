@@ -1,5 +1,10 @@
 #pragma once
 #include "engine/object.h"
 
-// Scene controller registered on the game manager; its behaviour comes with its feature.
-class KelAnimalPositionController : public engine::Component {};
+class KelAnimal;
+
+// Places the animal bodies at the shelter's points. Stand-in: the bodies feature fills it in.
+class KelAnimalPositionController : public engine::Component {
+public:
+    void MoveAnimalToPhotoPoint(KelAnimal* animal) { (void)animal; }
+};

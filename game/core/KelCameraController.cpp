@@ -143,8 +143,8 @@ void KelCameraController::MoveAnimalDetailsCameraToTarget(GameObject* target, fl
 }
 
 void KelCameraController::MoveAnimalDetailsCameraToAnimal(KelAnimal* animal, float movementTime) {
-    if (!animal || !animal->Body) return;
-    MoveAnimalDetailsCameraToTarget(animal->Body->find("CameraAnchorPoint"), movementTime);
+    if (!animal || !animal->MyModel) return;
+    MoveAnimalDetailsCameraToTarget(animal->MyModel->gameObject().find("CameraAnchorPoint"), movementTime);
 }
 
 void KelCameraController::TurnAnimalDetailCameraTowardsTarget(Vector3 target) {

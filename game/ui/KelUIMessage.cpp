@@ -32,8 +32,8 @@ void KelUIMessage::SetUpMessageAndTitle(const std::string& titleKey, const std::
     if (currentAnimal) {
         const std::string placeholder = "{ANIMAL_NAME}";
         for (std::size_t at = text.find(placeholder); at != std::string::npos;
-             at = text.find(placeholder, at + currentAnimal->Name.size()))
-            text.replace(at, placeholder.size(), currentAnimal->Name);
+             at = text.find(placeholder, at + currentAnimal->Name().size()))
+            text.replace(at, placeholder.size(), currentAnimal->Name());
     }
     if (MessageText) MessageText->setText(text);
 }

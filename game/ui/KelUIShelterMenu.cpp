@@ -256,9 +256,9 @@ void KelUIShelterMenu::PlaceLabels() {
     }
     for (auto& [animal, labelRef] : agilityPenAnimalNameLabelsByAnimals) {
         KelUIAgilityPenAnimalNameLabel* label = labelRef.get();
-        if (!label || !animal || !animal->Body) continue;
+        if (!label || !animal || !animal->MyModel) continue;
         placeAt(label->rectTransform,
-                CanvasPositionOf(*camera, animal->Body->transform().position(), agilityPenAnimalNameLabelOffset));
+                CanvasPositionOf(*camera, animal->MyModel->transform().position(), agilityPenAnimalNameLabelOffset));
     }
     if (KelUIUpgradeCarLabel* carLabel = upgradeCarLabel.get()) {
         KelGameManager* gm = KelGameManager::instance.get();

@@ -240,7 +240,8 @@ TEST(DataStoreJson, LongStringsAreWrittenAndReadLikeTheirShortPieces) {
     };
     std::vector<Case> cases = {
         {"empty", {}},
-        {"quotes, backslashes, controls", {"say ", "\"", "hi", "\"", " C:", "\\", "dir", "\n", "\t", "\x01", "\x1F", "\x7F"}},
+        {"quotes, backslashes, controls",
+         {"say ", "\"", "hi", "\"", " C:", "\\", "dir", "\n", "\t", "\x01", "\x1F", "\x7F"}},
         {"nul", {"before", std::string(1, '\0'), "after"}},
         {"2-byte", {"Gr", "\xC3\xB6", "\xC3\x9F", "e ", "\xC3\xA9", "t", "\xC3\xA9"}},
         {"3-byte", {"\xE2\x82\xAC", " 5 ", "\xE6\x97\xA5", "\xE6\x9C\xAC", " text"}},

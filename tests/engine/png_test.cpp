@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <png.h>
+
+#include <cstring>
 #include <filesystem>
 
 #include "temp_folder.h"
@@ -42,10 +45,15 @@ TEST(PngTest, FirstFileRowIsTheTopOfThePicture) {
     Texture2D t(1, 2, Color::black);
     t.setPixel(0, 1, Color::red);
     const std::vector<std::uint8_t> bytes = encodePng(t);
-    const auto back = decodePng(bytes);
-    ASSERT_TRUE(back);
-    EXPECT_EQ(back->getPixel32(0, 1), (Rgb8{255, 0, 0}));
-    EXPECT_EQ(back->getPixel32(0, 0), (Rgb8{0, 0, 0}));
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()));
+    image.format = PNG_FORMAT_RGB;
+    std::uint8_t rows[6] = {};
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, rows, 3, nullptr));  // top-down
+    EXPECT_EQ(rows[0], 255) << "the file's first row is red";
+    EXPECT_EQ(rows[3], 0);
 }
 
 TEST(PngTest, RejectsWhatIsNotAPng) {

@@ -169,7 +169,7 @@ TEST_F(CameraControllerTest, MoveToAnimalGoesToItsAnchorAndLooksAlongIt) {
     anchor->transform().setPosition({2, 1, -3});
     anchor->transform().setEulerAngles({10, 90, 0});
     KelAnimal animal;
-    animal.Body = body;
+    animal.MyModel = body->addComponent<KelAnimalModel>();
     cc->MoveAnimalDetailsCameraToAnimal(&animal, 2);
     EXPECT_FLOAT_EQ(cc->angleSmoothTime, cc->smoothTime * 2);
     seconds(3);

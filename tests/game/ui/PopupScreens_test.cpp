@@ -150,7 +150,7 @@ TEST_F(PopupTest, LevelUpPaysMoneyAndCoinsDoubledAfterAVideo) {
 
 TEST_F(PopupTest, AdvisorMessageNamesTheAnimalAndWaitsForTheMainTutorial) {
     KelAnimal rex;
-    rex.Name = "Rex";
+    rex.myData->ChangeName("Rex");
     ui().ShowMessage(&rex, Message::HelpAnimal);
     frames(30);
     EXPECT_TRUE(visible("UI_MessageScreen"));

@@ -92,7 +92,7 @@ TEST_F(ShelterMenuTest, LabelsFollowTheirObjectsWithScreenPixelOffsets) {
         GameObject* cage = at(c.point);
         menu->RegisterNewOnscreenButton(cage, "Rex", "DogIcon", nullptr);
         KelAnimal animal;
-        animal.Body = at(c.point, "Body");
+        animal.MyModel = at(c.point, "Body")->addComponent<KelAnimalModel>();
         KelUIAgilityPenAnimalNameLabel* agility = menu->RegisterAgilityPenAnimalNameLabel(&animal, nullptr);
         gm->carController->carPlacementPoint = at(c.point, "CarPoint");
         GameObject* carObject = object("CarLabel");
@@ -275,7 +275,7 @@ TEST_F(ShelterMenuTest, AgilityPenLabelsAreOnePerAnimal) {
     build(1080, 1920, {1080, 1920});
     KelAnimal dog;
     dog.AnimalID = "a1";
-    dog.Name = "Rex";
+    dog.myData->ChangeName("Rex");
     KelAnimal* tapped = nullptr;
     KelUIAgilityPenAnimalNameLabel* label =
         menu->RegisterAgilityPenAnimalNameLabel(&dog, [&](KelAnimal* a) { tapped = a; });

@@ -1,0 +1,565 @@
+#include "engine/physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/runtime.h"
+#include "engine/time.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kEpsilon = 1e-6f;
+
+struct Registry {
+    std::vector<Collider*> colliders;
+    std::vector<Rigidbody*> bodies;
+    struct Pair {
+        Collider* a;
+        Collider* b;
+        bool trigger;
+    };
+    std::vector<Pair> pairs;  // overlaps found by the last step
+    bool hooked = false;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+bool isRegistered(const Collider* c) {
+    const auto& list = registry().colliders;
+    return std::find(list.begin(), list.end(), c) != list.end();
+}
+
+bool inMask(int layer, int mask) {
+    if (layer < 0 || layer > 31) return false;
+    return ((static_cast<unsigned>(mask) >> layer) & 1u) != 0;
+}
+
+Vector3 absScale(Vector3 s) { return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}; }
+
+float component(Vector3 v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
+
+Vector3 unitAxis(int i) { return i == 0 ? Vector3::right : (i == 1 ? Vector3::up : Vector3::forward); }
+
+Vector3 closestOnSegment(Vector3 p, Vector3 a, Vector3 b) {
+    Vector3 ab = b - a;
+    float len2 = ab.sqrMagnitude();
+    if (len2 < kEpsilon) return a;
+    float t = std::clamp(Vector3::dot(p - a, ab) / len2, 0.f, 1.f);
+    return a + ab * t;
+}
+
+// Squared distance between segments p1-q1 and p2-q2.
+float segmentSegmentSqr(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2) {
+    Vector3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
+    float a = d1.sqrMagnitude(), e = d2.sqrMagnitude(), f = Vector3::dot(d2, r);
+    float s = 0, t = 0;
+    if (a < kEpsilon && e < kEpsilon) return r.sqrMagnitude();
+    if (a < kEpsilon) {
+        t = std::clamp(f / e, 0.f, 1.f);
+    } else {
+        float c = Vector3::dot(d1, r);
+        if (e < kEpsilon) {
+            s = std::clamp(-c / a, 0.f, 1.f);
+        } else {
+            float b = Vector3::dot(d1, d2);
+            float denom = a * e - b * b;
+            s = denom > kEpsilon ? std::clamp((b * f - c * e) / denom, 0.f, 1.f) : 0.f;
+            t = (b * s + f) / e;
+            if (t < 0) {
+                t = 0;
+                s = std::clamp(-c / a, 0.f, 1.f);
+            } else if (t > 1) {
+                t = 1;
+                s = std::clamp((b - c) / a, 0.f, 1.f);
+            }
+        }
+    }
+    return ((p1 + d1 * s) - (p2 + d2 * t)).sqrMagnitude();
+}
+
+Vector3 closestOnBox(const Collider::Box& box, Vector3 p) {
+    Vector3 d = p - box.center;
+    Vector3 out = box.center;
+    for (int i = 0; i < 3; ++i) {
+        float h = component(box.half, i);
+        out += box.axis[i] * std::clamp(Vector3::dot(d, box.axis[i]), -h, h);
+    }
+    return out;
+}
+
+// Distance from a segment to a box; the distance along the segment is convex,
+// so a ternary search finds its minimum.
+float segmentBoxDistance(Vector3 a, Vector3 b, const Collider::Box& box) {
+    auto at = [&](float t) {
+        Vector3 p = a + (b - a) * t;
+        return (closestOnBox(box, p) - p).magnitude();
+    };
+    if ((b - a).sqrMagnitude() < kEpsilon) return at(0);
+    float lo = 0, hi = 1;
+    for (int i = 0; i < 48; ++i) {
+        float m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+        if (at(m1) <= at(m2))
+            hi = m2;
+        else
+            lo = m1;
+    }
+    return std::min({at(lo), at(0), at(1)});
+}
+
+// Separating-axis test of two oriented boxes.
+bool boxesOverlap(const Collider::Box& A, const Collider::Box& B) {
+    const float eps = 1e-5f;
+    float R[3][3], AbsR[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            R[i][j] = Vector3::dot(A.axis[i], B.axis[j]);
+            AbsR[i][j] = std::fabs(R[i][j]) + eps;
+        }
+    Vector3 tw = B.center - A.center;
+    float t[3] = {Vector3::dot(tw, A.axis[0]), Vector3::dot(tw, A.axis[1]), Vector3::dot(tw, A.axis[2])};
+    float a[3] = {A.half.x, A.half.y, A.half.z};
+    float b[3] = {B.half.x, B.half.y, B.half.z};
+    for (int i = 0; i < 3; ++i) {
+        float rb = b[0] * AbsR[i][0] + b[1] * AbsR[i][1] + b[2] * AbsR[i][2];
+        if (std::fabs(t[i]) > a[i] + rb) return false;
+    }
+    for (int j = 0; j < 3; ++j) {
+        float ra = a[0] * AbsR[0][j] + a[1] * AbsR[1][j] + a[2] * AbsR[2][j];
+        if (std::fabs(t[0] * R[0][j] + t[1] * R[1][j] + t[2] * R[2][j]) > ra + b[j]) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            float ra = a[i1] * AbsR[i2][j] + a[i2] * AbsR[i1][j];
+            float rb = b[j1] * AbsR[i][j2] + b[j2] * AbsR[i][j1];
+            float d = std::fabs(t[i2] * R[i1][j] - t[i1] * R[i2][j]);
+            if (d > ra + rb) return false;
+        }
+    }
+    return true;
+}
+
+Bounds boundsOfCapsule(const Collider::Capsule& c) {
+    Vector3 lo{std::min(c.a.x, c.b.x), std::min(c.a.y, c.b.y), std::min(c.a.z, c.b.z)};
+    Vector3 hi{std::max(c.a.x, c.b.x), std::max(c.a.y, c.b.y), std::max(c.a.z, c.b.z)};
+    Vector3 r{c.radius, c.radius, c.radius};
+    return {(lo + hi) * 0.5f, (hi - lo) * 0.5f + r};
+}
+
+Vector3 closestOnCapsule(const Collider::Capsule& c, Vector3 p) {
+    Vector3 q = closestOnSegment(p, c.a, c.b);
+    Vector3 d = p - q;
+    float len = d.magnitude();
+    if (len <= c.radius) return p;
+    return q + d * (c.radius / len);
+}
+
+// Nearest t >= 0 where the ray (unit direction) meets a sphere from outside.
+bool raySphere(Vector3 o, Vector3 d, Vector3 center, float r, float& t) {
+    Vector3 oc = o - center;
+    float b = Vector3::dot(oc, d);
+    float c = oc.sqrMagnitude() - r * r;
+    float disc = b * b - c;
+    if (disc < 0) return false;
+    float hit = -b - std::sqrt(disc);
+    if (hit < 0) return false;
+    t = hit;
+    return true;
+}
+
+bool rayCapsule(const Ray& ray, const Collider::Capsule& cap, float maxDistance, RaycastHit& hit) {
+    Vector3 o = ray.origin, d = ray.direction;
+    if ((closestOnSegment(o, cap.a, cap.b) - o).magnitude() <= cap.radius) return false;  // starts inside
+    float best = std::numeric_limits<float>::infinity();
+    Vector3 normal;
+    float t = 0;
+    for (Vector3 end : {cap.a, cap.b})
+        if (raySphere(o, d, end, cap.radius, t) && t < best) {
+            best = t;
+            normal = (o + d * t - end).normalized();
+        }
+    Vector3 ab = cap.b - cap.a;
+    float len = ab.magnitude();
+    if (len > kEpsilon) {
+        Vector3 n = ab / len;
+        Vector3 oc = o - cap.a;
+        Vector3 dp = d - n * Vector3::dot(d, n);
+        Vector3 op = oc - n * Vector3::dot(oc, n);
+        float A = dp.sqrMagnitude(), B = 2 * Vector3::dot(dp, op), C = op.sqrMagnitude() - cap.radius * cap.radius;
+        float disc = B * B - 4 * A * C;
+        if (A > kEpsilon && disc >= 0) {
+            float tc = (-B - std::sqrt(disc)) / (2 * A);
+            float y = Vector3::dot(oc + d * tc, n);
+            if (tc >= 0 && y >= 0 && y <= len && tc < best) {
+                best = tc;
+                normal = (o + d * tc - (cap.a + n * y)).normalized();
+            }
+        }
+    }
+    if (!std::isfinite(best) || !(best <= maxDistance)) return false;
+    hit.point = o + d * best;
+    hit.normal = normal;
+    hit.distance = best;
+    return true;
+}
+
+bool live(const Ref<Collider>& c) { return c.get() && isRegistered(c.get()); }
+
+void callListeners(GameObject* object, const Ref<Collider>& other, void (CollisionListener::*fn)(Collider&)) {
+    std::vector<Ref<Component>> targets;
+    for (Component* c : object->components()) targets.emplace_back(c);
+    for (auto& ref : targets) {
+        if (!live(other)) return;
+        Component* c = ref.get();
+        if (!c || !c->isActiveAndEnabled()) continue;
+        if (auto* listener = dynamic_cast<CollisionListener*>(c)) (listener->*fn)(*other.get());
+    }
+}
+
+// Listeners of `self`: its own object and, when different, the object of its rigid body.
+void notify(const Ref<Collider>& self, const Ref<Collider>& other, void (CollisionListener::*fn)(Collider&)) {
+    if (!live(self) || !live(other)) return;
+    Collider* c = self.get();
+    Ref<GameObject> own(&c->gameObject());
+    Rigidbody* body = c->attachedRigidbody();
+    Ref<GameObject> bodyObject(body && &body->gameObject() != &c->gameObject() ? &body->gameObject() : nullptr);
+    if (GameObject* o = own.get()) callListeners(o, other, fn);
+    if (GameObject* o = bodyObject.get(); o && live(self)) callListeners(o, other, fn);
+}
+
+}  // namespace
+
+// ---- Bounds ----
+
+bool Bounds::contains(Vector3 p) const {
+    Vector3 lo = min(), hi = max();
+    return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
+}
+
+bool Bounds::intersects(const Bounds& o) const {
+    Vector3 a0 = min(), a1 = max(), b0 = o.min(), b1 = o.max();
+    return a0.x <= b1.x && a1.x >= b0.x && a0.y <= b1.y && a1.y >= b0.y && a0.z <= b1.z && a1.z >= b0.z;
+}
+
+// ---- Collider ----
+
+void Collider::onEnable() { Physics::registerCollider(this); }
+
+void Collider::onDisable() { Physics::unregisterCollider(this); }
+
+Rigidbody* Collider::attachedRigidbody() const { return getComponentInParent<Rigidbody>(); }
+
+bool Collider::overlaps(const Collider& other) const {
+    if (isBox() && other.isBox()) return boxesOverlap(worldBox(), other.worldBox());
+    if (isBox() || other.isBox()) {
+        const Collider& box = isBox() ? *this : other;
+        const Collider& round = isBox() ? other : *this;
+        Capsule c = round.worldCapsule();
+        return segmentBoxDistance(c.a, c.b, box.worldBox()) <= c.radius + 1e-5f;
+    }
+    Capsule a = worldCapsule(), b = other.worldCapsule();
+    float r = a.radius + b.radius + 1e-5f;
+    return segmentSegmentSqr(a.a, a.b, b.a, b.b) <= r * r;
+}
+
+// ---- BoxCollider ----
+
+void BoxCollider::setSize(Vector3 s) { size_ = absScale(s); }
+
+Collider::Box BoxCollider::worldBox() const {
+    const Transform& t = transform();
+    Quaternion q = t.rotation();
+    Box box;
+    box.center = t.transformPoint(center());
+    for (int i = 0; i < 3; ++i) box.axis[i] = q * unitAxis(i);
+    box.half = Vector3::scale(size_ * 0.5f, absScale(t.lossyScale()));
+    return box;
+}
+
+Bounds BoxCollider::bounds() const {
+    Box box = worldBox();
+    Vector3 ext;
+    for (int i = 0; i < 3; ++i) {
+        float h = component(box.half, i);
+        ext += Vector3{std::fabs(box.axis[i].x), std::fabs(box.axis[i].y), std::fabs(box.axis[i].z)} * h;
+    }
+    return {box.center, ext};
+}
+
+Vector3 BoxCollider::closestPoint(Vector3 point) const { return closestOnBox(worldBox(), point); }
+
+bool BoxCollider::raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
+    Box box = worldBox();
+    Vector3 rel = ray.origin - box.center;
+    float tMin = -std::numeric_limits<float>::infinity(), tMax = std::numeric_limits<float>::infinity();
+    int enterAxis = -1;
+    float enterSign = 0;
+    bool inside = true;
+    for (int i = 0; i < 3; ++i) {
+        float o = Vector3::dot(rel, box.axis[i]);
+        float d = Vector3::dot(ray.direction, box.axis[i]);
+        float h = component(box.half, i);
+        if (std::fabs(o) > h) inside = false;
+        if (std::fabs(d) < kEpsilon) {
+            if (std::fabs(o) > h) return false;
+            continue;
+        }
+        float t1 = (-h - o) / d, t2 = (h - o) / d;
+        float sign = -1;  // entering through the -h face
+        if (t1 > t2) {
+            std::swap(t1, t2);
+            sign = 1;
+        }
+        if (t1 > tMin) {
+            tMin = t1;
+            enterAxis = i;
+            enterSign = sign;
+        }
+        tMax = std::min(tMax, t2);
+        if (tMin > tMax) return false;
+    }
+    if (inside || enterAxis < 0 || tMin < 0 || tMin > maxDistance) return false;
+    hit.collider = const_cast<BoxCollider*>(this);
+    hit.distance = tMin;
+    hit.point = ray.getPoint(tMin);
+    hit.normal = box.axis[enterAxis] * enterSign;
+    return true;
+}
+
+// ---- SphereCollider ----
+
+Collider::Capsule SphereCollider::worldCapsule() const {
+    const Transform& t = transform();
+    Vector3 s = absScale(t.lossyScale());
+    Vector3 c = t.transformPoint(center());
+    return {c, c, radius_ * std::max({s.x, s.y, s.z})};
+}
+
+Bounds SphereCollider::bounds() const { return boundsOfCapsule(worldCapsule()); }
+
+Vector3 SphereCollider::closestPoint(Vector3 point) const { return closestOnCapsule(worldCapsule(), point); }
+
+bool SphereCollider::raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
+    Capsule c = worldCapsule();
+    if ((ray.origin - c.a).magnitude() <= c.radius || c.radius <= 0) return false;
+    float t = 0;
+    if (!raySphere(ray.origin, ray.direction, c.a, c.radius, t) || t > maxDistance) return false;
+    hit.collider = const_cast<SphereCollider*>(this);
+    hit.distance = t;
+    hit.point = ray.getPoint(t);
+    hit.normal = (hit.point - c.a).normalized();
+    return true;
+}
+
+// ---- CapsuleCollider ----
+
+Collider::Capsule CapsuleCollider::worldCapsule() const {
+    const Transform& t = transform();
+    Vector3 s = absScale(t.lossyScale());
+    float along = component(s, direction_);
+    float across = std::max(component(s, (direction_ + 1) % 3), component(s, (direction_ + 2) % 3));
+    float r = radius_ * across;
+    float half = std::max(0.f, height_ * along * 0.5f - r);
+    Vector3 c = t.transformPoint(center());
+    Vector3 axis = t.rotation() * unitAxis(direction_);
+    return {c - axis * half, c + axis * half, r};
+}
+
+Bounds CapsuleCollider::bounds() const { return boundsOfCapsule(worldCapsule()); }
+
+Vector3 CapsuleCollider::closestPoint(Vector3 point) const { return closestOnCapsule(worldCapsule(), point); }
+
+bool CapsuleCollider::raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
+    Capsule c = worldCapsule();
+    if (c.radius <= 0 || !rayCapsule(ray, c, maxDistance, hit)) return false;
+    hit.collider = const_cast<CapsuleCollider*>(this);
+    return true;
+}
+
+// ---- Rigidbody ----
+
+void Rigidbody::onEnable() { Physics::registerBody(this); }
+
+void Rigidbody::onDisable() {
+    Physics::unregisterBody(this);
+    pendingAcceleration_ = Vector3::zero;
+}
+
+void Rigidbody::addForce(Vector3 force, ForceMode mode) {
+    if (isKinematic_) return;
+    switch (mode) {
+        case ForceMode::Force: pendingAcceleration_ += force / mass_; break;
+        case ForceMode::Acceleration: pendingAcceleration_ += force; break;
+        case ForceMode::Impulse: velocity_ += force / mass_; break;
+        case ForceMode::VelocityChange: velocity_ += force; break;
+    }
+}
+
+void Rigidbody::integrate(float dt) {
+    Vector3 accel = pendingAcceleration_;
+    pendingAcceleration_ = Vector3::zero;
+    if (isKinematic_ || dt <= 0) return;
+    if (useGravity_) accel += Physics::gravity();
+    Vector3 v0 = velocity_;
+    Vector3 v1 = v0 + accel * dt;
+    if (drag_ > 0) v1 *= std::max(0.f, 1.f - drag_ * dt);
+    // Trapezoid rule: exact for a constant acceleration.
+    Transform& t = transform();
+    t.setPosition(t.position() + (v0 + v1) * (0.5f * dt));
+    velocity_ = v1;
+
+    if (!Physics::groundPlane()) return;
+    float lowest = std::numeric_limits<float>::infinity();
+    for (Collider* c : gameObject().getComponentsInChildren<Collider>())
+        if (c->isActiveAndEnabled() && !c->isTrigger() && c->attachedRigidbody() == this)
+            lowest = std::min(lowest, c->bounds().min().y);
+    if (lowest == std::numeric_limits<float>::infinity()) lowest = t.position().y;
+    if (lowest < 0) {
+        t.setPosition(t.position() + Vector3{0, -lowest, 0});
+        if (velocity_.y < 0) velocity_.y = 0;
+    }
+}
+
+// ---- Physics ----
+
+void Physics::ensureHooked() {
+    auto& r = registry();
+    if (r.hooked) return;
+    r.hooked = true;
+    Runtime::instance().addHook(FramePhase::FixedStep, [] { Physics::simulate(Time::fixedDeltaTime()); });
+}
+
+void Physics::registerCollider(Collider* c) {
+    ensureHooked();
+    auto& list = registry().colliders;
+    if (std::find(list.begin(), list.end(), c) == list.end()) list.push_back(c);
+}
+
+void Physics::unregisterCollider(Collider* c) {
+    auto& r = registry();
+    std::erase(r.colliders, c);
+    std::erase_if(r.pairs, [c](const Registry::Pair& p) { return p.a == c || p.b == c; });
+}
+
+void Physics::registerBody(Rigidbody* b) {
+    ensureHooked();
+    auto& list = registry().bodies;
+    if (std::find(list.begin(), list.end(), b) == list.end()) list.push_back(b);
+}
+
+void Physics::unregisterBody(Rigidbody* b) { std::erase(registry().bodies, b); }
+
+const std::vector<Collider*>& Physics::colliders() { return registry().colliders; }
+
+bool Physics::raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, bool hitTriggers) {
+    auto all = raycastAll(ray, maxDistance, layerMask, hitTriggers);
+    if (all.empty()) return false;
+    hit = all.front();
+    return true;
+}
+
+bool Physics::raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
+                      bool hitTriggers) {
+    return raycast(Ray{origin, direction}, hit, maxDistance, layerMask, hitTriggers);
+}
+
+std::vector<RaycastHit> Physics::raycastAll(const Ray& ray, float maxDistance, int layerMask, bool hitTriggers) {
+    std::vector<RaycastHit> hits;
+    Ray unit{ray.origin, ray.direction.normalized()};
+    if (unit.direction == Vector3::zero || !(maxDistance >= 0)) return hits;
+    for (Collider* c : registry().colliders) {
+        if (!inMask(c->gameObject().layer(), layerMask) || (c->isTrigger() && !hitTriggers)) continue;
+        RaycastHit h;
+        if (c->raycast(unit, h, maxDistance)) hits.push_back(h);
+    }
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+std::vector<Collider*> Physics::overlapSphere(Vector3 center, float radius, int layerMask, bool hitTriggers) {
+    std::vector<Collider*> out;
+    for (Collider* c : registry().colliders) {
+        if (!inMask(c->gameObject().layer(), layerMask) || (c->isTrigger() && !hitTriggers)) continue;
+        if ((c->closestPoint(center) - center).magnitude() <= radius + 1e-5f) out.push_back(c);
+    }
+    return out;
+}
+
+void Physics::simulate(float dt) {
+    auto& r = registry();
+    std::vector<Ref<Rigidbody>> bodies(r.bodies.begin(), r.bodies.end());
+    for (auto& ref : bodies)
+        if (Rigidbody* b = ref.get(); b && b->isActiveAndEnabled()) b->integrate(dt);
+    dispatchContacts();
+}
+
+void Physics::dispatchContacts() {
+    auto& r = registry();
+    std::vector<Registry::Pair> previous = std::move(r.pairs);
+    std::vector<Registry::Pair> current;
+    const auto& list = r.colliders;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Collider* a = list[i];
+        Rigidbody* ra = a->attachedRigidbody();
+        for (std::size_t j = i + 1; j < list.size(); ++j) {
+            Collider* b = list[j];
+            Rigidbody* rb = b->attachedRigidbody();
+            // Pairs need a rigid body, and the colliders of one body never meet each other.
+            if ((!ra && !rb) || ra == rb) continue;
+            bool trigger = a->isTrigger() || b->isTrigger();
+            // Solid contacts need a simulated body.
+            if (!trigger && !((ra && !ra->isKinematic()) || (rb && !rb->isKinematic()))) continue;
+            if (!a->bounds().intersects(b->bounds()) || !a->overlaps(*b)) continue;
+            current.push_back({a, b, trigger});
+        }
+    }
+    r.pairs = current;
+
+    enum class Kind { Enter, Stay, Exit };
+    struct Event {
+        Ref<Collider> a, b;
+        bool trigger;
+        Kind kind;
+    };
+    auto same = [](const Registry::Pair& x, const Registry::Pair& y) {
+        return x.trigger == y.trigger && ((x.a == y.a && x.b == y.b) || (x.a == y.b && x.b == y.a));
+    };
+    std::vector<Event> events;
+    for (const auto& p : current) {
+        bool was = std::any_of(previous.begin(), previous.end(), [&](const auto& q) { return same(p, q); });
+        events.push_back({Ref<Collider>(p.a), Ref<Collider>(p.b), p.trigger, was ? Kind::Stay : Kind::Enter});
+    }
+    for (const auto& q : previous)
+        if (std::none_of(current.begin(), current.end(), [&](const auto& p) { return same(p, q); }))
+            events.push_back({Ref<Collider>(q.a), Ref<Collider>(q.b), q.trigger, Kind::Exit});
+
+    using Fn = void (CollisionListener::*)(Collider&);
+    for (auto& e : events) {
+        Fn fn = nullptr;
+        switch (e.kind) {
+            case Kind::Enter: fn = e.trigger ? &CollisionListener::onTriggerEnter : &CollisionListener::onCollisionEnter; break;
+            case Kind::Stay: fn = e.trigger ? &CollisionListener::onTriggerStay : &CollisionListener::onCollisionStay; break;
+            case Kind::Exit: fn = e.trigger ? &CollisionListener::onTriggerExit : &CollisionListener::onCollisionExit; break;
+        }
+        notify(e.a, e.b, fn);
+        notify(e.b, e.a, fn);
+    }
+}
+
+void Physics::clear() {
+    auto& r = registry();
+    r.colliders.clear();
+    r.bodies.clear();
+    r.pairs.clear();
+    gravity_ = {0.f, -9.81f, 0.f};
+    groundPlane_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+#include "engine/object.h"
+
+// One place of the agility pen. Stand-in: the agility feature fills it in.
+class KelAgilityPenSlot : public engine::Component {
+public:
+    void UpdateAnimalName(const std::string& name) { (void)name; }
+};

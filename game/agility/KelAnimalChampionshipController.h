@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/object.h"
+
+class KelAnimal;
+class KelAgilityPenSlot;
+
+// Championship data on an animal's body. Stand-in: the agility feature fills it in.
+class KelAnimalChampionshipController : public engine::Component {
+public:
+    // The pen slot the animal lives in when it has no cage, or nullptr.
+    KelAgilityPenSlot* AgilityPenSlot = nullptr;
+
+    void Setup(KelAnimal* animal, KelAgilityPenSlot* agilityPenSlot) {
+        (void)animal;
+        AgilityPenSlot = agilityPenSlot;
+    }
+    void SetAgilityPenSlot(KelAgilityPenSlot* slot) { AgilityPenSlot = slot; }
+};

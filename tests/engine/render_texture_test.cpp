@@ -1,0 +1,187 @@
+#include "engine/render_texture.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/renderer.h"
+#include "engine_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kW = 40;
+constexpr int kH = 30;
+const Rgb8 kSky = Rgb8::fromColor(kDefaultSkyColor);
+const Rgb8 kRed{255, 0, 0};
+const Rgb8 kGreen{0, 255, 0};
+
+class RenderTextureTest : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        camera = GameObject::create("Camera")->addComponent<Camera>();
+    }
+    Renderer* shape(const std::string& name, Vector3 position, Color color, RendererShape kind = RendererShape::Box,
+                    Vector3 size = {1, 1, 1}) {
+        GameObject* o = GameObject::create(name);
+        o->transform().setPosition(position);
+        auto* r = o->addComponent<Renderer>(kind);
+        r->setSize(size);
+        r->setRadius(size.x * 0.5f);
+        r->setMaterial(0, Material(name, color));
+        return r;
+    }
+    Texture2D render() const { return renderCamera(*camera, kW, kH); }
+    static Rgb8 centre(const Texture2D& t) { return t.getPixel32(kW / 2, kH / 2); }
+    static int count(const Texture2D& t, Rgb8 colour) {
+        int n = 0;
+        for (int y = 0; y < t.height(); ++y)
+            for (int x = 0; x < t.width(); ++x) n += t.getPixel32(x, y) == colour;
+        return n;
+    }
+    static void expectCornersSky(const Texture2D& t) {
+        for (auto [x, y] : {std::pair{0, 0}, std::pair{kW - 1, 0}, std::pair{0, kH - 1}, std::pair{kW - 1, kH - 1}})
+            EXPECT_EQ(t.getPixel32(x, y), kSky) << "corner " << x << "," << y;
+    }
+    Camera* camera = nullptr;
+};
+
+TEST_F(RenderTextureTest, EmptySceneIsSkyEverywhere) {
+    const Texture2D t = render();
+    ASSERT_EQ(t.width(), kW);
+    ASSERT_EQ(t.height(), kH);
+    EXPECT_EQ(count(t, kSky), kW * kH);
+    const Texture2D custom = renderCamera(*camera, 3, 2, Color::black);
+    EXPECT_EQ(count(custom, {0, 0, 0}), 6) << "the given sky colour clears the view";
+}
+
+TEST_F(RenderTextureTest, BoxInFrontFillsTheCentreOnlyWhileInView) {
+    Renderer* box = shape("Box", {0, 0, 5}, Color::red);
+    Texture2D t = render();
+    EXPECT_EQ(centre(t), kRed);
+    expectCornersSky(t);
+    const int covered = count(t, kRed);
+    EXPECT_EQ(covered + count(t, kSky), kW * kH) << "only sky and the box";
+    // A unit box 5 units away under a 60 degree view spans about 1/5.8 of the height.
+    EXPECT_NEAR(covered, (kH / 5.77) * (kH / 5.77), covered * 0.5);
+
+    box->transform().setPosition({0, 0, 2.5f});
+    EXPECT_GT(count(render(), kRed), covered * 3) << "nearer is larger";
+
+    struct Case {
+        const char* what;
+        Vector3 position;
+    } hidden[] = {
+        {"behind the camera", {0, 0, -5}},
+        {"far to the right", {50, 0, 5}},
+        {"above the view", {0, 40, 5}},
+        {"beyond the far plane", {0, 0, 2000}},
+        {"nearer than the near plane", {0, 0, 0.1f}},
+    };
+    for (const Case& c : hidden) {
+        box->setSize({0.1f, 0.1f, 0.1f});
+        box->transform().setPosition(c.position);
+        EXPECT_EQ(count(render(), kSky), kW * kH) << c.what;
+    }
+    box->setSize({1, 1, 1});
+    box->transform().setPosition({0, 0, 5});
+    EXPECT_EQ(centre(render()), kRed) << "back in view";
+}
+
+TEST_F(RenderTextureTest, ShapesLandWhereTheCameraProjectsThem) {
+    camera->transform().setPosition({1, 2, -3});
+    camera->transform().setEulerAngles({10, 20, 0});
+    camera->setFieldOfView(50);
+    camera->setTargetSize(kW, kH);
+    Renderer* box = shape("Box", {}, Color::red, RendererShape::Box, {0.5f, 0.5f, 0.5f});
+    for (Vector3 local : {Vector3{0, 0, 6}, Vector3{-1.5f, 0.8f, 5}, Vector3{2, -1, 8}}) {
+        const Vector3 world = camera->transform().position() + camera->transform().rotation() * local;
+        box->transform().setPosition(world);
+        const Vector3 screen = camera->worldToScreenPoint(world);
+        const Texture2D t = render();
+        EXPECT_EQ(t.getPixel32(static_cast<int>(screen.x), static_cast<int>(screen.y)), kRed)
+            << local.x << "," << local.y << "," << local.z;
+        EXPECT_LE(count(t, kRed), 25) << "a small box covers a few pixels";
+    }
+}
+
+TEST_F(RenderTextureTest, SwitchedOffRenderersAreNotDrawn) {
+    Renderer* box = shape("Box", {0, 0, 5}, Color::red);
+    box->setEnabled(false);
+    EXPECT_EQ(count(render(), kSky), kW * kH) << "disabled renderer";
+    box->setEnabled(true);
+    box->gameObject().setActive(false);
+    EXPECT_EQ(count(render(), kSky), kW * kH) << "inactive object";
+    box->gameObject().setActive(true);
+    EXPECT_EQ(centre(render()), kRed);
+}
+
+TEST_F(RenderTextureTest, NearerShapeWinsWhateverTheOrder) {
+    for (bool nearFirst : {true, false}) {
+        resetAll();
+        camera = GameObject::create("Camera")->addComponent<Camera>();
+        if (nearFirst) shape("Near", {0, 0, 4}, Color::green);
+        shape("Far", {0, 0, 8}, Color::red, RendererShape::Box, {4, 4, 1});
+        if (!nearFirst) shape("Near", {0, 0, 4}, Color::green);
+        const Texture2D t = render();
+        EXPECT_EQ(centre(t), kGreen) << "near first " << nearFirst;
+        EXPECT_GT(count(t, kRed), 0) << "the far box shows around the near one";
+        expectCornersSky(t);
+    }
+}
+
+TEST_F(RenderTextureTest, ViewFollowsTheCameraPose) {
+    shape("Box", {0, 0, -5}, Color::red);
+    EXPECT_EQ(count(render(), kRed), 0);
+    camera->transform().setEulerAngles({0, 180, 0});
+    EXPECT_EQ(centre(render()), kRed) << "turned around";
+
+    camera->transform().setEulerAngles({0, 0, 0});
+    camera->transform().setPosition({0, 0, -10});
+    camera->setFieldOfView(60);
+    shape("Right", {3, 0, 0}, Color::green);
+    const Texture2D t = render();
+    // The box at x = 3 lies right of the centre, so only the right half shows green.
+    int leftGreen = 0, rightGreen = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            if (t.getPixel32(x, y) == kGreen) ++(x < kW / 2 ? leftGreen : rightGreen);
+    EXPECT_EQ(leftGreen, 0);
+    EXPECT_GT(rightGreen, 0);
+}
+
+TEST_F(RenderTextureTest, SpheresAndCapsulesFillTheirOwnOutline) {
+    // A sphere leaves the corners of its bounding square empty.
+    shape("Ball", {0, 0, 5}, Color::red, RendererShape::Sphere, {2, 2, 2});
+    Texture2D t = render();
+    EXPECT_EQ(centre(t), kRed);
+    const Vector3 corner = {0.95f, 0.95f, 4.f};  // inside the box, outside the ball, nearest to the camera
+    const float tanHalf = std::tan(30.f * 3.14159265f / 180.f);
+    const int cx = static_cast<int>((corner.x / (corner.z * tanHalf * kW / kH) * 0.5f + 0.5f) * kW);
+    const int cy = static_cast<int>((corner.y / (corner.z * tanHalf) * 0.5f + 0.5f) * kH);
+    EXPECT_EQ(t.getPixel32(cx, cy), kSky);
+
+    resetAll();
+    camera = GameObject::create("Camera")->addComponent<Camera>();
+    Renderer* capsule = shape("Capsule", {0, 0, 6}, Color::green, RendererShape::Capsule, {1, 1, 1});
+    capsule->setHeight(4);
+    t = render();
+    EXPECT_EQ(centre(t), kGreen);
+    // Upright and thin: taller than wide on screen.
+    int rows = 0, cols = 0;
+    for (int y = 0; y < kH; ++y) rows += t.getPixel32(kW / 2, y) == kGreen;
+    for (int x = 0; x < kW; ++x) cols += t.getPixel32(x, kH / 2) == kGreen;
+    EXPECT_GT(rows, cols * 2);
+}
+
+TEST_F(RenderTextureTest, OrthographicSizeIsIndependentOfDistance) {
+    camera->setOrthographic(true);
+    camera->setOrthographicSize(2);  // the view is 4 units high
+    Renderer* box = shape("Box", {0, 0, 5}, Color::red, RendererShape::Box, {2, 2, 1});
+    const int near = count(render(), kRed);
+    box->transform().setPosition({0, 0, 50});
+    EXPECT_EQ(count(render(), kRed), near);
+    EXPECT_NEAR(near, 15 * 15, 2 * 16 + 1) << "half the height on each side: 15 of 30 pixels";
+}
+
+}  // namespace
