@@ -6,4 +6,7 @@ class KelAgilityPenController : public engine::Component {
 public:
     bool HasAnyAnimalInSlot() const { return anyAnimalInSlot; }
     bool anyAnimalInSlot = false;
+    // At least one pen slot holds no animal.
+    bool HasAnyEmptySlot() const { return anyEmptySlot; }
+    bool anyEmptySlot = true;
 };

@@ -7,4 +7,7 @@
 class KelAgilityPenSlot : public engine::Component {
 public:
     void UpdateAnimalName(const std::string& name) { (void)name; }
+    // Drops the slot's name label and animal.
+    void SetEmpty() { ++emptied; }
+    int emptied = 0;
 };

@@ -1,12 +1,17 @@
 #pragma once
 #include "engine/object.h"
 
+class KelAnimal;
+
 // Agility championships.
 class KelChampionshipController : public engine::Component {
 public:
     bool IsChampionshipActive() const { return championshipActive; }
     bool IsChampionshipSceneActive() const { return false; }
     bool ShowedAgilityPreviewView() const { return showedAgilityPreviewView; }
+    // The championship entry view for the animal.
+    void ShowGoToChampionshipView(KelAnimal* animal) { lastEntryViewAnimal = animal; }
+    KelAnimal* lastEntryViewAnimal = nullptr;
     bool championshipUnlocked = false;
     bool championshipActive = false;
     bool showedAgilityPreviewView = false;

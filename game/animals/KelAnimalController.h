@@ -1,20 +1,149 @@
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/material.h"
 #include "engine/object.h"
+#include "game/animals/KelAnimalStatModifier.h"
+#include "game/animals/Species.h"
+#include "game/care/StatType.h"
 
+class KelAnimal;
+class KelAnimalModel;
+class KelAgilityPenSlot;
+class KelCage;
 class KelAnimalsDatabaseLinking;
+struct AnimalDataboxData;
 
-// Roster of the shelter animals.
+// The roster of the shelter: owns every shelter animal, hands out ids, admits
+// and removes animals and makes their needs decay over time.
 class KelAnimalController : public engine::Component {
 public:
-    // Forgets every animal of the roster (progress reset).
-    void ResetAnimals() { ++resetCount; }
-    void ReturnAllAnimalsToCages() { ++returnedToCages; }
-    bool AnyAnimalHasWarningStatus() const { return anyWarning; }
-    int resetCount = 0;
-    int returnedToCages = 0;
-    bool anyWarning = false;
+    using AnimalHandler = std::function<void(KelAnimal*)>;
+    using StatHandler = std::function<void(StatType)>;
 
-    // The animals save adapter beside the roster (set in the scene).
+    static constexpr float baseTimeToHealthDecrese = 60;
+    static constexpr float baseTimeToFoodDecrese = 30;
+    static constexpr float baseTimeToHygieneDecrese = 20;
+    static constexpr float baseTimeToFunDecrese = 30;
+    static constexpr float StatDecreaseProbabilty = 0.5f;
+    static constexpr std::uint8_t statisticDecreaseValue = 20;
+    static constexpr float dirtAndWoundUpdateInterval = 0.1f;
+    static constexpr const char* OutfitsTableName = "Outfits";
+    static constexpr const char* ChampionshipAnimalsTableName = "ChampionshipAnimals";
+
+    // Cage-dirt material per dirt level (level n uses element n - 1).
+    std::vector<std::shared_ptr<engine::Material>> CleanDirtMaterials;
+
+    float timeToHealthDecrese = baseTimeToHealthDecrese;
+    float timeToFoodDecrese = baseTimeToFoodDecrese;
+    float timeToHygieneDecrese = baseTimeToHygieneDecrese;
+    float timeToFunDecrese = baseTimeToFunDecrese;
+
+    // Set in the scene.
     KelAnimalsDatabaseLinking* databaseLinking = nullptr;
     KelAnimalsDatabaseLinking* DatabaseLinking() const { return databaseLinking; }
+
+    bool allowAnimalsHealthDecrease = true;
+    bool allowAnimalsFoodDecrease = true;
+    bool allowAnimalsHygieneDecrease = true;
+    bool allowAnimalsFunDecrease = true;
+
+    float timerForHealthDecrese = 0;
+    float timerForFoodDecrese = 0;
+    float timerForHygieneDecrese = 0;
+    float timerForFunDecrese = 0;
+
+    // In order of admission; the roster owns them.
+    std::vector<std::unique_ptr<KelAnimal>> animals;
+    // The highest id handed out or seen; not saved.
+    std::int32_t lastID = 3;
+
+    std::vector<AnimalHandler> onNewAnimalAcquired;
+    std::vector<StatHandler> onStatsDecreased;
+
+    float lastDirtAndWoundsUpdateTime = 0;
+    std::vector<KelAnimalStatModifier> modifiers;
+
+    KelAnimalController();
+    ~KelAnimalController() override;
+
+    // ---- roster and events ----
+    std::string GetFreeAnimalID();
+    // Takes ownership of a new animal, writes its entry and publishes AnimalAdded.
+    // An animal already in the roster only logs an error.
+    void AddAnimalToList(KelAnimal* animal);
+    // Admits a rescued map animal: its shelter copy, housed and added; returns the copy.
+    KelAnimal* AddAnimalFromMap(KelAnimal* animal);
+    void RegisterNewAnimalAcquiredEvent(AnimalHandler callback);
+    // Deletes its save entries, frees its cage or pen slot, destroys the body,
+    // drops it from the roster and publishes AnimalRemoved. No save is requested.
+    void RemoveAnimal(KelAnimal* animal);
+    // Deletes the animal's save entries only.
+    void RemoveAnimalFromDatabase(KelAnimal* animal);
+    void RemoveAllAnimals();
+    // Forgets every animal without saving (progress reset).
+    void ResetAnimals();
+    // Updates the roster animal of the record's id, or has the factory rebuild it.
+    void LoadAnimal(const AnimalDataboxData& animalDataboxData);
+    // After every saved animal is loaded: timers to 0, decay held until the main tutorial completes.
+    void OnDataLoaded();
+    // Sets the four intervals; 0 gives the base interval.
+    void LoadAnimalControllerData(float healthDecreseTime, float foodDecreseTime, float hygieneDecreseTime,
+                                  float funDecreseTime);
+
+    // ---- decay control ----
+    void AllowForStatDecrease(bool value);
+    // True when all four roster-wide switches are on.
+    bool AllowForStatDecrease() const;
+    void ApplyStatChangeTimerModifier(const KelAnimalStatModifier& modifier, bool overwriteFromSameSource,
+                                      bool overwriteFromSameSourceType);
+    void RecalculateModifiers();
+    // The random drop run when a daily reward is collected.
+    void ProcessDailyStatisticDrop();
+    void CheckForAnimalDirt();
+    void CheckForAnimalWounds();
+    void DecreaseAnimalsHealth();
+    void DecreaseAnimalsFood();
+    void DecreaseAnimalsHygiene();
+    void DecreaseAnimalsFun();
+    // The hygiene interval stretched by the number of caged animals.
+    float EffectiveHygieneInterval(int cagedAnimals) const;
+
+    // ---- lookups ----
+    KelAnimal* GetAnimal(const std::string& animalId) const;
+    const std::vector<std::unique_ptr<KelAnimal>>& GetAnimalsNotSorted() const { return animals; }
+    std::vector<KelAnimal*> animalsInCages() const;
+    std::vector<KelAnimal*> animalsInAgilityPenSlots() const;
+    std::int32_t GetNumberOfAnimalsInCages() const;
+    // Caged animals grouped by species in value order, roster order within one.
+    std::vector<KelAnimal*> GetAnimalsForUIDisplay() const;
+    std::vector<KelAnimal*> GetAnimalsForUIDisplayOfType(::Species species) const;
+    // Fills the display list and the index of the cage's animal; false and -1 for none.
+    bool GetAnimalsFromCage(const KelCage* cage, std::vector<KelAnimal*>& animalsOut, int& index) const;
+    bool AnyAnimalHasWarningStatus() const;
+    std::pair<bool, KelAnimal*> AnimalIsCritical() const;
+    std::pair<bool, KelAnimal*> AnimalIsGreenStatus() const;
+    // A roster animal's id drawn uniformly; empty text for an empty roster.
+    std::string GetRandomAnimalId() const;
+
+    // ---- scene and bodies ----
+    void UpdateAnimalsTextures();
+    void ReturnAllAnimalsToCages();
+    void SetActiveAnimalsModels(bool value);
+    void SetActiveMainSceneObjectOnChangeScene(bool value);
+    void OnMovedAnimalToAgilityPen(KelAnimal* animal, KelAgilityPenSlot* penSlot);
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    void DecayStep(float& timer, float interval, StatType stat, const std::vector<KelAnimal*>& targets);
+    void TellScreens(KelAnimal* animal);
+    std::vector<KelAnimal*> hygieneAnimals;
 };

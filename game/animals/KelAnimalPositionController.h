@@ -7,4 +7,9 @@ class KelAnimal;
 class KelAnimalPositionController : public engine::Component {
 public:
     void MoveAnimalToPhotoPoint(KelAnimal* animal) { (void)animal; }
+    void MoveAnimalToCage(KelAnimal* animal, bool setAnimationStates) {
+        (void)setAnimationStates;
+        lastMovedToCage = animal;
+    }
+    KelAnimal* lastMovedToCage = nullptr;
 };

@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "engine/object.h"
 
 class KelAnimal;
@@ -13,4 +16,10 @@ public:
         cage = nullptr;
         return false;
     }
+    // The number of built cages.
+    int NumberOfActiveCages() const { return numberOfActiveCages; }
+    // The built cages that hold no animal.
+    std::vector<KelCage*> GetEmptyCages() const { return emptyCages; }
+    int numberOfActiveCages = 0;
+    std::vector<KelCage*> emptyCages;
 };

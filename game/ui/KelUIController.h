@@ -19,6 +19,7 @@ class GraphicRaycaster;
 class CanvasScaler;
 }
 class KelAnimal;
+class KelCage;
 class KelAnimalStatus;
 class KelUITopMenu;
 class KelUIRightMenu;
@@ -135,6 +136,15 @@ public:
     void ShowMoneyExchangeScreen(std::uint32_t missingMoney);
     void ShowBuyVipScreen(std::function<void()> onScreenExit);
     void ShowNoInternetConnectionScreen();
+    // Stand-ins of the cage screens: they record the request only.
+    void ShowNewCageReadyScreen(KelCage* c) {
+        lastCageScreenCage = c;
+        calls.push_back("ShowNewCageReadyScreen");
+    }
+    void ShowAnimalDetailsMenuFromShelter(KelCage* cage) {
+        lastCageScreenCage = cage;
+        calls.push_back("ShowAnimalDetailsMenuFromShelter");
+    }
     void TurnOffAnimalDetailsCamera();
 
     // Message, reward, level-up and fade screens.
@@ -155,6 +165,7 @@ public:
     int moneyExchangeRequests = 0;
     std::uint32_t lastMissingMoney = 0;
     KelWaitingAnimal* lastRareAnimal = nullptr;
+    KelCage* lastCageScreenCage = nullptr;
     std::function<void()> lastVipExit;
 
 protected:

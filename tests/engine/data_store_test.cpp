@@ -123,7 +123,8 @@ TEST_F(DataStoreValues, NamesKeepInsertionOrder) {
 TEST_F(DataStoreValues, ManyNamesStayFoundAfterRemovals) {
     std::vector<std::string> expected;
     for (int i = 0; i < 30; ++i) {
-        const std::string name = "n" + std::to_string((i * 7) % 30);
+        std::string name = std::to_string((i * 7) % 30);
+        name.insert(0, 1, 'n');
         store.add<std::int32_t>("Big", "Map", name, i);
         expected.push_back(name);
     }

@@ -1,0 +1,91 @@
+#include "game/animals/KelAnimalBodyTemplate.h"
+
+#include <algorithm>
+
+#include "engine/locomotion.h"
+#include "engine/material.h"
+#include "engine/navigation.h"
+#include "engine/paint.h"
+#include "engine/physics.h"
+#include "game/animals/KelAnimalModel.h"
+
+using engine::GameObject;
+using engine::Vector3;
+
+GameObject* KelAnimalBodyTemplate::Create(GameObject* parent, const std::string& name) const {
+    GameObject* root = GameObject::create(name, parent);
+    root->setLayer(KelAnimalModel::AnimalLayer);
+    root->transform().setLocalScale({Scale, Scale, Scale});
+    const Vector3 middle{0.f, Size.y * 0.5f, 0.f};
+
+    switch (Shape) {
+        case engine::RendererShape::Box: {
+            auto* box = root->addComponent<engine::BoxCollider>();
+            box->setSize(Size);
+            box->setCenter(middle);
+            break;
+        }
+        case engine::RendererShape::Sphere: {
+            auto* sphere = root->addComponent<engine::SphereCollider>();
+            sphere->setRadius(std::max({Size.x, Size.y, Size.z}) * 0.5f);
+            sphere->setCenter(middle);
+            break;
+        }
+        case engine::RendererShape::Capsule: {
+            auto* capsule = root->addComponent<engine::CapsuleCollider>();
+            capsule->setRadius(std::min(Size.x, Size.y) * 0.5f);
+            capsule->setHeight(Size.z);
+            capsule->setDirection(2);
+            capsule->setCenter(middle);
+            break;
+        }
+    }
+    auto* body = root->addComponent<engine::Rigidbody>();
+    body->setIsKinematic(true);
+    body->setUseGravity(false);
+    auto* locomotion = root->addComponent<engine::AnimalLocomotion>();
+    locomotion->setHeight(Size.y);
+    root->addComponent<engine::NavMeshAgent>();
+    root->addComponent<engine::AnimalAI>();
+
+    GameObject* mesh = GameObject::create("Mesh", root);
+    mesh->setLayer(KelAnimalModel::AnimalLayer);
+    auto* renderer = mesh->addComponent<engine::Renderer>(Shape);
+    renderer->setCenter(middle);
+    renderer->setSize(Size);
+    renderer->setRadius(std::min(Size.x, Size.y) * 0.5f);
+    renderer->setHeight(Size.z);
+    renderer->setMaterialCount(3);
+    renderer->setSharedMaterial(KelAnimalModel::WoundSlot,
+                                std::make_shared<engine::Material>("WoundOverlay", engine::Color::clear));
+    mesh->addComponent<engine::PaintableTexture>(KelAnimalModel::DirtSlot);
+    mesh->addComponent<engine::PaintableTexture>(KelAnimalModel::WoundSlot);
+    mesh->addComponent<engine::PaintChangeCounter>();
+    mesh->addComponent<engine::MaterialCloner>(KelAnimalModel::DirtSlot);
+    mesh->addComponent<engine::MaterialCloner>(KelAnimalModel::WoundSlot);
+
+    GameObject* anchor = GameObject::create("CameraAnchorPoint", root);
+    anchor->transform().setLocalPosition(CameraAnchor.value_or(Vector3{0.f, Size.y * 0.7f, Size.z * 1.6f}));
+    anchor->transform().setLocalEulerAngles({10.f, 180.f, 0.f});
+
+    auto* model = root->addComponent<KelAnimalModel>();
+    model->washCameraFov = WashCameraFOV;
+    model->changeCameraFovOnHealthLocation = ChangeCameraFovOnHealthLocation;
+    model->cameraFovOnHealthLocation = CameraFovOnHealthLocation;
+
+    GameObject* wounds = GameObject::create("WoundLocations", root);
+    for (int i = 0; i < WoundLocationCount; ++i) {
+        // Spread along the back, from the neck to the hips.
+        const float t = WoundLocationCount == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(WoundLocationCount - 1);
+        const float z = (0.3f - 0.6f * t) * Size.z;
+        const float x = (i % 2 == 0 ? -0.15f : 0.15f) * Size.x;
+        GameObject* place = GameObject::create("Wound" + std::to_string(i), wounds);
+        place->transform().setLocalPosition({x, Size.y, z});
+        auto* decal = place->addComponent<engine::PaintDecal>();
+        decal->textureName = "Wound" + std::to_string(i % 3);
+        GameObject::create("RayStart", place)->transform().setLocalPosition({0.f, 1.f, 0.f});
+        GameObject::create("RayTarget", place)->transform().setLocalPosition({0.f, -0.5f * Size.y, 0.f});
+        model->WoundLocations.push_back(place);
+    }
+    return root;
+}

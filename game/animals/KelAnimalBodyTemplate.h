@@ -1,0 +1,35 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/renderer.h"
+
+// The authored look of a model's body: its shape and size and a few camera
+// settings. Create builds a fresh body object from it.
+//
+// A body: the root on the animal layer with the collider, rigid body,
+// locomotion, navigation and KelAnimalModel; child "Mesh" with the renderer
+// (slot 0 coat, 1 coat dirt, 2 wound overlay), its paintable textures for
+// slots 1 and 2, the paint change counter and the material cloners; child
+// "CameraAnchorPoint" in front of the head; child "WoundLocations" with one
+// object per wound place (a paint decal, child 0 where the ray starts, child 1
+// where it aims).
+struct KelAnimalBodyTemplate {
+    engine::RendererShape Shape = engine::RendererShape::Box;
+    // Full width, height and length of the body.
+    engine::Vector3 Size{0.4f, 0.5f, 0.8f};
+    // Uniform scale of the root.
+    float Scale = 1.f;
+    // Local position of "CameraAnchorPoint"; in front of the head when not given.
+    std::optional<engine::Vector3> CameraAnchor;
+    // Number of wound places on the back (0: the model never shows a wound).
+    int WoundLocationCount = 3;
+    float WashCameraFOV = 65.f;
+    bool ChangeCameraFovOnHealthLocation = false;
+    float CameraFovOnHealthLocation = 65.f;
+
+    // Builds a new body named `name` under `parent`.
+    engine::GameObject* Create(engine::GameObject* parent, const std::string& name) const;
+};

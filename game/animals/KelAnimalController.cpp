@@ -1,0 +1,431 @@
+#include "game/animals/KelAnimalController.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/log.h"
+#include "engine/messenger.h"
+#include "engine/random.h"
+#include "engine/ref.h"
+#include "engine/time.h"
+#include "game/agility/KelAgilityPenSlot.h"
+#include "game/animals/AnimalDataboxData.h"
+#include "game/animals/KelAnimal.h"
+#include "game/animals/KelAnimalEvent.h"
+#include "game/animals/KelAnimalFactory.h"
+#include "game/animals/KelAnimalPositionController.h"
+#include "game/animals/KelAnimalsDatabaseLinking.h"
+#include "game/core/KelCameraController.h"
+#include "game/core/KelDatabaseController.h"
+#include "game/core/KelGameManager.h"
+#include "game/core/KelLogger.h"
+#include "game/economy/KelDailyRewardsController.h"
+#include "game/economy/KelTutorialController.h"
+#include "game/ui/KelUIController.h"
+#include "game/ui/KelUIShelterMenu.h"
+
+namespace {
+
+KelGameManager* Manager() { return KelGameManager::instance.get(); }
+
+KelUIShelterMenu* ShelterMenu() {
+    KelGameManager* gm = Manager();
+    return gm && gm->uiController ? gm->uiController->shelterMenu : nullptr;
+}
+
+KelDatabaseController* Database() {
+    KelGameManager* gm = Manager();
+    return gm ? gm->databaseController : nullptr;
+}
+
+bool MainTutorialCompleted() {
+    KelGameManager* gm = Manager();
+    return !gm || !gm->tutorialController || gm->tutorialController->IsTutorialCompleted(TutorialChain::Main);
+}
+
+void RemoveEntryIfPresent(const char* table, const std::string& id) {
+    KelDatabaseController* db = Database();
+    if (db && db->EntryExists(table, id)) db->RemoveEntry(table, id);
+}
+
+KelAgilityPenSlot* PenSlotOf(const KelAnimal& animal) {
+    if (!animal.MyModel || !animal.MyModel->MyChampionshipController) return nullptr;
+    return animal.MyModel->MyChampionshipController->AgilityPenSlot;
+}
+
+}  // namespace
+
+KelAnimalController::KelAnimalController() = default;
+KelAnimalController::~KelAnimalController() = default;
+
+void KelAnimalController::start() {
+    engine::Log::info("Outfits database link created!");
+    KelGameManager* gm = Manager();
+    if (gm && gm->dailyRewardsController) {
+        engine::Ref<KelAnimalController> self(this);
+        gm->dailyRewardsController->RegisterOnRewardCollectedEvent(
+            [self] {
+                if (self) self->ProcessDailyStatisticDrop();
+            },
+            {RewardType::GoldCoins, RewardType::Money, RewardType::RareAnimal});
+    }
+}
+
+void KelAnimalController::update() {
+    if (allowAnimalsHealthDecrease) DecreaseAnimalsHealth();
+    if (allowAnimalsFoodDecrease) DecreaseAnimalsFood();
+    if (allowAnimalsHygieneDecrease) DecreaseAnimalsHygiene();
+    if (allowAnimalsFunDecrease) DecreaseAnimalsFun();
+    const float now = engine::Time::time();
+    if (now - lastDirtAndWoundsUpdateTime > dirtAndWoundUpdateInterval) {
+        CheckForAnimalDirt();
+        CheckForAnimalWounds();
+        lastDirtAndWoundsUpdateTime = now;
+    }
+}
+
+// ---- roster and events ----
+
+std::string KelAnimalController::GetFreeAnimalID() {
+    for (const auto& animal : animals) {
+        std::int32_t id = 0;
+        const std::string& text = animal->AnimalID;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+        if (error == std::errc() && end == text.data() + text.size()) lastID = std::max(lastID, id);
+    }
+    ++lastID;
+    return std::to_string(lastID);
+}
+
+void KelAnimalController::AddAnimalToList(KelAnimal* animal) {
+    if (!animal) return;
+    for (const auto& a : animals) {
+        if (a.get() == animal) {
+            KelLogger::LogError("Animal already in the list!");
+            return;
+        }
+    }
+    animals.emplace_back(animal);
+    if (databaseLinking) databaseLinking->SaveAnimal(animal);
+    engine::Messenger::global().publish(KelAnimalEvent(AnimalEventType::AnimalAdded, animal));
+}
+
+KelAnimal* KelAnimalController::AddAnimalFromMap(KelAnimal* animal) {
+    for (auto& callback : std::vector<AnimalHandler>(onNewAnimalAcquired))
+        if (callback) callback(animal);
+    KelGameManager* gm = Manager();
+    if (!gm || !gm->animalFactory) return nullptr;
+    KelAnimal* copy = gm->animalFactory->AddOutsideAnimalToShelter(animal);
+    if (!copy) return nullptr;
+    if (gm->animalPositionController) gm->animalPositionController->MoveAnimalToCage(copy, true);
+    AddAnimalToList(copy);
+    CheckForAnimalDirt();
+    CheckForAnimalWounds();
+    return copy;
+}
+
+void KelAnimalController::RegisterNewAnimalAcquiredEvent(AnimalHandler callback) {
+    onNewAnimalAcquired.push_back(std::move(callback));
+}
+
+void KelAnimalController::RemoveAnimal(KelAnimal* animal) {
+    auto it = std::find_if(animals.begin(), animals.end(), [&](const auto& a) { return a.get() == animal; });
+    if (!animal) return;
+    if (databaseLinking) databaseLinking->RemoveAnimal(animal->AnimalID);
+    RemoveEntryIfPresent(OutfitsTableName, animal->AnimalID);
+    if (KelCage* cage = animal->MyCage.get()) {
+        if (KelUIShelterMenu* menu = ShelterMenu()) menu->RemoveNameplate(&cage->gameObject());
+        cage->isOccupied = false;
+    } else {
+        RemoveEntryIfPresent(ChampionshipAnimalsTableName, animal->AnimalID);
+        if (KelAgilityPenSlot* slot = PenSlotOf(*animal)) slot->SetEmpty();
+    }
+    if (KelAnimalModel* body = animal->MyModel.get()) engine::GameObject::destroy(&body->gameObject());
+    // Kept alive until the subscribers have seen it.
+    std::unique_ptr<KelAnimal> leaving;
+    if (it != animals.end()) {
+        leaving = std::move(*it);
+        animals.erase(it);
+    }
+    engine::Messenger::global().publish(KelAnimalEvent(AnimalEventType::AnimalRemoved, animal));
+}
+
+void KelAnimalController::RemoveAnimalFromDatabase(KelAnimal* animal) {
+    if (!animal) return;
+    if (databaseLinking) databaseLinking->RemoveAnimal(animal->AnimalID);
+    RemoveEntryIfPresent(ChampionshipAnimalsTableName, animal->AnimalID);
+    RemoveEntryIfPresent(OutfitsTableName, animal->AnimalID);
+}
+
+void KelAnimalController::RemoveAllAnimals() {
+    const std::size_t count = animals.size();
+    for (std::size_t i = 0; i < count && !animals.empty(); ++i) RemoveAnimal(animals.front().get());
+}
+
+void KelAnimalController::ResetAnimals() {
+    for (const auto& animal : animals) {
+        if (KelCage* cage = animal->MyCage.get(); cage && cage->isOccupied) cage->isOccupied = false;
+        if (KelAnimalModel* body = animal->MyModel.get()) engine::GameObject::destroy(&body->gameObject());
+    }
+    if (KelUIShelterMenu* menu = ShelterMenu()) menu->ResetNameplates();
+    animals.clear();
+}
+
+void KelAnimalController::LoadAnimal(const AnimalDataboxData& animalDataboxData) {
+    if (KelAnimal* existing = GetAnimal(animalDataboxData.OwnedStats.AnimalEntryID)) {
+        existing->LoadData(animalDataboxData);
+        return;
+    }
+    KelGameManager* gm = Manager();
+    if (!gm || !gm->animalFactory) return;
+    AddAnimalToList(gm->animalFactory->CreateAnimalBasedOnLoadData(animalDataboxData));
+}
+
+void KelAnimalController::OnDataLoaded() {
+    timerForHealthDecrese = timerForFoodDecrese = timerForHygieneDecrese = timerForFunDecrese = 0;
+    if (MainTutorialCompleted()) return;
+    AllowForStatDecrease(false);
+    KelTutorialController* tutorial = Manager()->tutorialController;
+    engine::Ref<KelAnimalController> self(this);
+    tutorial->AddActionOnTutorialCompleted(
+        TutorialChain::Main,
+        [self] {
+            if (self) self->AllowForStatDecrease(true);
+        },
+        tutorial->MainTutorialMaxLevel());
+}
+
+void KelAnimalController::LoadAnimalControllerData(float healthDecreseTime, float foodDecreseTime,
+                                                   float hygieneDecreseTime, float funDecreseTime) {
+    timeToHealthDecrese = healthDecreseTime == 0 ? baseTimeToHealthDecrese : healthDecreseTime;
+    timeToFoodDecrese = foodDecreseTime == 0 ? baseTimeToFoodDecrese : foodDecreseTime;
+    timeToHygieneDecrese = hygieneDecreseTime == 0 ? baseTimeToHygieneDecrese : hygieneDecreseTime;
+    timeToFunDecrese = funDecreseTime == 0 ? baseTimeToFunDecrese : funDecreseTime;
+}
+
+// ---- decay control ----
+
+void KelAnimalController::AllowForStatDecrease(bool value) {
+    allowAnimalsHealthDecrease = allowAnimalsFoodDecrease = allowAnimalsHygieneDecrease = allowAnimalsFunDecrease =
+        value;
+}
+
+bool KelAnimalController::AllowForStatDecrease() const {
+    return allowAnimalsHealthDecrease && allowAnimalsFoodDecrease && allowAnimalsHygieneDecrease &&
+           allowAnimalsFunDecrease;
+}
+
+void KelAnimalController::ApplyStatChangeTimerModifier(const KelAnimalStatModifier& modifier,
+                                                       bool overwriteFromSameSource, bool overwriteFromSameSourceType) {
+    if (overwriteFromSameSource) {
+        std::erase_if(modifiers, [&](const KelAnimalStatModifier& m) {
+            return m.sourceType == modifier.sourceType && (overwriteFromSameSourceType || m.source == modifier.source);
+        });
+    }
+    // Without overwriting the new modifier simply adds to the ones listed.
+    modifiers.push_back(modifier);
+    RecalculateModifiers();
+}
+
+void KelAnimalController::RecalculateModifiers() {
+    float health = 1, food = 1, hygiene = 1, fun = 1;
+    for (const auto& m : modifiers) {
+        const float part = static_cast<float>(m.modifierValue) / 100.f;
+        switch (m.statType) {
+            case StatType::Health: health += part; break;
+            case StatType::Food: food += part; break;
+            case StatType::Hygiene: hygiene += part; break;
+            case StatType::Fun: fun += part; break;
+        }
+    }
+    timeToFoodDecrese = food * baseTimeToFoodDecrese;
+    timeToFunDecrese = fun * baseTimeToFunDecrese;
+    timeToHealthDecrese = health * baseTimeToHealthDecrese;
+    timeToHygieneDecrese = hygiene * baseTimeToHygieneDecrese;
+}
+
+void KelAnimalController::ProcessDailyStatisticDrop() {
+    if (!MainTutorialCompleted()) return;
+    auto& random = engine::Random::global();
+    for (std::size_t i = 0; i < animals.size(); ++i) {
+        KelAnimal* animal = animals[i].get();
+        if (random.value() >= StatDecreaseProbabilty) animal->DecreaseAnimalHealth(statisticDecreaseValue);
+        if (random.value() >= StatDecreaseProbabilty) animal->DecreaseAnimalFood(statisticDecreaseValue);
+        if (random.value() >= StatDecreaseProbabilty) animal->DecreaseAnimalHygiene(statisticDecreaseValue);
+        if (random.value() >= StatDecreaseProbabilty) animal->DecreaseAnimalFun(statisticDecreaseValue);
+    }
+}
+
+void KelAnimalController::CheckForAnimalDirt() {
+    for (KelAnimal* animal : animalsInCages()) {
+        animal->CheckForCleanDirt();
+        animal->CheckForWashDirt();
+    }
+}
+
+void KelAnimalController::CheckForAnimalWounds() {
+    for (KelAnimal* animal : animalsInCages()) animal->CheckForWoundLevel();
+}
+
+void KelAnimalController::TellScreens(KelAnimal* animal) {
+    KelGameManager* gm = Manager();
+    if (gm && gm->uiController) gm->uiController->OnAnimalStatisticChanged(animal->AnimalID, &animal->Status());
+}
+
+void KelAnimalController::DecayStep(float& timer, float interval, StatType stat,
+                                    const std::vector<KelAnimal*>& targets) {
+    timer += KelGameManager::DeltaTime;
+    if (timer < interval) return;
+    for (auto& handler : std::vector<StatHandler>(onStatsDecreased))
+        if (handler) handler(stat);
+    for (KelAnimal* animal : targets) {
+        switch (stat) {
+            case StatType::Health: animal->DecreaseAnimalHealth(1); break;
+            case StatType::Food: animal->DecreaseAnimalFood(1); break;
+            case StatType::Hygiene: animal->DecreaseAnimalHygiene(1); break;
+            case StatType::Fun: animal->DecreaseAnimalFun(1); break;
+        }
+        // Reset only when some animal took the tick.
+        timer = 0;
+        TellScreens(animal);
+    }
+}
+
+void KelAnimalController::DecreaseAnimalsHealth() {
+    DecayStep(timerForHealthDecrese, timeToHealthDecrese, StatType::Health, animalsInCages());
+}
+
+void KelAnimalController::DecreaseAnimalsFood() {
+    DecayStep(timerForFoodDecrese, timeToFoodDecrese, StatType::Food, animalsInCages());
+}
+
+void KelAnimalController::DecreaseAnimalsFun() {
+    DecayStep(timerForFunDecrese, timeToFunDecrese, StatType::Fun, animalsInCages());
+}
+
+float KelAnimalController::EffectiveHygieneInterval(int cagedAnimals) const {
+    const float factor = cagedAnimals >= 5 ? 1.f + 0.05f * static_cast<float>(cagedAnimals - 4) : 1.f;
+    return timeToHygieneDecrese * factor;
+}
+
+void KelAnimalController::DecreaseAnimalsHygiene() {
+    hygieneAnimals.clear();
+    int caged = 0;
+    for (const auto& animal : animals) {
+        hygieneAnimals.push_back(animal.get());
+        if (animal->IsInNormalCage()) ++caged;
+    }
+    DecayStep(timerForHygieneDecrese, EffectiveHygieneInterval(caged), StatType::Hygiene, hygieneAnimals);
+}
+
+// ---- lookups ----
+
+KelAnimal* KelAnimalController::GetAnimal(const std::string& animalId) const {
+    for (const auto& animal : animals)
+        if (animal->AnimalID == animalId) return animal.get();
+    return nullptr;
+}
+
+std::vector<KelAnimal*> KelAnimalController::animalsInCages() const {
+    std::vector<KelAnimal*> out;
+    for (const auto& animal : animals)
+        if (animal->IsInNormalCage()) out.push_back(animal.get());
+    return out;
+}
+
+std::vector<KelAnimal*> KelAnimalController::animalsInAgilityPenSlots() const {
+    std::vector<KelAnimal*> out;
+    for (const auto& animal : animals)
+        if (!animal->IsInNormalCage()) out.push_back(animal.get());
+    return out;
+}
+
+std::int32_t KelAnimalController::GetNumberOfAnimalsInCages() const {
+    return static_cast<std::int32_t>(animalsInCages().size());
+}
+
+std::vector<KelAnimal*> KelAnimalController::GetAnimalsForUIDisplay() const {
+    std::vector<KelAnimal*> out = animalsInCages();
+    std::stable_sort(out.begin(), out.end(), [](const KelAnimal* a, const KelAnimal* b) {
+        return static_cast<int>(a->Species()) < static_cast<int>(b->Species());
+    });
+    return out;
+}
+
+std::vector<KelAnimal*> KelAnimalController::GetAnimalsForUIDisplayOfType(::Species species) const {
+    std::vector<KelAnimal*> out;
+    for (KelAnimal* animal : animalsInCages())
+        if (animal->Species() == species) out.push_back(animal);
+    return out;
+}
+
+bool KelAnimalController::GetAnimalsFromCage(const KelCage* cage, std::vector<KelAnimal*>& animalsOut,
+                                             int& index) const {
+    animalsOut = GetAnimalsForUIDisplay();
+    for (std::size_t i = 0; i < animalsOut.size(); ++i) {
+        if (cage && animalsOut[i]->MyCage.get() == cage) {
+            index = static_cast<int>(i);
+            return true;
+        }
+    }
+    index = -1;
+    KelLogger::LogWarning("No Animal in this Cage");
+    return false;
+}
+
+bool KelAnimalController::AnyAnimalHasWarningStatus() const {
+    return std::any_of(animals.begin(), animals.end(), [](const auto& a) { return a->Status().WarningStatus(); });
+}
+
+std::pair<bool, KelAnimal*> KelAnimalController::AnimalIsCritical() const {
+    for (KelAnimal* animal : animalsInCages()) {
+        const auto& s = animal->Status();
+        if (s.HealthWarningStatus && s.FoodWarningStatus && s.HygieneWarningStatus && s.FunWarningStatus)
+            return {true, animal};
+    }
+    return {false, nullptr};
+}
+
+std::pair<bool, KelAnimal*> KelAnimalController::AnimalIsGreenStatus() const {
+    for (KelAnimal* animal : animalsInCages())
+        if (animal->Status().GreenStatus()) return {true, animal};
+    return {false, nullptr};
+}
+
+std::string KelAnimalController::GetRandomAnimalId() const {
+    if (animals.empty()) return {};
+    const int index = engine::Random::global().range(0, static_cast<int>(animals.size()));
+    return animals[static_cast<std::size_t>(index)]->AnimalID;
+}
+
+// ---- scene and bodies ----
+
+void KelAnimalController::UpdateAnimalsTextures() {
+    KelGameManager* gm = Manager();
+    engine::Camera* camera = gm && gm->cameraController ? gm->cameraController->GetAnimalTextureRenderCamera() : nullptr;
+    for (const auto& animal : animals) animal->CreateATextureBasedOnModel(camera);
+}
+
+void KelAnimalController::ReturnAllAnimalsToCages() {
+    KelGameManager* gm = Manager();
+    if (!gm || !gm->animalPositionController) return;
+    for (KelAnimal* animal : animalsInCages()) gm->animalPositionController->MoveAnimalToCage(animal, true);
+}
+
+void KelAnimalController::SetActiveAnimalsModels(bool value) {
+    for (const auto& animal : animals)
+        if (KelAnimalModel* body = animal->MyModel.get()) body->SetActive(value);
+}
+
+void KelAnimalController::SetActiveMainSceneObjectOnChangeScene(bool value) {
+    for (const auto& animal : animals)
+        if (KelAnimalModel* body = animal->MyModel.get()) body->gameObject().setActive(value);
+}
+
+void KelAnimalController::OnMovedAnimalToAgilityPen(KelAnimal* animal, KelAgilityPenSlot* penSlot) {
+    (void)penSlot;
+    if (!animal) return;
+    if (KelCage* cage = animal->MyCage.get())
+        if (KelUIShelterMenu* menu = ShelterMenu()) menu->RemoveNameplate(&cage->gameObject());
+    if (KelAnimalModel* body = animal->MyModel.get()) body->HideWoundMaterial();
+}
