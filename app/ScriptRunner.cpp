@@ -16,6 +16,8 @@
 #include "engine/preferences.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "engine/wall_clock.h"
+#include "engine/date_time.h"
 #include "game/core/KelDatabaseController.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLanguageController.h"
@@ -151,6 +153,11 @@ bool ScriptRunner::RunLine(const std::string& raw, int number) {
         if (std::find(languages.begin(), languages.end(), w[1]) == languages.end())
             fail(number, "unknown language '" + w[1] + "'");
         gm->languageController->SetLocalization(w[1]);
+    } else if (cmd == "clock") {
+        expectArgs(w, 1, number, "clock YYYY-MM-DDTHH:MM");
+        const auto local = engine::DateTime::parseIso(w[1], engine::DateTimeKind::Local);
+        if (!local) fail(number, "clock takes a local date and time like 2026-12-26T09:30, not '" + w[1] + "'");
+        engine::WallClock::setLocal(*local, engine::WallClock::utcOffsetSeconds());
     } else if (cmd == "dump") {
         expectArgs(w, 0, number, "dump");
         out_ << Dump() << std::endl;
@@ -184,6 +191,7 @@ std::string ScriptRunner::Dump() {
     j["saveLoaded"] = gm && gm->databaseController && gm->databaseController->dbInitLoaded;
     j["debugMode"] = KelGameManager::DEBUG_MODE;
     j["language"] = engine::Localization::currentLanguage();
+    j["clock"] = engine::WallClock::now().toIsoString();
     KelUIController* ui = gm ? gm->uiController : nullptr;
     j["activeScreen"] = ui ? UIScreenName(ui->ActiveScreen()) : nullptr;
     std::vector<std::string> canvases;

@@ -205,8 +205,13 @@ void Runtime::destroyComponent(Component* c) {
 void Runtime::destroySubtreeCallbacks(GameObject* object) {
     object->destroyPending_ = true;
     for (auto& child : object->children_) destroySubtreeCallbacks(child.get());
-    for (auto& c : object->components_) destroyComponent(c.get());
+    for (auto& c : object->components_) {
+        destroyComponent(c.get());
+        std::erase(pendingComponents_, c.get());
+    }
     object->life_->alive = false;
+    // Gone now: a destroy queued earlier for it must not run on freed memory.
+    std::erase(pendingObjects_, object);
 }
 
 void Runtime::destroyNow(GameObject* object) { destroyNow(std::vector<GameObject*>{object}); }

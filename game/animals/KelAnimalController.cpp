@@ -76,6 +76,9 @@ void KelAnimalController::update() {
     if (allowAnimalsFoodDecrease) DecreaseAnimalsFood();
     if (allowAnimalsHygieneDecrease) DecreaseAnimalsHygiene();
     if (allowAnimalsFunDecrease) DecreaseAnimalsFun();
+    for (const auto& animal : animals)
+        if (KelAnimalModel* body = animal->MyModel.get(); body && body->MyAnimationController)
+            body->MyAnimationController->Update();
     const float now = engine::Time::time();
     if (now - lastDirtAndWoundsUpdateTime > dirtAndWoundUpdateInterval) {
         CheckForAnimalDirt();
@@ -396,6 +399,11 @@ std::string KelAnimalController::GetRandomAnimalId() const {
     if (animals.empty()) return {};
     const int index = engine::Random::global().range(0, static_cast<int>(animals.size()));
     return animals[static_cast<std::size_t>(index)]->AnimalID;
+}
+
+engine::MaterialPtr KelAnimalController::GetAnimalWashDirtMaterial(const std::string& model, int index) const {
+    KelGameManager* gm = Manager();
+    return gm && gm->animalFactory ? gm->animalFactory->GetAnimalWashDirtMaterial(model, index) : nullptr;
 }
 
 // ---- scene and bodies ----

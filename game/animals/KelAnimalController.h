@@ -130,6 +130,8 @@ public:
     std::pair<bool, KelAnimal*> AnimalIsGreenStatus() const;
     // A roster animal's id drawn uniformly; empty text for an empty roster.
     std::string GetRandomAnimalId() const;
+    // The catalogue's coat-dirt overlay `index` of the model (the body asks for level - 1).
+    engine::MaterialPtr GetAnimalWashDirtMaterial(const std::string& model, int index) const;
 
     // ---- scene and bodies ----
     void UpdateAnimalsTextures();

@@ -85,7 +85,8 @@ std::vector<KelAnimalSo> KelAnimalSo::LoadAll(const std::string& catalogueText) 
         return out;
     }
     std::map<std::string, std::vector<engine::MaterialPtr>> dirtSets;
-    for (const auto& [setName, list] : doc.value("dirtSets", json::object()).items())
+    const json sets = doc.value("dirtSets", json::object());
+    for (const auto& [setName, list] : sets.items())
         for (const json& m : list) dirtSets[setName].push_back(ReadMaterial(m));
 
     for (const json& a : doc.value("animals", json::array())) {

@@ -20,10 +20,43 @@ void KelAnimalsDatabaseLinking::OnLinked() {
     animalController = KelGameManager::instance ? KelGameManager::instance->animalController : nullptr;
 }
 
+namespace {
+
+// The 25 values of an entry with their kinds.
+template <class T>
+bool Held(const KelDatabaseController& db, const std::string& table, const std::string& entry, const char* name) {
+    return (db.runtimeData && db.runtimeData->peek<T>(table, entry, name)) ||
+           (db.initialData && db.initialData->peek<T>(table, entry, name));
+}
+
+// Whether every value of the entry can be read; looks without leaving defaults behind.
+std::string FirstMissingValue(const KelDatabaseController& db, const std::string& table, const std::string& id) {
+    using A = AnimalDataboxData;
+    for (const char* name : {A::cageIdIndexId, A::textureIndexId, A::healthValueId, A::woundLevelValueId,
+                             A::woundLocationValueId, A::foodValueId, A::hygieneValueId, A::washDirtLevelValueId,
+                             A::cleanDirtLevelValueId, A::funValueId})
+        if (!Held<std::int32_t>(db, table, id, name)) return name;
+    for (const char* name : {A::nameValueId, A::modelNameId})
+        if (!Held<std::string>(db, table, id, name)) return name;
+    for (const char* name : {A::activeExamineValueId, A::activeMedicineValueId, A::activeBandageValueId,
+                             A::hasBandageValueId, A::activeFoodValueId, A::activeWaterValueId, A::activeSnackValueId,
+                             A::activeCleanValueId, A::activeWashValueId, A::activeWalkValueId, A::activePetValueId,
+                             A::activeBallValueId})
+        if (!Held<bool>(db, table, id, name)) return name;
+    if (!Held<float>(db, table, id, A::woundAngleValueId)) return A::woundAngleValueId;
+    return {};
+}
+
+}  // namespace
+
 void KelAnimalsDatabaseLinking::OnDataLoaded() {
     if (!databaseController || !animalController) return;
     for (const std::string& id : databaseController->GetTableEntries(tableID)) {
         // A broken entry costs only its own animal; the entry stays as it was.
+        if (const std::string missing = FirstMissingValue(*databaseController, tableID, id); !missing.empty()) {
+            engine::Log::error("Could not restore animal " + id + ": no value " + missing);
+            continue;
+        }
         try {
             const AnimalDataboxData record = AnimalDataboxData::LoadOwnedAnimal(*databaseController, id);
             animalController->LoadAnimal(record);

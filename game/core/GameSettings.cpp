@@ -22,6 +22,7 @@ GameSettings GameSettings::Load() {
         s.photoModeEnabled = j.value("photoModeEnabled", s.photoModeEnabled);
         s.developerMenuPasswordEnabled = j.value("developerMenuPasswordEnabled", s.developerMenuPasswordEnabled);
         s.developerMenuPassword = j.value("developerMenuPassword", s.developerMenuPassword);
+        s.renameCheatWord = j.value("renameCheatWord", s.renameCheatWord);
         s.initialDatabaseResource = j.value("initialDatabaseResource", s.initialDatabaseResource);
     } catch (const std::exception& e) {
         engine::Log::error(std::string("The resource \"GameSettings\" is not valid: ") + e.what());

@@ -13,6 +13,8 @@ struct GameSettings {
     bool developerMenuPasswordEnabled = true;
     std::string developerMenuPassword;
     std::string initialDatabaseResource = "InitialDatabase";
+    // Typed into the rename box and cancelled, grants gold coins and money (exact match; empty: never).
+    std::string renameCheatWord;
 
     // The settings of the resource; the defaults above for what it lacks.
     static GameSettings Load();

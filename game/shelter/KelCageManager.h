@@ -1,25 +1,88 @@
 #pragma once
-#include <memory>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/object.h"
 
 class KelAnimal;
 class KelCage;
+class KelCageManagerDatabaseLinking;
 
-// The shelter's cages. Stand-in: the shelter feature fills it in.
+// The shelter's twelve cages in three groups (dog enclosure, cat enclosure,
+// dog-cages building). Restores which are built, builds the next one when the
+// player pays for it, houses arriving animals and answers the cage counts.
+// Every search, list and save walks the groups in that order.
 class KelCageManager : public engine::Component {
 public:
-    // Gives the animal a free cage; none known yet, so there is never one.
-    bool AssignPrefferedCage(KelAnimal* animal, KelCage*& cage) {
-        (void)animal;
-        cage = nullptr;
-        return false;
-    }
-    // The number of built cages.
-    int NumberOfActiveCages() const { return numberOfActiveCages; }
-    // The built cages that hold no animal.
-    std::vector<KelCage*> GetEmptyCages() const { return emptyCages; }
-    int numberOfActiveCages = 0;
-    std::vector<KelCage*> emptyCages;
+    using CageEventHandler = std::function<void()>;
+
+    static constexpr int MaxNumberOfCages = 12;
+    static constexpr std::uint32_t CageCost = 700;
+
+    // Group roots, set in the scene.
+    engine::GameObject* DogEnclosure = nullptr;
+    engine::GameObject* CatEnclosure = nullptr;
+    engine::GameObject* DogCagesBuilding = nullptr;
+
+    // Every cage under each root, inactive ones included, in scene order.
+    std::vector<KelCage*> dogEnclosureCages;
+    std::vector<KelCage*> catEnclosureCages;
+    std::vector<KelCage*> dogCagesBuildingCages;
+    bool cagesFound = false;
+
+    // Count of built cages; 0 means not counted yet.
+    mutable int _numberOfActiveCages = 0;
+    // Raised when a newly built cage has finished rising.
+    std::vector<CageEventHandler> onCageBuilt;
+    KelCageManagerDatabaseLinking* databaseLink = nullptr;
+
+    // Built cages (cached once not 0); 0 before the cages are found.
+    int NumberOfActiveCages() const;
+    // Built cages without an animal, counted afresh.
+    int NumberOfActiveAndFreeCages() const;
+    std::vector<KelCage*> GetEmptyCages() const;
+    // Every cage, built or not, in group order.
+    std::vector<KelCage*> AllCages() const;
+
+    // The first free built cage preferring the animal's species, else any free
+    // built cage; it takes the animal. False (cage empty) when the shelter is full.
+    bool AssignPrefferedCage(KelAnimal* animal, KelCage*& cage);
+    bool AssignAnyCage(KelAnimal* animal, KelCage*& cage);
+    // Built or not; logs "NO SUCH CAGE EXISTS!" and answers nullptr for an unknown id.
+    KelCage* GetCageById(int id) const;
+    // A built cage with (or without) an animal, each equally likely; nullptr when none qualifies.
+    KelCage* GetRandomNotEmptyCage() const;
+    KelCage* GetRandomEmptyCage() const;
+
+    void RegisterCageBuiltEvent(std::function<void()> action);
+
+    // Whether the next purchase would find a cage to build.
+    bool CanBuildNewCage() const;
+    // The purchase: refused before any payment when no cage is left; otherwise
+    // pays CageCost (a short balance opens the money exchange) and builds.
+    bool BuyNewCage();
+    // Builds the next cage after the caller has paid CageCost: the cage rises,
+    // is saved and announced. With no cage to build the payment is given back
+    // and false is answered.
+    bool BuildNewCage();
+    // Builds the next cage at once, without screens or the built event.
+    bool EnableNewCageInTheBackground();
+
+    // Builds exactly the cages whose ids are listed and hides every cage's dirt.
+    void LoadEnabledCages(const std::vector<std::int32_t>& enabledCages);
+    // The ids of the built cages, in group order.
+    std::vector<std::int32_t> EnabledCageIds() const;
+    void SaveData();
+
+protected:
+    void awake() override;
+
+private:
+    void FindCages();
+    // The first unbuilt cage of the group that the n-th built cage goes to.
+    KelCage* CageForCount(int n, bool log) const;
+    KelCage* ChooseNextCageToBuild();
+    void OnCageRisen(KelCage* cage);
+    void ReportBuilding();
 };

@@ -15,6 +15,11 @@
 #include "game/economy/KelTutorialController.h"
 #include "game/services/KelAdsController.h"
 #include "game/animals/KelAnimal.h"
+#include "game/animals/KelAnimalController.h"
+#include "game/animals/KelAnimalPositionController.h"
+#include "game/animals/KelUIAnimalDetailsMenu.h"
+#include "game/animals/KelUIAnimalsMenu.h"
+#include "game/animals/KelUIChangeNameScreen.h"
 #include "game/shelter/FPPToggle.h"
 #include "game/ui/KelFadeToBlackAnimation.h"
 #include "game/ui/KelUIBottomMenu.h"
@@ -38,6 +43,14 @@ template <class T>
 T& require(T* ref, const char* name) {
     if (!ref) throw std::runtime_error(std::string(name) + " is not set");
     return *ref;
+}
+KelAnimalController* roster() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    return gm ? gm->animalController : nullptr;
+}
+KelAnimalPositionController* positions() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    return gm ? gm->animalPositionController : nullptr;
 }
 KelTutorialController* tutorial() {
     KelGameManager* gm = KelGameManager::instance.get();
@@ -150,6 +163,10 @@ void KelUIController::HideActiveMenu() {
     engine::Log::info(std::string("Hiding screen: ") + UIScreenName(_activeScreen));
     switch (_activeScreen) {
         case UIScreen::ShelterMenu: HideShelterMenu(); break;
+        case UIScreen::AnimalsMenu:
+            if (animalMenu) animalMenu->HideMenu();
+            break;
+        case UIScreen::AnimalDetailsMenu: HideAnimalDetailsMenu(); break;
         case UIScreen::BuildMenu:
             if (masterCanvas) masterCanvas->HideAll();
             break;
@@ -170,7 +187,7 @@ void KelUIController::ReturnToLastMenu(KelAnimal* animal) {
                 break;
             }
             [[fallthrough]];
-        case UIScreen::AnimalDetailsMenu: NotBuiltYet("ReturnToAnimalDetailsMenu"); break;
+        case UIScreen::AnimalDetailsMenu: ReturnToAnimalDetailsMenu(animal); break;
         case UIScreen::ChampionshipAnimalDetailsMenu: NotBuiltYet("ShowChampionshipAnimalDetails"); break;
         default: ShowAnimalsMenu(); break;
     }
@@ -204,8 +221,11 @@ void KelUIController::NavigateToLastLocation() {
 void KelUIController::RestoreLastActiveScreen() { SetActiveScreen(lastActiveScreen); }
 
 void KelUIController::OnAnimalStatisticChanged(const std::string& id, const KelAnimalStatus* animalStatus) {
-    (void)id;
-    (void)animalStatus;
+    if (animalStatus) {
+        if (_activeScreen == UIScreen::AnimalsMenu && animalMenu) animalMenu->RefreshStatusIcons(id, *animalStatus);
+        if (_activeScreen == UIScreen::AnimalDetailsMenu && animalDetailsMenu)
+            animalDetailsMenu->RefreshStatDependentUIElements();
+    }
     if (_activeScreen == UIScreen::StatsMenu && statsMenu) statsMenu->RefreshStatsDisplay();
     if (rightMenu) rightMenu->UpdateAnimalWarningIndicator();
 }
@@ -241,8 +261,17 @@ void KelUIController::NotBuiltYet(const std::string& operation) {
     Record(operation);
 }
 
-void KelUIController::ShowAnimalsMenu() { NotBuiltYet("ShowAnimalsMenu"); }
-void KelUIController::ShowAnimalsMenuWithAnimation() { NotBuiltYet("ShowAnimalsMenuWithAnimation"); }
+void KelUIController::ShowStatsMenu(StatType, KelAnimal*) { NotBuiltYet("ShowStatsMenu"); }
+void KelUIController::ShowCageUpgradeMenu(KelAnimal*) { NotBuiltYet("ShowCageUpgradeMenu"); }
+void KelUIController::ShowPhotoModeMenu(KelAnimal*) { NotBuiltYet("ShowPhotoModeMenu"); }
+void KelUIController::ShowPhotoModeBlockedPopup() { NotBuiltYet("ShowPhotoModeBlockedPopup"); }
+void KelUIController::ShowTrainForAgilityChampionshipView(KelAnimal*) {
+    NotBuiltYet("ShowTrainForAgilityChampionshipView");
+}
+void KelUIController::ShowNoEmptyAgilitySlotView() { NotBuiltYet("ShowNoEmptyAgilitySlotView"); }
+void KelUIController::ShowChampionshipAnimalDetailsWithLastAnimal(ShowCanvasMode) {
+    NotBuiltYet("ShowChampionshipAnimalDetailsWithLastAnimal");
+}
 void KelUIController::ShowMapMenu(bool modifyMasterCanvas) {
     NotBuiltYet(modifyMasterCanvas ? "ShowMapMenu(true)" : "ShowMapMenu(false)");
 }
@@ -253,7 +282,6 @@ void KelUIController::ShowNewRareAnimalNoRoomScreen(KelWaitingAnimal* animal) {
     lastRareAnimal = animal;
     NotBuiltYet("ShowNewRareAnimalNoRoomScreen");
 }
-void KelUIController::ShowAnimalDetailsMenu(const std::string&) { NotBuiltYet("ShowAnimalDetailsMenu"); }
 void KelUIController::ShowAdoptionMenu(KelAnimal*, std::function<void()>) { NotBuiltYet("ShowAdoptionMenu"); }
 void KelUIController::ShowMissionsMenu() { NotBuiltYet("ShowMissionsMenu"); }
 void KelUIController::ShowOptionsMenu() { NotBuiltYet("ShowOptionsMenu"); }
@@ -356,4 +384,136 @@ void KelUIController::PlayFadeToBlackAnimation(float animationTime, std::functio
     HideRightMenu();
     HideTopMenu();
     require(fadeToBlackAnimation, "fadeToBlackAnimation").PlayAnimation(animationTime, std::move(onScreenCompletelyBlack), std::move(onAnimationEnded));
+}
+
+// ---- animal list, details and rename box ----
+
+void KelUIController::RunSteps(const std::function<void()>& steps) {
+    try {
+        steps();
+    } catch (const std::exception& e) {
+        engine::Log::error(e.what());
+    }
+}
+
+void KelUIController::ShowAnimalsMenu() {
+    Record("ShowAnimalsMenu");
+    RunSteps([&] {
+        require(topMenu, "topMenu").Show(true);
+        require(rightMenu, "rightMenu").Show();
+        require(roster(), "animalController").ReturnAllAnimalsToCages();
+        require(roster(), "animalController").UpdateAnimalsTextures();
+        require(rightMenu, "rightMenu").SelectButton(RightMenuOption::Animals);
+        require(animalMenu, "animalMenu").ShowMenu();
+        SetActiveScreen(UIScreen::AnimalsMenu);
+    });
+}
+
+void KelUIController::ShowAnimalsMenuWithAnimation() {
+    Record("ShowAnimalsMenuWithAnimation");
+    RunSteps([&] {
+        require(masterCanvas, "masterCanvas").Show("UI_AnimalsMenu", ShowCanvasMode::SingleSync);
+        ShowAnimalsMenu();
+    });
+}
+
+void KelUIController::HideAnimalMenu() {
+    Record("HideAnimalMenu");
+    RunSteps([&] { require(animalMenu, "animalMenu").HideMenu(); });
+}
+
+void KelUIController::ShowAnimalDetailsMenu(const std::vector<KelAnimal*>& animals, int index) {
+    Record("ShowAnimalDetailsMenu");
+    // A copy: the caller's array may be the details menu's own.
+    const std::vector<KelAnimal*> list = animals;
+    RunSteps([&] {
+        require(masterCanvas, "masterCanvas").Show("UI_AnimalDetailsMenu", ShowCanvasMode::SingleAsync);
+        require(animalDetailsMenu, "animalDetailsMenu").ShowMenu(list, index);
+        require(rightMenu, "rightMenu").Show();
+        require(topMenu, "topMenu").Show(true);
+        ShowBottomMenu(false, false);
+        require(rightMenu, "rightMenu").SelectButton(RightMenuOption::Animals);
+        SetActiveScreen(UIScreen::AnimalDetailsMenu);
+        if (index < 0 || index >= static_cast<int>(list.size())) return;  // no animal selected
+        KelAnimal* animal = list[static_cast<std::size_t>(index)];
+        require(positions(), "animalPositionController").MoveAnimalToCage(animal, true);
+        KelCameraController& c = require(cameras(), "cameraController");
+        c.TurnOffShelter3DCamera();
+        c.TurnOnAnimalDetailsCamera();
+        c.MoveAnimalDetailsCameraToAnimal(animal, 1);
+    });
+}
+
+void KelUIController::ShowAnimalDetailsMenu(const std::string& animalID) {
+    std::vector<KelAnimal*> list;
+    if (KelAnimalController* r = roster()) list = r->GetAnimalsForUIDisplay();
+    int index = -1;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i]->AnimalID == animalID) {
+            index = static_cast<int>(i);
+            break;
+        }
+    ShowAnimalDetailsMenu(list, index);
+}
+
+void KelUIController::ShowAnimalDetailsMenuFromShelter(KelCage* cage) {
+    Record("ShowAnimalDetailsMenuFromShelter");
+    std::vector<KelAnimal*> list;
+    int index = -1;
+    KelAnimalController* r = roster();
+    if (!r || !r->GetAnimalsFromCage(cage, list, index)) return;
+    HideShelterMenu();
+    ShowAnimalDetailsMenu(list, index);
+}
+
+void KelUIController::ReturnToAnimalDetailsMenu(KelAnimal* animal) {
+    Record("ReturnToAnimalDetailsMenu");
+    RunSteps([&] {
+        if (animal && animal->IsInNormalCage()) {
+            require(masterCanvas, "masterCanvas").Show("UI_AnimalDetailsMenu", ShowCanvasMode::SingleSync);
+            require(animalDetailsMenu, "animalDetailsMenu").ShowLastMenu();
+            if (_activeScreen != UIScreen::AnimalDetailsMenu) SetActiveScreen(UIScreen::AnimalDetailsMenu);
+            require(rightMenu, "rightMenu").Show();
+            require(topMenu, "topMenu").Show(true);
+            ShowBottomMenu(false, false);
+            require(positions(), "animalPositionController").MoveAnimalToCage(animal, true);
+            KelCameraController& c = require(cameras(), "cameraController");
+            c.TurnOnAnimalDetailsCamera();
+            c.MoveAnimalDetailsCameraToAnimal(animal, 1);
+            return;
+        }
+        ShowChampionshipAnimalDetailsWithLastAnimal(ShowCanvasMode::Additive);
+        require(rightMenu, "rightMenu").Show();
+        require(topMenu, "topMenu").Show(true);
+        ShowBottomMenu(false, false);
+    });
+}
+
+void KelUIController::HideAnimalDetailsMenu() {
+    Record("HideAnimalDetailsMenu");
+    RunSteps([&] {
+        HideBottomMenu();
+        require(cameras(), "cameraController").TurnOffAnimalDetailsCamera();
+        require(animalDetailsMenu, "animalDetailsMenu").HideMenu();
+    });
+}
+
+void KelUIController::ShowChangeNameScreen(KelAnimal* animal) {
+    Record("ShowChangeNameScreen");
+    RunSteps([&] {
+        require(rightMenu, "rightMenu").Hide();
+        KelUITopMenu& top = require(topMenu, "topMenu");
+        top.Show(true);
+        top.SetMissionsButtonActive(false);
+        top.SetOptionsButtonActive(false);
+        require(changeNameScreen, "changeNameScreen").ShowScreen(animal);
+    });
+}
+
+void KelUIController::HideChangeNameScreen() {
+    Record("HideChangeNameScreen");
+    RunSteps([&] {
+        require(topMenu, "topMenu").Show(true);
+        require(rightMenu, "rightMenu").Show();
+    });
 }

@@ -19,6 +19,9 @@ class GraphicRaycaster;
 class CanvasScaler;
 }
 class KelAnimal;
+class KelUIAnimalsMenu;
+class KelUIAnimalDetailsMenu;
+class KelUIChangeNameScreen;
 class KelCage;
 class KelAnimalStatus;
 class KelUITopMenu;
@@ -72,6 +75,9 @@ public:
     KelUIShelterMenu* shelterMenu = nullptr;
     KelUIOptionsMenu* optionsMenu = nullptr;
     KelUIStatsMenu* statsMenu = nullptr;
+    KelUIAnimalsMenu* animalMenu = nullptr;
+    KelUIAnimalDetailsMenu* animalDetailsMenu = nullptr;
+    KelUIChangeNameScreen* changeNameScreen = nullptr;
     KelUIRewardScreen* rewardScreen = nullptr;
     KelUILevelUpScreen* levelUpScreen = nullptr;
     KelUIMessage* messageScreen = nullptr;
@@ -119,15 +125,42 @@ public:
     // Shelter view.
     void ShowShelterMenu();
     void HideShelterMenu();
-    // Screens whose content comes later: they log and do nothing yet.
+    // Animal list, details and rename box.
     void ShowAnimalsMenu();
     void ShowAnimalsMenuWithAnimation();
+    void HideAnimalMenu();
+    void ShowAnimalDetailsMenu(const std::vector<KelAnimal*>& animals, int index);
+    // Opens the details on the first displayed animal with this id (index -1 when none).
+    void ShowAnimalDetailsMenu(const std::string& animalID);
+    void ShowAnimalDetailsMenuFromShelter(KelCage* cage);
+    void ReturnToAnimalDetailsMenu(KelAnimal* animal);
+    void HideAnimalDetailsMenu();
+    void ShowChangeNameScreen(KelAnimal* animal);
+    void HideChangeNameScreen();
+    // Screens whose content comes later: they log and do nothing yet.
+    void ShowStatsMenu(StatType type, KelAnimal* animal);
+    void ShowCageUpgradeMenu(KelAnimal* animal);
+    void ShowPhotoModeMenu(KelAnimal* animal);
+    void ShowPhotoModeBlockedPopup();
+    void ShowTrainForAgilityChampionshipView(KelAnimal* animal);
+    void ShowNoEmptyAgilitySlotView();
+    void ShowChampionshipAnimalDetailsWithLastAnimal(BUI::ShowCanvasMode mode);
     void ShowMapMenu(bool modifyMasterCanvas);
     void ShowOfficeMenu();
     void ShowBuildMenu();
     void ShowNewsletterView();
     void ShowNewRareAnimalNoRoomScreen(KelWaitingAnimal* animal);
-    void ShowAnimalDetailsMenu(const std::string& animalID);
+    // The daily reward's form, with the reward's picture index.
+    void ShowNewRareAnimalNoRoomScreen(int spriteIndex) {
+        lastRareAnimalSprite = spriteIndex;
+        NotBuiltYet("ShowNewRareAnimalNoRoomScreen(sprite)");
+    }
+    // Presents a prize animal that has just joined the shelter.
+    void ShowNewRareAnimalScreen(KelAnimal* animal, int spriteIndex) {
+        lastNewRareAnimal = animal;
+        lastRareAnimalSprite = spriteIndex;
+        NotBuiltYet("ShowNewRareAnimalScreen");
+    }
     void ShowAdoptionMenu(KelAnimal* animal, std::function<void()> onHide);
     void ShowMissionsMenu();
     void ShowOptionsMenu();
@@ -136,14 +169,10 @@ public:
     void ShowMoneyExchangeScreen(std::uint32_t missingMoney);
     void ShowBuyVipScreen(std::function<void()> onScreenExit);
     void ShowNoInternetConnectionScreen();
-    // Stand-ins of the cage screens: they record the request only.
+    // Stand-in of the new-cage screen: records the request only.
     void ShowNewCageReadyScreen(KelCage* c) {
         lastCageScreenCage = c;
         calls.push_back("ShowNewCageReadyScreen");
-    }
-    void ShowAnimalDetailsMenuFromShelter(KelCage* cage) {
-        lastCageScreenCage = cage;
-        calls.push_back("ShowAnimalDetailsMenuFromShelter");
     }
     void TurnOffAnimalDetailsCamera();
 
@@ -165,6 +194,8 @@ public:
     int moneyExchangeRequests = 0;
     std::uint32_t lastMissingMoney = 0;
     KelWaitingAnimal* lastRareAnimal = nullptr;
+    KelAnimal* lastNewRareAnimal = nullptr;
+    int lastRareAnimalSprite = 0;
     KelCage* lastCageScreenCage = nullptr;
     std::function<void()> lastVipExit;
 
@@ -174,6 +205,8 @@ protected:
 private:
     void RaiseOpened(UIScreen screen);
     void NotBuiltYet(const std::string& operation);
+    // Runs the steps of an operation; a failing step is logged and ends it.
+    void RunSteps(const std::function<void()>& steps);
     void Record(const std::string& operation) { calls.push_back(operation); }
     engine::Routine UnblockClicksLater(float seconds);
 

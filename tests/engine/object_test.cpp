@@ -214,3 +214,25 @@ TEST_F(TransformTest, WorldPositionFollowsParentRotationAndScale) {
 }
 
 }  // namespace
+
+namespace {
+
+using DestroyOrderTest = enginetest::EngineTest;
+
+// A child queued for destruction whose parent is destroyed at once with its
+// scene must not be touched again at the end of the frame.
+TEST_F(DestroyOrderTest, QueuedChildOfAnObjectDestroyedAtOnceIsForgotten) {
+    SceneManager::registerScene(0, "A", [](Scene&) {
+        GameObject* parent = GameObject::create("Parent");
+        GameObject::create("Child", parent)->addComponent<Probe>("child");
+    });
+    SceneManager::loadScene(0);
+    GameObject* child = SceneManager::activeScene()->find("Parent/Child");
+    Destroy(child);
+    Destroy(child->getComponent<Probe>());
+    SceneManager::unloadAll();
+    frames(1);  // the queued destroys ran on freed objects before
+    EXPECT_EQ(SceneManager::sceneCount(), 0);
+}
+
+}  // namespace

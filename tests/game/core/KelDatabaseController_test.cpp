@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "../GameFixture.h"
 #include "engine/data_store.h"
 #include "engine/preferences.h"
+#include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/core/GameSettings.h"
 #include "game/core/KelGameManagerDatabaseLinking.h"
@@ -159,6 +161,8 @@ TEST_F(DatabaseControllerTest, KindsAndReadSideEffects) {
 
 TEST_F(DatabaseControllerTest, RequestsWriteOnceAfterTheFrameAndAutosaveAfterThirtySeconds) {
     startMainScene();
+    // Decay ticks request saves of their own.
+    gm().animalController->AllowForStatDecrease(false);
     frames(2);
     EXPECT_EQ(writesDuring([&] {
                   db().SaveDatabase();
@@ -175,6 +179,9 @@ TEST_F(DatabaseControllerTest, RequestsWriteOnceAfterTheFrameAndAutosaveAfterThi
 
 TEST_F(DatabaseControllerTest, ResetProgressKeepsOptionsAndRestoresProgress) {
     startMainScene();
+    auto marker = std::make_unique<KelAnimal>();
+    marker->AnimalID = "999";
+    gm().animalController->animals.push_back(std::move(marker));
     db().SetData<bool>("OptionsData", "AudioController", "MusicOn", false);
     KelGameManager::AddMoney(4000);
     gm().LevelUP();
@@ -186,7 +193,8 @@ TEST_F(DatabaseControllerTest, ResetProgressKeepsOptionsAndRestoresProgress) {
     EXPECT_EQ(gm().Level(), 1u);
     EXPECT_EQ(KelGameManager::AppSession, 1u);
     EXPECT_FALSE(db().GetData<bool>("OptionsData", "AudioController", "MusicOn"));
-    EXPECT_EQ(gm().animalController->resetCount, 1);
+    EXPECT_EQ(gm().animalController->GetAnimal("999"), nullptr);
+    frames(1);  // the reset's bodies go at the end of the frame
 }
 
 TEST_F(DatabaseControllerTest, AdapterReenabledMovesToTheEndOfTheOrder) {

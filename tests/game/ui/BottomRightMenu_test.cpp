@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "HudFixture.h"
+#include "game/animals/KelAnimal.h"
 #include "engine/log.h"
 #include "game/services/KelAdsController.h"
 #include "game/ui/KelUIBottomMenu.h"
@@ -230,10 +232,12 @@ TEST_F(RightMenuTest, SelectionShowsOnePairSelectedAtATime) {
 }
 
 TEST_F(RightMenuTest, WarningMarksFollowTheRoster) {
-    gm->animalController->anyWarning = true;
+    auto& roster = gm->animalController->animals;
+    roster.push_back(std::make_unique<KelAnimal>());
+    roster.back()->Status().HealthWarningStatus = true;
     frames(1);
     for (GameObject* mark : menu->animalButtonWarningIndicators) EXPECT_TRUE(mark->activeSelf());
-    gm->animalController->anyWarning = false;
+    roster.back()->Status().HealthWarningStatus = false;
     menu->UpdateAnimalWarningIndicator();
     for (GameObject* mark : menu->animalButtonWarningIndicators) EXPECT_FALSE(mark->activeSelf());
 }

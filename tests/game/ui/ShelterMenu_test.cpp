@@ -184,7 +184,9 @@ TEST_F(ShelterMenuTest, NewsButtonRules) {
 
 TEST_F(ShelterMenuTest, WaitingAnimalsButtonPicturesTheHeadOfTheQueue) {
     build(1080, 1920, {1080, 1920});
-    auto& queue = gm->waitingAnimalController->queue;
+    auto& queue = gm->waitingAnimalController->waitingAnimals;
+    gm->waitingAnimalController->WaitingAnimalIcons = {"WaitingAnimal0", "WaitingAnimal1", "WaitingAnimal2",
+                                                       "WaitingAnimal3", "WaitingAnimal4", "WaitingAnimal5"};
     menu->UpdateGUI();
     EXPECT_FALSE(menu->WaitingAnimalsButton->activeSelf());
 

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "engine/object.h"
+
+namespace engine {
+class InputField;
+}
+class KelAnimal;
+
+// The rename box: a one-line input with the animal's name. Confirming costs
+// gold coins; cancelling with the hidden word typed in grants balances.
+class KelUIChangeNameScreen : public engine::Component {
+public:
+    static constexpr int RenamePrice = 5;
+    static constexpr unsigned CheatReward = 10000;
+
+    engine::InputField* nameInputField = nullptr;
+    KelAnimal* currentAnimal = nullptr;
+    // The word that, typed in and cancelled, grants the balances (from the settings; empty: none).
+    std::string cheatWord;
+
+    // Activates the box, keeps the animal and puts its name into the input.
+    void ShowScreen(KelAnimal* animal);
+    // Puts the HUD back, then deactivates the box.
+    void HideScreen();
+    void OnCancelButtonClicked();
+    void OnConfirmButtonClicked();
+    // Whether the input has the focus.
+    bool InputFocused() const { return inputFocused_; }
+
+private:
+    bool inputFocused_ = false;
+};

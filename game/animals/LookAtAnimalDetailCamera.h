@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/object.h"
+#include "engine/ref.h"
+
+// Keeps its object turned toward the animal-detail camera.
+class LookAtAnimalDetailCamera : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> cameraTransform;
+
+protected:
+    void start() override;
+    void update() override;
+};

@@ -1,0 +1,258 @@
+#include "game/shelter/KelCage.h"
+
+#include <algorithm>
+
+#include "engine/camera.h"
+#include "engine/paint.h"
+#include "engine/random.h"
+#include "engine/render_texture.h"
+#include "engine/renderer.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+#include "engine/ui_graphics.h"
+#include "game/animals/KelAnimal.h"
+#include "game/animals/KelAnimalController.h"
+#include "game/animals/KelSpeciesController.h"
+#include "game/core/KelGameManager.h"
+#include "game/shelter/FPPToggle.h"
+#include "game/ui/KelUIBar.h"
+#include "game/ui/KelUIController.h"
+#include "game/ui/KelUIShelterMenu.h"
+
+namespace {
+
+template <class T>
+T* firstNamed(engine::GameObject& root, const std::string& name, bool includeInactive) {
+    for (T* c : root.getComponentsInChildren<T>(includeInactive))
+        if (c->gameObject().name() == name) return c;
+    return nullptr;
+}
+
+KelUIBar* firstBarStartingWith(engine::GameObject& root, const std::string& prefix) {
+    for (KelUIBar* bar : root.getComponentsInChildren<KelUIBar>(true))
+        if (bar->gameObject().name().rfind(prefix, 0) == 0) return bar;
+    return nullptr;
+}
+
+KelUIShelterMenu* shelterMenu() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    return gm && gm->uiController ? gm->uiController->shelterMenu : nullptr;
+}
+
+template <class T>
+void setObjectActive(const engine::Ref<T>& ref, bool active) {
+    if (T* c = ref.get()) c->gameObject().setActive(active);
+}
+
+}  // namespace
+
+KelCage::OccupiedFlag& KelCage::OccupiedFlag::operator=(bool value) {
+    value_ = value;
+    if (!value) owner_->Animal = nullptr;
+    return *this;
+}
+
+void KelCage::awake() {
+    engine::GameObject& self = gameObject();
+    isEnabled = self.activeSelf();
+    UpdateSpawnPosition();
+    CameraAnchor = nullptr;
+    for (engine::GameObject* child : self.children())
+        if (child->name() == "CameraAnchor") {
+            CameraAnchor = child;
+            break;
+        }
+    NameClipboardText = firstNamed<engine::TextLabel>(self, "JustAnimalName", false);
+    FPPNameClipboardText = firstNamed<engine::TextLabel>(self, "FPPAnimalName", false);
+    HealthIcon = firstNamed<engine::Image>(self, "HealthIcon", true);
+    FoodIcon = firstNamed<engine::Image>(self, "FoodIcon", true);
+    HygieneIcon = firstNamed<engine::Image>(self, "HygieneIcon", true);
+    FunIcon = firstNamed<engine::Image>(self, "FunIcon", true);
+    HealthBar = firstBarStartingWith(self, "Health");
+    FoodBar = firstBarStartingWith(self, "Food");
+    HygieneBar = firstBarStartingWith(self, "Hygiene");
+    FunBar = firstBarStartingWith(self, "Fun");
+    cleaningInProgress = false;
+    FPPUpdateInterval = 1.f + engine::Random::global().value();
+}
+
+engine::Vector3 KelCage::CleanPosition() const {
+    const engine::Vector3 spawn = SpawnPosition;
+    const engine::Vector3 anchor = CameraAnchor ? CameraAnchor->transform().position() : spawn;
+    return {spawn.x + 2.f * (anchor.x - spawn.x), spawn.y, spawn.z - 0.5f * (anchor.z - spawn.z)};
+}
+
+void KelCage::SetLabels(const std::string& text) {
+    if (auto* label = NameClipboardText.get()) label->setText(text);
+    if (auto* label = FPPNameClipboardText.get()) label->setText(text);
+}
+
+void KelCage::AssignAnimal(KelAnimal* animal) {
+    if (!animal) return;
+    isOccupied = true;
+    const std::string name = animal->myData ? animal->Name() : std::string();
+    SetLabels(name);
+    Animal = animal;
+    if (KelUIShelterMenu* menu = shelterMenu()) {
+        KelGameManager* gm = KelGameManager::instance.get();
+        std::string icon;
+        if (gm->SpeciesController && animal->myData)
+            icon = gm->SpeciesController->GetSpeciesProperties(animal->Species()).Icon;
+        // A plate left from an earlier animal of this cage gives way to the new one.
+        if (menu->UpdateNameplate(&gameObject(), name)) menu->RemoveNameplate(&gameObject());
+        engine::Ref<KelCage> self = this;
+        menu->RegisterNewOnscreenButton(
+            &gameObject(), name, icon,
+            [self] {
+                KelGameManager* manager = KelGameManager::instance.get();
+                if (self && manager && manager->uiController)
+                    manager->uiController->ShowAnimalDetailsMenuFromShelter(self.get());
+            },
+            false);
+    }
+    SetDirtLevel(animal->GetDirtLevels().second, false);
+}
+
+void KelCage::UpdateAnimalName(const std::string& name) {
+    SetLabels(name);
+    if (KelUIShelterMenu* menu = shelterMenu()) menu->UpdateNameplate(&gameObject(), name);
+}
+
+bool KelCage::FindDirt() {
+    if (Dirt) return true;
+    engine::GameObject* dirt = gameObject().find("Cage Dirt/Dirt");
+    if (!dirt) return false;
+    Dirt = dirt;
+    dirtRenderer = dirt->getComponent<engine::Renderer>();
+    dirtCloner = dirt->getComponent<engine::MaterialCloner>();
+    dirtPaintable = dirt->getComponent<engine::PaintableTexture>();
+    dirtCounter = dirt->getComponent<engine::PaintChangeCounter>();
+    return true;
+}
+
+engine::GameObject* KelCage::GetDirt() {
+    FindDirt();
+    return Dirt.get();
+}
+
+void KelCage::SetDirtLevel(int level, bool force) {
+    if (!FindDirt()) return;
+    if (cleaningInProgress && !force) return;
+    if (level <= 0) {
+        Dirt->setActive(false);
+        return;
+    }
+    Dirt->setActive(true);
+    KelGameManager* gm = KelGameManager::instance.get();
+    if (dirtRenderer && gm && gm->animalController) {
+        const auto& materials = gm->animalController->CleanDirtMaterials;
+        if (static_cast<std::size_t>(level - 1) < materials.size())
+            dirtRenderer->setSharedMaterial(0, materials[static_cast<std::size_t>(level - 1)]);
+    }
+    // Off and on again: the renderer gets a fresh copy of the new material to paint on.
+    if (auto* cloner = dirtCloner.get()) {
+        cloner->setEnabled(false);
+        cloner->setEnabled(true);
+    }
+    if (auto* paintable = dirtPaintable.get()) paintable->clear();
+    if (auto* counter = dirtCounter.get()) counter->markChanged();
+}
+
+float KelCage::CheckDirtLevel() {
+    if (!FindDirt() || !Dirt->activeSelf()) return 0.f;
+    std::vector<engine::PaintableTexture*> textures =
+        dirtCounter ? dirtCounter->textures() : Dirt->getComponents<engine::PaintableTexture>();
+    long total = 0;
+    long dirty = 0;
+    for (const engine::PaintableTexture* t : textures)
+        for (int y = 0; y < t->height(); ++y)
+            for (int x = 0; x < t->width(); ++x) {
+                ++total;
+                if (t->coverage(x, y) < dirtThreshold) ++dirty;
+            }
+    return total ? static_cast<float>(dirty) / static_cast<float>(total) : 0.f;
+}
+
+void KelCage::SetDirtThreshold(float threshold) { dirtThreshold = std::clamp(threshold, 0.f, 1.f); }
+
+std::shared_ptr<engine::Texture2D> KelCage::GetEmptyCageTexture(engine::Camera* camera) {
+    DestroyTexture();
+    if (!camera) return nullptr;
+    engine::GameObject& cameraObject = camera->gameObject();
+    cameraObject.setParent(&gameObject(), false);
+    cameraObject.transform().setLocalPosition(PreviewCameraPosition);
+    cameraObject.transform().setLocalEulerAngles(PreviewCameraEuler);
+    cameraObject.setActive(true);
+    texture = std::make_shared<engine::Texture2D>(
+        engine::renderCamera(*camera, camera->pixelWidth(), camera->pixelHeight()));
+    cameraObject.setParent(nullptr);
+    cameraObject.setActive(false);
+    return texture;
+}
+
+void KelCage::DestroyTexture() { texture.reset(); }
+
+void KelCage::Enable() {
+    gameObject().setActive(true);
+    isEnabled = true;
+    ClearNameClipboard();
+}
+
+void KelCage::Disable() {
+    gameObject().setActive(false);
+    isEnabled = false;
+}
+
+void KelCage::UpdateSpawnPosition() { SpawnPosition = transform().position(); }
+
+void KelCage::ClearNameClipboard() { SetLabels(""); }
+
+void KelCage::SetFPPElementsActive(bool active) {
+    setObjectActive(HealthBar, active);
+    setObjectActive(FoodBar, active);
+    setObjectActive(HygieneBar, active);
+    setObjectActive(FunBar, active);
+    setObjectActive(HealthIcon, active);
+    setObjectActive(FoodIcon, active);
+    setObjectActive(HygieneIcon, active);
+    setObjectActive(FunIcon, active);
+}
+
+void KelCage::RefreshBars() {
+    const KelAnimalStatus& s = Animal->Status();
+    const auto set = [](const engine::Ref<KelUIBar>& ref, std::uint8_t value, std::uint8_t max, std::uint8_t floor) {
+        KelUIBar* bar = ref.get();
+        if (!bar) return;
+        // The threshold first, so that the length's flashing check already uses it.
+        bar->SetUpFlashing(floor, FlashTime);
+        bar->SetProperBarLengthAndColor(static_cast<int>(value), static_cast<int>(max));
+    };
+    set(HealthBar, s.Health, s.maxHealth, s.minHealth);
+    set(FoodBar, s.Food, s.maxFood, s.minFood);
+    set(HygieneBar, s.Hygiene, s.maxHygiene, s.minHygiene);
+    set(FunBar, s.Fun, s.maxFun, s.minFun);
+}
+
+void KelCage::update() {
+    if (!FPP) {
+        FPP = engine::SceneManager::findObjectOfType<FPPToggle>(true);
+        return;
+    }
+    if (!FPP->IsFPPActive()) {
+        setObjectActive(FPPNameClipboardText, false);
+        setObjectActive(NameClipboardText, true);
+        SetFPPElementsActive(false);
+        return;
+    }
+    const float now = engine::Time::realtimeSinceStartup();
+    if (now - lastFPPUpdate < FPPUpdateInterval) return;
+    lastFPPUpdate = now;
+    setObjectActive(NameClipboardText, false);
+    setObjectActive(FPPNameClipboardText, true);
+    if (!Animal) {
+        SetFPPElementsActive(false);
+        return;
+    }
+    SetFPPElementsActive(true);
+    RefreshBars();
+}
