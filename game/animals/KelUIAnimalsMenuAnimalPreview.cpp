@@ -167,6 +167,7 @@ void KelUIAnimalsMenuAnimalPreview::UpdateContent(const std::vector<KelAnimal*>&
         if (auto* r = rectOf(card))
             r->setAnchoredPosition({offset + emptyW * 0.5f + emptyStep * static_cast<float>(i), 0.f});
         const std::size_t cageIndex = static_cast<std::size_t>(i - count);
+        card->setName("EmptyCage" + std::to_string(cageIndex));
         if (cageIndex < emptyCages.size() && emptyCages[cageIndex]) {
             auto texture = emptyCages[cageIndex]->GetEmptyCageTexture(camera);
             if (GameObject* picture = card->find("Picture"))

@@ -115,7 +115,8 @@ TEST_F(AnimalScreensTest, ListShowsTheCagedAnimalsGroupedThenEmptyCagesWithoutCh
         EXPECT_EQ(cards[i]->name(), ids[i]);
         EXPECT_EQ(textOf(cards[i]->find("NameLabel")), names[i]);
     }
-    for (int i = 3; i < 5; ++i) EXPECT_EQ(cards[i]->name(), "EmptyCageCard");
+    EXPECT_EQ(cards[3]->name(), "EmptyCage0");
+    EXPECT_EQ(cards[4]->name(), "EmptyCage1");
     EXPECT_EQ(list().AnimalCountNumberText->text(), engine::Localization::get("UI.ANIMALS") + " 3/5");
     // Tom: health 20 is danger, food 50 warning, the rest nominal.
     GameObject* icons = cards[0]->find("StatusIcons");

@@ -208,13 +208,13 @@ TEST_F(CageSceneTest, BuiltCagesAreSavedAfterAPurchaseAndRestoredOnTheNextRun) {
     startMainScene();
     KelCageManager* manager = gm().cageManager;
     ASSERT_EQ(manager->AllCages().size(), 12u);
-    EXPECT_EQ(manager->EnabledCageIds(), (std::vector<int>{1, 3, 0, 2}));
-    EXPECT_EQ(manager->NumberOfActiveCages(), 4);
+    EXPECT_EQ(manager->EnabledCageIds(), (std::vector<int>{1, 0, 2}));  // a new game has three
+    EXPECT_EQ(manager->NumberOfActiveCages(), 3);
 
     KelGameManager::SetMoney(KelCageManager::CageCost);
     ASSERT_TRUE(manager->BuyNewCage());
     frames(3);
-    const std::vector<int> expected{1, 3, 0, 5, 2};  // the fifth cage goes to the cat enclosure
+    const std::vector<int> expected{1, 3, 0, 2};  // the fourth cage goes to the dog enclosure
     EXPECT_EQ(manager->EnabledCageIds(), expected);
     EXPECT_EQ(db().GetData<std::vector<std::int32_t>>("ProgressionData", "CageManager", "EnabledCages"), expected);
 
@@ -222,7 +222,7 @@ TEST_F(CageSceneTest, BuiltCagesAreSavedAfterAPurchaseAndRestoredOnTheNextRun) {
     startMainScene();
     KelCageManager* again = gm().cageManager;
     EXPECT_EQ(again->EnabledCageIds(), expected);
-    EXPECT_EQ(again->NumberOfActiveCages(), 5);
+    EXPECT_EQ(again->NumberOfActiveCages(), 4);
     for (KelCage* cage : again->AllCages()) EXPECT_EQ(cage->gameObject().activeSelf(), cage->isEnabled) << cage->ID;
 }
 
