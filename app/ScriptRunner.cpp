@@ -20,6 +20,11 @@
 #include "engine/date_time.h"
 #include "game/core/KelDatabaseController.h"
 #include "game/core/KelGameManager.h"
+#include "game/animals/KelAnimal.h"
+#include "game/animals/KelAnimalController.h"
+#include "game/animals/KelAnimalData.h"
+#include "game/shelter/KelCage.h"
+#include "game/shelter/KelCageManager.h"
 #include "game/core/KelLanguageController.h"
 #include "game/services/KelAdsController.h"
 #include "game/ui/KelUIController.h"
@@ -27,6 +32,13 @@
 #include "game/ui/UIMasterCanvas.h"
 
 namespace {
+
+const char* MinigameTypeName(MinigameType type) {
+    static const char* const names[] = {"Examine", "Medicine", "Bandage", "BandageStageTwo", "Food", "Water", "Snack",
+                                        "Clean", "Wash", "Walk", "Pet", "Ball", "Null", "Nutriment"};
+    const int i = static_cast<int>(type);
+    return i >= 0 && i < 14 ? names[i] : "Unknown";
+}
 
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
@@ -199,5 +211,42 @@ std::string ScriptRunner::Dump() {
         for (BUI::UICanvas* c : ui->masterCanvas->FindVisibleCanvases()) canvases.push_back(c->CanvasName());
     j["canvases"] = canvases;
     j["elements"] = UiInspector::VisibleElements();
+    nlohmann::ordered_json cages = nlohmann::ordered_json::array();
+    if (gm && gm->cageManager)
+        for (KelCage* cage : gm->cageManager->AllCages()) {
+            nlohmann::ordered_json c;
+            c["id"] = cage->ID;
+            c["built"] = cage->isEnabled;
+            c["occupied"] = static_cast<bool>(cage->isOccupied);
+            c["animal"] = cage->Animal ? nlohmann::ordered_json(cage->Animal->AnimalID) : nlohmann::ordered_json(nullptr);
+            cages.push_back(c);
+        }
+    j["cages"] = cages;
+    nlohmann::ordered_json animals = nlohmann::ordered_json::array();
+    if (gm && gm->animalController)
+        for (const auto& animal : gm->animalController->GetAnimalsNotSorted()) {
+            nlohmann::ordered_json a;
+            a["id"] = animal->AnimalID;
+            a["name"] = animal->Name();
+            a["species"] = static_cast<int>(animal->Species());
+            a["model"] = animal->ModelName;
+            a["cage"] = animal->CageId();
+            const KelAnimalStatus& status = animal->Status();
+            a["health"] = status.Health;
+            a["food"] = status.Food;
+            a["hygiene"] = status.Hygiene;
+            a["fun"] = status.Fun;
+            nlohmann::ordered_json needs = nlohmann::ordered_json::array();
+            for (StatType stat : {StatType::Health, StatType::Food, StatType::Hygiene, StatType::Fun})
+                if (const auto* list = animal->myData->MinigamesOf(stat))
+                    for (const auto& [type, open] : *list)
+                        if (open) needs.push_back(MinigameTypeName(type));
+            a["needs"] = needs;
+            a["washDirt"] = animal->washDirt;
+            a["cleanDirt"] = animal->cleanDirt;
+            a["woundLevel"] = animal->woundLevel;
+            animals.push_back(a);
+        }
+    j["animals"] = animals;
     return j.dump();
 }
