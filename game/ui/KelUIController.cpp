@@ -15,6 +15,8 @@
 #include "game/economy/KelTutorialController.h"
 #include "game/services/KelAdsController.h"
 #include "game/animals/KelAnimal.h"
+#include "game/animals/KelUINewRareAnimalScreen.h"
+#include "game/animals/KelUINoRoomForNewAnimalScreen.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalPositionController.h"
 #include "game/animals/KelUIAnimalDetailsMenu.h"
@@ -279,8 +281,32 @@ void KelUIController::ShowOfficeMenu() { NotBuiltYet("ShowOfficeMenu"); }
 void KelUIController::ShowBuildMenu() { NotBuiltYet("ShowBuildMenu"); }
 void KelUIController::ShowNewsletterView() { NotBuiltYet("ShowNewsletterView"); }
 void KelUIController::ShowNewRareAnimalNoRoomScreen(KelWaitingAnimal* animal) {
+    Record("ShowNewRareAnimalNoRoomScreen");
     lastRareAnimal = animal;
-    NotBuiltYet("ShowNewRareAnimalNoRoomScreen");
+    RunSteps([&] {
+        require(masterCanvas, "masterCanvas").Show("UI_NewRareAnimalNoRoomScreen", ShowCanvasMode::SingleAsync);
+        require(newRareAnimalNoRoomScreen, "newRareAnimalNoRoomScreen").SetUp(animal);
+    });
+}
+
+void KelUIController::ShowNewRareAnimalNoRoomScreen(int spriteIndex) {
+    Record("ShowNewRareAnimalNoRoomScreen(sprite)");
+    lastRareAnimalSprite = spriteIndex;
+    RunSteps([&] {
+        require(masterCanvas, "masterCanvas").Show("UI_NewRareAnimalNoRoomScreen", ShowCanvasMode::SingleAsync);
+        require(newRareAnimalNoRoomScreen, "newRareAnimalNoRoomScreen").SetUp(spriteIndex);
+    });
+}
+
+void KelUIController::ShowNewRareAnimalScreen(KelAnimal* animal, int spriteIndex) {
+    Record("ShowNewRareAnimalScreen");
+    lastNewRareAnimal = animal;
+    lastRareAnimalSprite = spriteIndex;
+    RunSteps([&] {
+        require(masterCanvas, "masterCanvas").Show("UI_NewRareAnimalScreen", ShowCanvasMode::SingleAsync);
+        require(cameras(), "cameraController").TurnOnShelter3DCamera();
+        require(newRareAnimalScreen, "newRareAnimalScreen").SetUp(animal, spriteIndex);
+    });
 }
 void KelUIController::ShowAdoptionMenu(KelAnimal*, std::function<void()>) { NotBuiltYet("ShowAdoptionMenu"); }
 void KelUIController::ShowMissionsMenu() { NotBuiltYet("ShowMissionsMenu"); }

@@ -34,6 +34,8 @@ class KelUIRewardScreen;
 class KelUILevelUpScreen;
 class KelUIMessage;
 class KelFadeToBlackAnimation;
+class KelUINewRareAnimalScreen;
+class KelUINoRoomForNewAnimalScreen;
 class KelSpriteProvider;
 class FPPToggle;
 struct KelWaitingAnimal;
@@ -83,6 +85,8 @@ public:
     KelUIMessage* messageScreen = nullptr;
     engine::GameObject* NoInternetConnectionScreen = nullptr;
     KelFadeToBlackAnimation* fadeToBlackAnimation = nullptr;
+    KelUINewRareAnimalScreen* newRareAnimalScreen = nullptr;
+    KelUINoRoomForNewAnimalScreen* newRareAnimalNoRoomScreen = nullptr;
     BUI::UIMasterCanvas* masterCanvas = nullptr;
     engine::CanvasScaler* _canvasScaler = nullptr;
     KelSpriteProvider* _spriteProvider = nullptr;
@@ -151,16 +155,9 @@ public:
     void ShowNewsletterView();
     void ShowNewRareAnimalNoRoomScreen(KelWaitingAnimal* animal);
     // The daily reward's form, with the reward's picture index.
-    void ShowNewRareAnimalNoRoomScreen(int spriteIndex) {
-        lastRareAnimalSprite = spriteIndex;
-        NotBuiltYet("ShowNewRareAnimalNoRoomScreen(sprite)");
-    }
+    void ShowNewRareAnimalNoRoomScreen(int spriteIndex);
     // Presents a prize animal that has just joined the shelter.
-    void ShowNewRareAnimalScreen(KelAnimal* animal, int spriteIndex) {
-        lastNewRareAnimal = animal;
-        lastRareAnimalSprite = spriteIndex;
-        NotBuiltYet("ShowNewRareAnimalScreen");
-    }
+    void ShowNewRareAnimalScreen(KelAnimal* animal, int spriteIndex);
     void ShowAdoptionMenu(KelAnimal* animal, std::function<void()> onHide);
     void ShowMissionsMenu();
     void ShowOptionsMenu();

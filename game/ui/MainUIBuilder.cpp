@@ -16,6 +16,8 @@
 #include "game/animals/KelUIAnimalsMenuAnimalPreview.h"
 #include "game/animals/KelUIChangeNameScreen.h"
 #include "game/core/GameSettings.h"
+#include "game/animals/KelUINewRareAnimalScreen.h"
+#include "game/animals/KelUINoRoomForNewAnimalScreen.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/KelUIOptionsMenu.h"
 #include "game/economy/KelLuckySpinController.h"
@@ -357,6 +359,40 @@ void buildMessageScreen(GameObject* c, KelUIController& ui) {
     ui.messageScreen = screen;
 }
 
+// The picture group of a prize animal: light rays behind a preview picture.
+template <class Screen>
+void prizeAnimalGroups(GameObject* p, Screen* screen) {
+    screen->DefaultGroup = rect(p, "DefaultGroup", kCenter, {0, 60}, {500, 500});
+    screen->LightRaysTransform = &imageRect(screen->DefaultGroup, "LightRays", "LightRays", kCenter, {0, 0}, {500, 500})
+                                      ->transform();
+    screen->AnimalPreview = image(rect(screen->DefaultGroup, "AnimalPreview", kCenter, {0, 0}, {380, 380}), "");
+    screen->LuckySpinAnimalGroup = rect(p, "LuckySpinAnimalGroup", kCenter, {0, 60}, {500, 500});
+    screen->LuckySpinLightRaysTransform =
+        &imageRect(screen->LuckySpinAnimalGroup, "LightRays", "LightRaysGold", kCenter, {0, 0}, {500, 500})->transform();
+    screen->LuckySpinAnimalPreview =
+        image(rect(screen->LuckySpinAnimalGroup, "AnimalPreview", kCenter, {0, 0}, {380, 380}), "");
+    screen->LuckySpinAnimalGroup->setActive(false);
+}
+
+void buildNewRareAnimalScreen(GameObject* c, KelUIController& ui) {
+    GameObject* p = panel(c, {900, 800});
+    auto* screen = c->addComponent<KelUINewRareAnimalScreen>();
+    text(p, "Title", "UI.NEWANIMAL", kCenter, {0, 330}, {800, 90}, 52);
+    prizeAnimalGroups(p, screen);
+    button(p, "OkButton", "UI.OK", kCenter, {0, -310}, {280, 110}, [screen] { screen->OnOkButtonClicked(); });
+    ui.newRareAnimalScreen = screen;
+}
+
+void buildNewRareAnimalNoRoomScreen(GameObject* c, KelUIController& ui) {
+    GameObject* p = panel(c, {900, 800});
+    auto* screen = c->addComponent<KelUINoRoomForNewAnimalScreen>();
+    text(p, "Title", "UI.NOROOMTITLE", kCenter, {0, 330}, {800, 90}, 48);
+    prizeAnimalGroups(p, screen);
+    screen->AnimalsInShelterLabel = text(p, "AnimalsInShelter", "", kCenter, {0, -200}, {700, 70}, 34);
+    button(p, "OkButton", "UI.OK", kCenter, {0, -310}, {280, 110}, [screen] { screen->OnOkButtonClicked(); });
+    ui.newRareAnimalNoRoomScreen = screen;
+}
+
 void buildNoInternetScreen(GameObject* c, KelUIController& ui) {
     GameObject* p = panel(c, {900, 520});
     text(p, "Title", "UI.NOINTERNET", kCenter, {0, 160}, {800, 90}, 48);
@@ -603,6 +639,8 @@ void MainUIBuilder::Build(KelGameManager& gm) {
         if (n == "UI_LevelUpScreen") buildLevelUpScreen(c, *ui);
         if (n == "UI_MessageScreen") buildMessageScreen(c, *ui);
         if (n == "UI_NoInternetConnectionScreen") buildNoInternetScreen(c, *ui);
+        if (n == "UI_NewRareAnimalScreen") buildNewRareAnimalScreen(c, *ui);
+        if (n == "UI_NewRareAnimalNoRoomScreen") buildNewRareAnimalNoRoomScreen(c, *ui);
     }
     auto* masterCanvas = master->addComponent<BUI::UIMasterCanvas>();
     masterCanvas->SetAudioSource(master->addComponent<engine::AudioSource>());
