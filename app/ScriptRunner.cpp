@@ -205,7 +205,7 @@ std::string ScriptRunner::Dump() {
     j["language"] = engine::Localization::currentLanguage();
     j["clock"] = engine::WallClock::now().toIsoString();
     KelUIController* ui = gm ? gm->uiController : nullptr;
-    j["activeScreen"] = ui ? UIScreenName(ui->ActiveScreen()) : nullptr;
+    j["activeScreen"] = ui ? nlohmann::ordered_json(UIScreenName(ui->ActiveScreen())) : nlohmann::ordered_json(nullptr);
     std::vector<std::string> canvases;
     if (ui && ui->masterCanvas)
         for (BUI::UICanvas* c : ui->masterCanvas->FindVisibleCanvases()) canvases.push_back(c->CanvasName());
