@@ -243,6 +243,8 @@ void GameScenes::BuildMainScene() {
     {
         gm->animalController->databaseLinking =
             gm->animalController->gameObject().addComponent<KelAnimalsDatabaseLinking>();
+        gm->waitingAnimalController->WaitingAnimalIcons = {"WaitingAnimalCat", "WaitingAnimalDog", "WaitingAnimalRabbit",
+                                                            "WaitingAnimalOther", "WaitingAnimalRare"};
         gm->waitingAnimalController->databaseLink =
             gm->waitingAnimalController->gameObject().addComponent<KelWaitingAnimalsControllerDatabaseLinking>();
     }
