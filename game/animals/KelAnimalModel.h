@@ -64,6 +64,8 @@ public:
     bool IsDrinkingInHand() const { return isDrinkingInHand && drinkHandRigTransform; }
     engine::GameObject* HandRigTransform() const { return handRigTransform; }
     engine::GameObject* DrinkHandRigTransform() const { return drinkHandRigTransform; }
+    // The locomotion has a drinking ability (index 7 of a mode): water plays it instead of eating.
+    bool hasDrinkingAbility = false;
 
     // Slot 2's material while HideWoundMaterial has set it aside.
     engine::MaterialPtr tmpMat;

@@ -1,8 +1,575 @@
 #include "game/care/KelMinigameController.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "engine/camera.h"
+#include "engine/log.h"
+#include "engine/locomotion.h"
+#include "engine/render_texture.h"
+#include "game/animals/KelAnimal.h"
+#include "game/animals/KelAnimalController.h"
+#include "game/animals/KelAnimalFactory.h"
+#include "game/animals/KelAnimalModel.h"
+#include "game/animals/KelAnimalPositionController.h"
+#include "game/care/KelFoodAndMedicineMinigame.h"
+#include "game/care/KelInputController.h"
+#include "game/care/KelMinigameControllerDatabaseLinking.h"
+#include "game/care/KelUIStatsMenu.h"
+#include "game/care/KelUIMinigameMenu.h"
+#include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"
+#include "game/shelter/FPPInteractions.h"
+#include "game/shelter/FPPToggle.h"
+#include "game/ui/KelUIController.h"
+#include "game/ui/ShowCanvasMode.h"
+
+namespace {
+
+constexpr const char* NotImplemented = "Not implemented minigame type";
+
+KelGameManager* Manager() { return KelGameManager::instance.get(); }
+
+const char* KindName(MinigameType type) {
+    switch (type) {
+        case MinigameType::Examine: return "Examine";
+        case MinigameType::Medicine: return "Medicine";
+        case MinigameType::Bandage: return "Bandage";
+        case MinigameType::BandageStageTwo: return "BandageStageTwo";
+        case MinigameType::Food: return "Food";
+        case MinigameType::Water: return "Water";
+        case MinigameType::Snack: return "Snack";
+        case MinigameType::Clean: return "Clean";
+        case MinigameType::Wash: return "Wash";
+        case MinigameType::Walk: return "Walk";
+        case MinigameType::Pet: return "Pet";
+        case MinigameType::Ball: return "Ball";
+        case MinigameType::Null: return "Null";
+        case MinigameType::Nutriment: return "Nutriment";
+    }
+    return "Unknown";
+}
+
+bool IsBowlKind(MinigameType type) {
+    return type == MinigameType::Medicine || type == MinigameType::Food || type == MinigameType::Water ||
+           type == MinigameType::Snack || type == MinigameType::Nutriment;
+}
+
+// The "not found" text of the catalogue for a tool kind.
+std::string ToolNotFound(MinigameType kind, const std::string& id) {
+    const char* what = kind == MinigameType::Clean ? "Broom" : kind == MinigameType::Wash ? "Hose" : "Ball";
+    return std::string(what) + " with id: " + id + " not found!";
+}
+
+float AnimalHeight(KelAnimal* animal) {
+    if (!animal || !animal->MyModel) return 0.f;
+    engine::AnimalLocomotion* locomotion = animal->MyModel->MyAnimalController();
+    return locomotion ? locomotion->height() : 0.f;
+}
+
+template <class T>
+void Raise(const std::vector<std::function<void(T)>>& handlers, T value) {
+    // A handler may register another one; run the ones present now.
+    const auto copy = handlers;
+    for (const auto& h : copy)
+        if (h) h(value);
+}
+
+}  // namespace
+
+KelMinigameController::KelMinigameController() = default;
+KelMinigameController::~KelMinigameController() = default;
+
+// ---- rewards ----
 
 std::uint8_t KelMinigameController::GoldCoinsMinigameReward() {
-    KelGameManager* gm = KelGameManager::instance.get();
+    KelGameManager* gm = Manager();
     return gm && gm->minigameController ? gm->minigameController->goldCoinsMinigameReward : 3;
+}
+
+std::map<MinigameType, std::uint32_t> KelMinigameController::GoldCoinMinigameBonuses() {
+    KelGameManager* gm = Manager();
+    if (gm && gm->minigameController) return gm->minigameController->_goldCoinMinigameBonuses;
+    return KelMinigameController()._goldCoinMinigameBonuses;
+}
+
+bool KelMinigameController::AutoFinishMinigames() {
+    KelGameManager* gm = Manager();
+    return gm && gm->minigameController && gm->minigameController->_autoFinishMinigames;
+}
+
+// ---- lifecycle ----
+
+void KelMinigameController::awake() { databaseLink = getComponent<KelMinigameControllerDatabaseLinking>(); }
+
+void KelMinigameController::update() {
+    switch (runningMinigame) {
+        case MinigameType::Medicine:
+        case MinigameType::Food:
+        case MinigameType::Water:
+        case MinigameType::Snack:
+        case MinigameType::Nutriment:
+            if (foodStatAndMedicineMinigames) foodStatAndMedicineMinigames->CheckForProgress();
+            break;
+        default:
+            // The other kinds have no object yet; Examine, Bandage and Null are never polled.
+            break;
+    }
+}
+
+// ---- starts ----
+
+bool KelMinigameController::CanStart(MinigameType type) const {
+    if (runningMinigame == MinigameType::Null) return true;
+    engine::Log::warning(std::string("Cannot start the ") + KindName(type) + " minigame: the " +
+                         KindName(runningMinigame) + " minigame is still running");
+    return false;
+}
+
+void KelMinigameController::RefuseUnavailable(MinigameType type) const {
+    engine::Log::warning(std::string("The ") + KindName(type) + " minigame is not available yet");
+}
+
+void KelMinigameController::StartBowlMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* forAnimal, bool isSuper,
+                                              MinigameType type, MinigameType built) {
+    if (!CanStart(type)) return;
+    KelGameManager* gm = Manager();
+    if (gm && gm->cameraController && forAnimal && forAnimal->MyModel)
+        gm->cameraController->SetUpCameraOrbitParameters(forAnimal->MyModel->transform().position(), 20, 8, 1,
+                                                         AnimalHeight(forAnimal));
+    Template bowl = GetBowlPrefab(forAnimal, built, isSuper);
+    StartMinigame(forAnimal, type);
+    foodStatAndMedicineMinigames = std::make_unique<KelFoodAndMedicineMinigame>(
+        menu, forAnimal, std::move(bowl), heartParticleEffectPrefab, isSuper, built);
+    moveBowlRoutine = startRoutine(foodStatAndMedicineMinigames->MoveBowlToAnimal());
+}
+
+void KelMinigameController::StartFoodMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* a, bool isSuper) {
+    StartBowlMinigame(menu, a, isSuper, MinigameType::Food, MinigameType::Food);
+}
+void KelMinigameController::StartWaterMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* a, bool isSuper) {
+    StartBowlMinigame(menu, a, isSuper, MinigameType::Water, MinigameType::Water);
+}
+void KelMinigameController::StartSnackMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* a, bool isSuper) {
+    StartBowlMinigame(menu, a, isSuper, MinigameType::Snack, MinigameType::Snack);
+}
+void KelMinigameController::StartMedicineMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* a, bool isSuper) {
+    StartBowlMinigame(menu, a, isSuper, MinigameType::Medicine, MinigameType::Medicine);
+}
+void KelMinigameController::StartNutrimentMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* a, bool isSuper) {
+    StartBowlMinigame(menu, a, isSuper, MinigameType::Nutriment, MinigameType::Food);
+}
+
+void KelMinigameController::StartWalkMinigame(KelUIStandartMinigameMenu*, KelAnimal*) {
+    if (CanStart(MinigameType::Walk)) RefuseUnavailable(MinigameType::Walk);
+}
+void KelMinigameController::StartPetMinigame(KelUIStandartMinigameMenu*, KelAnimal*) {
+    if (CanStart(MinigameType::Pet)) RefuseUnavailable(MinigameType::Pet);
+}
+void KelMinigameController::StartExamineMinigame(KelUIExamineMinigameMenu*, KelAnimal*) {
+    if (CanStart(MinigameType::Examine)) RefuseUnavailable(MinigameType::Examine);
+}
+void KelMinigameController::StartBandageMinigame(KelUIBandageMinigameMenu*, KelAnimal*) {
+    if (CanStart(MinigameType::Bandage)) RefuseUnavailable(MinigameType::Bandage);
+}
+
+void KelMinigameController::RefuseToolStart(MinigameType type, int index) {
+    if (!CanStart(type)) return;
+    if (index < 0 || index >= ToolCount(type)) {
+        engine::Log::error(std::string("Cannot start the ") + KindName(type) + " minigame: no tool at index " +
+                           std::to_string(index));
+        return;
+    }
+    // The tool is known, but the minigame itself is not built yet: nothing is selected or saved.
+    RefuseUnavailable(type);
+}
+
+void KelMinigameController::RefuseToolStart(MinigameType type, const std::string& id) {
+    if (!CanStart(type)) return;
+    const int index = FindToolIndex(type, id);
+    if (index < 0) {
+        engine::Log::error(std::string("Cannot start the ") + KindName(type) + " minigame: " + ToolNotFound(type, id));
+        return;
+    }
+    RefuseToolStart(type, index);
+}
+
+void KelMinigameController::StartBallMinigame(KelUIStandartMinigameMenu*, KelAnimal*, int toyIndex) {
+    RefuseToolStart(MinigameType::Ball, toyIndex);
+}
+void KelMinigameController::StartBallMinigame(KelUIStandartMinigameMenu*, KelAnimal*, const std::string& toyId) {
+    RefuseToolStart(MinigameType::Ball, toyId);
+}
+void KelMinigameController::StartCleanMinigame(KelUIStandartMinigameMenu*, KelAnimal*, int broomIndex) {
+    RefuseToolStart(MinigameType::Clean, broomIndex);
+}
+void KelMinigameController::StartCleanMinigame(KelUIStandartMinigameMenu*, KelAnimal*, const std::string& broomId) {
+    RefuseToolStart(MinigameType::Clean, broomId);
+}
+void KelMinigameController::StartWashMinigame(KelUIStandartMinigameMenu*, KelAnimal*, int hoseIndex) {
+    RefuseToolStart(MinigameType::Wash, hoseIndex);
+}
+void KelMinigameController::StartWashMinigame(KelUIStandartMinigameMenu*, KelAnimal*, const std::string& hoseId) {
+    RefuseToolStart(MinigameType::Wash, hoseId);
+}
+
+bool KelMinigameController::StartMinigame(KelAnimal* forAnimal, MinigameType type) {
+    if (!CanStart(type)) return false;
+    KelUIMinigameMenu::AnimalWasAlreadyClean = forAnimal && type == MinigameType::Wash && forAnimal->washDirt == 0;
+
+    KelGameManager* gm = Manager();
+    KelAnimalController* roster = gm ? gm->animalController : nullptr;
+    if (roster) {
+        keptDecaySwitches = {roster->allowAnimalsHealthDecrease, roster->allowAnimalsFoodDecrease,
+                             roster->allowAnimalsHygieneDecrease, roster->allowAnimalsFunDecrease};
+        restoreStatisticsDecrease = roster->AllowForStatDecrease();
+        roster->AllowForStatDecrease(false);
+    }
+    animal = forAnimal;
+    if (gm && gm->inputController) gm->inputController->ActiveMinigame = type;
+    runningMinigame = type;
+    Raise(onMinigameStarted, type);
+    return true;
+}
+
+// ---- stop and skip ----
+
+void KelMinigameController::RestoreStatDecrease() {
+    KelGameManager* gm = Manager();
+    KelAnimalController* roster = gm ? gm->animalController : nullptr;
+    if (!roster) return;
+    // Each switch goes back to its own value; one turned on meanwhile (a tutorial ending) stays on.
+    bool* switches[4] = {&roster->allowAnimalsHealthDecrease, &roster->allowAnimalsFoodDecrease,
+                         &roster->allowAnimalsHygieneDecrease, &roster->allowAnimalsFunDecrease};
+    for (std::size_t i = 0; i < 4; ++i) *switches[i] = *switches[i] || keptDecaySwitches[i];
+}
+
+void KelMinigameController::StopCurrentMinigame() {
+    const MinigameType stopped = runningMinigame;
+    if (stopped == MinigameType::Null) {
+        // Nothing runs: the decay and the events are left alone.
+        engine::Log::warning(NotImplemented);
+        return;
+    }
+    bool returnToFPP = false;
+    if (IsBowlKind(stopped)) {
+        if (foodStatAndMedicineMinigames) foodStatAndMedicineMinigames->StopMinigame();
+        foodStatAndMedicineMinigames.reset();
+        if (moveBowlRoutine.running()) stopRoutine(moveBowlRoutine);
+        moveBowlRoutine = {};
+        returnToFPP = true;
+    } else {
+        engine::Log::warning(NotImplemented);
+    }
+
+    KelGameManager* gm = Manager();
+    const bool keepsRotation = stopped == MinigameType::Examine || stopped == MinigameType::Medicine ||
+                               stopped == MinigameType::Bandage || stopped == MinigameType::BandageStageTwo ||
+                               stopped == MinigameType::Nutriment;
+    if (!keepsRotation && animal && gm && gm->animalPositionController)
+        gm->animalPositionController->ForceAnimalRotation(animal, {0, 0, 0});
+
+    // Idle before anyone hears of the end, so that a handler may start the next care action.
+    runningMinigame = MinigameType::Null;
+    if (gm && gm->inputController) gm->inputController->ActiveMinigame = MinigameType::Null;
+    RestoreStatDecrease();
+    if (returnToFPP) ReturnToFPPIfNeeded();
+    Raise(onMinigameFinished, stopped);
+}
+
+void KelMinigameController::SkipMinigame() {
+    Raise(onMinigameSkipped, runningMinigame);
+    if (runningMinigame == MinigameType::Null || runningMinigame == MinigameType::Nutriment)
+        engine::Log::warning(NotImplemented);
+    if (moveBowlRoutine.running()) stopRoutine(moveBowlRoutine);
+    moveBowlRoutine = {};
+}
+
+void KelMinigameController::ReturnToFPPIfNeeded() {
+    KelGameManager* gm = Manager();
+    KelUIController* ui = gm ? gm->uiController : nullptr;
+    FPPToggle* fpp = FPP ? FPP : (ui ? ui->FPP : nullptr);
+    ::FPPInteractions* hand = FPPInteractions;
+    if (!hand && ui && ui->minigameMenu) hand = ui->minigameMenu->FPPInteractions;
+    if (!fpp || !hand || !fpp->IsFFPEnabled() || !hand->DirectFPPInteraction) return;
+    hand->DirectFPPInteraction = false;
+    startRoutine(ReturnToFPPNextFrame());
+}
+
+engine::Routine KelMinigameController::ReturnToFPPNextFrame() {
+    co_await engine::nextFrame();
+    KelGameManager* gm = Manager();
+    if (!gm) co_return;
+    if (gm->uiController) gm->uiController->HideRewardScreen(true, BUI::ShowCanvasMode::SingleSync);
+    KelUIStatsMenu* menu = statsMenu ? statsMenu : (gm->uiController ? gm->uiController->statsMenu : nullptr);
+    if (menu) menu->ClearAnimal();
+    FPPToggle* fpp = FPP ? FPP : (gm->uiController ? gm->uiController->FPP : nullptr);
+    if (fpp) fpp->HandleCurrentState();
+}
+
+// ---- touch input ----
+
+void KelMinigameController::MoveMinigameObject(engine::Vector3, engine::Vector3, engine::Vector2) {
+    // The kinds that follow the finger are not built yet.
+    engine::Log::warning(NotImplemented);
+}
+
+void KelMinigameController::SendDataForInMinigameCameraOrbit(float x, float y) {
+    KelGameManager* gm = Manager();
+    if (!gm || !gm->cameraController) return;
+    gm->cameraController->MoveCameraWhileInMinigame({x, y}, {0, AnimalHeight(animal), 0}, false);
+}
+
+void KelMinigameController::ExecuteBallToss(engine::Vector2) { RefuseUnavailable(MinigameType::Ball); }
+void KelMinigameController::IncreaseWalk() { RefuseUnavailable(MinigameType::Walk); }
+void KelMinigameController::StopPettingHand() { RefuseUnavailable(MinigameType::Pet); }
+void KelMinigameController::StopWashingHoseWater() { RefuseUnavailable(MinigameType::Wash); }
+void KelMinigameController::StopBandageHose() { RefuseUnavailable(MinigameType::Bandage); }
+void KelMinigameController::NextBandageStage() { RefuseUnavailable(MinigameType::Bandage); }
+
+void KelMinigameController::RegisterMinigameStartedEvent(MinigameHandler callback) {
+    onMinigameStarted.push_back(std::move(callback));
+}
+void KelMinigameController::RegisterMinigameFinishedEvent(MinigameHandler callback) {
+    onMinigameFinished.push_back(std::move(callback));
+}
+void KelMinigameController::RegisterMinigameSkippedEvent(MinigameHandler callback) {
+    onMinigameSkipped.push_back(std::move(callback));
+}
+void KelMinigameController::RegisterWashEvents(WashHandler callback) { WashEvents.push_back(std::move(callback)); }
+
+KelMinigameController::Template KelMinigameController::GetBowlPrefab(KelAnimal* forAnimal, MinigameType type,
+                                                                      bool premium) const {
+    KelGameManager* gm = Manager();
+    if (forAnimal && gm && gm->animalFactory) {
+        auto it = gm->animalFactory->Animals.find(forAnimal->ModelName);
+        if (it != gm->animalFactory->Animals.end() && it->second.BowlSettings) {
+            std::optional<KelAnimalBowlSettings::BowlSettings> own;
+            if (it->second.BowlSettings->IsOverridingBowlsForMinigame(type, OverridingType::Objects, own) && own)
+                return premium ? own->PremiumBowl : own->DefaultBowl;
+        }
+    }
+    if (const auto* fallback = bowlSettings.Find(type)) return premium ? fallback->PremiumBowl : fallback->DefaultBowl;
+    return {};
+}
+
+// ---- tool catalogue ----
+
+int KelMinigameController::ToolCount(MinigameType kind) const {
+    switch (kind) {
+        case MinigameType::Clean: return static_cast<int>(CleanBrooms.size());
+        case MinigameType::Wash: return static_cast<int>(WashHoses.size());
+        case MinigameType::Ball: return static_cast<int>(BallToys.size());
+        default: return 0;
+    }
+}
+
+KelTool* KelMinigameController::ToolAt(MinigameType kind, int index) {
+    if (index < 0 || index >= ToolCount(kind)) return nullptr;
+    const auto i = static_cast<std::size_t>(index);
+    switch (kind) {
+        case MinigameType::Clean: return &CleanBrooms[i];
+        case MinigameType::Wash: return &WashHoses[i];
+        case MinigameType::Ball: return &BallToys[i];
+        default: return nullptr;
+    }
+}
+
+int KelMinigameController::FindToolIndex(MinigameType kind, const std::string& id) const {
+    const int count = ToolCount(kind);
+    for (int i = 0; i < count; ++i) {
+        const KelTool* tool = const_cast<KelMinigameController*>(this)->ToolAt(kind, i);
+        if (tool->ID() == id) return i;
+    }
+    return -1;
+}
+
+namespace {
+template <class Self>
+KelTool* FindOrLog(Self& self, MinigameType kind, const std::string& id) {
+    const int index = self.FindToolIndex(kind, id);
+    if (index < 0) {
+        engine::Log::error(ToolNotFound(kind, id));
+        return nullptr;
+    }
+    switch (kind) {
+        case MinigameType::Clean: return &self.CleanBrooms[static_cast<std::size_t>(index)];
+        case MinigameType::Wash: return &self.WashHoses[static_cast<std::size_t>(index)];
+        default: return &self.BallToys[static_cast<std::size_t>(index)];
+    }
+}
+}  // namespace
+
+bool KelMinigameController::IsBroomUnlocked(const std::string& id) {
+    const KelTool* t = FindOrLog(*this, MinigameType::Clean, id);
+    return t && t->Unlocked();
+}
+bool KelMinigameController::IsHoseUnlocked(const std::string& id) {
+    const KelTool* t = FindOrLog(*this, MinigameType::Wash, id);
+    return t && t->Unlocked();
+}
+bool KelMinigameController::IsBallUnlocked(const std::string& id) {
+    const KelTool* t = FindOrLog(*this, MinigameType::Ball, id);
+    return t && t->Unlocked();
+}
+void KelMinigameController::UnlockBroom(const std::string& id) {
+    if (KelTool* t = FindOrLog(*this, MinigameType::Clean, id)) UnlockTool(*t);
+}
+void KelMinigameController::UnlockHose(const std::string& id) {
+    if (KelTool* t = FindOrLog(*this, MinigameType::Wash, id)) UnlockTool(*t);
+}
+void KelMinigameController::UnlockBall(const std::string& id) {
+    if (KelTool* t = FindOrLog(*this, MinigameType::Ball, id)) UnlockTool(*t);
+}
+
+void KelMinigameController::UnlockTool(KelTool& tool) {
+    tool.Unlock();
+    SaveData();
+}
+
+void KelMinigameController::UnlockTool(MinigameType kind, int index) {
+    if (KelTool* tool = ToolAt(kind, index)) {
+        tool->Unlock();
+        const std::string id = tool->ID();
+        for (const auto& h : std::vector<ToolEventHandler>(onToolUnlocked))
+            if (h) h(id, kind);
+    }
+    SaveData();
+}
+
+void KelMinigameController::UnlockTool(MinigameType kind, const KelTool& tool) {
+    const int index = FindToolIndex(kind, tool.ID());
+    if (index < 0 && ToolCount(kind) > 0) {
+        engine::Log::error(ToolNotFound(kind, tool.ID()));
+        return;
+    }
+    UnlockTool(kind, index);
+}
+
+void KelMinigameController::RegisterToolUnlockedEvent(std::function<void(const std::string&)> callback,
+                                                      MinigameType kind) {
+    onToolUnlocked.push_back([callback = std::move(callback), kind](const std::string& id, MinigameType raised) {
+        if (raised == kind && callback) callback(id);
+    });
+}
+void KelMinigameController::RegisterToolUnlockedEvent(std::function<void(const std::string&)> callback) {
+    onToolUnlocked.push_back([callback = std::move(callback)](const std::string& id, MinigameType) {
+        if (callback) callback(id);
+    });
+}
+void KelMinigameController::RegisterToolSelectedEvent(std::function<void(const std::string&)> callback,
+                                                      MinigameType kind) {
+    onToolSelected.push_back([callback = std::move(callback), kind](const std::string& id, MinigameType raised) {
+        if (raised == kind && callback) callback(id);
+    });
+}
+void KelMinigameController::RegisterToolSelectedEvent(std::function<void(const std::string&)> callback) {
+    onToolSelected.push_back([callback = std::move(callback)](const std::string& id, MinigameType) {
+        if (callback) callback(id);
+    });
+}
+
+void KelMinigameController::CreateTextures(std::vector<KelTool*> tools, engine::Vector3 cameraPosition,
+                                           engine::Vector3 toolRotation) {
+    KelGameManager* gm = Manager();
+    engine::Camera* camera = gm && gm->cameraController ? gm->cameraController->GetToolTextureRenderCamera() : nullptr;
+    for (KelTool* tool : tools) {
+        if (!camera || !tool->ToolPrefab()) {
+            // No model to render: an empty picture still marks the tool as previewed.
+            tool->SetTexture(std::make_shared<engine::Texture2D>());
+            continue;
+        }
+        engine::GameObject* instance = tool->ToolPrefab()(nullptr);
+        if (!instance) continue;
+        instance->transform().setPosition({0, 50, 0});
+        instance->transform().setRotation(engine::Quaternion::identity);
+        engine::GameObject& cameraObject = camera->gameObject();
+        engine::GameObject* oldParent = cameraObject.parent();
+        cameraObject.setActive(true);
+        cameraObject.setParent(instance);
+        cameraObject.transform().setLocalPosition(cameraPosition + tool->CameraPositionOffset());
+        cameraObject.transform().setLocalRotation(engine::Quaternion::fromEuler(0, 180, 0));
+        cameraObject.setParent(oldParent);
+        instance->transform().setRotation(engine::Quaternion::fromEuler(toolRotation + tool->CameraRotationOffset()));
+        tool->SetTexture(std::make_shared<engine::Texture2D>(
+            engine::renderCamera(*camera, camera->pixelWidth(), camera->pixelHeight())));
+        instance->setActive(false);
+        engine::GameObject::destroy(instance);
+        cameraObject.setActive(false);
+    }
+}
+
+void KelMinigameController::CreateCleanBroomsTextures() {
+    std::vector<KelTool*> tools;
+    for (auto& t : CleanBrooms) tools.push_back(&t);
+    CreateTextures(tools, {0.035f, 0.18f, 0.5f}, {0, -30, 0});
+    CleanBroomsTexturesCreated = true;
+}
+void KelMinigameController::CreateWashHosesTextures() {
+    std::vector<KelTool*> tools;
+    for (auto& t : WashHoses) tools.push_back(&t);
+    CreateTextures(tools, {-0.05f, -0.03f, 0.4f}, {-130, -45, 0});
+    WashHosesTexturesCreated = true;
+}
+void KelMinigameController::CreateBallToysTextures() {
+    std::vector<KelTool*> tools;
+    for (auto& t : BallToys) tools.push_back(&t);
+    CreateTextures(tools, {0, 0.07f, 0.18f}, {0, 0, 0});
+    BallToysTexturesCreated = true;
+}
+void KelMinigameController::DestroyCleanBroomsTextures() {
+    for (auto& t : CleanBrooms) t.DestroyTexture();
+}
+void KelMinigameController::DestroyWashHosesTextures() {
+    for (auto& t : WashHoses) t.DestroyTexture();
+}
+void KelMinigameController::DestroyBallToysTextures() {
+    for (auto& t : BallToys) t.DestroyTexture();
+}
+
+void KelMinigameController::SetUpFromLoadData(const std::string& defaultBroomId,
+                                              const std::vector<std::string>& unlockedBrooms,
+                                              const std::string& defaultBallId,
+                                              const std::vector<std::string>& unlockedBalls,
+                                              const std::string& defaultHoseId,
+                                              const std::vector<std::string>& unlockedHoses) {
+    const auto listed = [](const std::vector<std::string>& ids, const std::string& id) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
+    for (std::size_t i = 0; i < CleanBrooms.size(); ++i) {
+        KelBroom& broom = CleanBrooms[i];
+        if (broom.ID() == defaultBroomId) defaultBroom = static_cast<int>(i);
+        // A free broom keeps its authored flag.
+        if (broom.Cost() > 0) broom.Lock();
+        if (listed(unlockedBrooms, broom.ID())) broom.Unlock();
+    }
+    for (std::size_t i = 0; i < BallToys.size(); ++i) {
+        KelToy& toy = BallToys[i];
+        if (toy.ID() == defaultBallId) defaultBall = static_cast<int>(i);
+        toy.Lock();
+        if (listed(unlockedBalls, toy.ID())) toy.Unlock();
+    }
+    for (std::size_t i = 0; i < WashHoses.size(); ++i) {
+        KelHose& hose = WashHoses[i];
+        if (hose.ID() == defaultHoseId) defaultHose = static_cast<int>(i);
+        hose.Lock();
+        if (listed(unlockedHoses, hose.ID())) hose.Unlock();
+    }
+}
+
+void KelMinigameController::SaveData() {
+    if (!databaseLink) return;
+    const auto unlockedIds = [](const auto& tools) {
+        std::vector<std::string> ids;
+        for (const auto& t : tools)
+            if (t.Unlocked()) ids.push_back(t.ID());
+        return ids;
+    };
+    const auto idAt = [](const auto& tools, int index) {
+        return index >= 0 && index < static_cast<int>(tools.size()) ? tools[static_cast<std::size_t>(index)].ID()
+                                                                    : std::string();
+    };
+    databaseLink->SaveValuesToDatabase(idAt(CleanBrooms, defaultBroom), unlockedIds(CleanBrooms),
+                                       idAt(BallToys, defaultBall), unlockedIds(BallToys),
+                                       idAt(WashHoses, defaultHose), unlockedIds(WashHoses));
 }

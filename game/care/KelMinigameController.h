@@ -1,18 +1,226 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/math.h"
 #include "engine/object.h"
+#include "engine/routine.h"
+#include "game/care/KelBroom.h"
+#include "game/care/KelHose.h"
+#include "game/care/KelMinigameBowlSettings.h"
+#include "game/care/KelToy.h"
+#include "game/care/MinigamePhase.h"
+#include "game/care/MinigameType.h"
 
 namespace engine {
+class Camera;
+class GameObject;
 class PaintDecal;
-}
+}  // namespace engine
+class FPPInteractions;
+class FPPToggle;
+class KelAnimal;
+class KelFoodAndMedicineMinigame;
+class KelMinigameControllerDatabaseLinking;
+class KelUIBandageMinigameMenu;
+class KelUIExamineMinigameMenu;
+class KelUIStandartMinigameMenu;
+class KelUIStatsMenu;
 
-// Care minigames and tools.
+// Runs the care minigames: builds the minigame of a care action, holds the
+// roster's decay off while it runs, polls it, forwards the touch moves and
+// stops it. Also keeps the minigame rewards and the care-tool catalogue.
 class KelMinigameController : public engine::Component {
 public:
-    // The base gold-coin reward of a care minigame.
+    using Template = std::function<engine::GameObject*(engine::GameObject* parent)>;
+    using MinigameHandler = std::function<void(MinigameType)>;
+    using WashHandler = std::function<void(std::uint8_t previous, std::uint8_t current, MinigamePhase, KelAnimal*)>;
+    using ToolEventHandler = std::function<void(const std::string& toolId, MinigameType minigame)>;
+
+    // Gold coins that skipping a minigame costs.
+    static constexpr std::int32_t PayGoldForSkipMinigame = 3;
+
+    KelMinigameController();
+    ~KelMinigameController() override;
+
+    // ---- rewards (read through the game manager's controller) ----
     static std::uint8_t GoldCoinsMinigameReward();
+    static std::map<MinigameType, std::uint32_t> GoldCoinMinigameBonuses();
+    static bool AutoFinishMinigames();
+    // The kinds this build can play; the care trays keep the others inactive.
+    static bool IsMinigameAvailable(MinigameType type) {
+        return type == MinigameType::Food || type == MinigameType::Water || type == MinigameType::Snack ||
+               type == MinigameType::Medicine || type == MinigameType::Nutriment;
+    }
     std::uint8_t goldCoinsMinigameReward = 3;
+    std::map<MinigameType, std::uint32_t> _goldCoinMinigameBonuses{
+        {MinigameType::Food, 1}, {MinigameType::Water, 1}, {MinigameType::Snack, 1}, {MinigameType::Medicine, 2}};
+    bool _autoFinishMinigames = false;
+
+    // ---- templates and scene references (set in the scene) ----
+    Template pettingHandPrefab;
+    Template heartParticleEffectPrefab;
+    Template healthParticleEffectPrefab;
+    Template healthBurstParticleEffectPrefab;
+    engine::GameObject* cleanMinigamePaint = nullptr;
+    Template cleanDirtParticleEffectPrefab;
+    Template waterDropletPrefab;
+    Template bandageHosePrefab;
+    Template bandageWaterDropletPrefab;
+    Template bandAidPrefab;
+    Template stethoscopePrefab;
+    engine::Vector3 washPaintSphereScale{1, 1, 1};
+    float minAnimalSizeMultiplier = 1;
+    float maxAnimalSizeMultiplier = 1;
+    engine::Vector3 WashHoseOffset{0, 0, 0};
+    engine::Camera* CleanCamera = nullptr;
+    KelMinigameBowlSettings bowlSettings;
+    const KelMinigameBowlSettings& BowlSettings() const { return bowlSettings; }
     // The band-aid decal drawn over a wound slot; nullptr until the scene sets it.
     engine::PaintDecal* BandageDecal = nullptr;
+    // First-person references; when unset the screen controller's are used.
+    FPPToggle* FPP = nullptr;
+    ::FPPInteractions* FPPInteractions = nullptr;
+    KelUIStatsMenu* statsMenu = nullptr;
+
+    // ---- run-time state ----
+    MinigameType RunningMinigame() const { return runningMinigame; }
+    bool IsMinigameRunning() const { return runningMinigame != MinigameType::Null; }
+    // Only while a bowl kind runs.
+    std::unique_ptr<KelFoodAndMedicineMinigame> foodStatAndMedicineMinigames;
+    // The animal of the last started minigame (stays after the stop).
+    KelAnimal* animal = nullptr;
+    engine::RoutineHandle moveBowlRoutine;
+    // The roster's decay was fully on when the running minigame started.
+    bool restoreStatisticsDecrease = false;
+
+    std::vector<MinigameHandler> onMinigameStarted;
+    std::vector<MinigameHandler> onMinigameFinished;
+    std::vector<MinigameHandler> onMinigameSkipped;
+    std::vector<WashHandler> WashEvents;
+
+    // ---- starts (each refuses while another minigame runs) ----
+    void StartFoodMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* animal, bool isSuper);
+    void StartWaterMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* animal, bool isSuper);
+    void StartSnackMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* animal, bool isSuper);
+    void StartMedicineMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* animal, bool isSuper);
+    void StartNutrimentMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* animal, bool isSuper);
+    void StartWalkMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* animal);
+    void StartPetMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* animal);
+    void StartExamineMinigame(KelUIExamineMinigameMenu* menu, KelAnimal* animal);
+    void StartBandageMinigame(KelUIBandageMinigameMenu* menu, KelAnimal* animal);
+    void StartBallMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* animal, int toyIndex);
+    void StartBallMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* animal, const std::string& toyId);
+    void StartCleanMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* animal, int broomIndex);
+    void StartCleanMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* animal, const std::string& broomId);
+    void StartWashMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* animal, int hoseIndex);
+    void StartWashMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* animal, const std::string& hoseId);
+
+    // The common start: keeps the decay switches, turns the roster's decay off,
+    // marks the kind running and announces it. False (nothing changed) while
+    // another minigame runs.
+    bool StartMinigame(KelAnimal* animal, MinigameType type);
+    // Stops the running minigame and puts the decay switches back.
+    void StopCurrentMinigame();
+    // The per-kind skip; the screen's finish stops the minigame afterwards.
+    void SkipMinigame();
+
+    // ---- touch input (from the input controller) ----
+    void MoveMinigameObject(engine::Vector3 objectPosition, engine::Vector3 objectDirection,
+                            engine::Vector2 screenPosition);
+    // x, y: the touch across the screen, 0 to 1.
+    void SendDataForInMinigameCameraOrbit(float x, float y);
+    void ExecuteBallToss(engine::Vector2 screenPosition);
+    void IncreaseWalk();
+    void StopPettingHand();
+    void StopWashingHoseWater();
+    void StopBandageHose();
+    void NextBandageStage();
+
+    void RegisterMinigameStartedEvent(MinigameHandler callback);
+    void RegisterMinigameFinishedEvent(MinigameHandler callback);
+    void RegisterMinigameSkippedEvent(MinigameHandler callback);
+    void RegisterWashEvents(WashHandler callback);
+
+    // The bowl of a bowl kind: the animal's own override, else the fallback; empty when neither has one.
+    Template GetBowlPrefab(KelAnimal* animal, MinigameType type, bool premium) const;
+
+    // ---- tool catalogue ----
+    std::vector<KelBroom> CleanBrooms;
+    std::vector<KelHose> WashHoses;
+    std::vector<KelToy> BallToys;
+    int defaultBroom = 0;
+    int defaultHose = 0;
+    int defaultBall = 0;
+    std::string startDefaultCleanBroomId;
+    std::string startDefaultHoseId;
+    std::string startDefaultBallId;
+    bool CleanBroomsTexturesCreated = false;
+    bool WashHosesTexturesCreated = false;
+    bool BallToysTexturesCreated = false;
+    std::vector<ToolEventHandler> onToolUnlocked;
+    std::vector<ToolEventHandler> onToolSelected;
+    KelMinigameControllerDatabaseLinking* databaseLink = nullptr;
+
+    const std::string& GetStartDefaultCleanBroomId() const { return startDefaultCleanBroomId; }
+    const std::string& GetStartDefaultHoseId() const { return startDefaultHoseId; }
+    const std::string& GetStartDefaultBallId() const { return startDefaultBallId; }
+    // Index of the first tool of the kind's list with that id, or -1 (also for other kinds).
+    int FindToolIndex(MinigameType kind, const std::string& id) const;
+    bool IsBroomUnlocked(const std::string& id);
+    bool IsHoseUnlocked(const std::string& id);
+    bool IsBallUnlocked(const std::string& id);
+    void UnlockBroom(const std::string& id);
+    void UnlockHose(const std::string& id);
+    void UnlockBall(const std::string& id);
+    // Unlocks and saves; raises nothing (packs and prizes).
+    void UnlockTool(KelTool& tool);
+    // Unlocks, raises onToolUnlocked and saves (a purchase).
+    void UnlockTool(MinigameType kind, int index);
+    void UnlockTool(MinigameType kind, const KelTool& tool);
+    void RegisterToolUnlockedEvent(std::function<void(const std::string&)> callback, MinigameType kind);
+    void RegisterToolUnlockedEvent(std::function<void(const std::string&)> callback);
+    void RegisterToolSelectedEvent(std::function<void(const std::string&)> callback, MinigameType kind);
+    void RegisterToolSelectedEvent(std::function<void(const std::string&)> callback);
+    void CreateCleanBroomsTextures();
+    void CreateWashHosesTextures();
+    void CreateBallToysTextures();
+    void DestroyCleanBroomsTextures();
+    void DestroyWashHosesTextures();
+    void DestroyBallToysTextures();
+    void SetUpFromLoadData(const std::string& defaultBroomId, const std::vector<std::string>& unlockedBrooms,
+                           const std::string& defaultBallId, const std::vector<std::string>& unlockedBalls,
+                           const std::string& defaultHoseId, const std::vector<std::string>& unlockedHoses);
+
+protected:
+    void awake() override;
+    void update() override;
+
+private:
+    // Shared by the five bowl starts; `built` is the kind the bowl object runs as.
+    void StartBowlMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* animal, bool isSuper, MinigameType type,
+                           MinigameType built);
+    // Refuses a start while another minigame runs (logged).
+    bool CanStart(MinigameType type) const;
+    // Logs that this kind cannot be played yet.
+    void RefuseUnavailable(MinigameType type) const;
+    // Checks a tool start of a kind that cannot be played yet: index, then availability.
+    void RefuseToolStart(MinigameType type, int index);
+    void RefuseToolStart(MinigameType type, const std::string& id);
+    void RestoreStatDecrease();
+    void ReturnToFPPIfNeeded();
+    engine::Routine ReturnToFPPNextFrame();
+    void SaveData();
+    int ToolCount(MinigameType kind) const;
+    KelTool* ToolAt(MinigameType kind, int index);
+    void CreateTextures(std::vector<KelTool*> tools, engine::Vector3 cameraPosition, engine::Vector3 toolRotation);
+
+    MinigameType runningMinigame = MinigameType::Null;
+    // Each stat's roster decay switch (health, food, hygiene, fun) at the start.
+    std::array<bool, 4> keptDecaySwitches{true, true, true, true};
 };

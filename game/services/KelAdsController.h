@@ -30,6 +30,9 @@ public:
     static RewardedVideoResult NextVideoResult() { return nextResult; }
 
     static inline bool InterstitialAdsActive = true;
+    // The minigame screens offer their skip buttons (video or gold by screen).
+    bool _allowSkipButtonsInMinigames = true;
+    bool AllowSkipButtonInMinigames() const { return _allowSkipButtonsInMinigames; }
     bool removeRewardedVideosWithInterstitials = true;
     int videosRequested = 0;
     UIScreen lastAdLocation = UIScreen::ShelterMenu;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/object.h"
+#include "game/care/MinigameType.h"
 #include "game/care/StatType.h"
 #include "game/economy/Message.h"
 #include "game/economy/ShopScreenType.h"
@@ -30,6 +31,9 @@ class KelUIBottomMenu;
 class KelUIShelterMenu;
 class KelUIOptionsMenu;
 class KelUIStatsMenu;
+class KelUIMinigameMenu;
+class KelUIPreMinigameMenu;
+struct KelNutriment;
 class KelUIRewardScreen;
 class KelUILevelUpScreen;
 class KelUIMessage;
@@ -77,6 +81,8 @@ public:
     KelUIShelterMenu* shelterMenu = nullptr;
     KelUIOptionsMenu* optionsMenu = nullptr;
     KelUIStatsMenu* statsMenu = nullptr;
+    KelUIMinigameMenu* minigameMenu = nullptr;
+    KelUIPreMinigameMenu* preMinigameMenu = nullptr;
     KelUIAnimalsMenu* animalMenu = nullptr;
     KelUIAnimalDetailsMenu* animalDetailsMenu = nullptr;
     KelUIChangeNameScreen* changeNameScreen = nullptr;
@@ -91,6 +97,8 @@ public:
     engine::CanvasScaler* _canvasScaler = nullptr;
     KelSpriteProvider* _spriteProvider = nullptr;
     FPPToggle* FPP = nullptr;
+    // Builds a fresh hint hand under the given parent (care minigame screens).
+    std::function<engine::GameObject*(engine::GameObject* parent)> TutorialHandPrefab;
     std::string DefaultNominalBar = "BarNominal";
     std::string DefaultWarningBar = "BarWarning";
     std::string DefaultDangerBar = "BarDanger";
@@ -141,8 +149,44 @@ public:
     void HideAnimalDetailsMenu();
     void ShowChangeNameScreen(KelAnimal* animal);
     void HideChangeNameScreen();
+    // Care road: the stats menu of one need, the item or tool choice and the minigame start.
+    // Raises the need of one animal by the amount restored.
+    using StatAction = std::function<void(std::uint8_t)>;
+    void ShowStatsMenu(StatType statType, KelAnimal* animal);
+    void HideStatsMenu(bool returnAnimal);
+    // Places the animal and the details camera for the need.
+    void MoveCameraToProperStatLocation(StatType statType, KelAnimal* animal, float movementTime);
+    void ShowFoodPreMinigameContent(StatAction properAction, std::uint8_t foodRestoredByFood, KelAnimal* animal);
+    void ShowWaterPreMinigameContent(StatAction properAction, std::uint8_t foodRestoredByWater, KelAnimal* animal);
+    void ShowSnackPreMinigameContent(StatAction properAction, std::uint8_t foodRestoredBySnack, KelAnimal* animal);
+    void ShowMedicinePreMinigameContent(StatAction properAction, std::uint8_t healthRestoredByMedicine,
+                                        KelAnimal* animal);
+    void ShowPreMininigameWindow(MinigameType type, KelAnimal* animal);
+    void ShowMinigameAfterPreMinigameScreen();
+    void ShowFoodMinigameMenu(KelAnimal* animal, bool superFood);
+    void ShowWaterMinigameMenu(KelAnimal* animal, bool superWater);
+    void ShowSnackMinigameMenu(KelAnimal* animal, bool superSnack);
+    void ShowMedicineMinigameMenu(KelAnimal* animal, bool superMedicine);
+    void ShowBallMinigameMenu(KelAnimal* animal, int toolIndex);
+    void ShowBallMinigameMenu(KelAnimal* animal, const std::string& toolId);
+    void ShowCleaningMinigameMenu(KelAnimal* animal, int toolIndex);
+    void ShowCleaningMinigameMenu(KelAnimal* animal, const std::string& toolId);
+    void ShowWashMinigameMenu(KelAnimal* animal, int toolIndex);
+    void ShowWashMinigameMenu(KelAnimal* animal, const std::string& toolId);
+    void ShowNutrimentMinigameMenu(KelAnimal* animal, const KelNutriment& nutriment);
+    void ShowBandageMinigameMenu(StatAction actionOnComplete, std::uint8_t amountToIncrease, KelAnimal* animal);
+    void ShowExamineMinigameMenu(StatAction actionOnComplete, std::uint8_t amountToIncrease, KelAnimal* animal);
+    void ShowWalkMinigameMenu(StatAction properAction, std::uint8_t funRestoredByWalk, KelAnimal* animal);
+    void ShowPettingMinigameMenu(StatAction properAction, std::uint8_t funRestoredByPet, KelAnimal* animal);
+    void ShowBallMinigameToolSelectionMenu(StatAction properAction, std::uint8_t funRestoredByBall, KelAnimal* animal);
+    void ShowCleanToolSelectionMenu(StatAction properAction, std::uint8_t hygieneRestoredByClean, KelAnimal* animal);
+    void ShowWashToolSelectionMenu(StatAction actionOnComplete, std::uint8_t amountToIncrease, KelAnimal* animal);
+    void ShowToolMenu(MinigameType type, KelAnimal* animal);
+    // Hides the minigame screen and stops the running minigame.
+    void HideMinigameMenu();
+    // The nutriment view over the current screens, after a nutriment minigame.
+    void ShowFinishedNutrimentView();
     // Screens whose content comes later: they log and do nothing yet.
-    void ShowStatsMenu(StatType type, KelAnimal* animal);
     void ShowCageUpgradeMenu(KelAnimal* animal);
     void ShowPhotoModeMenu(KelAnimal* animal);
     void ShowPhotoModeBlockedPopup();

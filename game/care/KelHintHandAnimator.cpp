@@ -1,0 +1,14 @@
+#include "game/care/KelHintHandAnimator.h"
+
+void KelHintHandAnimator::SetBool(const std::string& name, bool value) { parameters_[name] = value; }
+
+bool KelHintHandAnimator::GetBool(const std::string& name) const {
+    auto it = parameters_.find(name);
+    return it != parameters_.end() && it->second;
+}
+
+std::string KelHintHandAnimator::ActiveParameter() const {
+    for (const auto& [name, on] : parameters_)
+        if (on) return name;
+    return "";
+}

@@ -1,0 +1,85 @@
+#include "game/care/KelUIActionsMenu.h"
+
+#include "engine/ui_controls.h"
+#include "engine/ui_graphics.h"
+#include "game/animals/KelAnimal.h"
+#include "game/care/KelMinigameController.h"
+#include "game/core/KelGameManager.h"
+#include "game/ui/KelUIBar.h"
+#include "game/ui/KelUIController.h"
+
+namespace {
+constexpr float kInactiveAlpha = 0.4f;
+
+KelUIController* ui() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    return gm ? gm->uiController : nullptr;
+}
+
+// Images and texts of the object and its children that are active.
+template <class T>
+std::vector<T*> activeOf(engine::GameObject* o) {
+    std::vector<T*> out;
+    for (T* c : o->getComponentsInChildren<T>(false))
+        if (c->isActiveAndEnabled()) out.push_back(c);
+    return out;
+}
+
+void Draw(engine::GameObject* button, bool usable) {
+    if (!button) return;
+    const float alpha = usable ? 1.f : kInactiveAlpha;
+    for (auto* img : activeOf<engine::Image>(button)) img->setAlpha(alpha);
+    for (auto* txt : activeOf<engine::TextLabel>(button)) txt->setAlpha(alpha);
+    auto buttons = activeOf<engine::Button>(button);
+    if (!buttons.empty()) buttons.front()->setInteractable(usable);
+}
+}  // namespace
+
+void KelUIActionsMenu::Show(std::uint8_t value, std::uint8_t max, StatAction action, KelAnimal* a) {
+    statValue = value;
+    maxStatValue = max;
+    properAction = std::move(action);
+    animal = a;
+    gameObject().setActive(true);
+    SetUpBars();
+    SetUpButtons();
+}
+
+void KelUIActionsMenu::Hide() { gameObject().setActive(false); }
+
+void KelUIActionsMenu::UpdateWarningIndicators(bool on) {
+    for (engine::GameObject* w : warningIndicators) {
+        if (!w) continue;
+        w->setActive(on);
+        if (!on) continue;
+        if (auto* img = w->getComponent<engine::Image>()) img->setAlpha(1.f);
+    }
+}
+
+void KelUIActionsMenu::ActionButtonClicked() {
+    KelUIController* c = ui();
+    if (!c) return;
+    c->HideStatsMenu(false);
+    c->HideTopMenu();
+    c->HideRightMenu();
+}
+
+void KelUIActionsMenu::SetButtonActive(engine::GameObject* button, bool active) {
+    Draw(button, KelGameManager::DEBUG_MODE || active);
+}
+
+void KelUIActionsMenu::SetUpBar(engine::GameObject* button, std::uint8_t amount) const {
+    if (!button) return;
+    if (auto* bar = button->getComponentInChildren<KelUIBar>(true))
+        bar->SetProperBarLengthAndColor(statValue, maxStatValue, amount);
+}
+
+void KelUIActionsMenu::SetUpButton(engine::GameObject* button, StatType stat, MinigameType minigame) const {
+    const bool available = KelMinigameController::IsMinigameAvailable(minigame);
+    // A minigame the game cannot run yet stays inactive, debug mode or not.
+    if (!available) {
+        Draw(button, false);
+        return;
+    }
+    SetButtonActive(button, animal && animal->IsMinigameActive(stat, minigame));
+}

@@ -1,0 +1,253 @@
+#include "game/care/KelUIMinigameMenu.h"
+
+#include <memory>
+
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "game/animals/KelAnimal.h"
+#include "game/animals/KelAnimalModel.h"
+#include "game/animals/KelAnimalPositionController.h"
+#include "game/care/KelInputController.h"
+#include "game/care/KelMinigameController.h"
+#include "game/care/KelUIBandageMinigameMenu.h"
+#include "game/care/KelUIExamineMinigameMenu.h"
+#include "game/care/KelUIStandartMinigameMenu.h"
+#include "game/core/KelGameManager.h"
+#include "game/core/RoutineHost.h"
+#include "game/economy/KelMissionsController.h"
+#include "game/economy/KelTutorialController.h"
+#include "game/services/KelAdsController.h"
+#include "game/shelter/FPPInteractions.h"
+#include "game/shelter/FPPToggle.h"
+#include "game/ui/KelUIController.h"
+
+namespace {
+KelGameManager* manager() { return KelGameManager::instance.get(); }
+KelUIController* screens() {
+    KelGameManager* gm = manager();
+    return gm ? gm->uiController : nullptr;
+}
+KelMinigameController* minigames() {
+    KelGameManager* gm = manager();
+    return gm ? gm->minigameController : nullptr;
+}
+void countMission(MissionType type) {
+    KelGameManager* gm = manager();
+    if (gm && gm->missionsController) gm->missionsController->OnMissionActionPerforemd(type);
+}
+
+// Keeps the animal and the camera at the need's viewpoint for a moment after the screen closes.
+engine::Routine HoldStatLocation(StatType stat, KelAnimal* animal, MinigameType kind) {
+    const float duration = kind == MinigameType::Walk || kind == MinigameType::Ball ? 1.f : 0.5f;
+    const bool forceRotation = kind == MinigameType::Wash || kind == MinigameType::Walk || kind == MinigameType::Ball;
+    for (float t = 0; t < duration; t += KelGameManager::DeltaTime) {
+        KelGameManager* gm = manager();
+        if (!gm) co_return;
+        if (forceRotation && t < 0.25f && gm->animalPositionController)
+            gm->animalPositionController->ForceAnimalRotation(animal, {0, 0, 0});
+        if (gm->uiController) gm->uiController->MoveCameraToProperStatLocation(stat, animal, 3 - t);
+        co_await engine::nextFrame();
+    }
+}
+
+engine::Routine DelayedPickup(_SCRIPTS::Qiv::RoutineHost* host, FPPToggle* fpp, FPPInteractions* interactions,
+                              int frames, float seconds, KelAnimal* animal) {
+    while (fpp && !fpp->IsFPPActive()) co_await engine::nextFrame();
+    for (int i = 0; i < frames; ++i) co_await engine::nextFrame();
+    if (seconds > 0) co_await engine::waitSeconds(seconds);
+    if (interactions) interactions->PickupAnimal(animal);
+    if (fpp) fpp->HandleCurrentState();
+    engine::Destroy(&host->gameObject());
+}
+}  // namespace
+
+void KelUIMinigameMenu::onEnable() { RebuildMenuMap(); }
+
+void KelUIMinigameMenu::RebuildMenuMap() {
+    MinigameMenu = {
+        {MinigameType::Walk, WalkMinigameMenu},         {MinigameType::Pet, PetMinigameMenu},
+        {MinigameType::Ball, BallMinigameMenu},         {MinigameType::Clean, CleanMinigameMenu},
+        {MinigameType::Wash, WashMinigameMenu},         {MinigameType::Examine, ExamineMinigameMenu},
+        {MinigameType::Medicine, MedicineMinigameMenu}, {MinigameType::Food, FoodMinigameMenu},
+        {MinigameType::Water, WaterMinigameMenu},       {MinigameType::Snack, SnackMinigameMenu},
+        {MinigameType::Bandage, BandageMinigameMenu},   {MinigameType::Nutriment, NutrimentMinigameMenu},
+    };
+}
+
+void KelUIMinigameMenu::Prepare(StatAction action, std::uint32_t amount, StatType stat) {
+    bonusValue = 0;
+    statType = stat;
+    MinigameCompleted.clear();
+    MinigameCompleted.push_back([action = std::move(action), amount] {
+        if (action) action(static_cast<std::uint8_t>(amount));
+        countMission(MissionType::Minigames);
+    });
+    MinigameCompletedPriotrity.clear();
+    MinigameCompletedPriotrity.push_back([] {});
+}
+
+void KelUIMinigameMenu::ShowPrepared() { gameObject().setActive(true); }
+
+void KelUIMinigameMenu::Show(StatAction action, std::uint32_t amount, StatType stat) {
+    Prepare(std::move(action), amount, stat);
+    ShowPrepared();
+}
+
+KelUIStandartMinigameMenu* KelUIMinigameMenu::StartMinigame(KelAnimal* a, MinigameType type, StatType, bool bonus) {
+    bonusValue = 0;
+    if (bonus) {
+        const auto& bonuses = KelMinigameController::GoldCoinMinigameBonuses();
+        if (auto it = bonuses.find(type); it != bonuses.end()) bonusValue = it->second;
+    }
+    if (type == MinigameType::Wash) {
+        MinigameCompleted.push_back([this] {
+            if (animal && animal->MyModel) animal->MyModel->HideDirtTexture();
+            countMission(MissionType::Wash);
+        });
+    }
+    if (MinigameMenu.empty()) RebuildMenuMap();
+    auto found = MinigameMenu.find(type);
+    KelUIStandartMinigameMenu* screen = found != MinigameMenu.end() ? found->second : nullptr;
+
+    animal = a;
+    runningMinigame = type;
+    ++careAction;
+    finished = false;
+    MinigameCompletedPriotrity.push_back([this] {
+        if (animal) animal->DeactivateMinigame(statType, runningMinigame);
+    });
+    if (!screen) {
+        engine::Log::error("Mingame not yet implemented!");
+        return nullptr;
+    }
+    if (type == MinigameType::Examine) {
+        screen->Show(a, type);
+        ExamineMinigameMenu->HideTargetReticle();
+    } else if (type == MinigameType::Bandage) {
+        BandageMinigameMenu->Show(a, type);
+    } else {
+        screen->Show(a, type);
+    }
+    if (KelMinigameController::AutoFinishMinigames())
+        screen->onMinigameFinishedAction = [this] { OnFinishButtonClicked(); };
+    else
+        screen->onMinigameFinishedAction = nullptr;
+    return screen;
+}
+
+void KelUIMinigameMenu::Hide() {
+    gameObject().setActive(false);
+    KelUIController* ui = screens();
+    if (ui) ui->MoveCameraToProperStatLocation(statType, animal, 10);
+    auto found = MinigameMenu.find(runningMinigame);
+    if (found == MinigameMenu.end() || !found->second) {
+        engine::Log::error("Mingame not yet implemented!");
+    } else if (runningMinigame == MinigameType::Bandage) {
+        BandageMinigameMenu->Hide();
+    } else {
+        found->second->Hide();
+    }
+    if (runningMinigame == MinigameType::Nutriment) return;
+    if (KelGameManager* gm = manager()) gm->startRoutine(HoldStatLocation(statType, animal, runningMinigame));
+}
+
+void KelUIMinigameMenu::OnFinishButtonClicked() {
+    // One care action completes once: a second click, an auto-finish after the
+    // button or a late skip must not count it or pay it again.
+    if (finished) return;
+    finished = true;
+
+    const auto priority = MinigameCompletedPriotrity;
+    for (const Handler& h : priority)
+        if (h) h();
+    const auto completed = MinigameCompleted;
+    for (const Handler& h : completed)
+        if (h) h();
+    KelUIController* ui = screens();
+    if (ui) ui->HideMinigameMenu();
+
+    const bool fromFirstPerson = FPPInteractions && FPPInteractions->DirectFPPInteraction;
+    switch (runningMinigame) {
+        case MinigameType::Wash:
+            if (FPP && FPP->IsFFPEnabled() && !AnimalWasAlreadyClean && fromFirstPerson) {
+                FPPInteractions->DirectFPPInteraction = false;
+                PickupAnimalLater(0, 0, animal);
+            } else if (AnimalWasAlreadyClean && fromFirstPerson) {
+                FPPInteractions->DirectFPPInteraction = false;
+                if (ui) ui->ShowShelterMenu();
+                if (FPPToggle* toggle = FPP ? FPP : engine::SceneManager::findObjectOfType<FPPToggle>(true))
+                    toggle->HandleCurrentState();
+                PickupAnimalLater(5, 0.4f, animal);
+                return;
+            }
+            break;
+        case MinigameType::Nutriment:
+            if (ui) ui->ShowFinishedNutrimentView();
+            return;
+        default: break;
+    }
+    ShowReward();
+}
+
+void KelUIMinigameMenu::ShowReward() {
+    KelGameManager* gm = manager();
+    KelUIController* ui = screens();
+    if (!gm || !ui) return;
+    if (gm->tutorialController && gm->tutorialController->IsAgilityTutorialActive) {
+        ui->ShowRewardScreen(statType, bonusValue, animal);
+        return;
+    }
+    if (gm->CompleteMission()) {
+        ui->ShowNextLevelScreen(true, bonusValue, animal, nullptr);
+        return;
+    }
+    ui->ShowRewardScreen(statType, bonusValue, animal);
+}
+
+void KelUIMinigameMenu::PickupAnimalLater(int frames, float seconds, KelAnimal* a) {
+    auto* host = engine::GameObject::create("DelayedAnimalPickup")->addComponent<_SCRIPTS::Qiv::RoutineHost>();
+    host->startRoutine(DelayedPickup(host, FPP, FPPInteractions, frames, seconds, a));
+}
+
+void KelUIMinigameMenu::OnNextButtonClicked() {
+    KelGameManager* gm = manager();
+    if (gm && gm->inputController) gm->inputController->ActiveMinigame = MinigameType::BandageStageTwo;
+    if (KelMinigameController* c = minigames()) c->NextBandageStage();
+    if (BandageMinigameMenu) BandageMinigameMenu->NextStage();
+}
+
+void KelUIMinigameMenu::SkipAndFinish() {
+    if (finished) return;
+    if (KelMinigameController* c = minigames()) c->SkipMinigame();
+    OnFinishButtonClicked();
+}
+
+bool KelUIMinigameMenu::PaySkipInGold() {
+    return KelGameManager::GoldCoins != 0 &&
+           KelGameManager::PayGoldCoins(static_cast<std::uint32_t>(KelMinigameController::PayGoldForSkipMinigame), false);
+}
+
+void KelUIMinigameMenu::OnSkipButtonClicked() {
+    KelGameManager* gm = manager();
+    if (!gm || !gm->adsController || finished) return;
+    // A video that ends after this care action was finished skips nothing.
+    const std::uint64_t askedFor = careAction;
+    gm->adsController->PlayRewardVideoAd(
+        [this, askedFor] {
+            if (careAction == askedFor) SkipAndFinish();
+        },
+        UIScreen::MinigameScreen);
+}
+
+void KelUIMinigameMenu::OnSkipForGoldButtonClicked() {
+    if (finished) return;
+    if (PaySkipInGold()) SkipAndFinish();
+}
+
+void KelUIMinigameMenu::OnNutrimentSkipButtonClicked() {
+    if (finished) return;
+    if (PaySkipInGold())
+        SkipAndFinish();
+    else
+        OnSkipButtonClicked();
+}
