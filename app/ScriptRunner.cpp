@@ -23,6 +23,8 @@
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalData.h"
+#include "game/care/KelFoodAndMedicineMinigame.h"
+#include "game/care/KelMinigameController.h"
 #include "game/shelter/KelCage.h"
 #include "game/shelter/KelCageManager.h"
 #include "game/core/KelLanguageController.h"
@@ -248,5 +250,17 @@ std::string ScriptRunner::Dump() {
             animals.push_back(a);
         }
     j["animals"] = animals;
+    KelMinigameController* minigames = gm ? gm->minigameController : nullptr;
+    if (minigames && minigames->RunningMinigame() != MinigameType::Null) {
+        nlohmann::ordered_json m;
+        m["type"] = MinigameTypeName(minigames->RunningMinigame());
+        if (const auto& bowl = minigames->foodStatAndMedicineMinigames) {
+            m["progress"] = bowl->Progress();
+            m["goal"] = KelFoodAndMedicineMinigame::maxProgressValue;
+        }
+        j["minigame"] = m;
+    } else {
+        j["minigame"] = nullptr;
+    }
     return j.dump();
 }

@@ -23,11 +23,12 @@ std::vector<std::string> split(const std::string& path) {
     return parts;
 }
 
-engine::GameObject* findNamed(engine::GameObject* root, const std::string& name) {
-    if (root->name() == name) return root;
-    for (engine::GameObject* child : root->children())
-        if (engine::GameObject* found = findNamed(child, name)) return found;
-    return nullptr;
+// Every object, depth first, reached by `rest` from an object named `name`.
+void findPaths(engine::GameObject* root, const std::string& name, const std::string& rest,
+               std::vector<engine::GameObject*>& out) {
+    if (root->name() == name)
+        if (engine::GameObject* end = rest.empty() ? root : root->find(rest)) out.push_back(end);
+    for (engine::GameObject* child : root->children()) findPaths(child, name, rest, out);
 }
 
 const char* kindOf(engine::GameObject* o) {
@@ -79,15 +80,16 @@ void collect(engine::GameObject* o, nlohmann::ordered_json& out) {
 engine::GameObject* UiInspector::Find(const std::string& path) {
     const auto parts = split(path);
     if (parts.empty()) return nullptr;
+    std::string rest;
+    for (std::size_t k = 1; k < parts.size(); ++k) rest += (k > 1 ? "/" : "") + parts[k];
+    // Prefer a visible match: several screens may hold a "Panel" with the same children.
+    std::vector<engine::GameObject*> found;
     for (int i = 0; i < engine::SceneManager::sceneCount(); ++i)
-        for (engine::GameObject* root : engine::SceneManager::getSceneAt(i)->rootObjects()) {
-            engine::GameObject* start = findNamed(root, parts[0]);
-            if (!start) continue;
-            std::string rest;
-            for (std::size_t k = 1; k < parts.size(); ++k) rest += (k > 1 ? "/" : "") + parts[k];
-            return rest.empty() ? start : start->find(rest);
-        }
-    return nullptr;
+        for (engine::GameObject* root : engine::SceneManager::getSceneAt(i)->rootObjects())
+            findPaths(root, parts[0], rest, found);
+    for (engine::GameObject* o : found)
+        if (o->activeInHierarchy()) return o;
+    return found.empty() ? nullptr : found.front();
 }
 
 std::string UiInspector::WhyNotPressable(const std::string& path) {
