@@ -51,61 +51,54 @@ void KelAnimalStatus::Increase(std::uint8_t& value, std::uint8_t increase, std::
 
 void KelAnimalStatus::DecreaseHealth(std::uint8_t healthDecrease) {
     Decrease(Health, healthDecrease, minHealth);
-    HealthWarningStatus = CheckForStatWarningStatus(Health, maxHealth);
-    HealthGreenStatus = CheckForGreenStatus(Health, maxHealth);
+    UpdateFlags(Health, maxHealth, HealthWarningStatus, HealthGreenStatus);
 }
 
 void KelAnimalStatus::DecreaseFood(std::uint8_t foodDecrease) {
     Decrease(Food, foodDecrease, minFood);
-    FoodWarningStatus = CheckForStatWarningStatus(Food, maxFood);
-    FoodGreenStatus = CheckForGreenStatus(Food, maxFood);
+    UpdateFlags(Food, maxFood, FoodWarningStatus, FoodGreenStatus);
 }
 
 void KelAnimalStatus::DecreaseHygiene(std::uint8_t hygieneDecrease) {
     Decrease(Hygiene, hygieneDecrease, minHygiene);
-    HygieneWarningStatus = CheckForStatWarningStatus(Hygiene, maxHygiene);
-    HygieneGreenStatus = CheckForGreenStatus(Hygiene, maxHygiene);
+    UpdateFlags(Hygiene, maxHygiene, HygieneWarningStatus, HygieneGreenStatus);
 }
 
 void KelAnimalStatus::DecreaseFun(std::uint8_t funDecrease) {
     Decrease(Fun, funDecrease, minFun);
-    FunWarningStatus = CheckForStatWarningStatus(Fun, maxFun);
-    FunGreenStatus = CheckForGreenStatus(Fun, maxFun);
+    UpdateFlags(Fun, maxFun, FunWarningStatus, FunGreenStatus);
 }
 
 void KelAnimalStatus::IncreaseHealth(std::uint8_t increaseValue) {
     Increase(Health, increaseValue, maxHealth);
-    HealthWarningStatus = CheckForStatWarningStatus(Health, maxHealth);
-    HealthGreenStatus = CheckForGreenStatus(Health, maxHealth);
+    UpdateFlags(Health, maxHealth, HealthWarningStatus, HealthGreenStatus);
 }
 
 void KelAnimalStatus::IncreaseFood(std::uint8_t increaseValue) {
     Increase(Food, increaseValue, maxFood);
-    FoodWarningStatus = CheckForStatWarningStatus(Food, maxFood);
-    FoodGreenStatus = CheckForGreenStatus(Food, maxFood);
+    UpdateFlags(Food, maxFood, FoodWarningStatus, FoodGreenStatus);
 }
 
 void KelAnimalStatus::IncreaseHygiene(std::uint8_t increaseValue) {
     Increase(Hygiene, increaseValue, maxHygiene);
-    HygieneWarningStatus = CheckForStatWarningStatus(Hygiene, maxHygiene);
-    HygieneGreenStatus = CheckForGreenStatus(Hygiene, maxHygiene);
+    UpdateFlags(Hygiene, maxHygiene, HygieneWarningStatus, HygieneGreenStatus);
 }
 
 void KelAnimalStatus::IncreaseFun(std::uint8_t increaseValue) {
     Increase(Fun, increaseValue, maxFun);
-    FunWarningStatus = CheckForStatWarningStatus(Fun, maxFun);
-    FunGreenStatus = CheckForGreenStatus(Fun, maxFun);
+    UpdateFlags(Fun, maxFun, FunWarningStatus, FunGreenStatus);
 }
 
 void KelAnimalStatus::CheckIndicators() {
-    HealthWarningStatus = CheckForStatWarningStatus(Health, maxHealth);
-    FoodWarningStatus = CheckForStatWarningStatus(Food, maxFood);
-    HygieneWarningStatus = CheckForStatWarningStatus(Hygiene, maxHygiene);
-    FunWarningStatus = CheckForStatWarningStatus(Fun, maxFun);
-    HealthGreenStatus = CheckForGreenStatus(Health, maxHealth);
-    FoodGreenStatus = CheckForGreenStatus(Food, maxFood);
-    HygieneGreenStatus = CheckForGreenStatus(Hygiene, maxHygiene);
-    FunGreenStatus = CheckForGreenStatus(Fun, maxFun);
+    UpdateFlags(Health, maxHealth, HealthWarningStatus, HealthGreenStatus);
+    UpdateFlags(Food, maxFood, FoodWarningStatus, FoodGreenStatus);
+    UpdateFlags(Hygiene, maxHygiene, HygieneWarningStatus, HygieneGreenStatus);
+    UpdateFlags(Fun, maxFun, FunWarningStatus, FunGreenStatus);
+}
+
+void KelAnimalStatus::UpdateFlags(std::uint8_t value, std::uint8_t max, bool& warning, bool& green) {
+    warning = CheckForStatWarningStatus(value, max);
+    green = CheckForGreenStatus(value, max);
 }
 
 bool KelAnimalStatus::CheckForStatWarningStatus(std::uint8_t value, std::uint8_t max) {

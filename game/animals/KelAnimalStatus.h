@@ -66,4 +66,6 @@ public:
 private:
     static void Decrease(std::uint8_t& value, std::uint8_t decrease, std::uint8_t floor);
     static void Increase(std::uint8_t& value, std::uint8_t increase, std::uint8_t max);
+    // Sets the warning and green flags of one stat from its value.
+    static void UpdateFlags(std::uint8_t value, std::uint8_t max, bool& warning, bool& green);
 };
