@@ -8,7 +8,6 @@
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelMessageController.h"
 #include "game/economy/KelShelterRatingController.h"
-#include "game/services/KelAdsController.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/ShowCanvasMode.h"
 
@@ -24,8 +23,7 @@ void KelUILevelUpScreen::Show(std::uint32_t cashReward, std::uint32_t coinsRewar
     onExit = std::move(exit);
     currentCashReward = cashReward;
     currentCoinsReward = coinsReward;
-    paid = false;
-    ++showing;
+    payout.NewShowing();
     if (auto* t = cashAmountLabelText.Component()) t->setText(std::to_string(cashReward));
     if (auto* t = coinsAmountLabelText.Component()) t->setText(std::to_string(coinsReward));
     if (rewardTitleLabel)
@@ -54,20 +52,10 @@ void KelUILevelUpScreen::UpdateRatingEmoji() {
 
 void KelUILevelUpScreen::OnOkButtonClicked() { OnExit(1); }
 
-void KelUILevelUpScreen::On2XButtonClicked() {
-    KelGameManager* gm = KelGameManager::instance.get();
-    if (!gm || !gm->adsController || paid) return;
-    const std::uint64_t askedFor = showing;
-    gm->adsController->PlayRewardVideoAd(
-        [this, askedFor] {
-            if (showing == askedFor) OnExit(2);
-        },
-        UIScreen::LevelUpScreen);
-}
+void KelUILevelUpScreen::On2XButtonClicked() { payout.RequestVideo(UIScreen::LevelUpScreen, [this] { OnExit(2); }); }
 
 void KelUILevelUpScreen::OnExit(std::uint32_t multiplier) {
-    if (paid) return;  // OK and 2X pay once per showing
-    paid = true;
+    if (!payout.Claim()) return;
     if (onExit) onExit();
     KelGameManager::AddGoldCoins(multiplier * currentCoinsReward, true, true);
     KelGameManager::AddMoney(multiplier * currentCashReward);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/object.h"
+#include "game/ui/RewardPayout.h"
 #include "game/core/ComponentReference.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ public:
     void OnOkButtonClicked();
     void On2XButtonClicked();
     void OnExit(std::uint32_t multiplier);
-    bool Paid() const { return paid; }
+    bool Paid() const { return payout.Paid(); }
 
 protected:
     void awake() override;
@@ -42,6 +43,5 @@ protected:
 private:
     ComponentReference<engine::TextLabel> cashAmountLabelText;
     ComponentReference<engine::TextLabel> coinsAmountLabelText;
-    bool paid = false;
-    std::uint64_t showing = 0;
+    RewardPayout payout;
 };

@@ -9,15 +9,13 @@
 #include "game/core/KelAudioController.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelMessageController.h"
-#include "game/services/KelAdsController.h"
 #include "game/shelter/FPPToggle.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/ShowCanvasMode.h"
 
 void KelUIRewardScreen::ShowAmountAndTitle(std::uint32_t reward, const char* titleKey) {
     currentReward = reward;
-    paid = false;
-    ++showing;
+    payout.NewShowing();
     if (rewardAmountLabel)
         if (auto* text = rewardAmountLabel->getComponentInChildren<engine::TextLabel>(true))
             text->setText(std::to_string(reward));
@@ -49,21 +47,10 @@ void KelUIRewardScreen::Show(std::uint32_t reward, StatType type, KelAnimal* a) 
 
 void KelUIRewardScreen::OnOkButtonClicked() { OnExit(1); }
 
-void KelUIRewardScreen::On2XButtonClicked() {
-    KelGameManager* gm = KelGameManager::instance.get();
-    if (!gm || !gm->adsController || paid) return;
-    // A video that ends after this showing was closed pays nothing.
-    const std::uint64_t askedFor = showing;
-    gm->adsController->PlayRewardVideoAd(
-        [this, askedFor] {
-            if (showing == askedFor) OnExit(2);
-        },
-        UIScreen::RewardScreen);
-}
+void KelUIRewardScreen::On2XButtonClicked() { payout.RequestVideo(UIScreen::RewardScreen, [this] { OnExit(2); }); }
 
 void KelUIRewardScreen::OnExit(std::uint32_t multiplier) {
-    if (paid) return;  // OK and 2X pay once per showing
-    paid = true;
+    if (!payout.Claim()) return;
     KelGameManager* gm = KelGameManager::instance.get();
     if (FPP && FPP->IsFFPEnabled() && statsMenu) statsMenu->ClearAnimal();
     KelGameManager::AddGoldCoins(multiplier * currentReward, true, true);

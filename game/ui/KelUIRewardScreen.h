@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/object.h"
+#include "game/ui/RewardPayout.h"
 #include "game/care/StatType.h"
 
 namespace engine {
@@ -33,10 +34,9 @@ public:
     void OnExit(std::uint32_t multiplier);
 
     // True once this showing has paid (OK, or 2X after the video).
-    bool Paid() const { return paid; }
+    bool Paid() const { return payout.Paid(); }
 
 private:
     void ShowAmountAndTitle(std::uint32_t reward, const char* titleKey);
-    bool paid = false;
-    std::uint64_t showing = 0;
+    RewardPayout payout;
 };
