@@ -1,0 +1,84 @@
+#include "game/animals/AnimalsSceneBuilder.h"
+
+#include "engine/audio.h"
+#include "engine/camera.h"
+#include "engine/camera_gestures.h"
+#include "engine/canvas.h"
+#include "engine/di_container.h"
+#include "engine/event_system.h"
+#include "engine/localization.h"
+#include "engine/material.h"
+#include "engine/paint.h"
+#include "engine/paths.h"
+#include "engine/physics.h"
+#include "engine/rect_transform.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/scene.h"
+#include "engine/ui_controls.h"
+#include "engine/ui_graphics.h"
+#include "game/animals/AnimalOutOfBoundsDetector.h"
+#include "game/animals/AnimalOutOfBoundsDetectorController.h"
+#include "game/animals/KelAnimalController.h"
+#include "game/animals/KelAnimalFactory.h"
+#include "game/animals/KelAnimalPositionController.h"
+#include "game/animals/KelAnimalsDatabaseLinking.h"
+#include "game/animals/KelSpeciesController.h"
+#include "game/animals/KelWaitingAnimalController.h"
+#include "game/animals/KelWaitingAnimalsControllerDatabaseLinking.h"
+#include "game/care/KelMinigameController.h"
+#include "game/core/KelGameManager.h"
+#include "game/ui/KelUIController.h"
+#include <memory>
+#include <string>
+#include <vector>
+
+using engine::GameObject;
+
+void AnimalsSceneBuilder::BuildRoster(KelGameManager* gm) {
+    gm->animalController->databaseLinking =
+        gm->animalController->gameObject().addComponent<KelAnimalsDatabaseLinking>();
+    gm->waitingAnimalController->WaitingAnimalIcons = {"WaitingAnimalCat", "WaitingAnimalDog", "WaitingAnimalRabbit",
+                                                        "WaitingAnimalOther", "WaitingAnimalRare"};
+    gm->waitingAnimalController->databaseLink =
+        gm->waitingAnimalController->gameObject().addComponent<KelWaitingAnimalsControllerDatabaseLinking>();
+}
+
+void AnimalsSceneBuilder::BuildBodies(KelGameManager* gm) {
+    // The factory reads the model catalogue when it is created; the bodies go under "Animals".
+    gm->animalFactory->AnimalContainer = GameObject::create("Animals");
+    if (const auto catalogue = engine::Resources::loadText(KelAnimalFactory::CatalogueResource))
+        gm->SpeciesController->LoadFromCatalogue(*catalogue);
+
+    // Activity points: clinic, bath, pen and the photo corner.
+    GameObject* pointsRoot = GameObject::create("AnimalActivityPoints");
+    const auto point = [pointsRoot](const char* name, engine::Vector3 position) {
+        GameObject* p = GameObject::create(name, pointsRoot);
+        p->transform().setPosition(position);
+        return p;
+    };
+    auto* positions = gm->animalPositionController;
+    positions->HealthSpawnPoint = point("HealthSpawnPoint", {20.f, 0.f, 10.f});
+    positions->WashSpawnPoint = point("WashSpawnPoint", {20.f, 0.f, 0.f});
+    positions->FunSpawnPoint = point("FunSpawnPoint", {-2.f, 0.f, -12.f});
+    positions->PhotoSpawnPoints = {point("PhotoSpawnPoint0", {10.f, 0.f, -10.f}),
+                                   point("PhotoSpawnPoint1", {11.5f, 0.f, -10.f}),
+                                   point("PhotoSpawnPoint2", {13.f, 0.f, -10.f})};
+
+    // The out-of-bounds guard below the pen floor, on only during the ball and walk minigames.
+    GameObject* detector = GameObject::create("AnimalOutOfBoundsDetector");
+    detector->transform().setPosition({0.f, -3.f, 0.f});
+    auto* detectorBox = detector->addComponent<engine::BoxCollider>();
+    detectorBox->setSize({400.f, 1.f, 400.f});
+    detectorBox->setIsTrigger(true);
+    detector->addComponent<AnimalOutOfBoundsDetector>();
+    GameObject::create("AnimalOutOfBoundsDetectorController")
+        ->addComponent<AnimalOutOfBoundsDetectorController>()
+        ->animalOutOfBoundsDetector = detector;
+
+    // The band-aid decal drawn over a bandaged wound.
+    auto* bandAid = GameObject::create("BandAidDecal", &gm->minigameController->gameObject())
+                        ->addComponent<engine::PaintDecal>();
+    bandAid->textureName = "BandAid";
+    gm->minigameController->BandageDecal = bandAid;
+}

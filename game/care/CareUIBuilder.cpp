@@ -1,0 +1,254 @@
+#include "game/care/CareUIBuilder.h"
+
+#include "engine/audio.h"
+#include "engine/camera.h"
+#include "engine/camera_gestures.h"
+#include "engine/canvas.h"
+#include "engine/di_container.h"
+#include "engine/event_system.h"
+#include "engine/localization.h"
+#include "engine/material.h"
+#include "engine/paint.h"
+#include "engine/paths.h"
+#include "engine/physics.h"
+#include "engine/rect_transform.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/scene.h"
+#include "engine/ui_controls.h"
+#include "engine/ui_graphics.h"
+#include "game/care/KelTutorialAnimationController.h"
+#include "game/care/KelUIBandageMinigameMenu.h"
+#include "game/care/KelUIExamineMinigameMenu.h"
+#include "game/care/KelUIFoodActionsMenu.h"
+#include "game/care/KelUIFunActionsMenu.h"
+#include "game/care/KelUIHealthActionsMenu.h"
+#include "game/care/KelUIHygieneActionsMenu.h"
+#include "game/care/KelUIMinigameMenu.h"
+#include "game/care/KelUIPreMinigameMenu.h"
+#include "game/care/KelUIStandartMinigameMenu.h"
+#include "game/care/KelUIStatsMenu.h"
+#include "game/core/KelGameManager.h"
+#include "game/ui/KelUIBar.h"
+#include "game/ui/KelUIController.h"
+#include "game/ui/SkipForGoldButtonGoldText.h"
+#include "game/ui/UIBuildKit.h"
+#include "game/ui/UIButton.h"
+#include <memory>
+#include <string>
+#include <vector>
+
+using engine::GameObject;
+using engine::Vector2;
+using namespace uikit;
+
+namespace {
+
+// One care button of a tray: its label and a bar previewing the need after the action.
+GameObject* trayButton(GameObject* tray, const std::string& name, const std::string& key, float x,
+                       std::function<void()> onClick) {
+    GameObject* b = &button(tray, name, key, kTopLeft, {x, -20}, {260, 200}, std::move(onClick))->gameObject();
+    GameObject* barObject = rect(b, "Bar", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, {0, 15}, {220, 36});
+    image(barObject, "BarBackground");
+    imageRect(barObject, "BarIncrease", "BarIncrease", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {0, 0}, {220, 36});
+    imageRect(barObject, "BarForeground", "BarNominal", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {0, 0}, {220, 36});
+    barObject->addComponent<KelUIBar>()->showIncreasePreview = true;
+    return b;
+}
+
+// A tray with its warning mark, hidden until the stats menu shows it.
+template <class Tray>
+Tray* actionTray(GameObject* root, const std::string& name) {
+    GameObject* o = rect(root, name, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, {0, 160}, {860, 240});
+    image(o, "TrayBackground", true);
+    auto* tray = o->addComponent<Tray>();
+    tray->warningIndicators.push_back(imageRect(o, "WarningIndicator", "WarningMark", kTopLeft, {-20, 20}, {50, 50}));
+    o->setActive(false);
+    return tray;
+}
+
+void buildStatsMenu(GameObject* c, KelUIController& ui) {
+    GameObject* root = stretched(c, "StatsMenu");
+    auto* menu = root->addComponent<KelUIStatsMenu>();
+    BUI::UIButton* nameButton =
+        button(root, "NameLabel", "", kTopLeft, {40, -140}, {460, 90}, [menu] { menu->OnNameLabelClicked(); });
+    menu->NameLabel = &nameButton->gameObject();
+    text(menu->NameLabel, "Name", "", kCenter, {30, 0}, {360, 80}, 42);
+    imageRect(menu->NameLabel, "SpeciesIcon", "", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {10, 0}, {70, 70});
+
+    GameObject* need = rect(root, "StatDisplay", kTopLeft, {40, -250}, {520, 130});
+    image(need, "TrayBackground", true);
+    menu->StatDisplayIcon = image(rect(need, "StatIcon", kTopLeft, {10, -10}, {90, 90}), "IconHealth");
+    menu->StatDisplayText = text(need, "StatName", "", kTopLeft, {110, -10}, {380, 50}, 38);
+    menu->StatDisplayBar = statBar(need, "StatBar", -70);
+
+    BUI::UIButton* hire = button(root, "HireHelpButton", "UI.HIREHELP", kBottomRight, {-40, 420}, {300, 130},
+                                 [menu] { menu->OnHireHelpButtonClicked(); });
+    menu->HireHelpButton = &hire->gameObject();
+    GameObject* price = rect(menu->HireHelpButton, "Price", kTopRight, {20, 30}, {140, 60});
+    image(price, "GoldCoinIcon");
+    menu->HireHelpButtonCostLabel = text(price, "Amount", "", kCenter, {0, 0}, {140, 60}, 30);
+    menu->UpgradeButton = &button(root, "UpgradeButton", "UI.UPGRADEPEN", kBottomRight, {-40, 260}, {300, 130},
+                                  [menu] { menu->OnUpgradeButtonClicked(); })
+                               ->gameObject();
+    button(root, "CloseButton", "UI.CLOSE", kBottomLeft, {40, 200}, {220, 110}, [menu] { menu->OnCloseButtonClicked(); });
+
+    auto* health = actionTray<KelUIHealthActionsMenu>(root, "HealthActions");
+    GameObject* h = &health->gameObject();
+    health->ExamineButton = trayButton(h, "ExamineButton", "UI.EXAMINE", 10, [health] { health->OnExamineButtonClicked(); });
+    health->MedicineButton = trayButton(h, "MedicineButton", "UI.MEDICINE", 300, [health] { health->OnMedicineButtonClicked(); });
+    health->BandageButton = trayButton(h, "BandageButton", "UI.BANDAGE", 590, [health] { health->OnBandageButtonClicked(); });
+    menu->HealthActions = health;
+
+    auto* food = actionTray<KelUIFoodActionsMenu>(root, "FoodActions");
+    GameObject* f = &food->gameObject();
+    food->FoodButton = trayButton(f, "FoodButton", "UI.FOOD", 10, [food] { food->OnFoodButtonClicked(); });
+    food->WaterButton = trayButton(f, "WaterButton", "UI.WATER", 300, [food] { food->OnWaterButtonClicked(); });
+    food->SnackButton = trayButton(f, "SnackButton", "UI.SNACK", 590, [food] { food->OnSnackButtonClicked(); });
+    menu->FoodActions = food;
+
+    auto* hygiene = actionTray<KelUIHygieneActionsMenu>(root, "HygieneActions");
+    GameObject* y = &hygiene->gameObject();
+    hygiene->CleanButton = trayButton(y, "CleanButton", "UI.CLEAN", 155, [hygiene] { hygiene->OnCleanButtonClicked(); });
+    hygiene->WashButton = trayButton(y, "WashButton", "UI.WASH", 445, [hygiene] { hygiene->OnWashButtonClicked(); });
+    menu->HygieneActions = hygiene;
+
+    auto* fun = actionTray<KelUIFunActionsMenu>(root, "FunActions");
+    GameObject* u = &fun->gameObject();
+    fun->WalkButton = trayButton(u, "WalkButton", "UI.WALK", 10, [fun] { fun->OnWalkButtonClicked(); });
+    fun->PetButton = trayButton(u, "PetButton", "UI.PET", 300, [fun] { fun->OnPetButtonClicked(); });
+    fun->BallButton = trayButton(u, "BallButton", "UI.BALL", 590, [fun] { fun->OnBallButtonClicked(); });
+    menu->FunActions = fun;
+
+    root->setActive(false);
+    ui.statsMenu = menu;
+}
+
+// ---- minigame screens and the item choice ----
+
+// The parts every minigame screen has: name label, progress bar, finish and skip buttons.
+template <class Screen>
+Screen* minigameScreen(GameObject* hub, KelUIMinigameMenu* menu, const std::string& name, bool nutriment = false) {
+    GameObject* root = stretched(hub, name);
+    auto* screen = root->addComponent<Screen>();
+    screen->NameLabel = imageRect(root, "NameLabel", "NameplateBackground", kTopLeft, {40, -140}, {460, 90});
+    text(screen->NameLabel, "Name", "", kCenter, {30, 0}, {360, 80}, 42);
+    imageRect(screen->NameLabel, "SpeciesIcon", "", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {10, 0}, {70, 70});
+    GameObject* bar = rect(root, "MinigameProgressBar", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}}, {0, -150}, {700, 60});
+    image(bar, "BarBackground");
+    imageRect(bar, "BarForeground", "BarNominal", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {0, 0}, {700, 60});
+    screen->MinigameProgressBar = bar->addComponent<KelUIBar>();
+    screen->FinishButton = &button(root, "FinishButton", "UI.FINISH", kBottomRight, {-60, 60}, {320, 140},
+                                   [menu] { menu->OnFinishButtonClicked(); })
+                                ->gameObject();
+    screen->SkipButton = &button(root, "SkipButton", "UI.SKIP", kBottomRight, {-60, 60}, {320, 140},
+                                 [menu] { menu->OnSkipButtonClicked(); })
+                              ->gameObject();
+    BUI::UIButton* gold = button(root, "SkipForGoldButton", "UI.SKIP", kBottomRight, {-60, 220}, {320, 140},
+                                 [menu, nutriment] {
+                                     if (nutriment)
+                                         menu->OnNutrimentSkipButtonClicked();
+                                     else
+                                         menu->OnSkipForGoldButtonClicked();
+                                 });
+    GameObject* price = rect(&gold->gameObject(), "Price", kTopRight, {20, 30}, {140, 60});
+    image(price, "GoldCoinIcon");
+    text(price, "Amount", "", kCenter, {0, 0}, {140, 60}, 30)->gameObject().addComponent<_SCRIPTS::Tamsk::SkipForGoldButtonGoldText>();
+    screen->SkipForGoldButton = &gold->gameObject();
+    screen->FinishButton->setActive(false);
+    screen->SkipForGoldButton->setActive(false);
+    root->setActive(false);
+    return screen;
+}
+
+// The minigame screens lie on their own canvas: the master canvas hides all of
+// its canvases when a minigame opens.
+void buildMinigameMenu(GameObject* uiRoot, KelUIController& ui) {
+    GameObject* c = rootCanvas(uiRoot, "UI_MinigameMenu", 10);
+    GameObject* hub = stretched(c, "MinigameMenu");
+    auto* menu = hub->addComponent<KelUIMinigameMenu>();
+    menu->WalkMinigameMenu = minigameScreen<KelUIStandartMinigameMenu>(hub, menu, "WalkMinigameMenu");
+    menu->PetMinigameMenu = minigameScreen<KelUIStandartMinigameMenu>(hub, menu, "PetMinigameMenu");
+    menu->BallMinigameMenu = minigameScreen<KelUIStandartMinigameMenu>(hub, menu, "BallMinigameMenu");
+    menu->CleanMinigameMenu = minigameScreen<KelUIStandartMinigameMenu>(hub, menu, "CleanMinigameMenu");
+    menu->WashMinigameMenu = minigameScreen<KelUIStandartMinigameMenu>(hub, menu, "WashMinigameMenu");
+    menu->MedicineMinigameMenu = minigameScreen<KelUIStandartMinigameMenu>(hub, menu, "MedicineMinigameMenu");
+    menu->FoodMinigameMenu = minigameScreen<KelUIStandartMinigameMenu>(hub, menu, "FoodMinigameMenu");
+    menu->WaterMinigameMenu = minigameScreen<KelUIStandartMinigameMenu>(hub, menu, "WaterMinigameMenu");
+    menu->SnackMinigameMenu = minigameScreen<KelUIStandartMinigameMenu>(hub, menu, "SnackMinigameMenu");
+    menu->NutrimentMinigameMenu =
+        minigameScreen<KelUIStandartMinigameMenu>(hub, menu, "NutrimentMinigameMenu", true);
+
+    auto* examine = minigameScreen<KelUIExamineMinigameMenu>(hub, menu, "ExamineMinigameMenu");
+    examine->TargetReticle = imageRect(&examine->gameObject(), "TargetReticle", "TargetReticle", kCenter, {0, 0}, {160, 160});
+    examine->TargetReticle->setActive(false);
+    menu->ExamineMinigameMenu = examine;
+
+    auto* bandage = minigameScreen<KelUIBandageMinigameMenu>(hub, menu, "BandageMinigameMenu");
+    GameObject* b = &bandage->gameObject();
+    bandage->MinigameNameText = text(b, "MinigameName", "", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}}, {0, -40}, {800, 80}, 48);
+    bandage->TutorialMessageText = text(b, "TutorialMessage", "", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, {0, 60}, {900, 80}, 36);
+    bandage->NextButton = &button(b, "NextButton", "UI.NEXT", kBottomRight, {-60, 60}, {320, 140},
+                                  [menu] { menu->OnNextButtonClicked(); })
+                               ->gameObject();
+    bandage->NextButton->setActive(false);
+    menu->BandageMinigameMenu = bandage;
+
+    hub->setActive(false);
+    ui.minigameMenu = menu;
+}
+
+// One item of the choice: its picture and a buy button with the price.
+engine::TextLabel* preMinigameItem(GameObject* p, const std::string& name, float x, engine::Image** picture,
+                                   std::function<void()> onClick) {
+    *picture = image(rect(p, name + "Image", kCenter, {x, 40}, {240, 240}), "");
+    BUI::UIButton* buy = button(p, name + "Button", "", kCenter, {x, -180}, {260, 110}, std::move(onClick));
+    image(rect(&buy->gameObject(), "icon", kCenter, {-70, 0}, {70, 70}), "MoneyIcon");
+    return text(&buy->gameObject(), "Cost", "", kCenter, {30, 0}, {150, 100}, 44);
+}
+
+void buildPreMinigameScreen(GameObject* c, KelUIController& ui) {
+    GameObject* p = panel(c, {1200, 760});
+    auto* screen = c->addComponent<KelUIPreMinigameMenu>();
+    screen->TitleLabelText = text(p, "Title", "", kCenter, {0, 300}, {900, 100}, 56);
+    screen->VetChoiceGiver = imageRect(p, "VetChoiceGiver", "CharacterVet", kCenter, {-420, 0}, {260, 420});
+    screen->ShelterLadyChoiceGiver =
+        imageRect(p, "ShelterLadyChoiceGiver", "CharacterShelterLady", kCenter, {-420, 0}, {260, 420});
+    screen->NormalCostText =
+        preMinigameItem(p, "Normal", -60, &screen->NormalDisplayImage, [screen] { screen->OnNormalButtonClicked(); });
+    screen->SuperCostText =
+        preMinigameItem(p, "Super", 300, &screen->SuperDisplayImage, [screen] { screen->OnSuperButtonClicked(); });
+    GameObject* bonus = rect(p, "GoldCoinsBonus", kCenter, {400, 200}, {180, 70});
+    image(rect(bonus, "icon", kCenter, {-60, 0}, {60, 60}), "GoldCoinIcon");
+    screen->GoldCoinsBonusText = text(bonus, "Amount", "", kCenter, {30, 0}, {120, 70}, 40);
+    button(p, "BackButton", "UI.BACK", kCenter, {0, -320}, {260, 100}, [screen] { screen->OnBackButtonClicked(); });
+    ui.preMinigameMenu = screen;
+}
+
+
+// Each minigame screen makes its own hand with the same picture and size on its first hint.
+void buildHintHand(GameObject* overlay, KelUIController& ui) {
+    GameObject* hand = KelTutorialAnimationController::BuildDefaultHand(overlay);
+    hand->setActive(false);
+    engine::Ref<GameObject> look = hand;
+    ui.TutorialHandPrefab = [look](GameObject* parent) {
+        GameObject* copy = KelTutorialAnimationController::BuildDefaultHand(parent);
+        if (GameObject* source = look.get()) {
+            copy->getComponent<engine::Image>()->setSpriteName(source->getComponent<engine::Image>()->spriteName());
+            copy->getComponent<engine::RectTransform>()->setSizeDelta(
+                source->getComponent<engine::RectTransform>()->sizeDelta());
+        }
+        return copy;
+    };
+}
+
+}  // namespace
+
+void CareUIBuilder::BuildCanvas(GameObject* c, const std::string& name, KelUIController& ui) {
+    if (name == "UI_StatsMenu") buildStatsMenu(c, ui);
+    if (name == "UI_PreMinigameScreen") buildPreMinigameScreen(c, ui);
+}
+
+void CareUIBuilder::BuildRoot(GameObject* uiRoot, KelUIController& ui) { buildMinigameMenu(uiRoot, ui); }
+
+void CareUIBuilder::BuildOverlay(GameObject* overlay, KelUIController& ui) { buildHintHand(overlay, ui); }
