@@ -124,6 +124,11 @@ BUI::UIButton* button(GameObject* parent, const std::string& name, const std::st
     return b;
 }
 
+// Registers a screen's back, close or cancel button for the back key.
+void backButton(KelUIController& ui, BUI::UIButton* b) {
+    ui.backButtons.push_back(b->gameObject().getComponent<engine::Button>());
+}
+
 // A popup panel that scales in and out.
 GameObject* panel(GameObject* canvas, Vector2 size) {
     GameObject* p = rect(canvas, "Panel", kCenter, {0, 0}, size);
@@ -410,9 +415,9 @@ void buildNoInternetScreen(GameObject* c, KelUIController& ui) {
     GameObject* p = panel(c, {900, 520});
     text(p, "Title", "UI.NOINTERNET", kCenter, {0, 160}, {800, 90}, 48);
     text(p, "Message", "UI.NOINTERNETMESSAGE", kCenter, {0, 20}, {800, 160}, 34);
-    button(p, "CloseButton", "UI.CLOSE", kCenter, {0, -170}, {280, 110}, [&ui] {
+    backButton(ui, button(p, "CloseButton", "UI.CLOSE", kCenter, {0, -170}, {280, 110}, [&ui] {
         if (ui.masterCanvas) ui.masterCanvas->Hide("UI_NoInternetConnectionScreen");
-    });
+    }));
     ui.NoInternetConnectionScreen = c;
 }
 
@@ -489,7 +494,8 @@ void buildAnimalsMenu(GameObject* hud, KelUIController& ui) {
     menu->AddMoreSpaceButton = &button(root, "AddMoreSpaceButton", "UI.ADDMORESPACE", kBottomLeft, {40, 200}, {320, 110},
                                        [menu] { menu->OnAddMoreSpaceButtonClicked(); })
                                     ->gameObject();
-    button(root, "CloseButton", "UI.CLOSE", kBottomLeft, {400, 200}, {220, 110}, [menu] { menu->OnCloseButtonClicked(); });
+    backButton(ui, button(root, "CloseButton", "UI.CLOSE", kBottomLeft, {400, 200}, {220, 110},
+                          [menu] { menu->OnCloseButtonClicked(); }));
     root->setActive(false);
     ui.animalMenu = menu;
 }
@@ -515,7 +521,8 @@ void buildChangeNameScreen(GameObject* c, KelUIController& ui, const std::string
     field->setTextLabel(text(input, "Text", "", kCenter, {0, 0}, {660, 90}, 40));
     field->setCharacterLimit(20);
     screen->nameInputField = field;
-    button(p, "CancelButton", "UI.CANCEL", kCenter, {-200, -170}, {300, 110}, [screen] { screen->OnCancelButtonClicked(); });
+    backButton(ui, button(p, "CancelButton", "UI.CANCEL", kCenter, {-200, -170}, {300, 110},
+                          [screen] { screen->OnCancelButtonClicked(); }));
     BUI::UIButton* confirm = button(p, "ConfirmButton", "UI.CONFIRM", kCenter, {200, -170}, {300, 110},
                                     [screen] { screen->OnConfirmButtonClicked(); });
     GameObject* price = rect(&confirm->gameObject(), "Price", kTopRight, {20, 30}, {120, 60});
@@ -593,7 +600,8 @@ void buildAnimalDetailsMenu(GameObject* c, KelUIController& ui) {
     menu->PickUpButton = &button(root, "PickUpButton", "UI.PICKUP", kBottomRight, {-1200, 200}, {220, 130},
                                  [menu] { menu->OnPickUpButtonClicked(); })
                               ->gameObject();
-    button(root, "CloseButton", "UI.CLOSE", kBottomLeft, {40, 200}, {220, 110}, [menu] { menu->OnCloseButtonClicked(); });
+    backButton(ui, button(root, "CloseButton", "UI.CLOSE", kBottomLeft, {40, 200}, {220, 110},
+                          [menu] { menu->OnCloseButtonClicked(); }));
     menu->FPP = ui.FPP;
     root->setActive(false);
     ui.animalDetailsMenu = menu;
@@ -646,7 +654,8 @@ void buildStatsMenu(GameObject* c, KelUIController& ui) {
     menu->UpgradeButton = &button(root, "UpgradeButton", "UI.UPGRADEPEN", kBottomRight, {-40, 260}, {300, 130},
                                   [menu] { menu->OnUpgradeButtonClicked(); })
                                ->gameObject();
-    button(root, "CloseButton", "UI.CLOSE", kBottomLeft, {40, 200}, {220, 110}, [menu] { menu->OnCloseButtonClicked(); });
+    backButton(ui, button(root, "CloseButton", "UI.CLOSE", kBottomLeft, {40, 200}, {220, 110},
+                          [menu] { menu->OnCloseButtonClicked(); }));
 
     auto* health = actionTray<KelUIHealthActionsMenu>(root, "HealthActions");
     GameObject* h = &health->gameObject();
@@ -776,7 +785,8 @@ void buildPreMinigameScreen(GameObject* c, KelUIController& ui) {
     GameObject* bonus = rect(p, "GoldCoinsBonus", kCenter, {400, 200}, {180, 70});
     image(rect(bonus, "icon", kCenter, {-60, 0}, {60, 60}), "GoldCoinIcon");
     screen->GoldCoinsBonusText = text(bonus, "Amount", "", kCenter, {30, 0}, {120, 70}, 40);
-    button(p, "BackButton", "UI.BACK", kCenter, {0, -320}, {260, 100}, [screen] { screen->OnBackButtonClicked(); });
+    backButton(ui, button(p, "BackButton", "UI.BACK", kCenter, {0, -320}, {260, 100},
+                          [screen] { screen->OnBackButtonClicked(); }));
     ui.preMinigameMenu = screen;
 }
 
