@@ -76,7 +76,7 @@ double parseSeconds(const std::string& text, int line, const char* what) {
 
 std::string joined(const std::vector<std::string>& names) {
     std::string out;
-    for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+    for (const auto& n : names) out.append(out.empty() ? "" : ", ").append(n);
     return out;
 }
 

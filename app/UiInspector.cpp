@@ -132,7 +132,7 @@ engine::InputField* UiInspector::TextField(std::string& why) {
         why = "no text field is shown";
     } else {
         why = "several text fields are shown:";
-        for (engine::InputField* field : shown) why += " " + field->gameObject().path();
+        for (engine::InputField* field : shown) why.append(" ").append(field->gameObject().path());
     }
     return nullptr;
 }
