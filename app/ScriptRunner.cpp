@@ -95,7 +95,7 @@ std::string rest(const std::string& line) {
 }  // namespace
 
 const std::vector<std::string>& ScriptRunner::KeyNames() {
-    static const std::vector<std::string> names{"Escape", "W", "A", "S", "D"};
+    static const std::vector<std::string> names{"Escape", "LeftControl", "W", "A", "S", "D"};
     return names;
 }
 
@@ -164,11 +164,16 @@ bool ScriptRunner::RunLine(const std::string& raw, int number) {
         engine::Input::queueTouch({x2, y2}, engine::TouchPhase::Ended);
         driver_.runFrames(1);
     } else if (cmd == "key") {
-        expectArgs(w, 1, number, "key NAME");
+        if (w.size() != 2 && w.size() != 3) fail(number, "usage: key NAME [down|up]");
         const auto& keys = KeyNames();
         if (std::find(keys.begin(), keys.end(), w[1]) == keys.end())
             fail(number, "unknown key '" + w[1] + "'; the keys are " + joined(keys));
-        engine::Input::queueKeyPress(w[1]);
+        if (w.size() == 2)
+            engine::Input::queueKeyPress(w[1]);
+        else if (w[2] == "down" || w[2] == "up")
+            engine::Input::queueKey(w[1], w[2] == "down");
+        else
+            fail(number, "key takes down or up after the name, not '" + w[2] + "'");
         driver_.runFrames(1);
     } else if (cmd == "type") {
         const std::string text = rest(line);

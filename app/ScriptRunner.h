@@ -23,7 +23,7 @@ public:
     bool RunLine(const std::string& line, int number);
     // One line of JSON describing the observable state.
     static std::string Dump();
-    // The key names `key` accepts.
+    // The key names `key` accepts: the keys the game reads.
     static const std::vector<std::string>& KeyNames();
 
 private:

@@ -44,7 +44,8 @@ expect 2 "line 1: drag takes a number of seconds from 0 to 35791394, not '4e7'" 
 expect 2 "line 1: touch takes screen coordinates, not '1e39'" "touch 1e39 0 began" --data-dir "$D" --script -
 
 # Names the game does not know.
-expect 2 "line 1: unknown key 'Banana'; the keys are Escape, W, A, S, D" "key Banana" --data-dir "$D" --script -
+expect 2 "line 1: unknown key 'Banana'; the keys are Escape, LeftControl, W, A, S, D" "key Banana" --data-dir "$D" --script -
+expect 2 "line 1: key takes down or up after the name, not 'sideways'" "key Escape sideways" --data-dir "$D" --script -
 expect 2 "line 1: unknown language 'Klingon'; the languages are English, German, Polish, Japanese, Russian, Portuguese, Indonesian, Turkish, French, Italian, Korean, Spanish, Chinese, Ukrainian" \
   "language Klingon" --data-dir "$D" --script -
 expect 2 "line 1: cannot type: no text field is shown" "type Whiskers" --data-dir "$D" --script -
