@@ -21,7 +21,6 @@
 #include "game/core/KelDatabaseController.h"
 #include "game/core/KelGameManager.h"
 #include "game/ui/KelUIController.h"
-#include "game/ui/UICanvas.h"
 #include "game/ui/UIMasterCanvas.h"
 
 namespace {
@@ -61,16 +60,13 @@ bool saveLoaded() {
     return gm && gm->databaseController && gm->databaseController->dbInitLoaded;
 }
 
-// The main scene takes input: the save is loaded, the shelter menu is shown
+// The main scene takes input: the save is loaded, the first screen is shown
 // and clicks are no longer blocked.
 bool interactive() {
     if (!saveLoaded()) return false;
     KelUIController* ui = KelGameManager::instance.get()->uiController;
-    if (!ui || !ui->masterCanvas || ui->ActiveScreen() != UIScreen::ShelterMenu) return false;
-    if (ui->GlobalClickBlocker && ui->GlobalClickBlocker->activeInHierarchy()) return false;
-    for (BUI::UICanvas* c : ui->masterCanvas->FindVisibleCanvases())
-        if (c->CanvasName() == "UI_ShelterMenu") return true;
-    return false;
+    if (!ui || !ui->masterCanvas || ui->masterCanvas->FindVisibleCanvases().empty()) return false;
+    return !(ui->GlobalClickBlocker && ui->GlobalClickBlocker->activeInHierarchy());
 }
 
 }  // namespace
@@ -122,7 +118,9 @@ int GameApp::Run(const Options& options, std::istream& in, std::ostream& out, st
     engine::SceneManager::loadScene(GameScenes::BootSceneIndex);
     engine::HeadlessDriver driver(Numbers::FramesPerSecond);
 
-    if (!driver.runUntil(interactive, BootTimeoutSeconds * Numbers::FramesPerSecond)) {
+    driver.runUntil([] { return interactive() || engine::Application::quitRequested(); },
+                    BootTimeoutSeconds * Numbers::FramesPerSecond);
+    if (!interactive()) {
         if (!saveLoaded())
             err << "lorvale: the save in '" << data.string() << "' could not be loaded; the game does not run without it\n";
         else

@@ -102,7 +102,8 @@ const std::vector<std::string>& ScriptRunner::KeyNames() {
 void ScriptRunner::Run(std::istream& script) {
     std::string line;
     int number = 0;
-    while (std::getline(script, line)) {
+    // The script ends where the game quits.
+    while (!engine::Application::quitRequested() && std::getline(script, line)) {
         ++number;
         // An editor may put a byte-order mark in front of the text.
         if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
