@@ -99,15 +99,10 @@ int GameApp::Run(const Options& options, std::istream& in, std::ostream& out, st
         }
     }
 
-    if (options.dataDir) {
-        // Checked before the engine sees it, so that it never falls back on another folder.
-        if (const std::string why = unusableDataFolder(*options.dataDir); !why.empty()) {
-            err << "lorvale: cannot use the data folder '" << *options.dataDir << "': " << why << '\n';
-            return 1;
-        }
-        engine::Paths::setPersistentDataPath(*options.dataDir);
-    }
-    const fs::path data = engine::Paths::persistentDataPath();
+    // The folder given is checked (and made) before the engine sees it; the
+    // engine's default one is made by the engine, then checked.
+    if (options.dataDir) engine::Paths::setPersistentDataPath(*options.dataDir);
+    const fs::path data = options.dataDir ? fs::path(*options.dataDir) : engine::Paths::persistentDataPath();
     if (const std::string why = unusableDataFolder(data); !why.empty()) {
         err << "lorvale: cannot use the data folder '" << data.string() << "': " << why << '\n';
         return 1;

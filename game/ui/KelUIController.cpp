@@ -183,7 +183,8 @@ void KelUIController::update() {
 }
 
 void KelUIController::OnBackKey() {
-    for (engine::Button* button : backButtons) {
+    for (const auto& ref : backButtons) {
+        engine::Button* button = ref.get();
         auto* rect = button ? button->gameObject().getComponent<engine::RectTransform>() : nullptr;
         if (!rect || !button->isActiveAndEnabled() || !button->isInteractableInHierarchy()) continue;
         if (engine::EventSystem::selectableAt(rect->screenCenter()) != button) continue;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "game/care/MinigameType.h"
 #include "game/care/StatType.h"
 #include "game/economy/Message.h"
@@ -106,7 +107,7 @@ public:
 
     std::vector<UINavigationEventHandler> onUIMenuOpened;
     // The back, close and cancel buttons of the screens (set in the scene).
-    std::vector<engine::Button*> backButtons;
+    std::vector<engine::Ref<engine::Button>> backButtons;
 
     // The active screen; writing it runs the screen change.
     UIScreen ActiveScreen() const { return _activeScreen; }
