@@ -1,20 +1,34 @@
 #include "app/GameApp.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <ostream>
+#include <system_error>
 
+#include "app/Numbers.h"
 #include "app/ScriptRunner.h"
-#include "engine/di_container.h"
 #include "engine/paths.h"
 #include "engine/preferences.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
-#include "game/core/GameDataboxes.h"
 #include "game/core/GameScenes.h"
+#include "game/core/KelDatabaseController.h"
+#include "game/core/KelGameManager.h"
+#include "game/ui/KelUIController.h"
+#include "game/ui/UIMasterCanvas.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// Simulated seconds the boot may take before the run is given up.
+constexpr int BootTimeoutSeconds = 60;
 
 void shutdown() {
     engine::Runtime::instance().broadcastQuit();
@@ -22,18 +36,59 @@ void shutdown() {
     engine::Runtime::instance().reset();
 }
 
+// Empty when the folder exists (or could be made) and takes a new file; else why not.
+std::string unusableDataFolder(const fs::path& dir) {
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) {
+        if (fs::exists(dir, ec)) return "it is not a folder";
+        fs::create_directories(dir, ec);
+        if (ec) return "it cannot be created: " + ec.message();
+    }
+    std::string probe = (dir / ".lorvale-write-check-XXXXXX").string();
+    const int fd = mkstemp(probe.data());
+    if (fd < 0) return std::string("it cannot be written: ") + std::strerror(errno);
+    const bool written = write(fd, "ok", 2) == 2;
+    const int writeErrno = errno;
+    close(fd);
+    fs::remove(probe, ec);
+    if (!written) return std::string("it cannot be written: ") + std::strerror(writeErrno);
+    return {};
+}
+
+bool saveLoaded() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    return gm && gm->databaseController && gm->databaseController->dbInitLoaded;
+}
+
+// The main scene takes input: the save is loaded, the first screen is shown
+// and clicks are no longer blocked.
+bool interactive() {
+    if (!saveLoaded()) return false;
+    KelUIController* ui = KelGameManager::instance.get()->uiController;
+    if (!ui || !ui->masterCanvas || ui->masterCanvas->FindVisibleCanvases().empty()) return false;
+    return !(ui->GlobalClickBlocker && ui->GlobalClickBlocker->activeInHierarchy());
+}
+
 }  // namespace
 
 int GameApp::Run(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
-    if (options.dataDir) engine::Paths::setPersistentDataPath(*options.dataDir);
     if (options.resourcesDir) engine::Paths::setResourcesPath(*options.resourcesDir);
-    engine::Random::global().seed(options.seed);
+    const fs::path resources = engine::Paths::resourcesPath();
+    std::error_code ec;
+    if (!fs::is_directory(resources, ec)) {
+        err << "lorvale: the resources folder '" << resources.string() << "' "
+            << (fs::exists(resources, ec) ? "is not a folder" : "does not exist") << '\n';
+        return 2;
+    }
 
     std::ifstream file;
     std::istream* script = nullptr;
     if (options.script) {
         if (*options.script == "-") {
             script = &in;
+        } else if (fs::is_directory(*options.script, ec)) {
+            err << "lorvale: the script '" << *options.script << "' is a folder\n";
+            return 2;
         } else {
             file.open(*options.script);
             if (!file) {
@@ -44,9 +99,33 @@ int GameApp::Run(const Options& options, std::istream& in, std::ostream& out, st
         }
     }
 
+    // The folder given is checked (and made) before the engine sees it; the
+    // engine's default one is made by the engine, then checked.
+    if (options.dataDir) engine::Paths::setPersistentDataPath(*options.dataDir);
+    const fs::path data = options.dataDir ? fs::path(*options.dataDir) : engine::Paths::persistentDataPath();
+    if (const std::string why = unusableDataFolder(data); !why.empty()) {
+        err << "lorvale: cannot use the data folder '" << data.string() << "': " << why << '\n';
+        return 1;
+    }
+    engine::Random::global().seed(options.seed);
+
     GameScenes::Register();
     engine::SceneManager::loadScene(GameScenes::BootSceneIndex);
-    engine::HeadlessDriver driver(60);
+    engine::HeadlessDriver driver(Numbers::FramesPerSecond);
+
+    driver.runUntil([] { return interactive() || engine::Application::quitRequested(); },
+                    BootTimeoutSeconds * Numbers::FramesPerSecond);
+    if (!interactive()) {
+        if (!saveLoaded())
+            err << "lorvale: the save in '" << data.string() << "' could not be loaded; the game does not run without it\n";
+        else
+            err << "lorvale: the game did not take input within " << BootTimeoutSeconds << " s of starting\n";
+        if (saveLoaded())
+            shutdown();
+        else  // no exit save: nothing may be written over a save that was not read
+            engine::Runtime::instance().reset();
+        return 1;
+    }
 
     int code = 0;
     if (script) {
@@ -59,7 +138,7 @@ int GameApp::Run(const Options& options, std::istream& in, std::ostream& out, st
         }
     } else {
         if (options.frames)
-            driver.runFrames(static_cast<int>(*options.frames));
+            driver.runFrames(*options.frames);
         else
             driver.runSeconds(options.seconds.value_or(5.0));
         out << ScriptRunner::Dump() << std::endl;

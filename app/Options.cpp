@@ -1,14 +1,10 @@
 #include "app/Options.h"
 
 #include <charconv>
-#include <cmath>
+
+#include "app/Numbers.h"
 
 namespace {
-bool parseDouble(const std::string& text, double& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
-}
 template <class T>
 bool parseInteger(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
@@ -22,7 +18,7 @@ const char* Options::Usage() {
            "               [--seed N] [--help]\n"
            "Runs the game headless at 60 frames per simulated second. Without a script it runs\n"
            "--seconds (default 5) or --frames and prints one dump line; with a script it runs\n"
-           "the script's commands (see the README) after booting.\n";
+           "the script's commands (see the README). Both start once the game takes input.\n";
 }
 
 std::optional<Options> Options::Parse(int argc, const char* const* argv, std::string& error) {
@@ -32,6 +28,10 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv, std::st
         auto value = [&](std::string& out) {
             if (i + 1 >= argc) {
                 error = flag + " needs a value";
+                return false;
+            }
+            if (argv[i + 1][0] == '\0') {
+                error = flag + " needs a value that is not empty";
                 return false;
             }
             out = argv[++i];
@@ -50,21 +50,20 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv, std::st
             if (!value(v)) return std::nullopt;
             o.script = v;
         } else if (flag == "--seconds") {
-            double s = 0;
             if (!value(v)) return std::nullopt;
-            if (!parseDouble(v, s) || s < 0) {
-                error = "--seconds takes a number of seconds, not '" + v + "'";
+            o.seconds = Numbers::Seconds(v);
+            if (!o.seconds) {
+                error = "--seconds takes a number of seconds from 0 to " +
+                        std::to_string(static_cast<long>(Numbers::MaxSeconds())) + ", not '" + v + "'";
                 return std::nullopt;
             }
-            o.seconds = s;
         } else if (flag == "--frames") {
-            long n = 0;
             if (!value(v)) return std::nullopt;
-            if (!parseInteger(v, n) || n < 0) {
-                error = "--frames takes a whole number, not '" + v + "'";
+            o.frames = Numbers::Frames(v);
+            if (!o.frames) {
+                error = "--frames takes a whole number from 0 to 2147483647, not '" + v + "'";
                 return std::nullopt;
             }
-            o.frames = n;
         } else if (flag == "--seed") {
             std::uint64_t n = 0;
             if (!value(v)) return std::nullopt;

@@ -9,7 +9,7 @@ struct Options {
     std::optional<std::string> resourcesDir;
     std::optional<std::string> script;  // a file, or "-" for standard input
     std::optional<double> seconds;
-    std::optional<long> frames;
+    std::optional<int> frames;
     std::uint64_t seed = 20261226;
     bool help = false;
 

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/Numbers.h"
 #include "app/UiInspector.h"
 #include "engine/input.h"
 #include "engine/localization.h"
@@ -16,6 +17,7 @@
 #include "engine/preferences.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "engine/ui_controls.h"
 #include "engine/wall_clock.h"
 #include "engine/date_time.h"
 #include "game/core/KelDatabaseController.h"
@@ -58,21 +60,53 @@ void expectArgs(const std::vector<std::string>& w, std::size_t count, int number
     if (w.size() != count + 1) fail(number, std::string("usage: ") + usage);
 }
 
-double parseNumber(const std::string& text, int line, const char* what) {
-    double v = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(v))
-        fail(line, std::string(what) + " takes a number, not '" + text + "'");
-    return v;
+float parseCoordinate(const std::string& text, int line, const char* what) {
+    const auto v = Numbers::Coordinate(text);
+    if (!v) fail(line, std::string(what) + " takes screen coordinates, not '" + text + "'");
+    return *v;
+}
+
+double parseSeconds(const std::string& text, int line, const char* what) {
+    const auto s = Numbers::Seconds(text);
+    if (!s)
+        fail(line, std::string(what) + " takes a number of seconds from 0 to " +
+                       std::to_string(static_cast<long>(Numbers::MaxSeconds())) + ", not '" + text + "'");
+    return *s;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out.append(out.empty() ? "" : ", ").append(n);
+    return out;
+}
+
+// The line after its first word, without the blanks around it.
+std::string rest(const std::string& line) {
+    const char* blank = " \t\r";
+    const auto begin = line.find_first_not_of(blank);
+    if (begin == std::string::npos) return {};
+    auto from = line.find_first_of(blank, begin);
+    if (from == std::string::npos) return {};
+    from = line.find_first_not_of(blank, from);
+    if (from == std::string::npos) return {};
+    return line.substr(from, line.find_last_not_of(blank) + 1 - from);
 }
 
 }  // namespace
 
+const std::vector<std::string>& ScriptRunner::KeyNames() {
+    static const std::vector<std::string> names{"Escape", "LeftControl", "W", "A", "S", "D"};
+    return names;
+}
+
 void ScriptRunner::Run(std::istream& script) {
     std::string line;
     int number = 0;
-    while (std::getline(script, line)) {
+    // The script ends where the game quits.
+    while (!engine::Application::quitRequested() && std::getline(script, line)) {
         ++number;
+        // An editor may put a byte-order mark in front of the text.
+        if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
         if (!RunLine(line, number)) return;
     }
 }
@@ -84,18 +118,12 @@ bool ScriptRunner::RunLine(const std::string& raw, int number) {
     const std::string& cmd = w[0];
     if (cmd == "frames") {
         expectArgs(w, 1, number, "frames N");
-        long n = 0;
-        auto [ptr, ec] = std::from_chars(w[1].data(), w[1].data() + w[1].size(), n);
-        if (ec != std::errc() || ptr != w[1].data() + w[1].size() || n < 0)
-            fail(number, "frames takes a whole number of frames, not '" + w[1] + "'");
-        driver_.runFrames(static_cast<int>(n));
+        const auto n = Numbers::Frames(w[1]);
+        if (!n) fail(number, "frames takes a whole number of frames from 0 to 2147483647, not '" + w[1] + "'");
+        driver_.runFrames(*n);
     } else if (cmd == "wait") {
         expectArgs(w, 1, number, "wait SECONDS");
-        double s = 0;
-        auto [ptr, ec] = std::from_chars(w[1].data(), w[1].data() + w[1].size(), s);
-        if (ec != std::errc() || ptr != w[1].data() + w[1].size() || s < 0 || !std::isfinite(s))
-            fail(number, "wait takes a number of seconds, not '" + w[1] + "'");
-        driver_.runSeconds(s);
+        driver_.runSeconds(parseSeconds(w[1], number, "wait"));
     } else if (cmd == "tap") {
         expectArgs(w, 1, number, "tap PATH");
         const std::string why = UiInspector::WhyNotPressable(w[1]);
@@ -107,8 +135,7 @@ bool ScriptRunner::RunLine(const std::string& raw, int number) {
         driver_.runFrames(1);
     } else if (cmd == "touch") {
         expectArgs(w, 3, number, "touch X Y began|moved|ended");
-        const engine::Vector2 at{static_cast<float>(parseNumber(w[1], number, "touch")),
-                                 static_cast<float>(parseNumber(w[2], number, "touch"))};
+        const engine::Vector2 at{parseCoordinate(w[1], number, "touch"), parseCoordinate(w[2], number, "touch")};
         engine::TouchPhase phase;
         if (w[3] == "began")
             phase = engine::TouchPhase::Began;
@@ -122,12 +149,11 @@ bool ScriptRunner::RunLine(const std::string& raw, int number) {
         driver_.runFrames(1);
     } else if (cmd == "drag") {
         expectArgs(w, 5, number, "drag X1 Y1 X2 Y2 SECONDS");
-        const float x1 = static_cast<float>(parseNumber(w[1], number, "drag"));
-        const float y1 = static_cast<float>(parseNumber(w[2], number, "drag"));
-        const float x2 = static_cast<float>(parseNumber(w[3], number, "drag"));
-        const float y2 = static_cast<float>(parseNumber(w[4], number, "drag"));
-        const double seconds = parseNumber(w[5], number, "drag");
-        if (seconds < 0) fail(number, "drag takes a duration of 0 seconds or more");
+        const float x1 = parseCoordinate(w[1], number, "drag");
+        const float y1 = parseCoordinate(w[2], number, "drag");
+        const float x2 = parseCoordinate(w[3], number, "drag");
+        const float y2 = parseCoordinate(w[4], number, "drag");
+        const double seconds = parseSeconds(w[5], number, "drag");
         const int steps = std::max(1, static_cast<int>(seconds * driver_.framesPerSecond() + 0.5));
         engine::Input::queueTouch({x1, y1}, engine::TouchPhase::Began);
         driver_.runFrames(1);
@@ -139,8 +165,24 @@ bool ScriptRunner::RunLine(const std::string& raw, int number) {
         engine::Input::queueTouch({x2, y2}, engine::TouchPhase::Ended);
         driver_.runFrames(1);
     } else if (cmd == "key") {
-        expectArgs(w, 1, number, "key NAME");
-        engine::Input::queueKeyPress(w[1]);
+        if (w.size() != 2 && w.size() != 3) fail(number, "usage: key NAME [down|up]");
+        const auto& keys = KeyNames();
+        if (std::find(keys.begin(), keys.end(), w[1]) == keys.end())
+            fail(number, "unknown key '" + w[1] + "'; the keys are " + joined(keys));
+        if (w.size() == 2)
+            engine::Input::queueKeyPress(w[1]);
+        else if (w[2] == "down" || w[2] == "up")
+            engine::Input::queueKey(w[1], w[2] == "down");
+        else
+            fail(number, "key takes down or up after the name, not '" + w[2] + "'");
+        driver_.runFrames(1);
+    } else if (cmd == "type") {
+        const std::string text = rest(line);
+        if (text.empty()) fail(number, "usage: type TEXT");
+        std::string why;
+        engine::InputField* field = UiInspector::TextField(why);
+        if (!field) fail(number, "cannot type: " + why);
+        field->submit(text);
         driver_.runFrames(1);
     } else if (cmd == "video") {
         expectArgs(w, 1, number, "video completed|refused|offline|pending|finish");
@@ -165,7 +207,7 @@ bool ScriptRunner::RunLine(const std::string& raw, int number) {
         if (!gm || !gm->languageController) fail(number, "the game has not started yet");
         const auto& languages = engine::Localization::languages();
         if (std::find(languages.begin(), languages.end(), w[1]) == languages.end())
-            fail(number, "unknown language '" + w[1] + "'");
+            fail(number, "unknown language '" + w[1] + "'; the languages are " + joined(languages));
         gm->languageController->SetLocalization(w[1]);
     } else if (cmd == "clock") {
         expectArgs(w, 1, number, "clock YYYY-MM-DDTHH:MM");

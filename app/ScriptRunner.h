@@ -2,6 +2,7 @@
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/runtime.h"
 
@@ -22,6 +23,8 @@ public:
     bool RunLine(const std::string& line, int number);
     // One line of JSON describing the observable state.
     static std::string Dump();
+    // The key names `key` accepts: the keys the game reads.
+    static const std::vector<std::string>& KeyNames();
 
 private:
     engine::HeadlessDriver& driver_;

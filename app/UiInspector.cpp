@@ -55,15 +55,22 @@ bool pressable(engine::GameObject* o) {
     return engine::EventSystem::selectableAt(rect->screenCenter()) == selectable;
 }
 
+// A text a player can see: drawn, not empty, not fully transparent.
+bool seen(engine::TextLabel* text) {
+    return text && text->isActiveAndEnabled() && !text->text().empty() && text->effectiveAlpha() > 0;
+}
+
 void collect(engine::GameObject* o, nlohmann::ordered_json& out) {
     if (!o->activeInHierarchy()) return;
     const char* kind = kindOf(o);
     // A control's own label is shown with the control.
     const bool controlLabel = kind && std::string(kind) == "Text" && o->parent() &&
                               o->parent()->getComponent<engine::Selectable>();
-    if (kind && !controlLabel) {
+    const bool hiddenText = kind && std::string(kind) == "Text" && !seen(o->getComponent<engine::TextLabel>());
+    if (kind && !controlLabel && !hiddenText) {
         engine::TextLabel* text = o->getComponent<engine::TextLabel>();
         if (!text) text = o->getComponentInChildren<engine::TextLabel>();
+        if (!seen(text)) text = nullptr;
         nlohmann::ordered_json e;
         e["path"] = o->path();
         e["kind"] = kind;
@@ -114,4 +121,18 @@ nlohmann::ordered_json UiInspector::VisibleElements() {
         for (auto* canvas : engine::SceneManager::getSceneAt(i)->findObjectsOfType<engine::Canvas>())
             if (canvas->isRootCanvas()) collect(&canvas->gameObject(), out);
     return out;
+}
+
+engine::InputField* UiInspector::TextField(std::string& why) {
+    std::vector<engine::InputField*> shown;
+    for (engine::InputField* field : engine::SceneManager::findObjectsOfType<engine::InputField>())
+        if (pressable(&field->gameObject())) shown.push_back(field);
+    if (shown.size() == 1) return shown.front();
+    if (shown.empty()) {
+        why = "no text field is shown";
+    } else {
+        why = "several text fields are shown:";
+        for (engine::InputField* field : shown) why.append(" ").append(field->gameObject().path());
+    }
+    return nullptr;
 }

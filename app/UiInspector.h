@@ -4,6 +4,7 @@
 
 namespace engine {
 class GameObject;
+class InputField;
 }
 
 // Finds interface elements by path and describes what is on screen, for the
@@ -15,6 +16,11 @@ public:
     static engine::GameObject* Find(const std::string& path);
     // Why a tap on the object at `path` cannot press it; empty when it can.
     static std::string WhyNotPressable(const std::string& path);
-    // The visible elements (buttons and other controls, texts) of the active canvases.
+    // The elements a player can see on the active canvases: controls, and
+    // texts that are not empty and not fully transparent.
     static nlohmann::ordered_json VisibleElements();
+    // The one text field a player could type into now (shown, interactable,
+    // not covered); nullptr with the reason in `why` when there is none or
+    // more than one.
+    static engine::InputField* TextField(std::string& why);
 };

@@ -146,7 +146,8 @@ void buildAnimalsMenu(GameObject* hud, KelUIController& ui) {
     menu->AddMoreSpaceButton = &button(root, "AddMoreSpaceButton", "UI.ADDMORESPACE", kBottomLeft, {40, 200}, {320, 110},
                                        [menu] { menu->OnAddMoreSpaceButtonClicked(); })
                                     ->gameObject();
-    button(root, "CloseButton", "UI.CLOSE", kBottomLeft, {400, 200}, {220, 110}, [menu] { menu->OnCloseButtonClicked(); });
+    backButton(ui, button(root, "CloseButton", "UI.CLOSE", kBottomLeft, {400, 200}, {220, 110},
+                          [menu] { menu->OnCloseButtonClicked(); }));
     root->setActive(false);
     ui.animalMenu = menu;
 }
@@ -165,7 +166,8 @@ void buildChangeNameScreen(GameObject* c, KelUIController& ui, const std::string
     field->setTextLabel(text(input, "Text", "", kCenter, {0, 0}, {660, 90}, 40));
     field->setCharacterLimit(20);
     screen->nameInputField = field;
-    button(p, "CancelButton", "UI.CANCEL", kCenter, {-200, -170}, {300, 110}, [screen] { screen->OnCancelButtonClicked(); });
+    backButton(ui, button(p, "CancelButton", "UI.CANCEL", kCenter, {-200, -170}, {300, 110},
+                          [screen] { screen->OnCancelButtonClicked(); }));
     BUI::UIButton* confirm = button(p, "ConfirmButton", "UI.CONFIRM", kCenter, {200, -170}, {300, 110},
                                     [screen] { screen->OnConfirmButtonClicked(); });
     GameObject* price = rect(&confirm->gameObject(), "Price", kTopRight, {20, 30}, {120, 60});
@@ -243,7 +245,8 @@ void buildAnimalDetailsMenu(GameObject* c, KelUIController& ui) {
     menu->PickUpButton = &button(root, "PickUpButton", "UI.PICKUP", kBottomRight, {-1200, 200}, {220, 130},
                                  [menu] { menu->OnPickUpButtonClicked(); })
                               ->gameObject();
-    button(root, "CloseButton", "UI.CLOSE", kBottomLeft, {40, 200}, {220, 110}, [menu] { menu->OnCloseButtonClicked(); });
+    backButton(ui, button(root, "CloseButton", "UI.CLOSE", kBottomLeft, {40, 200}, {220, 110},
+                          [menu] { menu->OnCloseButtonClicked(); }));
     menu->FPP = ui.FPP;
     root->setActive(false);
     ui.animalDetailsMenu = menu;

@@ -91,7 +91,8 @@ void buildStatsMenu(GameObject* c, KelUIController& ui) {
     menu->UpgradeButton = &button(root, "UpgradeButton", "UI.UPGRADEPEN", kBottomRight, {-40, 260}, {300, 130},
                                   [menu] { menu->OnUpgradeButtonClicked(); })
                                ->gameObject();
-    button(root, "CloseButton", "UI.CLOSE", kBottomLeft, {40, 200}, {220, 110}, [menu] { menu->OnCloseButtonClicked(); });
+    backButton(ui, button(root, "CloseButton", "UI.CLOSE", kBottomLeft, {40, 200}, {220, 110},
+                          [menu] { menu->OnCloseButtonClicked(); }));
 
     auto* health = actionTray<KelUIHealthActionsMenu>(root, "HealthActions");
     GameObject* h = &health->gameObject();
@@ -221,7 +222,8 @@ void buildPreMinigameScreen(GameObject* c, KelUIController& ui) {
     GameObject* bonus = rect(p, "GoldCoinsBonus", kCenter, {400, 200}, {180, 70});
     image(rect(bonus, "icon", kCenter, {-60, 0}, {60, 60}), "GoldCoinIcon");
     screen->GoldCoinsBonusText = text(bonus, "Amount", "", kCenter, {30, 0}, {120, 70}, 40);
-    button(p, "BackButton", "UI.BACK", kCenter, {0, -320}, {260, 100}, [screen] { screen->OnBackButtonClicked(); });
+    backButton(ui, button(p, "BackButton", "UI.BACK", kCenter, {0, -320}, {260, 100},
+                          [screen] { screen->OnBackButtonClicked(); }));
     ui.preMinigameMenu = screen;
 }
 

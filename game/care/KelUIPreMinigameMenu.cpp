@@ -53,7 +53,8 @@ void KelUIPreMinigameMenu::Show(MinigameType type, KelAnimal* animal) {
     if (GoldCoinsBonusText) {
         const auto& bonuses = KelMinigameController::GoldCoinMinigameBonuses();
         auto it = bonuses.find(type);
-        GoldCoinsBonusText->setText("+" + std::to_string(it != bonuses.end() ? it->second : 0));
+        std::string bonus = std::to_string(it != bonuses.end() ? it->second : 0);
+        GoldCoinsBonusText->setText(bonus.insert(0, 1, '+'));
     }
 }
 

@@ -3,6 +3,10 @@
 #include <stdexcept>
 
 #include "engine/canvas.h"
+#include "engine/event_system.h"
+#include "engine/input.h"
+#include "engine/rect_transform.h"
+#include "engine/ui_controls.h"
 #include "engine/log.h"
 #include "engine/messenger.h"
 #include "game/care/KelMinigameController.h"
@@ -173,6 +177,21 @@ HudSnapshot KelUIController::TakeHudSnapshot() const {
 }
 
 // ---- back navigation ----
+
+void KelUIController::update() {
+    if (engine::Input::getKeyDown("Escape")) OnBackKey();
+}
+
+void KelUIController::OnBackKey() {
+    for (const auto& ref : backButtons) {
+        engine::Button* button = ref.get();
+        auto* rect = button ? button->gameObject().getComponent<engine::RectTransform>() : nullptr;
+        if (!rect || !button->isActiveAndEnabled() || !button->isInteractableInHierarchy()) continue;
+        if (engine::EventSystem::selectableAt(rect->screenCenter()) != button) continue;
+        button->click();
+        return;
+    }
+}
 
 void KelUIController::HideActiveMenu() {
     Record("HideActiveMenu");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "game/care/MinigameType.h"
 #include "game/care/StatType.h"
 #include "game/economy/Message.h"
@@ -16,6 +17,7 @@ namespace BUI {
 class UIMasterCanvas;
 }
 namespace engine {
+class Button;
 class GraphicRaycaster;
 class CanvasScaler;
 }
@@ -104,6 +106,8 @@ public:
     std::string DefaultDangerBar = "BarDanger";
 
     std::vector<UINavigationEventHandler> onUIMenuOpened;
+    // The back, close and cancel buttons of the screens (set in the scene).
+    std::vector<engine::Ref<engine::Button>> backButtons;
 
     // The active screen; writing it runs the screen change.
     UIScreen ActiveScreen() const { return _activeScreen; }
@@ -127,6 +131,9 @@ public:
     void HideAllUI();
 
     void HideActiveMenu();
+    // The device back key (Escape): presses the back button of the screen on
+    // top, when a tap at its centre could press it.
+    void OnBackKey();
     void ReturnToLastMenu(KelAnimal* animal);
     void ReturnToLastMenuFromAnimalDetails();
     void NavigateToLastLocation();
@@ -242,6 +249,7 @@ public:
 
 protected:
     void start() override;
+    void update() override;
 
 private:
     void RaiseOpened(UIScreen screen);

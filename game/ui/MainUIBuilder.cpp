@@ -274,9 +274,9 @@ void buildNoInternetScreen(GameObject* c, KelUIController& ui) {
     GameObject* p = panel(c, {900, 520});
     text(p, "Title", "UI.NOINTERNET", kCenter, {0, 160}, {800, 90}, 48);
     text(p, "Message", "UI.NOINTERNETMESSAGE", kCenter, {0, 20}, {800, 160}, 34);
-    button(p, "CloseButton", "UI.CLOSE", kCenter, {0, -170}, {280, 110}, [&ui] {
+    backButton(ui, button(p, "CloseButton", "UI.CLOSE", kCenter, {0, -170}, {280, 110}, [&ui] {
         if (ui.masterCanvas) ui.masterCanvas->Hide("UI_NoInternetConnectionScreen");
-    });
+    }));
     ui.NoInternetConnectionScreen = c;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui_controls.h"
 #include "engine/ui_graphics.h"
 #include "game/ui/KelUIBar.h"
+#include "game/ui/KelUIController.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UICanvas.h"
 #include "game/ui/UIElement.h"
@@ -73,6 +74,10 @@ BUI::UIButton* button(GameObject* parent, const std::string& name, const std::st
     if (onClick) b->OnClick.add(std::move(onClick));
     if (!label.empty()) text(o, "Label", label, kCenter, {0, 0}, size, 34);
     return b;
+}
+
+void backButton(KelUIController& ui, BUI::UIButton* b) {
+    ui.backButtons.push_back(b->gameObject().getComponent<engine::Button>());
 }
 
 // A popup panel that scales in and out.

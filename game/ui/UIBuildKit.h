@@ -11,6 +11,7 @@ class Image;
 class TextLabel;
 }  // namespace engine
 class KelUIBar;
+class KelUIController;
 namespace BUI {
 class UIButton;
 }
@@ -50,6 +51,9 @@ engine::TextLabel* text(engine::GameObject* parent, const std::string& name, con
 // A button with the click sound and squeeze; `label` is a localization key (or none).
 BUI::UIButton* button(engine::GameObject* parent, const std::string& name, const std::string& label, Anchor a,
                       engine::Vector2 pos, engine::Vector2 size, std::function<void()> onClick);
+
+// Registers a screen's back, close or cancel button for the back key.
+void backButton(KelUIController& ui, BUI::UIButton* b);
 
 // A popup panel that scales in and out.
 engine::GameObject* panel(engine::GameObject* canvas, engine::Vector2 size);

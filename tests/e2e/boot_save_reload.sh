@@ -6,7 +6,9 @@ out="$("$LORVALE" --data-dir "$D" --seconds 5)"
 expect_field "$out" saveLoaded true
 expect_field "$out" saveVersion 1
 expect_field "$out" appSession 1
-expect_field "$out" frame 300
+# The run counts from the frame the game takes input.
+boot="$(field "$("$LORVALE" --data-dir "$WORK/other" --frames 0)" frame)"
+expect_field "$out" frame $((boot + 300))
 [ -s "$D/SaveData" ] || fail "no SaveData"
 [ "$(head -c1 "$D/SaveData")" != "{" ] || fail "SaveData is plain JSON, expected the scrambled form"
 grep -q '"saveVersion"' "$D/preferences.json" || fail "saveVersion not in the preferences"

@@ -110,7 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, BuiConditionalTransformTest,
     ::testing::Values(AspectCase{2436, 1125, {200, 0}, {3, 3, 3}},  // 2.165 vs 19.5 x 9 = 2.167
                       AspectCase{1920, 1080, {100, 0}, {2, 2, 2}},  // exactly 16 x 9
-                      AspectCase{1024, 768, {5, 5}, {1, 1, 1}}));   // 4 x 3: none, nothing moves
+                      AspectCase{1024, 768, {5, 5}, {1, 1, 1}}),    // 4 x 3: none, nothing moves
+    [](const ::testing::TestParamInfo<AspectCase>& info) {
+        return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
 
 TEST(BuiConditionalTransformRequirement, AspectRatioWithinATenth) {
     struct Case {

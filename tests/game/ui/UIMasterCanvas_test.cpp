@@ -234,6 +234,16 @@ TEST_F(BuiSingleModeTest, HideAllStartsEveryHideAtOnce) {
     EXPECT_LE(now(), kFrame + 0.5 + 2 * kFrame);
 }
 
+// A readable test name for a show mode.
+std::string ModeName(ShowCanvasMode mode) {
+    switch (mode) {
+        case ShowCanvasMode::Additive: return "Additive";
+        case ShowCanvasMode::SingleSync: return "SingleSync";
+        case ShowCanvasMode::SingleAsync: return "SingleAsync";
+    }
+    return "Mode" + std::to_string(static_cast<int>(mode));
+}
+
 // A visible canvas shown again in a single mode ends visible with its elements Idle.
 struct ReshowCase {
     ShowCanvasMode mode;
@@ -264,7 +274,8 @@ TEST_P(BuiReshowTest, VisibleTargetEndsVisibleAndIdle) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, BuiReshowTest,
                          ::testing::Values(ReshowCase{ShowCanvasMode::SingleSync, 1},
-                                           ReshowCase{ShowCanvasMode::SingleAsync, 0}));
+                                           ReshowCase{ShowCanvasMode::SingleAsync, 0}),
+                         [](const ::testing::TestParamInfo<ReshowCase>& info) { return ModeName(info.param.mode); });
 
 // The first-person toggle is asked only around the shelter menu's SingleSync show.
 struct ToggleCase {
@@ -298,7 +309,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ToggleCase{"UI_ShelterMenu", std::nullopt, 1, 2},
                       ToggleCase{"UI_ShelterMenu", ShowCanvasMode::SingleAsync, 0, 0},
                       ToggleCase{"UI_ShelterMenu", ShowCanvasMode::Additive, 0, 0},
-                      ToggleCase{"UI_MapMenu", ShowCanvasMode::SingleSync, 0, 0}));
+                      ToggleCase{"UI_MapMenu", ShowCanvasMode::SingleSync, 0, 0}),
+    [](const ::testing::TestParamInfo<ToggleCase>& info) {
+        return std::string(info.param.name) + "_" + (info.param.mode ? ModeName(*info.param.mode) : "NoMode");
+    });
 
 TEST_F(BuiMasterCanvasTest, PlayAudioClipRestartsTheSourceWithoutLooping) {
     const engine::AudioClip* click = engine::AudioClips::add("BuiTestClick", 0.2f);
