@@ -1,10 +1,12 @@
 #include "app/GameApp.h"
 
 #include <fstream>
+#include <memory>
 #include <istream>
 #include <ostream>
 
 #include "app/ScriptRunner.h"
+#include "app/Window.h"
 #include "engine/di_container.h"
 #include "engine/paths.h"
 #include "engine/preferences.h"
@@ -44,12 +46,23 @@ int GameApp::Run(const Options& options, std::istream& in, std::ostream& out, st
         }
     }
 
+    // A window opens before anything of the game starts, so that a failure leaves nothing to undo.
+    std::unique_ptr<GameWindow> window;
+    if (!script && !options.headless && GameWindow::DisplayAvailable()) {
+        std::string why;
+        window = GameWindow::Open(why);
+        if (!window) err << "lorvale: no window (" << why << "); running headless\n";
+    }
+
     GameScenes::Register();
     engine::SceneManager::loadScene(GameScenes::BootSceneIndex);
     engine::HeadlessDriver driver(60);
 
     int code = 0;
-    if (script) {
+    if (window) {
+        window->Run(options.seconds, options.frames);
+        if (options.seconds || options.frames) out << ScriptRunner::Dump() << std::endl;
+    } else if (script) {
         ScriptRunner runner(driver, out);
         try {
             runner.Run(*script);
@@ -65,5 +78,6 @@ int GameApp::Run(const Options& options, std::istream& in, std::ostream& out, st
         out << ScriptRunner::Dump() << std::endl;
     }
     shutdown();
+    window.reset();
     return code;
 }
