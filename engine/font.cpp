@@ -70,11 +70,12 @@ FontSet::~FontSet() {
 }
 
 std::vector<std::filesystem::path> FontSet::systemFontFiles() {
-    // Latin and Cyrillic first, then a face with the ideographs and Hangul.
+    // Latin and Cyrillic first, then the ideographs and kana, then Hangul.
     const char* const candidates[][2] = {
         {"/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
         {"/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
          "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"},
+        {"/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf", "/usr/share/fonts/truetype/nanum/NanumGothic.ttf"},
     };
     std::vector<std::filesystem::path> out;
     std::error_code ec;

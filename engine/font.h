@@ -53,7 +53,8 @@ public:
     FontSet& operator=(const FontSet&) = delete;
 
     /// Font files of the installed system fonts that cover Latin, Cyrillic,
-    /// Japanese, Korean and Chinese, in the order they are tried.
+    /// Japanese, Korean and Chinese, in the order they are tried (Noto Sans or
+    /// DejaVu Sans, Droid Sans Fallback, Nanum Gothic).
     static std::vector<std::filesystem::path> systemFontFiles();
     /// Adds a face from a font file; false when it cannot be read.
     bool addFace(const std::filesystem::path& file);

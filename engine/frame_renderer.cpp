@@ -6,6 +6,7 @@
 
 #include "engine/camera.h"
 #include "engine/canvas.h"
+#include "engine/rect_mask.h"
 #include "engine/rect_transform.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
@@ -32,8 +33,8 @@ PixelBox toPixels(const Rect& r, int height) {
     return b;
 }
 
-PixelBox clip(PixelBox b, int width, int height) {
-    return {std::max(b.x0, 0), std::max(b.y0, 0), std::min(b.x1, width), std::min(b.y1, height)};
+PixelBox clip(PixelBox b, const FrameRenderer::Clip& c) {
+    return {std::max(b.x0, c.x0), std::max(b.y0, c.y0), std::min(b.x1, c.x1), std::min(b.y1, c.y1)};
 }
 
 // Lays `src` (r, g, b of straight colour) with alpha a (0..255) over an opaque pixel.
@@ -137,31 +138,42 @@ const RgbaImage& FrameRenderer::render() {
 
     std::vector<Canvas*> canvases;
     collectRootCanvases(canvases);
-    std::vector<GameObject*> stack;
+    struct Visit {
+        GameObject* object;
+        Clip clip;
+    };
+    std::vector<Visit> stack;
+    const Clip whole{0, 0, w, h};
     for (Canvas* canvas : canvases) {
         stack.clear();
-        stack.push_back(&canvas->gameObject());
+        stack.push_back({&canvas->gameObject(), whole});
         while (!stack.empty()) {
-            GameObject* o = stack.back();
+            auto [o, clipBox] = stack.back();
             stack.pop_back();
             if (!o->activeInHierarchy()) continue;
             if (auto* rect = o->getComponent<RectTransform>()) {
+                if (auto* mask = o->getComponent<RectMask>(); mask && mask->enabled()) {
+                    const PixelBox m = toPixels(rect->screenRect(), h);
+                    clipBox = {std::max(clipBox.x0, m.x0), std::max(clipBox.y0, m.y0), std::min(clipBox.x1, m.x1),
+                               std::min(clipBox.y1, m.y1)};
+                }
+                if (clipBox.x0 >= clipBox.x1 || clipBox.y0 >= clipBox.y1) continue;
                 for (Graphic* g : o->getComponents<Graphic>()) {
                     if (!g->enabled()) continue;
                     if (auto* img = dynamic_cast<Image*>(g))
-                        drawImage(*img, *rect);
+                        drawImage(*img, *rect, clipBox);
                     else if (auto* text = dynamic_cast<TextLabel*>(g))
-                        drawText(*text, *rect);
+                        drawText(*text, *rect, clipBox);
                 }
             }
             const auto children = o->children();
-            for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+            for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back({*it, clipBox});
         }
     }
     return frame_;
 }
 
-void FrameRenderer::drawImage(const Image& img, const RectTransform& rect) {
+void FrameRenderer::drawImage(const Image& img, const RectTransform& rect, const Clip& area) {
     Color colour = img.color();
     float alpha = img.effectiveAlpha();
     if (const auto* control = img.getComponent<Selectable>(); control && !control->isInteractableInHierarchy()) {
@@ -185,7 +197,7 @@ void FrameRenderer::drawImage(const Image& img, const RectTransform& rect) {
                cy - static_cast<int>(fh / 2) + static_cast<int>(fh)};
         if (box.empty()) return;
     }
-    const PixelBox vis = clip(box, frame_.width(), frame_.height());
+    const PixelBox vis = clip(box, area);
     if (vis.empty()) return;
     ++graphicsDrawn_;
     const bool filled = img.imageType() == ImageType::Filled && img.fillAmount() < 1.f;
@@ -230,7 +242,7 @@ void FrameRenderer::drawImage(const Image& img, const RectTransform& rect) {
     }
 }
 
-void FrameRenderer::drawText(const TextLabel& text, const RectTransform& rect) {
+void FrameRenderer::drawText(const TextLabel& text, const RectTransform& rect, const Clip& area) {
     if (text.text().empty()) return;
     const Color colour = text.color();
     const float alpha = text.effectiveAlpha() * colour.a;
@@ -262,7 +274,7 @@ void FrameRenderer::drawText(const TextLabel& text, const RectTransform& rect) {
     // Light text gets a soft dark shadow so that it reads on light panels too.
     const bool shadow = 0.3f * colour.r + 0.59f * colour.g + 0.11f * colour.b > 0.6f;
     const int shadowOffset = std::max(1, px / 18);
-    const int fw = frame_.width(), fh = frame_.height();
+    const int cx0 = area.x0, cy0 = area.y0, cx1 = area.x1, cy1 = area.y1;
     for (int pass = shadow ? 0 : 1; pass < 2; ++pass) {
         const int off = pass == 0 ? shadowOffset : 0;
         const std::uint32_t pr = pass == 0 ? 40 : cr, pg = pass == 0 ? 30 : cg, pb = pass == 0 ? 30 : cb;
@@ -276,8 +288,8 @@ void FrameRenderer::drawText(const TextLabel& text, const RectTransform& rect) {
             const int gx = static_cast<int>(std::lround(x0 + p.x)) + g.left + off;
             const float baseline = blockTop + layout->ascender + layout->lineHeight * static_cast<float>(p.line);
             const int gy = static_cast<int>(std::lround(baseline)) - g.top + off;
-            const int xs = std::max(0, -gx), xe = std::min(g.width, fw - gx);
-            const int ys = std::max(0, -gy), ye = std::min(g.height, fh - gy);
+            const int xs = std::max(0, cx0 - gx), xe = std::min(g.width, cx1 - gx);
+            const int ys = std::max(0, cy0 - gy), ye = std::min(g.height, cy1 - gy);
             for (int y = ys; y < ye; ++y) {
                 Rgba32* row = frame_.row(gy + y) + gx;
                 const std::uint8_t* cov = g.coverage.data() + static_cast<std::size_t>(y * g.width);

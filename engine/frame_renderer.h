@@ -24,7 +24,8 @@ class RectTransform;
 /// images in their colour times their sprite (see SpriteArt), with the canvas
 /// groups' alpha and their fill amount, dimmed when they belong to a control
 /// that cannot be used; texts laid out in their rectangle with their size,
-/// colour and alignment, shrunk until they fit. Glyphs, laid-out texts and
+/// colour and alignment, shrunk until they fit; a RectMask clips what lies
+/// below it. Glyphs, laid-out texts and
 /// sprite pictures are kept between frames.
 class FrameRenderer {
 public:
@@ -58,9 +59,14 @@ public:
     /// without a target, of the highest depth; nullptr when there is none.
     static Camera* viewCamera();
 
+    /// Pixels a graphic may cover: x0 <= x < x1, rows y0 <= y < y1 from the top.
+    struct Clip {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+
 private:
-    void drawImage(const Image& image, const RectTransform& rect);
-    void drawText(const TextLabel& text, const RectTransform& rect);
+    void drawImage(const Image& image, const RectTransform& rect, const Clip& area);
+    void drawText(const TextLabel& text, const RectTransform& rect, const Clip& area);
 
     RgbaImage frame_;
     SceneRasterizer raster_;

@@ -160,8 +160,10 @@ std::uint32_t hash3(int x, int y, int z) {
     return h ^ (h >> 15);
 }
 
-bool spotAt(Vector3 w) {
-    const float cell = 0.09f;
+// Spots about a tenth of the shape's largest side.
+bool spotAt(Vector3 w, const Bounds& box) {
+    const Vector3 e = box.extents;
+    const float cell = std::max(0.01f, std::max({e.x, e.y, e.z}) * 0.2f);
     return (hash3(static_cast<int>(std::floor(w.x / cell)), static_cast<int>(std::floor(w.y / cell)),
                   static_cast<int>(std::floor(w.z / cell))) &
             255u) < 100u;
@@ -352,7 +354,7 @@ void SceneRasterizer::draw(const Camera& camera, RgbaImage& image, Color sky) {
             for (const Overlay& o : overlays) {
                 const float painted = coverageAt(o, p);
                 if (o.spots) {
-                    const bool spot = painted < 0.5f && spotAt(p);
+                    const bool spot = painted < 0.5f && spotAt(p, o.box);
                     if (baseIsDirt && &o == &overlays.front()) {
                         if (!spot) return false;
                         continue;

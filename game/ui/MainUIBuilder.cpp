@@ -7,6 +7,7 @@
 #include "engine/canvas.h"
 #include "engine/event_system.h"
 #include "engine/localization.h"
+#include "engine/rect_mask.h"
 #include "engine/rect_transform.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_graphics.h"
@@ -97,6 +98,12 @@ GameObject* imageRect(GameObject* parent, const std::string& name, const std::st
     GameObject* o = rect(parent, name, a, pos, size);
     image(o, sprite);
     return o;
+}
+
+// The moving part of a bar: it fills the bar and slides left under the bar's mask.
+void barFill(GameObject* bar, const std::string& name, const std::string& sprite) {
+    image(stretched(bar, name), sprite);
+    bar->addComponent<engine::RectMask>();
 }
 
 // A text; with a key it follows the language.
@@ -497,7 +504,7 @@ void buildAnimalsMenu(GameObject* hud, KelUIController& ui) {
 KelUIBar* statBar(GameObject* parent, const std::string& name, float y) {
     GameObject* o = rect(parent, name, kTopLeft, {130, y}, {360, 50});
     image(o, "BarBackground");
-    imageRect(o, "BarForeground", "BarNominal", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {0, 0}, {360, 50});
+    barFill(o, "BarForeground", "BarNominal");
     return o->addComponent<KelUIBar>();
 }
 
@@ -605,8 +612,8 @@ GameObject* trayButton(GameObject* tray, const std::string& name, const std::str
     GameObject* b = &button(tray, name, key, kTopLeft, {x, -20}, {260, 200}, std::move(onClick))->gameObject();
     GameObject* barObject = rect(b, "Bar", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, {0, 15}, {220, 36});
     image(barObject, "BarBackground");
-    imageRect(barObject, "BarIncrease", "BarIncrease", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {0, 0}, {220, 36});
-    imageRect(barObject, "BarForeground", "BarNominal", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {0, 0}, {220, 36});
+    image(stretched(barObject, "BarIncrease"), "BarIncrease");
+    barFill(barObject, "BarForeground", "BarNominal");
     barObject->addComponent<KelUIBar>()->showIncreasePreview = true;
     return b;
 }
@@ -691,7 +698,7 @@ Screen* minigameScreen(GameObject* hub, KelUIMinigameMenu* menu, const std::stri
     imageRect(screen->NameLabel, "SpeciesIcon", "", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {10, 0}, {70, 70});
     GameObject* bar = rect(root, "MinigameProgressBar", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}}, {0, -150}, {700, 60});
     image(bar, "BarBackground");
-    imageRect(bar, "BarForeground", "BarNominal", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {0, 0}, {700, 60});
+    barFill(bar, "BarForeground", "BarNominal");
     screen->MinigameProgressBar = bar->addComponent<KelUIBar>();
     screen->FinishButton = &button(root, "FinishButton", "UI.FINISH", kBottomRight, {-60, 60}, {320, 140},
                                    [menu] { menu->OnFinishButtonClicked(); })
