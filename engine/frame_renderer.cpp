@@ -221,17 +221,30 @@ void FrameRenderer::drawImage(const Image& img, const RectTransform& rect, const
         return;
     }
 
-    const SpriteBitmap& bitmap = sprites_.bitmap(img.spriteName(), box.x1 - box.x0, box.y1 - box.y0, &fonts_);
+    // The picture is made at the rectangle's own size, so that a scale animation
+    // reuses it, and stretched over the scaled box.
+    const Rect local = rect.rect();
+    const float unit = rect.scaleFactor();
+    int pw = box.x1 - box.x0, ph = box.y1 - box.y0;
+    const float ownW = local.width * unit, ownH = local.height * unit;
+    if (ownW >= 1.f && ownH >= 1.f && std::fabs(ownW - bw) + std::fabs(ownH - bh) > 2.f && !img.preserveAspect()) {
+        pw = static_cast<int>(std::lround(ownW));
+        ph = static_cast<int>(std::lround(ownH));
+    }
+    const SpriteBitmap& bitmap = sprites_.bitmap(img.spriteName(), pw, ph, &fonts_);
+    const int boxW = box.x1 - box.x0, boxH = box.y1 - box.y0;
     const std::uint32_t tr = to8(colour.r), tg = to8(colour.g), tb = to8(colour.b);
     const std::uint32_t ta = to8(colour.a * alpha);
     if (ta == 0) return;
     for (int y = vis.y0; y < vis.y1; ++y) {
         Rgba32* row = frame_.row(y);
-        const int sy = std::min(bitmap.height - 1, y - box.y0);
+        const int sy = std::min(bitmap.height - 1, (y - box.y0) * bitmap.height / boxH);
         const Rgba32* src = bitmap.pixels.data() + static_cast<std::size_t>(sy) * static_cast<std::size_t>(bitmap.width);
         const float v = 1.f - (static_cast<float>(y - box.y0) + 0.5f) / bh;
+        const bool same = bitmap.width == boxW;
         for (int x = vis.x0; x < vis.x1; ++x) {
-            const Rgba32 s = src[std::min(bitmap.width - 1, x - box.x0)];
+            const int sx = same ? x - box.x0 : (x - box.x0) * bitmap.width / boxW;
+            const Rgba32 s = src[std::min(bitmap.width - 1, sx)];
             const std::uint32_t sa = alphaOf(s);
             if (sa == 0) continue;
             if (filled && !filledAt(img, (static_cast<float>(x - box.x0) + 0.5f) / bw, v)) continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <initializer_list>
 #include <numbers>
 
 #include "engine/font.h"
@@ -117,16 +118,16 @@ bool insideHeart(float x, float y, Box b) {
     return a * a * a - u * u * v * v * v <= 0.f;
 }
 
-bool insideShape(const std::string& shape, float x, float y, Box b, float radius) {
+bool insideShape(int shape, float x, float y, Box b, float radius) {
     if (b.hw <= 0.f || b.hh <= 0.f) return false;
-    if (shape == "rect") return std::fabs(x) <= b.hw && std::fabs(y) <= b.hh;
-    if (shape == "roundRect") return insideRoundRect(x, y, b, radius);
-    if (shape == "pill") return insideRoundRect(x, y, b, std::min(b.hw, b.hh));
-    if (shape == "circle") return (x * x) / (b.hw * b.hw) + (y * y) / (b.hh * b.hh) <= 1.f;
-    if (shape == "diamond") return std::fabs(x) / b.hw + std::fabs(y) / b.hh <= 1.f;
-    if (shape == "star") return insideStar(x, y, b);
-    if (shape == "heart") return insideHeart(x, y, b);
-    if (shape == "triangle") {
+    if (shape == 1) return std::fabs(x) <= b.hw && std::fabs(y) <= b.hh;
+    if (shape == 2) return insideRoundRect(x, y, b, radius);
+    if (shape == 3) return insideRoundRect(x, y, b, std::min(b.hw, b.hh));
+    if (shape == 4) return (x * x) / (b.hw * b.hw) + (y * y) / (b.hh * b.hh) <= 1.f;
+    if (shape == 5) return std::fabs(x) / b.hw + std::fabs(y) / b.hh <= 1.f;
+    if (shape == 6) return insideStar(x, y, b);
+    if (shape == 7) return insideHeart(x, y, b);
+    if (shape == 8) {
         const Vector2 pts[3] = {{0.f, b.hh}, {b.hw, -b.hh}, {-b.hw, -b.hh}};
         return insidePolygon(x, y, pts, 3);
     }
@@ -144,47 +145,63 @@ float segmentDistance(float x, float y, float ax, float ay, float bx, float by) 
 bool circleAt(float x, float y, float cx, float cy, float r) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; }
 
 // Marks in a square of half side `h`, centred.
-bool insideSymbol(const std::string& s, float x, float y, float h) {
+bool insideSymbol(int s, float x, float y, float h) {
     const float t = h * 0.22f;  // stroke half width
-    if (s == "plus") return (std::fabs(x) <= t && std::fabs(y) <= h) || (std::fabs(y) <= t && std::fabs(x) <= h);
-    if (s == "cross") {
+    if (s == 1) return (std::fabs(x) <= t && std::fabs(y) <= h) || (std::fabs(y) <= t && std::fabs(x) <= h);
+    if (s == 2) {
         const float u = (x + y) * 0.7071f, v = (x - y) * 0.7071f;
         return (std::fabs(u) <= t && std::fabs(v) <= h) || (std::fabs(v) <= t && std::fabs(u) <= h);
     }
-    if (s == "check")
+    if (s == 3)
         return segmentDistance(x, y, -h * 0.8f, 0.f, -h * 0.2f, -h * 0.6f) <= t ||
                segmentDistance(x, y, -h * 0.2f, -h * 0.6f, h * 0.85f, h * 0.7f) <= t;
-    if (s == "arrowLeft" || s == "arrowRight") {
-        const float sx = s == "arrowLeft" ? x : -x;
+    if (s == 4 || s == 5) {
+        const float sx = s == 4 ? x : -x;
         return segmentDistance(sx, y, -h * 0.5f, 0.f, h * 0.4f, h * 0.8f) <= t ||
                segmentDistance(sx, y, -h * 0.5f, 0.f, h * 0.4f, -h * 0.8f) <= t;
     }
-    if (s == "heart") return insideHeart(x, y, {h, h});
-    if (s == "star") return insideStar(x, y, {h, h});
-    if (s == "dot") return circleAt(x, y, 0, 0, h * 0.6f);
-    if (s == "ring") {
+    if (s == 6) return insideHeart(x, y, {h, h});
+    if (s == 7) return insideStar(x, y, {h, h});
+    if (s == 8) return circleAt(x, y, 0, 0, h * 0.6f);
+    if (s == 9) {
         const float r2 = x * x + y * y;
         return r2 <= h * h && r2 >= (h - 2 * t) * (h - 2 * t);
     }
-    if (s == "paw")
+    if (s == 10)
         return circleAt(x, y, 0, -h * 0.3f, h * 0.45f) || circleAt(x, y, -h * 0.62f, h * 0.25f, h * 0.2f) ||
                circleAt(x, y, -h * 0.22f, h * 0.62f, h * 0.2f) || circleAt(x, y, h * 0.22f, h * 0.62f, h * 0.2f) ||
                circleAt(x, y, h * 0.62f, h * 0.25f, h * 0.2f);
-    if (s == "drop") {
+    if (s == 11) {
         if (circleAt(x, y, 0, -h * 0.3f, h * 0.6f)) return true;
         const Vector2 pts[3] = {{0.f, h}, {h * 0.55f, -h * 0.1f}, {-h * 0.55f, -h * 0.1f}};
         return insidePolygon(x, y, pts, 3);
     }
-    if (s == "bars")
+    if (s == 12)
         return y <= h * 0.8f && y >= -h * 0.8f &&
                ((std::fabs(x + h * 0.6f) <= t && y <= -h * 0.1f) || std::fabs(x) <= t ||
                 (std::fabs(x - h * 0.6f) <= t && y <= h * 0.35f));
-    if (s == "padlock") {
+    if (s == 13) {
         if (std::fabs(x) <= h * 0.75f && y <= h * 0.1f && y >= -h) return true;
         const float r2 = x * x + (y - h * 0.1f) * (y - h * 0.1f);
         return y > h * 0.1f && r2 <= (h * 0.55f) * (h * 0.55f) && r2 >= (h * 0.3f) * (h * 0.3f);
     }
     return false;
+}
+
+// Shapes and marks by number, looked up once a picture.
+int codeOf(const std::string& name, std::initializer_list<const char*> names) {
+    int i = 1;
+    for (const char* n : names) {
+        if (name == n) return i;
+        ++i;
+    }
+    return 0;
+}
+int shapeCode(const std::string& n) {
+    return codeOf(n, {"rect", "roundRect", "pill", "circle", "diamond", "star", "heart", "triangle"});
+}
+int symbolCode(const std::string& n) {
+    return codeOf(n, {"plus", "cross", "check", "arrowLeft", "arrowRight", "heart", "star", "dot", "ring", "paw", "drop", "bars", "padlock"});
 }
 
 Rgba32 over(Rgba32 dst, Color src, float cover) {
@@ -211,6 +228,7 @@ SpriteBitmap drawSprite(const SpriteStyle& style, int width, int height, FontSet
     const Box inner{outer.hw - edge, outer.hh - edge};
     const float radius = style.radius * shortSide;
     const float symbolHalf = style.symbolScale * shortSide * 0.5f;
+    const int shape = shapeCode(style.shape), symbol = symbolCode(style.symbol);
     // 2 x 2 samples a pixel smooth the edges.
     static constexpr float kOffsets[4][2] = {{-0.25f, -0.25f}, {0.25f, -0.25f}, {-0.25f, 0.25f}, {0.25f, 0.25f}};
     for (int row = 0; row < out.height; ++row) {
@@ -221,11 +239,11 @@ SpriteBitmap drawSprite(const SpriteStyle& style, int width, int height, FontSet
             for (const auto& o : kOffsets) {
                 const float x = static_cast<float>(col) + 0.5f + o[0] - outer.hw;
                 const float y = outer.hh - (static_cast<float>(row) + 0.5f + o[1]);
-                if (insideShape(style.shape, x, y, outer, radius)) {
+                if (insideShape(shape, x, y, outer, radius)) {
                     ++shapeHits;
-                    if (edge <= 0.f || insideShape(style.shape, x, y, inner, radius - edge)) ++innerHits;
+                    if (edge <= 0.f || insideShape(shape, x, y, inner, radius - edge)) ++innerHits;
                 }
-                if (!style.symbol.empty() && insideSymbol(style.symbol, x, y, symbolHalf)) ++symbolHits;
+                if (symbol && insideSymbol(symbol, x, y, symbolHalf)) ++symbolHits;
             }
             Rgba32 px = 0u;
             if (shapeHits > 0) {
