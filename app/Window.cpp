@@ -46,6 +46,12 @@ std::unique_ptr<GameWindow> GameWindow::Open(std::string& error, int width, int 
         return nullptr;
     }
     if (!sdlVideoUp) {
+        // Only the display the environment names; SDL would otherwise try others (a console, offscreen).
+        const char* chosen = std::getenv("SDL_VIDEODRIVER");
+        if (!chosen || !*chosen) {
+            const char* x = std::getenv("DISPLAY");
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, x && *x ? "x11" : "wayland");
+        }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error = std::string("SDL cannot start its video: ") + SDL_GetError();
             return nullptr;
