@@ -132,7 +132,7 @@ const RgbaImage& FrameRenderer::render() {
     graphicsDrawn_ = 0;
     lastCamera_ = viewCamera();
     if (lastCamera_)
-        raster_.draw(*lastCamera_, frame_, sky);
+        raster_.draw(*lastCamera_, frame_, sky, ground);
     else
         frame_.fill(packRgba({sky.r, sky.g, sky.b, 1.f}));
 

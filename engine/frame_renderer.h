@@ -45,6 +45,8 @@ public:
 
     /// The colour behind the 3D view (also the whole frame when no camera is drawn).
     Color sky{0.53f, 0.72f, 0.9f, 1.f};
+    /// The colour of the ground plane behind the 3D view (transparent: none).
+    Color ground{0.56f, 0.74f, 0.45f, 1.f};
 
     /// The fonts texts are drawn with.
     FontSet& fonts() { return fonts_; }

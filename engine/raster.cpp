@@ -254,7 +254,44 @@ bool fillTriangle(Target& t, const ScreenVertex& a, const ScreenVertex& b, const
 
 }  // namespace
 
-void SceneRasterizer::draw(const Camera& camera, RgbaImage& image, Color sky) {
+namespace {
+
+// Paints the pixels whose view ray meets the plane y = 0 (spans found per row).
+void paintGround(const View& view, const Quaternion& toWorld, RgbaImage& image, Rgba32 ground) {
+    const int w = image.width(), h = image.height();
+    const float eyeY = view.position.y;
+    if (eyeY == 0.f) return;
+    // The world y of a view ray, linear in the pixel: dy(u, v) = a * u + b * v + c.
+    const Vector3 right = toWorld * Vector3{1, 0, 0}, up = toWorld * Vector3{0, 1, 0}, ahead = toWorld * Vector3{0, 0, 1};
+    const auto hits = [&](float dy) { return eyeY > 0.f ? dy < 0.f : dy > 0.f; };
+    if (view.orthographic) {
+        if (hits(ahead.y)) image.fill(ground);
+        return;
+    }
+    const float a = right.y * 2.f * view.halfWidth, b = -up.y * 2.f * view.halfHeight;
+    const float c = ahead.y - right.y * view.halfWidth + up.y * view.halfHeight;
+    for (int y = 0; y < h; ++y) {
+        const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
+        const float rowBase = b * v + c;
+        const float first = a * (0.5f / static_cast<float>(w)) + rowBase;
+        const float last = a * ((static_cast<float>(w) - 0.5f) / static_cast<float>(w)) + rowBase;
+        Rgba32* row = image.row(y);
+        if (hits(first) && hits(last)) {
+            std::fill(row, row + w, ground);
+        } else if (hits(first) != hits(last) && a != 0.f) {
+            const float u0 = -rowBase / a;  // where the ray is level
+            const int x0 = std::clamp(static_cast<int>(u0 * static_cast<float>(w)), 0, w);
+            if (hits(first))
+                std::fill(row, row + x0, ground);
+            else
+                std::fill(row + x0, row + w, ground);
+        }
+    }
+}
+
+}  // namespace
+
+void SceneRasterizer::draw(const Camera& camera, RgbaImage& image, Color sky, Color ground) {
     trianglesDrawn_ = 0;
     Color opaqueSky = sky;
     opaqueSky.a = 1.f;
@@ -279,6 +316,7 @@ void SceneRasterizer::draw(const Camera& camera, RgbaImage& image, Color sky) {
     view.width = static_cast<float>(w);
     view.height = static_cast<float>(h);
     Target target{image, depth_, view.orthographic ? 0.f : 1.f / view.farPlane};
+    if (ground.a > 0.f) paintGround(view, ct.rotation(), image, packRgba({ground.r, ground.g, ground.b, 1.f}));
 
     const Vector3 light = Vector3{-0.35f, 0.85f, -0.4f}.normalized();
     Mesh scratch;

@@ -89,9 +89,11 @@ private:
 /// material is painted it is drawn dark red. Keeps its depth buffer between frames.
 class SceneRasterizer {
 public:
-    /// Clears `image` to `sky` and draws the camera's view into it, with the
-    /// camera's projection at the picture's aspect.
-    void draw(const Camera& camera, RgbaImage& image, Color sky);
+    /// Clears `image` to `sky`, paints the ground plane (world y = 0, seen from
+    /// either side) in `ground` behind everything unless `ground` is transparent,
+    /// and draws the camera's view into it, with the camera's projection at the
+    /// picture's aspect.
+    void draw(const Camera& camera, RgbaImage& image, Color sky, Color ground = Color::clear);
     /// Triangles that reached the picture in the last draw.
     int trianglesDrawn() const { return trianglesDrawn_; }
 

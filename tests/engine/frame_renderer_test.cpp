@@ -18,6 +18,7 @@ protected:
         UiTest::SetUp();
         Screen::setSize(192, 108);
         renderer.sky = {0, 0, 0, 1};
+        renderer.ground = Color::clear;
         ASSERT_TRUE(renderer.loadSprites(R"({"default": {"shape": "rect", "fill": "#FFFFFF"},
             "sprites": {"Round": {"shape": "circle", "fill": "#FFFFFF"}}})"));
         canvas = makeCanvas("Canvas");

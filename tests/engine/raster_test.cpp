@@ -99,6 +99,24 @@ TEST_F(RasterTest, AFloorReachingBehindTheCameraIsClippedAtTheNearPlane) {
     EXPECT_EQ(image.at(kW / 2, 1), packRgba(kSky));
 }
 
+TEST_F(RasterTest, TheGroundPlaneLiesBehindShapesBelowTheHorizon) {
+    const Color ground{0.f, 0.5f, 0.f, 1.f};
+    shape("Red", {0, 0.5f, 5}, Color::red);
+    for (float height : {1.f, -1.f}) {  // from above and from below
+        SCOPED_TRACE(height);
+        camera->transform().setPosition({0, height, 0});
+        raster.draw(*camera, image, kSky, ground);
+        const int groundRow = height > 0 ? kH - 1 : 0, skyRow = height > 0 ? 0 : kH - 1;
+        EXPECT_EQ(image.at(2, groundRow), packRgba(ground));
+        EXPECT_EQ(image.at(2, skyRow), packRgba(kSky));
+    }
+    camera->transform().setPosition({0, 1, 0});
+    raster.draw(*camera, image, kSky, ground);
+    EXPECT_TRUE(reddish(image.at(kW / 2, kH / 2 + 3)));  // the shape over the ground
+    raster.draw(*camera, image, kSky);                   // no ground asked for
+    EXPECT_EQ(image.at(2, kH - 1), packRgba(kSky));
+}
+
 TEST_F(RasterTest, DirtShowsAsSpotsUntilWipedAndPaintedWoundsShowRed) {
     // A coat with a dirt slot and a wound slot, as animals have.
     Renderer* body = shape("Body", {0, 0, 3}, Color::white, RendererShape::Box, {2, 2, 0.2f});
