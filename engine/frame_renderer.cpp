@@ -175,7 +175,7 @@ const RgbaImage& FrameRenderer::render() {
 
 void FrameRenderer::drawImage(const Image& img, const RectTransform& rect, const Clip& area) {
     Color colour = img.color();
-    float alpha = img.effectiveAlpha();
+    float alpha = CanvasGroup::alphaAt(img.gameObject());  // the colour's own alpha is applied below
     if (const auto* control = img.getComponent<Selectable>(); control && !control->isInteractableInHierarchy()) {
         colour = {colour.r * 0.62f, colour.g * 0.62f, colour.b * 0.62f, colour.a};
         alpha *= 0.75f;
@@ -258,7 +258,7 @@ void FrameRenderer::drawImage(const Image& img, const RectTransform& rect, const
 void FrameRenderer::drawText(const TextLabel& text, const RectTransform& rect, const Clip& area) {
     if (text.text().empty()) return;
     const Color colour = text.color();
-    const float alpha = text.effectiveAlpha() * colour.a;
+    const float alpha = CanvasGroup::alphaAt(text.gameObject()) * colour.a;
     if (alpha <= 0.003f) return;
     const Rect r = rect.screenRect();
     if (r.width <= 0.f || r.height <= 0.f) return;

@@ -72,6 +72,8 @@ TEST_F(FrameRendererTest, AlphaFillMaskAndUnusableControlsChangeWhatIsDrawn) {
     GameObject* faded = makeRect(canvas, "Faded", {0, 0, 300, 300});
     faded->addComponent<CanvasGroup>()->setAlpha(0.5f);
     colouredImage(faded, "White", {0, 0, 300, 300}, Color::white);
+    // So does the colour's own alpha, once.
+    colouredImage(canvas, "HalfWhite", {0, 700, 300, 300}, Color{1, 1, 1, 0.5f});
     // Half of a horizontal fill from the left.
     Image* fill = colouredImage(canvas, "Fill", {400, 0, 400, 200}, Color::white);
     fill->setImageType(ImageType::Filled);
@@ -86,6 +88,7 @@ TEST_F(FrameRendererTest, AlphaFillMaskAndUnusableControlsChangeWhatIsDrawn) {
     off->setInteractable(false);
     render();
     EXPECT_NEAR(redOf(at(15, 15)), 128, 2);
+    EXPECT_NEAR(redOf(at(15, 85)), 128, 2);
     EXPECT_GT(lit({400, 0, 190, 200}), 0);
     EXPECT_EQ(lit({610, 0, 190, 200}), 0);
     EXPECT_EQ(lit({1000, 0, 200, 200}), 20 * 20);
