@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/Screenshot.h"
+#include "engine/event_system.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
@@ -30,6 +31,16 @@ std::string keyName(SDL_Keycode key) {
     if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) return "Escape";
     const char* name = SDL_GetKeyName(key);
     return name ? name : "";
+}
+
+// The text without its last character (a whole UTF-8 sequence).
+std::string withoutLastCharacter(std::string text) {
+    while (!text.empty()) {
+        const unsigned char c = static_cast<unsigned char>(text.back());
+        text.pop_back();
+        if ((c & 0xC0) != 0x80) break;
+    }
+    return text;
 }
 
 }  // namespace
@@ -85,6 +96,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(std::string& error, int width, int 
     int ww = width, wh = height;
     SDL_GetWindowSize(w->window_, &ww, &wh);
     w->Resized(ww, wh);
+    SDL_StopTextInput();  // until a text field is clicked
     engine::Log::info("Window opened: " + std::to_string(ww) + "x" + std::to_string(wh));
     return w;
 }
@@ -126,6 +138,17 @@ engine::Vector2 GameWindow::ToWindow(engine::Vector2 screen) const {
     return {screen.x * sx, (static_cast<float>(engine::Screen::height()) - screen.y) * sy};
 }
 
+void GameWindow::Focus(engine::InputField* field) {
+    engine::InputField* current = editing_.get();
+    if (current == field) return;
+    if (current) current->submit(current->text());  // leaving a field ends its edit
+    editing_ = field;
+    if (field)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
 void GameWindow::HandleEvent(const SDL_Event& e) {
     using engine::TouchPhase;
     switch (e.type) {
@@ -154,6 +177,10 @@ void GameWindow::HandleEvent(const SDL_Event& e) {
             if (e.button.button == SDL_BUTTON_MIDDLE) button = 2;
             if (button >= 0) engine::Input::queueMouseButton(button, down);
             if (finger >= 0) touches_.add(finger, p, down ? TouchPhase::Began : TouchPhase::Ended);
+            if (down && finger == kLeftFinger) {
+                auto* field = dynamic_cast<engine::InputField*>(engine::EventSystem::selectableAt(p));
+                Focus(field && field->isInteractableInHierarchy() ? field : nullptr);
+            }
             if (down) SDL_CaptureMouse(SDL_TRUE);
             if (!down && !touches_.isDown(kLeftFinger) && !touches_.isDown(kRightFinger)) SDL_CaptureMouse(SDL_FALSE);
             break;
@@ -185,8 +212,15 @@ void GameWindow::HandleEvent(const SDL_Event& e) {
             pinchIdle_ = 0.0;
             break;
         }
+        case SDL_TEXTINPUT:
+            if (engine::InputField* field = editing_.get()) field->setText(field->text() + e.text.text);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
+            if (engine::InputField* field = editing_.get(); field && e.type == SDL_KEYDOWN) {
+                if (e.key.keysym.sym == SDLK_BACKSPACE) field->setText(withoutLastCharacter(field->text()));
+                if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) Focus(nullptr);
+            }
             if (e.key.repeat) break;
             const std::string name = keyName(e.key.keysym.sym);
             if (!name.empty()) engine::Input::queueKey(name, e.type == SDL_KEYDOWN);

@@ -5,6 +5,8 @@
 
 #include "app/TouchQueue.h"
 #include "engine/math.h"
+#include "engine/ref.h"
+#include "engine/ui_controls.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -14,7 +16,8 @@ union SDL_Event;
 // The game in an SDL2 window: the frame drawn by the shared frame renderer,
 // mouse and keys turned into the game's input, the screen size following the
 // window. The left button is a finger, the right button a finger that orbits
-// and pans, the wheel a two-finger pinch.
+// and pans, the wheel a two-finger pinch. A click on a text field lets the
+// keyboard type into it until Return or a click elsewhere ends the edit.
 class GameWindow {
 public:
     // Opens a portrait window at a phone's aspect ratio that fits the display
@@ -44,6 +47,8 @@ public:
     SDL_Window* Handle() const { return window_; }
     // Frames shown so far.
     long FramesShown() const { return framesShown_; }
+    // The text field the keyboard types into, or nullptr.
+    engine::InputField* EditedField() const { return editing_.get(); }
 
 private:
     GameWindow() = default;
@@ -51,6 +56,7 @@ private:
     void Resized(int width, int height);
     void Present();
     void EndPinchIfIdle();
+    void Focus(engine::InputField* field);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -66,4 +72,5 @@ private:
     float pinchGap_ = 0.f;
     engine::Vector2 pinchCentre_;
     double pinchIdle_ = 0.0;
+    engine::Ref<engine::InputField> editing_;
 };

@@ -8,8 +8,10 @@
 #include "../game/GameFixture.h"
 #include "app/ScriptRunner.h"
 #include "app/UiInspector.h"
+#include "engine/canvas.h"
 #include "engine/input.h"
 #include "engine/rect_transform.h"
+#include "engine/ui_graphics.h"
 #include "game/care/KelMinigameController.h"
 #include "game/ui/KelUIController.h"
 
@@ -137,6 +139,47 @@ TEST_F(WindowTest, KeysWheelAndDragsReachTheGame) {
     mouse(SDL_MOUSEBUTTONUP, {-500, 99999});
     ASSERT_TRUE(run(2));
     EXPECT_EQ(engine::Input::touchCount(), 0);
+}
+
+TEST_F(WindowTest, AClickedTextFieldTakesTypingUntilReturn) {
+    // A field on a canvas above the game's.
+    engine::GameObject* canvas = engine::GameObject::create("TypingCanvas");
+    canvas->addComponent<engine::RectTransform>();
+    canvas->addComponent<engine::Canvas>()->setSortingOrder(1000);
+    canvas->addComponent<engine::CanvasScaler>();
+    canvas->addComponent<engine::GraphicRaycaster>();
+    engine::GameObject* o = engine::GameObject::create("Field", canvas);
+    auto* rect = o->addComponent<engine::RectTransform>();
+    rect->setSizeDelta({800, 200});
+    o->addComponent<engine::Image>();
+    auto* field = o->addComponent<engine::InputField>();
+    std::string ended;
+    field->addOnEndEdit([&ended](const std::string& text) { ended = text; });
+    ASSERT_TRUE(run(1));
+
+    click("TypingCanvas/Field");
+    ASSERT_EQ(window->EditedField(), field);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    text.text.windowID = SDL_GetWindowID(window->Handle());
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "Ré");
+    push(text);
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "x");
+    push(text);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_BACKSPACE;
+    push(key);
+    ASSERT_TRUE(run(1));
+    EXPECT_EQ(field->text(), "Ré");
+    key.key.keysym.sym = SDLK_BACKSPACE;
+    push(key);  // a whole character goes, not one byte of it
+    key.key.keysym.sym = SDLK_RETURN;
+    push(key);
+    ASSERT_TRUE(run(1));
+    EXPECT_EQ(field->text(), "R");
+    EXPECT_EQ(ended, "R");
+    EXPECT_EQ(window->EditedField(), nullptr);
 }
 
 TEST_F(WindowTest, ResizingChangesTheScreenWithinBounds) {
