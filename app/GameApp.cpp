@@ -1,8 +1,8 @@
 #include "app/GameApp.h"
 
 #include <fstream>
-#include <memory>
 #include <istream>
+#include <memory>
 #include <ostream>
 
 #include "app/ScriptRunner.h"
