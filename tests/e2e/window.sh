@@ -4,11 +4,13 @@
 source "$(dirname "$0")/lib.bash"
 command -v xvfb-run >/dev/null 2>&1 || { echo "xvfb-run is not installed: skipped"; exit 77; }
 D="$WORK/data"
-out="$(xvfb-run -a -s "-screen 0 1280x1024x24" "$LORVALE" --data-dir "$D" --seconds 1.5 2>"$WORK/err")" \
+out="$(xvfb-run -a -s "-screen 0 1280x1024x24" "$LORVALE" --data-dir "$D" --frames 40 2>"$WORK/err")" \
   || fail "the windowed run failed: $(cat "$WORK/err")"
 grep -q "Window opened: [0-9]*x[0-9]*" "$WORK/err" || fail "no window was opened: $(cat "$WORK/err")"
 expect_field "$out" saveLoaded true
-[ "$(field "$out" frame)" -gt 20 ] || fail "too few frames in 1.5 s: $(field "$out" frame)"
+expect_field "$out" frame 40
+# Frames last at least 1/60 s of real time each, and the game's clock follows real time.
+awk -v t="$(field "$out" gameTime)" 'BEGIN { exit !(t >= 0.6) }' || fail "40 frames took $(field "$out" gameTime) s of game time"
 [ -s "$D/SaveData" ] || fail "the save was not written on exit"
 saved="$(cat "$D/SaveData")"
 
