@@ -7,11 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <system_error>
 
 #include "app/Numbers.h"
 #include "app/ScriptRunner.h"
+#include "app/Window.h"
+#include "engine/di_container.h"
 #include "engine/paths.h"
 #include "engine/preferences.h"
 #include "engine/random.h"
@@ -108,6 +111,13 @@ int GameApp::Run(const Options& options, std::istream& in, std::ostream& out, st
         return 1;
     }
     engine::Random::global().seed(options.seed);
+    // A window opens before anything of the game starts, so that a failure leaves nothing to undo.
+    std::unique_ptr<GameWindow> window;
+    if (!script && !options.headless && GameWindow::DisplayAvailable()) {
+        std::string why;
+        window = GameWindow::Open(why);
+        if (!window) err << "lorvale: no window (" << why << "); running headless\n";
+    }
 
     GameScenes::Register();
     engine::SceneManager::loadScene(GameScenes::BootSceneIndex);
@@ -128,7 +138,10 @@ int GameApp::Run(const Options& options, std::istream& in, std::ostream& out, st
     }
 
     int code = 0;
-    if (script) {
+    if (window) {
+        window->Run(options.seconds, options.frames);
+        if (options.seconds || options.frames) out << ScriptRunner::Dump() << std::endl;
+    } else if (script) {
         ScriptRunner runner(driver, out);
         try {
             runner.Run(*script);
@@ -144,5 +157,6 @@ int GameApp::Run(const Options& options, std::istream& in, std::ostream& out, st
         out << ScriptRunner::Dump() << std::endl;
     }
     shutdown();
+    window.reset();
     return code;
 }

@@ -15,10 +15,12 @@ bool parseInteger(const std::string& text, T& out) {
 
 const char* Options::Usage() {
     return "usage: lorvale [--data-dir DIR] [--resources DIR] [--seconds S | --frames N] [--script FILE|-]\n"
-           "               [--seed N] [--help]\n"
-           "Runs the game headless at 60 frames per simulated second. Without a script it runs\n"
-           "--seconds (default 5) or --frames and prints one dump line; with a script it runs\n"
-           "the script's commands (see the README). Both start once the game takes input.\n";
+           "               [--seed N] [--headless] [--help]\n"
+           "Opens the game in a window where there is a display, until the window is closed (or\n"
+           "for --seconds of real time or --frames). With --headless, a script, or no display it\n"
+           "runs headless at 60 frames per simulated second: without a script it runs --seconds\n"
+           "(default 5) or --frames and prints one dump line; with a script it runs the script's\n"
+           "commands (see the README). Both start once the game takes input.\n";
 }
 
 std::optional<Options> Options::Parse(int argc, const char* const* argv, std::string& error) {
@@ -40,6 +42,8 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv, std::st
         std::string v;
         if (flag == "--help" || flag == "-h") {
             o.help = true;
+        } else if (flag == "--headless") {
+            o.headless = true;
         } else if (flag == "--data-dir") {
             if (!value(v)) return std::nullopt;
             o.dataDir = v;

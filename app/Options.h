@@ -12,6 +12,7 @@ struct Options {
     std::optional<int> frames;
     std::uint64_t seed = 20261226;
     bool help = false;
+    bool headless = false;  // never open a window
 
     // Parses argv; on a bad flag returns nullopt and fills `error`.
     static std::optional<Options> Parse(int argc, const char* const* argv, std::string& error);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Numbers.h"
+#include "app/Screenshot.h"
 #include "app/UiInspector.h"
 #include "engine/input.h"
 #include "engine/localization.h"
@@ -214,6 +215,10 @@ bool ScriptRunner::RunLine(const std::string& raw, int number) {
         const auto local = engine::DateTime::parseIso(w[1], engine::DateTimeKind::Local);
         if (!local) fail(number, "clock takes a local date and time like 2026-12-26T09:30, not '" + w[1] + "'");
         engine::WallClock::setLocal(*local, engine::WallClock::utcOffsetSeconds());
+    } else if (cmd == "screenshot") {
+        expectArgs(w, 1, number, "screenshot FILE.png");
+        std::string error;
+        if (!SaveScreenshot(w[1], error)) fail(number, "cannot write the screenshot '" + w[1] + "': " + error);
     } else if (cmd == "dump") {
         expectArgs(w, 0, number, "dump");
         out_ << Dump() << std::endl;

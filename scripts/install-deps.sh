@@ -2,7 +2,9 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config nlohmann-json3-dev
-          googletest libgtest-dev libgmock-dev libbenchmark-dev libpng-dev)
+          googletest libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
+          libsdl2-dev libfreetype-dev fonts-noto-core fonts-dejavu-core fonts-droid-fallback fonts-nanum
+          xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -50,8 +50,8 @@ GameObject* trayButton(GameObject* tray, const std::string& name, const std::str
     GameObject* b = &button(tray, name, key, kTopLeft, {x, -20}, {260, 200}, std::move(onClick))->gameObject();
     GameObject* barObject = rect(b, "Bar", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, {0, 15}, {220, 36});
     image(barObject, "BarBackground");
-    imageRect(barObject, "BarIncrease", "BarIncrease", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {0, 0}, {220, 36});
-    imageRect(barObject, "BarForeground", "BarNominal", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {0, 0}, {220, 36});
+    image(stretched(barObject, "BarIncrease"), "BarIncrease");
+    barFill(barObject, "BarForeground", "BarNominal");
     barObject->addComponent<KelUIBar>()->showIncreasePreview = true;
     return b;
 }
@@ -137,7 +137,7 @@ Screen* minigameScreen(GameObject* hub, KelUIMinigameMenu* menu, const std::stri
     imageRect(screen->NameLabel, "SpeciesIcon", "", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {10, 0}, {70, 70});
     GameObject* bar = rect(root, "MinigameProgressBar", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}}, {0, -150}, {700, 60});
     image(bar, "BarBackground");
-    imageRect(bar, "BarForeground", "BarNominal", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {0, 0}, {700, 60});
+    barFill(bar, "BarForeground", "BarNominal");
     screen->MinigameProgressBar = bar->addComponent<KelUIBar>();
     screen->FinishButton = &button(root, "FinishButton", "UI.FINISH", kBottomRight, {-60, 60}, {320, 140},
                                    [menu] { menu->OnFinishButtonClicked(); })

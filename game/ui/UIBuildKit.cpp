@@ -5,6 +5,7 @@
 #include "engine/audio.h"
 #include "engine/canvas.h"
 #include "engine/localization.h"
+#include "engine/rect_mask.h"
 #include "engine/rect_transform.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_graphics.h"
@@ -49,6 +50,11 @@ GameObject* imageRect(GameObject* parent, const std::string& name, const std::st
     GameObject* o = rect(parent, name, a, pos, size);
     image(o, sprite);
     return o;
+}
+
+void barFill(GameObject* bar, const std::string& name, const std::string& sprite) {
+    image(stretched(bar, name), sprite);
+    bar->addComponent<engine::RectMask>();
 }
 
 // A text; with a key it follows the language.
@@ -114,7 +120,7 @@ GameObject* rootCanvas(GameObject* parent, const std::string& name, int sortingO
 KelUIBar* statBar(GameObject* parent, const std::string& name, float y) {
     GameObject* o = rect(parent, name, kTopLeft, {130, y}, {360, 50});
     image(o, "BarBackground");
-    imageRect(o, "BarForeground", "BarNominal", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {0, 0}, {360, 50});
+    barFill(o, "BarForeground", "BarNominal");
     return o->addComponent<KelUIBar>();
 }
 

@@ -44,6 +44,9 @@ engine::Image* image(engine::GameObject* o, const std::string& sprite, bool rayc
 engine::GameObject* imageRect(engine::GameObject* parent, const std::string& name, const std::string& sprite, Anchor a, engine::Vector2 pos,
                       engine::Vector2 size);
 
+// The moving part of a bar: it fills the bar and slides left under the bar's mask.
+void barFill(engine::GameObject* bar, const std::string& name, const std::string& sprite);
+
 // A text; with a key it follows the language.
 engine::TextLabel* text(engine::GameObject* parent, const std::string& name, const std::string& key, Anchor a, engine::Vector2 pos,
                         engine::Vector2 size, float fontSize = 36);

@@ -1,6 +1,8 @@
 # Helpers for the end-to-end scripts: $LORVALE is the executable under test.
 set -euo pipefail
 LORVALE="$1"
+# The scripts test the headless game, also on a desktop.
+unset DISPLAY WAYLAND_DISPLAY
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 
