@@ -198,4 +198,28 @@ TEST_F(WaitingSaveTest, ProgressResetEmptiesTheQueue) {
     EXPECT_FALSE(waiting().AnimalsWaiting());
 }
 
+
+// A record whose animal cannot be made stays in its place (and in the table) until it can be;
+// the animal behind it is admitted meanwhile.
+TEST_F(WaitingSaveTest, RecordWhoseModelCannotBeBuiltKeepsWaiting) {
+    startMainScene();
+    ASSERT_EQ(gm().cageManager->NumberOfActiveAndFreeCages(), 1);
+    waiting().AddWaitingAnimal(KelWaitingAnimal{"Dragon", 0, 1, AnimalStartingCondition::Green});
+    engine::LogCapture log;
+    waiting().CheckForAnimals();
+    ASSERT_EQ(waiting().waitingAnimals.size(), 1u);
+    EXPECT_EQ(waiting().PeekWaitingAnimalQuee()->ModelName, "Dragon");
+    EXPECT_EQ(db().GetData<std::string>("WaitingAnimals", "0", "AnimalModel"), "Dragon");
+
+    waiting().AddWaitingAnimal(KelWaitingAnimal{"DogBeagle", 1, 1, AnimalStartingCondition::Orange});
+    const std::size_t before = gm().animalController->animals.size();
+    waiting().CheckForAnimals();
+    ASSERT_EQ(gm().animalController->animals.size(), before + 1);
+    EXPECT_EQ(gm().animalController->animals.back()->ModelName, "DogBeagle");
+    ASSERT_EQ(waiting().waitingAnimals.size(), 1u);
+    EXPECT_EQ(waiting().PeekWaitingAnimalQuee()->ModelName, "Dragon");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"0"}));
+    EXPECT_EQ(db().GetData<std::string>("WaitingAnimals", "0", "AnimalModel"), "Dragon");
+}
+
 }  // namespace
