@@ -69,7 +69,11 @@ void UIMasterCanvas::PlayAudioClip(const engine::AudioClip* clip) {
     _audioSource->play();
 }
 
+void UIMasterCanvas::BringToFront(UICanvas& canvas) { canvas.gameObject().setAsLastSibling(); }
+
 engine::Routine UIMasterCanvas::ShowRoutine(engine::Ref<UICanvas> canvas, ShowCanvasMode mode) {
+    // The screen shown last lies over the others, so a notice or popup is above the screen that opened it.
+    if (canvas && mode >= ShowCanvasMode::Additive && mode <= ShowCanvasMode::SingleAsync) BringToFront(*canvas);
     switch (mode) {
         case ShowCanvasMode::Additive:
             canvas->gameObject().setActive(true);
