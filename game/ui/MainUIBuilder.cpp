@@ -332,6 +332,9 @@ void MainUIBuilder::Build(KelGameManager& gm) {
     for (const char* name : kCanvasNames) {
         GameObject* c = canvas(master, name);
         const std::string n = name;
+        // The shelter view lies on the 3D shelter, under the HUD: its nameplates follow the cages
+        // anywhere on screen and never cover a menu.
+        if (n == "UI_ShelterMenu") c->setSiblingIndex(hud->siblingIndex());
         if (n == "UI_ShelterMenu") buildShelterMenu(c, *ui);
         if (n == "UI_RewardScreen") buildRewardScreen(c, *ui);
         if (n == "UI_LevelUpScreen") buildLevelUpScreen(c, *ui);

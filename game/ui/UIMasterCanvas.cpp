@@ -72,8 +72,9 @@ void UIMasterCanvas::PlayAudioClip(const engine::AudioClip* clip) {
 void UIMasterCanvas::BringToFront(UICanvas& canvas) { canvas.gameObject().setAsLastSibling(); }
 
 engine::Routine UIMasterCanvas::ShowRoutine(engine::Ref<UICanvas> canvas, ShowCanvasMode mode) {
-    // The screen shown last lies over the others, so a notice or popup is above the screen that opened it.
-    if (canvas && mode >= ShowCanvasMode::Additive && mode <= ShowCanvasMode::SingleAsync) BringToFront(*canvas);
+    // A screen shown beside others lies over them, so a notice or popup is above the screen that opened
+    // it; a single-mode show hides the others and keeps its canvas's place.
+    if (canvas && (mode == ShowCanvasMode::Additive || mode == ShowCanvasMode::SingleAsync)) BringToFront(*canvas);
     switch (mode) {
         case ShowCanvasMode::Additive:
             canvas->gameObject().setActive(true);

@@ -125,6 +125,14 @@ TEST_F(ShelterViewTest, NameplatesSitOverTheirCagesAndLeaveTheBottomMenuFree) {
         EXPECT_LT(p.yMin(), cage.y + 100.f);
     }
 
+    // Panned so that a cage lies under the bottom menu, its plate still leaves the menu's buttons to the touch.
+    GameObject* plate = shelter.cageNamePlates.begin()->second.plate.get();
+    auto* plateRect = plate->getComponent<engine::RectTransform>();
+    const engine::Vector2 noAds = bottom.NoAdsButton->getComponent<engine::RectTransform>()->screenCenter();
+    plateRect->setAnchoredPosition(plateRect->screenToCanvasPoint(noAds));
+    ASSERT_TRUE(plateRect->containsScreenPoint(noAds));
+    EXPECT_EQ(engine::EventSystem::selectableAt(noAds), bottom.NoAdsButton->getComponent<engine::Selectable>());
+
     std::set<std::string> paths;
     for (const auto& element : UiInspector::VisibleElements())
         EXPECT_TRUE(paths.insert(element["path"].get<std::string>()).second) << element["path"];
