@@ -14,6 +14,8 @@
 #include "game/animals/KelUINoRoomForNewAnimalScreen.h"
 #include "game/animals/KelWaitingAnimalController.h"
 #include "game/animals/KelWaitingAnimalsControllerDatabaseLinking.h"
+#include "engine/camera.h"
+#include "game/core/KelCameraController.h"
 #include "game/shelter/KelCage.h"
 #include "game/shelter/KelCageManager.h"
 #include "game/ui/KelUIController.h"
@@ -202,7 +204,10 @@ TEST_F(WaitingSaveTest, ProgressResetEmptiesTheQueue) {
 // A record whose animal cannot be made stays in its place (and in the table) until it can be;
 // the animal behind it is admitted meanwhile.
 TEST_F(WaitingSaveTest, RecordWhoseModelCannotBeBuiltKeepsWaiting) {
-    startMainScene();
+    GameScenes::Register();
+    engine::SceneManager::loadScene(GameScenes::MainSceneIndex);
+    gm().cameraController->GetAnimalTextureRenderCamera()->setTargetSize(16, 16);  // quick portraits
+    frames(1);
     ASSERT_EQ(gm().cageManager->NumberOfActiveAndFreeCages(), 1);
     waiting().AddWaitingAnimal(KelWaitingAnimal{"Dragon", 0, 1, AnimalStartingCondition::Green});
     engine::LogCapture log;
