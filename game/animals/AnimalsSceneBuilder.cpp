@@ -50,6 +50,13 @@ void AnimalsSceneBuilder::BuildBodies(KelGameManager* gm) {
     if (const auto catalogue = engine::Resources::loadText(KelAnimalFactory::CatalogueResource))
         gm->SpeciesController->LoadFromCatalogue(*catalogue);
 
+    // One cage-dirt material per dirt level, 1 to 5, darker as the cage gets dirtier.
+    for (int level = 1; level <= 5; ++level) {
+        const float shade = 0.5f - 0.06f * static_cast<float>(level);
+        gm->animalController->CleanDirtMaterials.push_back(engine::Material::make(
+            engine::Material("CageDirt" + std::to_string(level), {shade + 0.12f, shade, shade - 0.1f, 1.f})));
+    }
+
     // Activity points: clinic, bath, pen and the photo corner.
     GameObject* pointsRoot = GameObject::create("AnimalActivityPoints");
     const auto point = [pointsRoot](const char* name, engine::Vector3 position) {

@@ -154,10 +154,13 @@ void KelAnimalController::RemoveAnimal(KelAnimal* animal) {
 }
 
 void KelAnimalController::RemoveAnimalFromDatabase(KelAnimal* animal) {
-    if (!animal) return;
-    if (databaseLinking) databaseLinking->RemoveAnimal(animal->AnimalID);
-    RemoveEntryIfPresent(ChampionshipAnimalsTableName, animal->AnimalID);
-    RemoveEntryIfPresent(OutfitsTableName, animal->AnimalID);
+    if (animal) RemoveAnimalEntries(animal->AnimalID);
+}
+
+void KelAnimalController::RemoveAnimalEntries(const std::string& animalID) {
+    if (databaseLinking) databaseLinking->RemoveAnimal(animalID);
+    RemoveEntryIfPresent(ChampionshipAnimalsTableName, animalID);
+    RemoveEntryIfPresent(OutfitsTableName, animalID);
 }
 
 void KelAnimalController::RemoveAllAnimals() {

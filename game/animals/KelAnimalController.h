@@ -85,6 +85,8 @@ public:
     void RemoveAnimal(KelAnimal* animal);
     // Deletes the animal's save entries only.
     void RemoveAnimalFromDatabase(KelAnimal* animal);
+    // Deletes the saved entries of an animal id: its animal, championship and outfit entries.
+    void RemoveAnimalEntries(const std::string& animalID);
     void RemoveAllAnimals();
     // Forgets every animal without saving (progress reset).
     void ResetAnimals();

@@ -1,15 +1,23 @@
 #include "game/animals/KelAnimalsDatabaseLinking.h"
 
 #include <exception>
+#include <set>
+#include <vector>
 
 #include "Initial_KEYS.h"
 #include "Runtime_KEYS.h"
 #include "engine/log.h"
 #include "game/animals/AnimalDataboxData.h"
 #include "game/animals/KelAnimal.h"
+#include "game/agility/KelAgilityPenController.h"
+#include "game/agility/KelChampionshipAnimalsDatabaseLinking.h"
 #include "game/animals/KelAnimalController.h"
+#include "game/animals/KelAnimalFactory.h"
+#include "game/animals/KelWaitingAnimalController.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
+#include "game/shelter/KelCage.h"
+#include "game/shelter/KelCageManager.h"
 
 KelAnimalsDatabaseLinking::KelAnimalsDatabaseLinking()
     : KelDatabaseLinking(Runtime_KEYS::Animals::TableName, ""),
@@ -51,6 +59,7 @@ std::string FirstMissingValue(const KelDatabaseController& db, const std::string
 
 void KelAnimalsDatabaseLinking::OnDataLoaded() {
     if (!databaseController || !animalController) return;
+    std::vector<AnimalDataboxData> records;
     for (const std::string& id : databaseController->GetTableEntries(tableID)) {
         // A broken entry costs only its own animal; the entry stays as it was.
         if (const std::string missing = FirstMissingValue(*databaseController, tableID, id); !missing.empty()) {
@@ -58,13 +67,159 @@ void KelAnimalsDatabaseLinking::OnDataLoaded() {
             continue;
         }
         try {
-            const AnimalDataboxData record = AnimalDataboxData::LoadOwnedAnimal(*databaseController, id);
-            animalController->LoadAnimal(record);
+            records.push_back(AnimalDataboxData::LoadOwnedAnimal(*databaseController, id));
+        } catch (const std::exception& e) {
+            engine::Log::error("Could not restore animal " + id + ": " + e.what());
+        }
+    }
+    for (const Placement& placement : PlanPlacements(records)) {
+        const AnimalDataboxData& record = *placement.record;
+        const std::string& id = record.OwnedStats.AnimalEntryID;
+        try {
+            if (placement.kind == Placement::Kind::Waiting) {
+                MoveToWaitingQueue(placement);
+                continue;
+            }
+            if (placement.kind == Placement::Kind::Unusable) continue;
+            AnimalDataboxData placed = record;
+            placed.BaseStats.Texture = placement.texture;
+            if (placement.kind == Placement::Kind::Cage) placed.OwnedStats.CageID = placement.cageId;
+            animalController->LoadAnimal(placed);
         } catch (const std::exception& e) {
             engine::Log::error("Could not restore animal " + id + ": " + e.what());
         }
     }
     animalController->OnDataLoaded();
+}
+
+std::vector<KelAnimalsDatabaseLinking::Placement> KelAnimalsDatabaseLinking::PlanPlacements(
+    const std::vector<AnimalDataboxData>& records) const {
+    KelGameManager* gm = KelGameManager::instance.get();
+    KelCageManager* cages = gm ? gm->cageManager : nullptr;
+    KelAnimalFactory* factory = gm ? gm->animalFactory : nullptr;
+    std::vector<KelCage*> allCages = cages ? cages->AllCages() : std::vector<KelCage*>{};
+    // Cages already held: by animals of the roster (a reload) and by the saved animals placed so far.
+    std::set<const KelCage*> held;
+    for (KelCage* cage : allCages)
+        if (cage->isOccupied) held.insert(cage);
+
+    std::vector<Placement> plan;
+    plan.reserve(records.size());
+    std::vector<std::size_t> needCage;
+    for (const AnimalDataboxData& record : records) {
+        Placement p{&record};
+        const std::string& id = record.OwnedStats.AnimalEntryID;
+        const std::int32_t cageId = record.OwnedStats.CageID;
+        p.texture = record.BaseStats.Texture;
+        if (animalController->GetAnimal(id)) {
+            p.kind = Placement::Kind::InRoster;
+            plan.push_back(p);
+            continue;
+        }
+        const std::string model = KelAnimalFactory::FixOldModelNames(record.BaseStats.Model);
+        if (!factory || !factory->Animals.contains(model)) {
+            engine::Log::error("Animal " + id + " keeps its save entry but is not restored: its model " + model +
+                               " is unknown");
+            p.kind = Placement::Kind::Unusable;
+            plan.push_back(p);
+            continue;
+        }
+        p.species = factory->Animals.at(model).Species;
+        const auto coats = factory->AnimalMaterials.find(model);
+        const int coatCount = coats == factory->AnimalMaterials.end() ? 0 : static_cast<int>(coats->second.size());
+        if (coatCount == 0) {
+            engine::Log::error("Animal " + id + " keeps its save entry but is not restored: its model " + model +
+                               " has no coat");
+            p.kind = Placement::Kind::Unusable;
+            plan.push_back(p);
+            continue;
+        }
+        if (p.texture < 0 || p.texture >= coatCount) {
+            engine::Log::warning("Animal " + id + ": coat " + std::to_string(p.texture) + " of " + model +
+                                 " is unknown, coat 0 is used");
+            p.texture = 0;
+        }
+        const bool anyStatZero = record.HealthStats.Health == 0 || record.FoodStats.Food == 0 ||
+                                 record.HygieneStats.Hygiene == 0 || record.FunStats.Fun == 0;
+        if (cageId >= 0) {
+            KelCage* own = nullptr;
+            for (KelCage* cage : allCages)
+                if (cage->ID == cageId) {
+                    own = cage;
+                    break;
+                }
+            std::string problem;
+            if (!own)
+                problem = "names no cage";
+            else if (!own->isEnabled)
+                problem = "is not built";
+            else if (held.contains(own))
+                problem = "already holds another animal";
+            if (problem.empty()) {
+                held.insert(own);
+                p.kind = Placement::Kind::Cage;
+                p.cageId = own->ID;
+                plan.push_back(p);
+                continue;
+            }
+            engine::Log::warning("Animal " + id + ": its saved cage " + std::to_string(cageId) + " " + problem +
+                                 ", it takes a free cage");
+        } else if (cageId == KelAnimal::AnimalNotInCageButInAgilityPenSlotCageId && !anyStatZero) {
+            int slotId = -1;
+            KelChampionshipAnimalsDatabaseLinking::TryGetAnimalAgilityPenSlotId(id, slotId);
+            if (gm && gm->AgilityPenController && gm->AgilityPenController->FindSlot(slotId)) {
+                p.kind = Placement::Kind::AgilityPen;
+                plan.push_back(p);
+                continue;
+            }
+            engine::Log::warning("Animal " + id + ": no agility-pen slot is saved for it, it takes a free cage");
+        }
+        needCage.push_back(plan.size());
+        plan.push_back(p);
+    }
+
+    // The free-cage rule for the others, in table order: a built cage of the species first, then any.
+    for (const std::size_t index : needCage) {
+        Placement& p = plan[index];
+        KelCage* chosen = nullptr;
+        for (KelCage* cage : allCages)
+            if (cage->isEnabled && !held.contains(cage) && cage->PrefferedAnimalSpecies == p.species) {
+                chosen = cage;
+                break;
+            }
+        for (KelCage* cage : allCages)
+            if (!chosen && cage->isEnabled && !held.contains(cage)) chosen = cage;
+        if (chosen) {
+            held.insert(chosen);
+            p.kind = Placement::Kind::Cage;
+            p.cageId = chosen->ID;
+        } else {
+            p.kind = Placement::Kind::Waiting;
+        }
+    }
+    return plan;
+}
+
+void KelAnimalsDatabaseLinking::MoveToWaitingQueue(const Placement& placement) {
+    const AnimalDataboxData& record = *placement.record;
+    const ::Species species = placement.species;
+    KelGameManager* gm = KelGameManager::instance.get();
+    KelWaitingAnimalController* waiting = gm ? gm->waitingAnimalController : nullptr;
+    const std::string& id = record.OwnedStats.AnimalEntryID;
+    if (!waiting) {
+        engine::Log::error("Animal " + id + " has no free cage and no waiting queue: its entry is kept");
+        return;
+    }
+    // The waiting animals' pictures: cat, dog, rabbit, other.
+    int icon = 3;
+    if (species == ::Species::Cat) icon = 0;
+    if (species == ::Species::Dog) icon = 1;
+    if (species == ::Species::Rabbit) icon = 2;
+    const std::string model = KelAnimalFactory::FixOldModelNames(record.BaseStats.Model);
+    const int coat = placement.texture;
+    engine::Log::warning("Animal " + id + " has no free cage: it waits for one in the waiting queue");
+    waiting->AddWaitingAnimal(KelWaitingAnimal{model, coat, icon, AnimalStartingCondition::Green});
+    animalController->RemoveAnimalEntries(id);
 }
 
 void KelAnimalsDatabaseLinking::SaveAnimal(KelAnimal* animal) {

@@ -1,7 +1,11 @@
 #pragma once
 #include <string>
+#include <vector>
 
+#include "game/animals/Species.h"
 #include "game/core/KelDatabaseLinking.h"
+
+struct AnimalDataboxData;
 
 class KelAnimal;
 class KelAnimalController;
@@ -39,6 +43,27 @@ public:
 
 protected:
     void OnLinked() override;
-    // Restores every entry in table order, then completes the roster's load.
+    // Restores every entry in table order into a consistent shelter, then completes the roster's load.
     void OnDataLoaded() override;
+
+private:
+    // Where a saved animal goes when the save is restored.
+    struct Placement {
+        const AnimalDataboxData* record = nullptr;
+        enum class Kind {
+            InRoster,    // already in the roster: its values are applied to it
+            Cage,        // rebuilt in the cage `cageId`
+            AgilityPen,  // rebuilt in its agility-pen slot
+            Waiting,     // no free cage: it joins the waiting queue
+            Unusable,    // its model cannot be built: the entry stays as it is
+        } kind = Kind::Unusable;
+        int cageId = -1;
+        int texture = 0;
+        ::Species species = ::Species::Unknown;
+    };
+    // An animal keeps its saved cage when that cage is built and not yet taken; the others take a
+    // free cage (species first) in table order, and those left without one wait in the queue.
+    std::vector<Placement> PlanPlacements(const std::vector<AnimalDataboxData>& records) const;
+    // Turns the entry into a waiting animal of the same model and coat.
+    void MoveToWaitingQueue(const Placement& placement);
 };

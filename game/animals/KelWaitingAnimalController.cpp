@@ -80,12 +80,32 @@ void KelWaitingAnimalController::CheckForAnimals() {
     KelGameManager* gm = Manager();
     if (!gm || !gm->animalController || !gm->cageManager || !gm->animalFactory) return;
     if (gm->animalController->GetNumberOfAnimalsInCages() >= gm->cageManager->NumberOfActiveCages()) return;
-    const auto [found, waiting] = TryGetWaitingAnimal();
-    if (!found) return;
-    KelLogger::Log(waiting.ModelName);
-    KelAnimal* animal = gm->animalFactory->CreateAnimalWithSpecificModelAndTexture(
-        waiting.AnimalCondition, waiting.ModelName, waiting.TextureIndex);
-    if (!animal) return;
+    // A record leaves the queue only once its animal exists; one whose model cannot be built stays
+    // in its place and the next record is tried.
+    for (std::size_t place = 0; place < waitingAnimals.size(); ++place) {
+        const KelWaitingAnimal candidate = waitingAnimals[place];
+        KelAnimal* animal = gm->animalFactory->CreateAnimalWithSpecificModelAndTexture(
+            candidate.AnimalCondition, candidate.ModelName, candidate.TextureIndex);
+        if (!animal) {
+            KelLogger::LogError("Waiting animal " + candidate.ModelName + " [" +
+                                std::to_string(candidate.TextureIndex) + "] cannot be created; it keeps waiting");
+            continue;
+        }
+        KelWaitingAnimal waiting = candidate;
+        if (place == 0) {
+            waiting = TryGetWaitingAnimal().second;
+        } else {
+            waitingAnimals.erase(waitingAnimals.begin() + static_cast<std::ptrdiff_t>(place));
+            Save();
+        }
+        KelLogger::Log(waiting.ModelName);
+        Admit(animal, waiting);
+        return;
+    }
+}
+
+void KelWaitingAnimalController::Admit(KelAnimal* animal, const KelWaitingAnimal& waiting) {
+    KelGameManager* gm = Manager();
     gm->animalController->AddAnimalToList(animal);
     if (gm->uiController) gm->uiController->ShowNewRareAnimalScreen(animal, waiting.IconSpriteIndex);
 }

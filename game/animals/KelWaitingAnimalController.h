@@ -7,6 +7,7 @@
 #include "engine/object.h"
 #include "game/animals/KelWaitingAnimal.h"
 
+class KelAnimal;
 class KelWaitingAnimalsControllerDatabaseLinking;
 
 // The first-in, first-out queue of prize animals waiting for a free cage. The
@@ -45,4 +46,8 @@ public:
 protected:
     void awake() override;
     void start() override;
+
+private:
+    // Adds the created animal to the roster and presents it.
+    void Admit(KelAnimal* animal, const KelWaitingAnimal& waiting);
 };

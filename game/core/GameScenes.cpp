@@ -133,11 +133,13 @@ void GameScenes::BuildMainScene() {
 
     gm->languageController = controller<KelLanguageController>("LanguageController");
     gm->qualityController = controller<KelQualityController>("QualityController");
+    // Adapters register for the load in scene order: the cages and the waiting queue load before the
+    // animals that are restored into them.
+    gm->cageManager = controller<KelCageManager>("CageManager");
+    gm->waitingAnimalController = controller<KelWaitingAnimalController>("WaitingAnimalController");
     gm->animalController = controller<KelAnimalController>("AnimalController");
     gm->animalFactory = controller<KelAnimalFactory>("AnimalFactory");
     gm->animalPositionController = controller<KelAnimalPositionController>("AnimalPositionController");
-    gm->waitingAnimalController = controller<KelWaitingAnimalController>("WaitingAnimalController");
-    gm->cageManager = controller<KelCageManager>("CageManager");
     gm->buildingController = controller<KelBuildingController>("BuildingController");
     gm->cameraController = controller<KelCameraController>("CameraController");
     gm->inputController = controller<KelInputController>("InputController");

@@ -285,4 +285,8 @@ std::string It::FloatText(double value, bool singlePrecision) {
     return out;
 }
 
+engine::Routine It::WaitFrames(int count) {
+    for (int i = 0; i < count; ++i) co_await engine::nextFrame();
+}
+
 }  // namespace ItNamespace

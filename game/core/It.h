@@ -31,7 +31,9 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/object.h"
 #include "engine/random.h"
+#include "engine/routine.h"
 #include "engine/ref.h"
 
 namespace ItNamespace {
@@ -496,6 +498,19 @@ public:
     /// The value itself.
     template <class T>
     static constexpr T Identity(T value) { return value; }
+
+    // ---- Scene objects and frames ------------------------------------------
+
+    /// Switches the object holding `component` on or off and returns the component, for chaining.
+    template <class T>
+        requires std::derived_from<T, engine::Component>
+    static T* SetActive(T* component, bool isActive = true) {
+        if (component) component->gameObject().setActive(isActive);
+        return component;
+    }
+    /// A routine that finishes after `count` frame boundaries (at once when `count` <= 0); await it
+    /// from a routine.
+    static engine::Routine WaitFrames(int count);
 
     // ---- Editor-only helpers: nothing to do in the game ----------------------
 

@@ -109,6 +109,8 @@ void KelUIController::RegisterOnUIOpenedEvent(UIScreen screen, std::function<voi
 
 void KelUIController::start() {
     if (masterCanvas) masterCanvas->Show("UI_ShelterMenu", ShowCanvasMode::SingleSync);
+    // The bottom menu as the shelter view sets it (the right menu's Shelter button starts selected in the scene).
+    ShowBottomMenu(true, true);
     SetActiveScreen(UIScreen::ShelterMenu);
     BlockClicks();
     startRoutine(UnblockClicksLater(0.5f));
@@ -202,6 +204,7 @@ void KelUIController::HideActiveMenu() {
             if (animalMenu) animalMenu->HideMenu();
             break;
         case UIScreen::AnimalDetailsMenu: HideAnimalDetailsMenu(); break;
+        case UIScreen::StatsMenu: HideStatsMenu(true); break;
         case UIScreen::BuildMenu:
             if (masterCanvas) masterCanvas->HideAll();
             break;

@@ -193,6 +193,8 @@ public:
     void HideMinigameMenu();
     // The nutriment view over the current screens, after a nutriment minigame.
     void ShowFinishedNutrimentView();
+    // False for the screens that later features build: opening one only logs.
+    static bool IsScreenBuilt(UIScreen screen) { return screen != UIScreen::MapMenu && screen != UIScreen::OfficeMenu; }
     // Screens whose content comes later: they log and do nothing yet.
     void ShowCageUpgradeMenu(KelAnimal* animal);
     void ShowPhotoModeMenu(KelAnimal* animal);

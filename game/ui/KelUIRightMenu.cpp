@@ -61,14 +61,15 @@ void KelUIRightMenu::OnAnimalsMenuButtonClicked() {
 
 void KelUIRightMenu::OnMapButtonClicked() {
     if (KelUIController* ui = uiController()) {
-        ui->HideActiveMenu();
+        // A screen that is not there yet leaves the current one as it is.
+        if (ui->IsScreenBuilt(UIScreen::MapMenu)) ui->HideActiveMenu();
         ui->ShowMapMenu(false);
     }
 }
 
 void KelUIRightMenu::OnOfficeButtonClicked() {
     if (KelUIController* ui = uiController()) {
-        ui->HideActiveMenu();
+        if (ui->IsScreenBuilt(UIScreen::OfficeMenu)) ui->HideActiveMenu();
         ui->ShowOfficeMenu();
     }
 }

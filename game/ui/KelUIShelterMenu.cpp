@@ -147,6 +147,8 @@ void KelUIShelterMenu::RegisterNewOnscreenButton(engine::GameObject* sceneObject
         engine::Log::error("No nameplate template to copy");
         return;
     }
+    // Named after its object, so that each plate has a path of its own.
+    plate->setName(plate->name() + "_" + sceneObject->name());
     if (auto* text = plate->getComponentInChildren<engine::TextLabel>(true)) text->setText(labelText);
     if (engine::GameObject* iconObject = plate->find("Icon"))
         if (auto* image = iconObject->getComponent<engine::Image>()) image->setSpriteName(icon);

@@ -135,6 +135,9 @@ void buildRightMenu(GameObject* hud, KelUIController& ui) {
         (*e.selected)->setActive(false);
         y -= 150;
     }
+    // The shelter view opens first: its button starts in the selected form.
+    right->shelterButtonNormal->setActive(false);
+    right->shelterButtonSelected->setActive(true);
     GameObject* warning =
         imageRect(right->animalsButtonNormal, "WarningIndicator", "WarningMark", kTopRight, {10, 10}, {44, 44});
     GameObject* warningSelected =
@@ -172,8 +175,9 @@ void buildBottomMenu(GameObject* hud, KelUIController& ui) {
 
 GameObject* nameplate(GameObject* parent, const char* name, Vector2 size) {
     // Anchored at the lower-left corner, so its anchored position is in canvas
-    // units from the screen's lower-left corner.
-    GameObject* plate = rect(parent, name, kBottomLeft, {0, 0}, size);
+    // units from the screen's lower-left corner; the pivot at the middle of its
+    // lower edge centres it over the point it follows.
+    GameObject* plate = rect(parent, name, {{0, 0}, {0, 0}, {0.5f, 0}}, {0, 0}, size);
     image(plate, "NameplateBackground", true);
     plate->addComponent<engine::Button>();
     imageRect(plate, "Icon", "", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {8, 0}, {54, 54});
@@ -200,6 +204,8 @@ void buildShelterMenu(GameObject* shelterCanvas, KelUIController& ui) {
                                     {170, 140}, [shelter] { shelter->OnWaitingAnimalsButtonClicked(); });
     shelter->WaitingAnimalsButton = &waiting->gameObject();
     shelter->WaitingAnimalsButtonImage = shelter->WaitingAnimalsButton->getComponent<engine::Image>();
+    // A little above the cage's floor, so the plate sits over its cage.
+    shelter->nameplateOffset = {0.f, 40.f, 0.f};
     shelter->nameplateTemplate = [](GameObject* parent) { return nameplate(parent, "Nameplate", {300, 70}); };
     shelter->wideNameplateTemplate = [](GameObject* parent) { return nameplate(parent, "WideNameplate", {460, 70}); };
     shelter->agilityPenAnimalNameLabelTemplate = [](GameObject* parent) {
@@ -326,6 +332,9 @@ void MainUIBuilder::Build(KelGameManager& gm) {
     for (const char* name : kCanvasNames) {
         GameObject* c = canvas(master, name);
         const std::string n = name;
+        // The shelter view lies on the 3D shelter, under the HUD: its nameplates follow the cages
+        // anywhere on screen and never cover a menu.
+        if (n == "UI_ShelterMenu") c->setSiblingIndex(hud->siblingIndex());
         if (n == "UI_ShelterMenu") buildShelterMenu(c, *ui);
         if (n == "UI_RewardScreen") buildRewardScreen(c, *ui);
         if (n == "UI_LevelUpScreen") buildLevelUpScreen(c, *ui);

@@ -69,7 +69,12 @@ void UIMasterCanvas::PlayAudioClip(const engine::AudioClip* clip) {
     _audioSource->play();
 }
 
+void UIMasterCanvas::BringToFront(UICanvas& canvas) { canvas.gameObject().setAsLastSibling(); }
+
 engine::Routine UIMasterCanvas::ShowRoutine(engine::Ref<UICanvas> canvas, ShowCanvasMode mode) {
+    // A screen shown beside others lies over them, so a notice or popup is above the screen that opened
+    // it; a single-mode show hides the others and keeps its canvas's place.
+    if (canvas && (mode == ShowCanvasMode::Additive || mode == ShowCanvasMode::SingleAsync)) BringToFront(*canvas);
     switch (mode) {
         case ShowCanvasMode::Additive:
             canvas->gameObject().setActive(true);

@@ -45,6 +45,8 @@ protected:
 
 private:
     UICanvas* FindCanvas(const std::string& canvasName) const;
+    // Moves the canvas over its siblings (drawn and touched first).
+    static void BringToFront(UICanvas& canvas);
     engine::Routine ShowRoutine(engine::Ref<UICanvas> canvas, ShowCanvasMode mode);
     engine::Routine HideRoutine(engine::Ref<UICanvas> canvas);
 

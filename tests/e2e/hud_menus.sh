@@ -8,6 +8,8 @@ dump
 tap BottomMenu/FreePrizeButton
 wait 0.6
 dump
+tap RightMenu/AnimalsButton
+wait 0.6
 tap RightMenu/ShelterButton
 wait 0.6
 dump
@@ -18,6 +20,8 @@ out="$("$LORVALE" --data-dir "$D" --script "$WORK/hud.script" 2>"$WORK/err")" ||
 first="$(printf '%s\n' "$out" | sed -n 1p)"
 expect_field "$first" activeScreen ShelterMenu
 expect_field "$first" canvases "[UI_ShelterMenu]"
+printf '%s' "$first" | grep -q 'RightMenu/ShelterButtonSelected","kind":"Button"' \
+  || fail "the shelter button is not shown selected at start"
 printf '%s' "$first" | grep -q '"path":"UI/MasterCanvas/HUD/TopMenu/MoneyLabel","kind":"Button","text":"500"' \
   || fail "the money label does not show 500"
 printf '%s' "$first" | grep -q 'TopMenu/LevelGroup/LevelLabel","kind":"Button","text":"Level 1"' \
@@ -36,7 +40,7 @@ printf '%s' "$last" | grep -q '"text":"Niveau 1"' || fail "the level label did n
 printf '%s' "$last" | grep -q '"text":"Refuge","key":"UI.SHELTER"' || fail "the right menu did not follow the language"
 
 # Missing and hidden elements stop the run.
-for bad in "tap RightMenu/NoSuchButton" "tap RightMenu/ShelterButtonSelected" "language Klingon"; do
+for bad in "tap RightMenu/NoSuchButton" "tap RightMenu/AnimalsButtonSelected" "language Klingon"; do
   set +e
   printf 'wait 1\n%s\n' "$bad" | "$LORVALE" --data-dir "$D" --script - >/dev/null 2>"$WORK/err"; code=$?
   set -e

@@ -14,6 +14,8 @@
 #include "game/animals/KelUINoRoomForNewAnimalScreen.h"
 #include "game/animals/KelWaitingAnimalController.h"
 #include "game/animals/KelWaitingAnimalsControllerDatabaseLinking.h"
+#include "engine/camera.h"
+#include "game/core/KelCameraController.h"
 #include "game/shelter/KelCage.h"
 #include "game/shelter/KelCageManager.h"
 #include "game/ui/KelUIController.h"
@@ -196,6 +198,33 @@ TEST_F(WaitingSaveTest, ProgressResetEmptiesTheQueue) {
     db().ResetProgress();
     frames(1);  // the reset's bodies go at the end of the frame
     EXPECT_FALSE(waiting().AnimalsWaiting());
+}
+
+
+// A record whose animal cannot be made stays in its place (and in the table) until it can be;
+// the animal behind it is admitted meanwhile.
+TEST_F(WaitingSaveTest, RecordWhoseModelCannotBeBuiltKeepsWaiting) {
+    GameScenes::Register();
+    engine::SceneManager::loadScene(GameScenes::MainSceneIndex);
+    gm().cameraController->GetAnimalTextureRenderCamera()->setTargetSize(16, 16);  // quick portraits
+    frames(1);
+    ASSERT_EQ(gm().cageManager->NumberOfActiveAndFreeCages(), 1);
+    waiting().AddWaitingAnimal(KelWaitingAnimal{"Dragon", 0, 1, AnimalStartingCondition::Green});
+    engine::LogCapture log;
+    waiting().CheckForAnimals();
+    ASSERT_EQ(waiting().waitingAnimals.size(), 1u);
+    EXPECT_EQ(waiting().PeekWaitingAnimalQuee()->ModelName, "Dragon");
+    EXPECT_EQ(db().GetData<std::string>("WaitingAnimals", "0", "AnimalModel"), "Dragon");
+
+    waiting().AddWaitingAnimal(KelWaitingAnimal{"DogBeagle", 1, 1, AnimalStartingCondition::Orange});
+    const std::size_t before = gm().animalController->animals.size();
+    waiting().CheckForAnimals();
+    ASSERT_EQ(gm().animalController->animals.size(), before + 1);
+    EXPECT_EQ(gm().animalController->animals.back()->ModelName, "DogBeagle");
+    ASSERT_EQ(waiting().waitingAnimals.size(), 1u);
+    EXPECT_EQ(waiting().PeekWaitingAnimalQuee()->ModelName, "Dragon");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"0"}));
+    EXPECT_EQ(db().GetData<std::string>("WaitingAnimals", "0", "AnimalModel"), "Dragon");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/core/It.h"
 
+#include "../GameFixture.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -572,6 +574,49 @@ TEST(ItMiscTest, IdentityAndEditorHelpersReturnTheirArgument) {
     EXPECT_EQ(&object, It::SelectAndPing(&object, true));
     EXPECT_EQ(&object, It::CreateDirtyAsset(&object, "Assets/x.asset"));
     EXPECT_EQ(&object, It::SaveAsset(&object));
+}
+
+}  // namespace
+
+// ---- Scene objects and frames ----------------------------------------------
+
+namespace {
+
+class ItSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override { gametest::resetGameState(); }
+    void TearDown() override { gametest::resetGameState(); }
+    engine::HeadlessDriver driver{60};
+};
+
+struct Probe : engine::Component {};
+
+TEST_F(ItSceneTest, SetActiveSwitchesTheHoldingObjectAndChains) {
+    auto* probe = engine::GameObject::create("Probe")->addComponent<Probe>();
+    EXPECT_EQ(It::SetActive(probe, false), probe);
+    EXPECT_FALSE(probe->gameObject().activeSelf());
+    EXPECT_EQ(It::SetActive(probe), probe);
+    EXPECT_TRUE(probe->gameObject().activeSelf());
+    EXPECT_EQ(It::SetActive(static_cast<Probe*>(nullptr), false), nullptr);
+}
+
+// The awaiting routine goes on after exactly `count` frame boundaries, or at once for none.
+TEST_F(ItSceneTest, WaitFramesResumesAfterThatManyFrames) {
+    for (const int count : {-2, 0, 1, 3}) {
+        SCOPED_TRACE(count);
+        auto* probe = engine::GameObject::create("Probe")->addComponent<Probe>();
+        int framesSeen = -1;
+        int frame = 0;
+        probe->startRoutine([](int n, int* seen, const int* now) -> engine::Routine {
+            co_await It::WaitFrames(n);
+            *seen = *now;
+        }(count, &framesSeen, &frame));
+        while (framesSeen < 0 && frame < 10) {
+            ++frame;
+            driver.runFrames(1);
+        }
+        EXPECT_EQ(framesSeen, std::max(count, 0));
+    }
 }
 
 }  // namespace

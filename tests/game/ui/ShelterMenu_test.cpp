@@ -220,8 +220,9 @@ TEST_F(ShelterMenuTest, NameplatesAreOnePerObjectAndLeaveWithIt) {
     menu->RegisterNewOnscreenButton(cage, "Rex", "DogIcon", [&] { ++taps; });
     menu->RegisterNewOnscreenButton(pen, "Upgrade ( 2/6 )", "PenIcon", nullptr, true);
     GameObject* plate = plateOf(cage);
-    EXPECT_EQ(plate->name(), "Nameplate");
-    EXPECT_EQ(plateOf(pen)->name(), "WideNameplate");
+    // Each plate is named after its object.
+    EXPECT_EQ(plate->name(), "Nameplate_Cage");
+    EXPECT_EQ(plateOf(pen)->name(), "WideNameplate_Pen");
     EXPECT_EQ(plate->parent(), menu->NameplateHolder);
     EXPECT_EQ(plate->getComponentInChildren<engine::TextLabel>(true)->text(), "Rex");
     EXPECT_EQ(plate->find("Icon")->getComponent<engine::Image>()->spriteName(), "DogIcon");
