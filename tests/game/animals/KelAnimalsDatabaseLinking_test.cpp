@@ -285,9 +285,12 @@ TEST_F(ShelterRestoreTest, CageIdsThatCannotBeKeptTakeAFreeCageAndAreLogged) {
         SCOPED_TRACE(c.animal.id);
         const std::string id = c.animal.id;
         EXPECT_NE(roster().GetAnimal(id), nullptr);
-        if (c.logged) EXPECT_TRUE(log.contains("Animal " + id + ": ", engine::LogLevel::Warning));
-        if (c.logged) EXPECT_TRUE(log.contains(c.logged, engine::LogLevel::Warning));
-        if (!c.logged) EXPECT_FALSE(log.contains("Animal " + id + ":", engine::LogLevel::Warning));
+        if (c.logged) {
+            EXPECT_TRUE(log.contains("Animal " + id + ": ", engine::LogLevel::Warning));
+            EXPECT_TRUE(log.contains(c.logged, engine::LogLevel::Warning));
+        } else {
+            EXPECT_FALSE(log.contains("Animal " + id + ":", engine::LogLevel::Warning));
+        }
     }
     EXPECT_EQ(roster().GetAnimal("10")->MyCage->ID, 1);
     EXPECT_EQ(roster().GetAnimal("17")->MyCage->ID, 3);
