@@ -23,6 +23,7 @@
 #include "game/care/KelUIMinigameMenu.h"
 #include "game/care/KelUIPreMinigameMenu.h"
 #include "game/care/CareUIBuilder.h"
+#include "game/economy/EconomyUIBuilder.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/KelUIOptionsMenu.h"
 #include "game/economy/KelLuckySpinController.h"
@@ -286,18 +287,6 @@ void buildNoInternetScreen(GameObject* c, KelUIController& ui) {
     ui.NoInternetConnectionScreen = c;
 }
 
-std::vector<KelMessage> advisorMessages() {
-    return {
-        {Message::HelpAnimal, "UI.HELPANIMALTITLE", "UI.HELPANIMALMESSAGE", Character::ShelterWoman, "RibbonRed"},
-        {Message::ReadyForAdoption, "UI.READYFORADOPTIONTITLE", "UI.READYFORADOPTIONMESSAGE", Character::OfficeLady,
-         "RibbonGreen"},
-        {Message::UpgradeShelter, "UI.UPGRADESHELTERTITLE", "UI.UPGRADESHELTERMESSAGE", Character::ConstructionWorker,
-         "RibbonBlue"},
-        {Message::RateGame, "UI.RATEGAMETITLE", "UI.RATEGAMEMESSAGE", Character::ShelterWoman, "RibbonGold"},
-    };
-}
-
-
 KelSpriteProvider& spriteProvider() {
     static KelSpriteProvider provider{{
         {"Cat", "IconCat"}, {"Dog", "IconDog"}, {"Rabbit", "IconRabbit"}, {"Other", "IconOther"},
@@ -342,6 +331,7 @@ void MainUIBuilder::Build(KelGameManager& gm) {
         if (n == "UI_NoInternetConnectionScreen") buildNoInternetScreen(c, *ui);
         AnimalsUIBuilder::BuildCanvas(c, n, *ui);
         CareUIBuilder::BuildCanvas(c, n, *ui);
+        EconomyUIBuilder::BuildCanvas(c, n, *ui);
     }
     auto* masterCanvas = master->addComponent<BUI::UIMasterCanvas>();
     masterCanvas->SetAudioSource(master->addComponent<engine::AudioSource>());
@@ -372,5 +362,5 @@ void MainUIBuilder::Build(KelGameManager& gm) {
     ui->minigameMenu->FPPInteractions = fppInteractions;
     ui->preMinigameMenu->FPP = ui->FPP;
     ui->preMinigameMenu->FPPInteractions = fppInteractions;
-    if (gm.messageController) gm.messageController->messages = advisorMessages();
+    EconomyUIBuilder::Build(gm);
 }
