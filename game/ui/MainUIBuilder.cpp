@@ -27,7 +27,6 @@
 #include "game/core/KelGameManager.h"
 #include "game/core/KelUIOptionsMenu.h"
 #include "game/economy/KelLuckySpinController.h"
-#include "game/economy/KelMessageController.h"
 #include "game/shelter/FPPInteractions.h"
 #include "game/shelter/FPPToggle.h"
 #include "game/ui/KelFadeToBlackAnimation.h"
