@@ -132,7 +132,7 @@ TEST_F(DataStoreFile, UnreadableFileIsLoggedAndChangesNothing) {
     }
     std::filesystem::remove(file);
     std::filesystem::create_directory(file);
-    EXPECT_EQ(store.load(), LoadResult::Unreadable) << "a folder in place of the file";
+    EXPECT_EQ(store.load(), LoadResult::ReadFailed) << "a folder in place of the file is not a corrupt file";
     EXPECT_TRUE(calls.empty());
 }
 

@@ -45,6 +45,7 @@ TEST_F(DatabaseControllerTest, FirstRunCreatesVersionOneSaveFromTemplate) {
     EXPECT_EQ(engine::Preferences::getInt("saveVersion", -1), 1);
     EXPECT_EQ(KelGameManager::AppSession, 1u);
     EXPECT_EQ(gm().Level(), 1u);
+    finishWrites();
     ASSERT_TRUE(std::filesystem::exists(savePath()));
     EXPECT_NE(readSave().front(), '{');  // scrambled
     engine::DataStore saved;
@@ -68,6 +69,7 @@ TEST_F(DatabaseControllerTest, DeletedFileWithVersionOneRecordedIsRecreated) {
     quitGame();
     std::filesystem::remove(savePath());
     startMainScene();
+    finishWrites();
     EXPECT_TRUE(std::filesystem::exists(savePath()));
     EXPECT_EQ(KelGameManager::AppSession, 1u);
     EXPECT_EQ(engine::Preferences::getInt("saveVersion"), 1);
@@ -135,11 +137,23 @@ TEST_F(DatabaseControllerTest, MissingValueEndsOnlyTheFailingHandler) {
     EXPECT_EQ(db().GetData<std::int32_t>("ProgressionData", "GameManager", "NoSuchValue"), 0);
 }
 
-TEST_F(DatabaseControllerTest, FallbackCopiesOnceAndWritesAtOnce) {
+TEST_F(DatabaseControllerTest, FallbackCopiesOnceAndIsWrittenAfterTheFrame) {
     startMainScene();
+    gm().animalController->AllowForStatDecrease(false);
+    frames(1);
     db().RemoveEntry("OptionsData", "AudioController");
-    EXPECT_EQ(writesDuring([&] { EXPECT_TRUE(db().GetData<bool>("OptionsData", "AudioController", "MusicOn")); }), 1);
-    EXPECT_EQ(writesDuring([&] { db().GetData<bool>("OptionsData", "AudioController", "MusicOn"); }), 0);
+    EXPECT_EQ(writesDuring([&] {
+                  EXPECT_TRUE(db().GetData<bool>("OptionsData", "AudioController", "MusicOn"));
+                  EXPECT_TRUE(db().GetData<bool>("OptionsData", "AudioController", "SFXOn"));
+                  EXPECT_TRUE(GameDataboxes::Runtime().savePending());
+                  frames(1);
+              }),
+              1);
+    EXPECT_EQ(writesDuring([&] {
+                  db().GetData<bool>("OptionsData", "AudioController", "MusicOn");
+                  frames(1);
+              }),
+              0);
     EXPECT_THROW(db().GetData<std::string>("NoTable", "NoEntry", "x"), MissingSaveDataError);
 }
 
