@@ -70,8 +70,11 @@ std::optional<float> floatFrom(const nlohmann::json& v) {
     }
     if (!v.is_number()) return std::nullopt;
     const double d = v.get<double>();
-    if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) return std::nullopt;
-    return static_cast<float>(d);
+    const double max = std::numeric_limits<float>::max();
+    if (std::fabs(d) <= max) return static_cast<float>(d);
+    // The shortest text of the largest float reads back a little above it.
+    if (std::fabs(d) <= max * (1 + 1e-7)) return static_cast<float>(std::copysign(max, d));
+    return std::nullopt;
 }
 
 // The float as the double with its shortest decimal form, so the file reads well.
