@@ -57,9 +57,10 @@ public:
 
     // Requests a write after the frame.
     void SaveDatabase();
-    // Writes the runtime file now.
+    // Writes the runtime file with this frame's write: everything asked for within
+    // a frame, or during the whole start, is one write after it.
     void Save();
-    // Reloads the runtime database from its file.
+    // Reloads the runtime database from its file (after writing what is pending).
     void LoadDatabase();
 
     LoadHandlerId RegisterOnLoad(std::function<void()> handler);
