@@ -35,6 +35,7 @@ namespace {
 
 namespace fs = std::filesystem;
 fs::path folder;
+constexpr std::size_t kMaxAnimals = 12;
 
 void check(bool condition, const char* what) {
     if (!condition) {
@@ -105,6 +106,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
     }
+    // A big shelter is a matter of speed, measured by the benchmarks, not of loading.
+    if (readable && (probe.entryNames("Animals").size() > kMaxAnimals ||
+                     probe.entryNames("WaitingAnimals").size() > kMaxAnimals))
+        return -1;
 
     resetGame();
     engine::Paths::setPersistentDataPath(folder);

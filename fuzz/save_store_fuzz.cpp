@@ -67,7 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (in.more() && steps++ < 200) {
         const std::uint8_t op = in.byte();
         const Key key{kTables[in.byte() % 3], kEntries[in.byte() % 4], kValues[in.byte() % 4]};
-        const auto& [t, e, v] = key;
+        const std::string& t = std::get<0>(key);
+        const std::string& e = std::get<1>(key);
+        const std::string& v = std::get<2>(key);
         switch (op % 8) {
             case 0: {
                 const std::int32_t x = in.int32();

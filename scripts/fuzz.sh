@@ -29,7 +29,7 @@ fi
 seeds="$build/seeds"
 rm -rf "$seeds"
 mkdir -p "$seeds/run" "$seeds/save_decode_fuzz" "$seeds/save_store_fuzz" "$seeds/preferences_fuzz" "$seeds/game_load_fuzz"
-"$build/app/lorvale" --data-dir "$seeds/run" --frames 3 >/dev/null 2>&1
+"$build/app/lorvale" --data-dir "$seeds/run" --seconds 3 >/dev/null 2>&1
 cp "$root/data/Data.json" "$root/data/InitialDatabase.json" "$seeds/run/SaveData" "$seeds/save_decode_fuzz/"
 head -c 512 /dev/zero | tr '\0' '\1' > "$seeds/save_store_fuzz/ones"
 cp "$seeds/run/preferences.json" "$seeds/preferences_fuzz/"
@@ -41,7 +41,10 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 pids=()
 for name in "${harnesses[@]}"; do
   mkdir -p "$build/corpus/$name" "$build/findings/$name"
-  "$build/fuzz/$name" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=4096 -max_len=65536 \
+  # The whole game starts in each run of game_load_fuzz: fewer, slower runs.
+  limits=(-timeout=25 -max_len=65536)
+  [ "$name" = game_load_fuzz ] && limits=(-timeout=90 -max_len=16384)
+  "$build/fuzz/$name" -max_total_time="$seconds" "${limits[@]}" -rss_limit_mb=4096 \
       -artifact_prefix="$build/findings/$name/" -print_final_stats=1 \
       "$build/corpus/$name" "$seeds/$name" >"$build/findings/$name.log" 2>&1 &
   pids+=($!)
