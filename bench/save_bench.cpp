@@ -253,10 +253,9 @@ void BM_SaveFrameCost(benchmark::State& state) {
         store.save();
         if (!store.flushSave()) state.SkipWithError("flush failed");
     }
-    state.PauseTiming();
+    // After the timed loop: the writes collapsed into these few.
     if (!store.waitForWrites()) state.SkipWithError("write failed");
     state.counters["writes"] = static_cast<double>(store.writeStatus().finished);
-    state.ResumeTiming();
     setBytes(state, f.encoded.size());
 }
 BENCHMARK(BM_SaveFrameCost)->Unit(benchmark::kMicrosecond)->UseRealTime();
