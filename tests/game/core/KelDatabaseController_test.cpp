@@ -15,6 +15,8 @@
 #include "game/animals/KelAnimalController.h"
 #include "game/core/GameSettings.h"
 #include "game/core/KelGameManagerDatabaseLinking.h"
+#include "game/core/ProjectInjectables.h"
+#include "game/core/RuntimeDataboxInstaller.h"
 
 namespace {
 
@@ -467,6 +469,20 @@ TEST_F(SaveFaultTest, ExitSaveIsOnDiskWhenQuitReturns) {
     saved.setSettings(settings);
     ASSERT_TRUE(saved.decode(rawSave()));
     EXPECT_EQ(intIn(saved, "ProgressionData", "GameManager", "Money"), static_cast<int>(money));
+}
+
+TEST_F(DatabaseControllerTest, InstallerLoadsOnlyADatabaseThatHasItsFile) {
+    engine::DataStore withFile, withoutFile;
+    withFile.setFilePath(savePath());
+    writeSave(R"({"T":{"E":{"v":{"int":4}}}})");
+    for (engine::DataStore* store : {&withFile, &withoutFile}) {
+        engine::DiContainer container;
+        RuntimeDataboxInstaller(store).installBindings(container);
+        EXPECT_EQ(container.resolve<engine::DataStore>(ProjectInjectables::RuntimeDatabox), store);
+    }
+    EXPECT_TRUE(withFile.isLoaded());
+    EXPECT_EQ(intIn(withFile, "T", "E", "v"), 4);
+    EXPECT_FALSE(withoutFile.isLoaded()) << "left to the save controller, which reads the save once";
 }
 
 }  // namespace
