@@ -86,8 +86,11 @@ void KelDatabaseController::start() {
         LoadDatabases();
         if (LoadFailed()) return;
     }
-    engine::Preferences::setInt(SaveVersionKey, targetSaveVersion);
-    engine::Preferences::save();
+    // Recorded once per start; an unchanged record costs no write.
+    if (!engine::Preferences::hasKey(SaveVersionKey) || previous != targetSaveVersion) {
+        engine::Preferences::setInt(SaveVersionKey, targetSaveVersion);
+        engine::Preferences::save();
+    }
 }
 
 bool KelDatabaseController::Migrate(int from, int to) {

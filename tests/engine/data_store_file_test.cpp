@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/data_store.h"
 #include "engine/file_util.h"
@@ -309,7 +311,7 @@ TEST_F(DataStoreFile, KillAtAnyInstantOfASaveLeavesTheOldOrTheNewSave) {
     const std::string padding(300000, 'p');
     store.add<std::string>("Progress", "Player", "Padding", padding);
     ASSERT_TRUE(store.save());
-    int killedInsideAWrite = 0, newStates = 0;
+    int killedInsideAWrite = 0;
     for (int round = 0; round < 30; ++round) {
         int done[2];
         ASSERT_EQ(::pipe(done), 0);
@@ -327,11 +329,14 @@ TEST_F(DataStoreFile, KillAtAnyInstantOfASaveLeavesTheOldOrTheNewSave) {
             ::_exit(0);
         }
         ::close(done[1]);
-        // Let it finish a few saves (none in every third round), then kill it a
-        // little later, usually inside the next one.
+        // Time one save, then kill the child at a point of the next one that moves
+        // through the whole save from round to round (the encoding, then the write).
         char byte;
-        for (int k = 0; k < round % 3; ++k) ASSERT_EQ(::read(done[0], &byte, 1), 1);
-        ::usleep(static_cast<useconds_t>((round * 397) % 3000));
+        ASSERT_EQ(::read(done[0], &byte, 1), 1);
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_EQ(::read(done[0], &byte, 1), 1);
+        const auto period = std::chrono::steady_clock::now() - start;
+        std::this_thread::sleep_for(period * ((round * 37) % 100) / 100);
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         ::close(done[0]);
@@ -340,14 +345,12 @@ TEST_F(DataStoreFile, KillAtAnyInstantOfASaveLeavesTheOldOrTheNewSave) {
         reader.setFilePath(file);
         ASSERT_EQ(reader.load(), LoadResult::Loaded) << "round " << round;
         const int saved = level(reader);
-        EXPECT_TRUE(saved == 3 || saved >= 100) << saved;
+        EXPECT_GE(saved, 101) << "the state of a finished save";
         ASSERT_NE(reader.peek<std::string>("Progress", "Player", "Padding"), nullptr);
         EXPECT_EQ(*reader.peek<std::string>("Progress", "Player", "Padding"), padding);
-        newStates += saved >= 100;
         killedInsideAWrite += engine::removeStaleTemporaries(file) > 0;
     }
     EXPECT_GT(killedInsideAWrite, 0) << "no kill fell inside a write";
-    EXPECT_GT(newStates, 0);
     std::size_t left = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++left;
     EXPECT_EQ(left, 1u) << "stale temporary files are removed";
