@@ -460,6 +460,7 @@ TEST_F(SaveFaultTest, SaveThatCannotBeWrittenIsToldOnceAndTriedAgain) {
 
 TEST_F(SaveFaultTest, ExitSaveIsOnDiskWhenQuitReturns) {
     startMainScene();
+    finishWrites();
     saveFaults.delayMs = 30;  // a slow disk
     KelGameManager::AddMoney(9);
     const auto money = KelGameManager::Money;
