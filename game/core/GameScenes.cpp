@@ -104,13 +104,14 @@ void GameScenes::BuildMainScene() {
 
     // The runtime database asset carries the settings of the version in use.
     engine::DataStore& runtime = GameDataboxes::Runtime();
-    runtime.setFilePath(engine::Paths::persistentDataPath() / KelDatabaseController::SaveFileName);
     engine::StoreSettings store;
     store.compressJson = settings.targetSaveVersion >= 1;
     store.encryption = settings.targetSaveVersion >= 1;
     store.encryptionKey = settings.saveEncryptionKey;
     runtime.setSettings(store);
     engine::ProjectContext::container();
+    // Given after the container is built, so that the save is read once, by the save controller.
+    runtime.setFilePath(engine::Paths::persistentDataPath() / KelDatabaseController::SaveFileName);
 
     // The game manager comes first so that it is the instance before any adapter is enabled.
     GameObject* gmObject = GameObject::create("GameManager");
