@@ -228,6 +228,8 @@ void GameScenes::BuildMainScene() {
     AnimalsSceneBuilder::BuildRoster(gm);
 
     ShelterSceneBuilder::BuildCages(gm);
+    ShelterSceneBuilder::BuildBuildings(gm);
+    ShelterSceneBuilder::BuildCustomisation(gm);
 
     AnimalsSceneBuilder::BuildBodies(gm);
 
