@@ -17,4 +17,9 @@ public:
     static std::string WhyNotPressable(const std::string& path);
     // The visible elements (buttons and other controls, texts) of the active canvases.
     static nlohmann::ordered_json VisibleElements();
+    // The shelter's build state: every build-menu item with its owned amount, the
+    // applied decoration of each paint category, the build badge, the decay intervals,
+    // and every pen and cage upgrade slot with its option and the screen point a
+    // `touch` picks it at (null while its camera does not see it).
+    static nlohmann::ordered_json ShelterState();
 };

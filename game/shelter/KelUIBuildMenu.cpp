@@ -69,6 +69,7 @@ void KelUIBuildMenu::SetUp() {
             if (!card && MenuElementPrefab) card = MenuElementPrefab(MenuElementsTray);
             if (!card) continue;
             card->menu = this;
+            card->gameObject().setName(items[i]->Id);
             card->SetUp(items[i]);
             RecordFirstPosition(items[i]->Category, childIndex);
         }

@@ -50,6 +50,7 @@ void KelUIUpgradeSlotTray::SetUpTray(KelCustomisationSlot* slot, engine::Vector3
             if (!card && MenuElementPrefab) card = MenuElementPrefab(MenuElementsTray);
             if (!card) continue;
             card->buildMenu = buildMenu;
+            card->gameObject().setName(slot->SlotUpgradeOptions->Item(i)->Id);
             card->DestroyTexture();
             card->SetUp(slot->SlotUpgradeOptions->Item(i).get(), !(slot->EnabledOption && *slot->EnabledOption == i),
                         i + 1, attempted, completed);
