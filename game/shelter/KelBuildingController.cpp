@@ -157,7 +157,7 @@ void KelBuildingController::DecorationPurchase(KelDecorationItem* item) {
         if (KelCameraController* c = cameras()) c->AllowShelterCameraMovement(true);
         if (roofs && building) building->AllowAutoRoofHiding(true);
     };
-    if (KelUIController* u = ui())
+    if (KelUIController* u = ui(); u && u->fadeToBlackAnimation)
         u->PlayFadeToBlackAnimation(4, onBlack, onEnded);
     else {
         onBlack();
