@@ -30,6 +30,11 @@ void KelCageCustomisationController::awake() {
 void KelCageCustomisationController::start() {
     const bool enabled = gm() && gm()->buildingController && gm()->buildingController->CageCustomisationSystemEnabled();
     if (CageUpgradesHolder) CageUpgradesHolder->setActive(enabled);
+    // Slots that stand under their cages rather than under the holder follow the switch one by one.
+    if (!enabled)
+        for (auto& [cage, slots] : _customisationSlots)
+            for (auto& s : slots)
+                if (s.SlotReference) s.SlotReference->setActive(false);
     HideCageUpgradeMarkers();
 }
 

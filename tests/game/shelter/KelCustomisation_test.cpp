@@ -145,13 +145,13 @@ TEST_F(CustomisationTest, ASlotHoldsOneFunModifierWhateverItsOptionsNeedWord) {
 TEST_F(CustomisationTest, EmptyingDropsTheBonusAtOnceAndTheDecorationAfterItSinks) {
     pen->SetActiveSlot(4);
     pen->GetCustomisationSlot(4).EnableOption(2);
-    GameObject* decoration = pen->GetCustomisationSlot(4).InstalledObject();
+    engine::Ref<GameObject> decoration = pen->GetCustomisationSlot(4).InstalledObject();
     pen->RemovePenUpgrade(nullptr);
     EXPECT_FLOAT_EQ(fun(), 30.f);
     EXPECT_EQ(saved("PenCustomisationController")[4], "");
-    EXPECT_TRUE(engine::alive(decoration));
+    EXPECT_TRUE(decoration);
     frames(8 * 60);
-    EXPECT_FALSE(engine::alive(decoration));
+    EXPECT_FALSE(decoration);
     EXPECT_EQ(gm->uiController->calls.back(), "ShowShelterMenu");
 }
 
