@@ -12,9 +12,14 @@ void KelBuildingControllerDatabaseLinking::OnLinked() {
 }
 
 void KelBuildingControllerDatabaseLinking::OnDataLoaded() {
-    std::vector<std::string> ids = databaseController->GetTableEntries(tableID);
+    std::vector<std::string> ids;
     std::vector<int> owned;
-    for (const std::string& id : ids) owned.push_back(databaseController->GetData<int>(tableID, id, ownedAmountId));
+    for (const std::string& id : databaseController->GetTableEntries(tableID)) {
+        // An entry without its amount (a damaged save) is skipped like an unknown item.
+        if (!databaseController->ValueExists<int>(tableID, id, ownedAmountId)) continue;
+        ids.push_back(id);
+        owned.push_back(databaseController->GetData<int>(tableID, id, ownedAmountId));
+    }
     if (buildingController) buildingController->AssignValuesFromDatabase(ids, owned);
 }
 

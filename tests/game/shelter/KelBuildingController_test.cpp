@@ -202,3 +202,20 @@ TEST_F(BuildingTest, TheBuyButtonAnnouncesAnAttemptThatIsNoPurchase) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace buildingtest;
+
+TEST_F(BuildingTest, TheSaveAdapterSkipsAnEntryWithoutItsAmount) {
+    ASSERT_TRUE(store.loadFromText(R"({"Buildings": {"DecorationRoofPink": {"OwnedAmount": {"int": 1}},
+                                                     "EquipmentFoodStorage": {"Broken": {"int": 3}},
+                                                     "EquipmentDumpster": {"OwnedAmount": {"int": 1}}}})"));
+    EXPECT_EQ(roofPink->OwnedAmount, 1);
+    EXPECT_EQ(dumpster->OwnedAmount, 1);
+    EXPECT_EQ(food->OwnedAmount, 0);
+    EXPECT_EQ(buildings->RoofsMaterial->color(), kPink);
+    EXPECT_FLOAT_EQ(roster().timeToHygieneDecrese, 20.f * 1.10f);
+}
+
+}  // namespace
