@@ -7,6 +7,8 @@
 
 #include "../GameFixture.h"
 #include "app/UiInspector.h"
+#include "engine/input.h"
+#include "engine/rect_transform.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
@@ -74,6 +76,32 @@ TEST_F(ShelterScreensTest, AFullShelterOffersNoCageAndReopeningKeepsOnePenCardTh
     auto* food = menu.MenuElementsTray->find("EquipmentFoodStorage")->getComponent<KelUIBuildMenuElement>();
     EXPECT_FALSE(food->InUseLabel->activeSelf());
     EXPECT_TRUE(food->PurchaseButton->gameObject().activeSelf());
+}
+
+TEST_F(ShelterScreensTest, TabsScrollTheTrayAndAPressStopsTheScroll) {
+    ui().ShowBuildMenu();
+    frames(30);
+    KelUIBuildMenu& menu = *ui().buildMenu;
+    EXPECT_EQ(menu.PreviewedCategory, BuildMenuCategory::Buildings);
+    menu.OnDecorationsNavButtonClicked();
+    frames(60);
+    EXPECT_FALSE(menu.scrollToTarget);
+    EXPECT_NEAR(menu.ElementsTrayRectTransform->anchoredPosition().x, *menu.firstDecorationsElementXPosition, 1.f);
+    EXPECT_EQ(menu.PreviewedCategory, BuildMenuCategory::Decorations);
+    EXPECT_TRUE(menu.DecorationsCategoryButton->find("Selected")->activeSelf());
+    EXPECT_FALSE(menu.BuildingsCategoryButton->find("Selected")->activeSelf());
+
+    menu.OnBuildingNavButtonClicked();
+    frames(2);
+    const float midway = menu.ElementsTrayRectTransform->anchoredPosition().x;
+    engine::Input::queueTouch({10, 10}, engine::TouchPhase::Began);
+    frames(1);
+    EXPECT_FALSE(menu.scrollToTarget);
+    const float stopped = menu.ElementsTrayRectTransform->anchoredPosition().x;
+    engine::Input::queueTouch({10, 10}, engine::TouchPhase::Ended);
+    frames(30);
+    EXPECT_LT(midway, *menu.firstBuildingsElementXPosition);
+    EXPECT_FLOAT_EQ(menu.ElementsTrayRectTransform->anchoredPosition().x, stopped);
 }
 
 TEST_F(ShelterScreensTest, TheCageOfferNeedsSevenHundredAndBecomesTheNoRoomScreenAtTwelve) {
