@@ -194,10 +194,11 @@ void GameScenes::BuildMainScene() {
         uiRig->addComponent<UICameraController>()->UICamera = uiCamera;
 
         GameObject* shelterRig = GameObject::create("ShelterCameraRig");
-        shelterRig->transform().setPosition({0.f, 14.f, -14.f});
         shelterRig->transform().setEulerAngles({45.f, 0.f, 0.f});
         shelterRig->addComponent<engine::DragPan>();
         GameObject* shelterCameraObject = GameObject::create("Shelter3DCamera", shelterRig);
+        // The rig is the point looked at: the camera stands back from it, so that moving the rig to a target frames it.
+        shelterCameraObject->transform().setLocalPosition({0.f, 0.f, -20.f});
         shelterCameraObject->setTag("MainCamera");
         auto* shelterCamera = shelterCameraObject->addComponent<engine::Camera>();
         shelterCameraObject->addComponent<engine::PinchZoom>()->zoom = shelterCamera->fieldOfView();
@@ -231,6 +232,8 @@ void GameScenes::BuildMainScene() {
     AnimalsSceneBuilder::BuildRoster(gm);
 
     ShelterSceneBuilder::BuildCages(gm);
+    ShelterSceneBuilder::BuildBuildings(gm);
+    ShelterSceneBuilder::BuildCustomisation(gm);
 
     AnimalsSceneBuilder::BuildBodies(gm);
 
