@@ -78,6 +78,8 @@ bool EventSystem::isPointerOverUI() {
     return std::any_of(touches.begin(), touches.end(), [](const Touch& t) { return isPointerOverUI(t.position); });
 }
 
+void EventSystem::setSelected(Selectable* selectable) { selected_ = selectable; }
+
 Selectable* EventSystem::pressedSelectable(int pointerId) const {
     auto it = pointers_.find(pointerId);
     return it == pointers_.end() ? nullptr : it->second.pressed.get();
@@ -97,6 +99,7 @@ void EventSystem::onEnable() {
 
 void EventSystem::onDisable() {
     std::erase(systems(), this);
+    selected_ = nullptr;
     dropPointers();
     fingersLastFrame_.clear();
 }
@@ -110,6 +113,7 @@ void EventSystem::dropPointers() {
 bool EventSystem::press(int id, Vector2 at) {
     const auto life = lifeToken();
     Selectable* s = selectableAt(at);
+    selected_ = s;
     Pointer& p = pointers_[id];
     p.pressed = s;
     p.pressPosition = at;

@@ -57,6 +57,12 @@ public:
     Selectable* pressedSelectable(int pointerId) const;
     /// Number of pointers it follows.
     int pointerCount() const { return static_cast<int>(pointers_.size()); }
+    /// The selected control: the one the latest press landed on when it was
+    /// interactable, kept after the release until the next press (which selects
+    /// what it lands on, or nothing); nullptr once it is destroyed.
+    Selectable* currentSelected() const { return selected_.get(); }
+    /// Selects a control (nullptr: none).
+    void setSelected(Selectable* selectable);
 
 protected:
     void onEnable() override;
@@ -80,6 +86,7 @@ private:
 
     std::map<int, Pointer> pointers_;
     std::set<int> fingersLastFrame_;
+    Ref<Selectable> selected_;
 };
 
 }  // namespace engine
