@@ -53,6 +53,14 @@ MainScene& scene(int animals) {
     return *current;
 }
 
+// One measured frame, in microseconds. Kept out of line, so that a profiler can
+// count just these frames: valgrind --tool=callgrind --toggle-collect='*timedFrame*'.
+[[gnu::noinline]] double timedFrame(engine::Runtime& runtime) {
+    const auto t0 = Clock::now();
+    runtime.step(bench::kFrameSeconds);
+    return std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+}
+
 double quantile(const std::vector<double>& sorted, double q) {
     if (sorted.empty()) return 0;
     return sorted[static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1))];
@@ -65,9 +73,7 @@ void BM_MainSceneFrame(benchmark::State& state) {
     frameUs.reserve(1 << 20);
     for (auto _ : state) {
         const long before = s.saves;
-        const auto t0 = Clock::now();
-        runtime.step(bench::kFrameSeconds);
-        const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+        const double us = timedFrame(runtime);
         (s.saves != before ? saveFrameUs : frameUs).push_back(us);
     }
     std::sort(frameUs.begin(), frameUs.end());
