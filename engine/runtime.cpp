@@ -44,11 +44,8 @@ void Runtime::refreshLive(Component* c) {
     c->live_ = should;
     if (should) {
         c->enableSequence_ = ++enableSequence_;
-        const int order = c->executionOrder_;
-        // The newest enable goes last within its group.
-        auto pos = std::upper_bound(live_.begin(), live_.end(), order,
-                                    [](int o, const Component* other) { return o < other->executionOrder_; });
-        live_.insert(pos, c);
+        ++liveCount_;
+        placeLive(c, true);
         if (!c->started_) pendingStart_.push_back(c);
         try {
             c->onEnable();
@@ -56,7 +53,8 @@ void Runtime::refreshLive(Component* c) {
             Log::error(std::string("Exception in enabled call of '") + c->object_->name() + "': " + e.what());
         }
     } else {
-        live_.erase(std::remove(live_.begin(), live_.end(), c), live_.end());
+        --liveCount_;
+        placeLive(c, false);
         try {
             c->onDisable();
         } catch (const std::exception& e) {
@@ -106,10 +104,32 @@ void Runtime::finishSceneBuild(Scene& scene) {
     }
 }
 
+void Runtime::placeLive(Component* c, bool add) {
+    // While a pass walks the list it stays as it is; the pass applies the changes
+    // when it ends, in the order they came.
+    if (passes_ > 0) {
+        liveChanges_.push_back({c, add});
+        return;
+    }
+    if (add) {
+        // The newest enable goes last within its group.
+        const int order = c->executionOrder_;
+        auto pos = std::upper_bound(live_.begin(), live_.end(), order,
+                                    [](int o, const Component* other) { return o < other->executionOrder_; });
+        live_.insert(pos, c);
+    } else {
+        live_.erase(std::remove(live_.begin(), live_.end(), c), live_.end());
+    }
+}
+
 template <class F>
 void Runtime::forLive(F&& call) {
-    snapshot_ = live_;
-    for (Component* c : snapshot_) {
+    // Components enabled during the pass wait for the next one; those disabled
+    // during it are skipped from then on.
+    ++passes_;
+    const std::size_t count = live_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = live_[i];
         if (!c->live_) continue;
         try {
             call(c);
@@ -117,6 +137,9 @@ void Runtime::forLive(F&& call) {
             Log::error(std::string("Exception in '") + c->object_->name() + "': " + e.what());
         }
     }
+    if (--passes_ > 0) return;
+    for (std::size_t i = 0; i < liveChanges_.size(); ++i) placeLive(liveChanges_[i].component, liveChanges_[i].add);
+    liveChanges_.clear();
 }
 
 void Runtime::runStarts() {
@@ -305,6 +328,8 @@ void Runtime::reset() {
     Tweens::clear();
     RoutineScheduler::instance().clear();
     live_.clear();
+    liveChanges_.clear();
+    liveCount_ = 0;
     pendingStart_.clear();
     pendingObjects_.clear();
     pendingComponents_.clear();
