@@ -563,24 +563,32 @@ void Physics::dispatchContacts() {
         bool trigger;
     };
     std::vector<Found> found;
-    std::vector<std::uint32_t> open;
+    // Every pair needs a trigger or a simulated body: a solid collider without one
+    // ("passive") only meets the others ("active").
+    auto active = [](const Entry& e) { return e.trigger || e.simulated; };
+    std::vector<std::uint32_t> openActive, openPassive;
+    auto meet = [&](std::uint32_t o, std::uint32_t k) {
+        const std::uint32_t i = std::min(o, k), j = std::max(o, k);
+        const Entry& a = entries[i];
+        const Entry& b = entries[j];
+        // Pairs need a rigid body, and the colliders of one body never meet each other.
+        if ((!a.body && !b.body) || a.body == b.body) return;
+        const bool trigger = a.trigger || b.trigger;
+        // Solid contacts need a simulated body.
+        if (!trigger && !a.simulated && !b.simulated) return;
+        if (!a.box.intersects(b.box) || !a.collider->overlaps(*b.collider)) return;
+        found.push_back({i, j, trigger});
+    };
     for (std::uint32_t k : order) {
         const Entry& e = entries[k];
-        std::erase_if(open, [&](std::uint32_t o) { return entries[o].maxX < e.minX; });
-        for (std::uint32_t o : open) {
-            const std::uint32_t i = std::min(o, k), j = std::max(o, k);
-            const Entry& a = entries[i];
-            const Entry& b = entries[j];
-            // Pairs need a rigid body, and the colliders of one body never meet each other.
-            if ((!a.body && !b.body) || a.body == b.body) continue;
-            const bool trigger = a.trigger || b.trigger;
-            // Solid contacts need a simulated body.
-            if (!trigger && !a.simulated && !b.simulated) continue;
-            if (!a.box.intersects(b.box) || !a.collider->overlaps(*b.collider)) continue;
-            found.push_back({i, j, trigger});
-        }
+        auto ended = [&](std::uint32_t o) { return entries[o].maxX < e.minX; };
+        std::erase_if(openActive, ended);
+        std::erase_if(openPassive, ended);
+        for (std::uint32_t o : openActive) meet(o, k);
+        if (active(e))
+            for (std::uint32_t o : openPassive) meet(o, k);
         // A box with no extent on x (or a broken one) still meets the boxes that start at its place.
-        if (!(e.maxX < e.minX)) open.push_back(k);
+        if (!(e.maxX < e.minX)) (active(e) ? openActive : openPassive).push_back(k);
     }
     // Registration order, as the callbacks have always come.
     std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.i != y.i ? x.i < y.i : x.j < y.j; });
