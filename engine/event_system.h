@@ -41,6 +41,9 @@ public:
     /// canvas group that lets raycasts through, whose rectangle holds the point.
     /// Root canvases: higher sortingOrder on top, then later in the hierarchy
     /// (and later loaded scenes) on top; inside a canvas, later depth-first on top.
+    /// The canvases and their graphics are gathered again only after the scene's
+    /// structure changed, the rectangles only after the layout changed
+    /// (`SceneVersion`); the flags of each graphic are read at every call.
     static std::vector<Graphic*> raycastAll(Vector2 screenPoint);
     /// The topmost graphic under the point, or nullptr.
     static Graphic* topmostTarget(Vector2 screenPoint);

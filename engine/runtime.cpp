@@ -209,6 +209,7 @@ void Runtime::queueDestroy(Component* component) { pendingComponents_.push_back(
 
 void Runtime::destroyComponent(Component* c) {
     if (c->destroyed_) return;
+    SceneVersion::structureChanged();
     c->destroyed_ = true;
     refreshLive(c);  // disabled call
     RoutineScheduler::instance().stopAll(c);
@@ -222,10 +223,12 @@ void Runtime::destroyComponent(Component* c) {
     RoutineScheduler::instance().stopAll(c);
     Messenger::global().unsubscribeAll(c);
     c->life_->alive = false;
+    SceneVersion::structureChanged();
     pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c), pendingStart_.end());
 }
 
 void Runtime::destroySubtreeCallbacks(GameObject* object) {
+    SceneVersion::structureChanged();
     object->destroyPending_ = true;
     for (auto& child : object->children_) destroySubtreeCallbacks(child.get());
     for (auto& c : object->components_) {
@@ -233,6 +236,7 @@ void Runtime::destroySubtreeCallbacks(GameObject* object) {
         std::erase(pendingComponents_, c.get());
     }
     object->life_->alive = false;
+    SceneVersion::structureChanged();
     // Gone now: a destroy queued earlier for it must not run on freed memory.
     std::erase(pendingObjects_, object);
 }
@@ -285,11 +289,13 @@ void Runtime::processDestroys() {
         for (Component* c : components) {
             if (!c->life_->alive) continue;
             destroyComponent(c);
+            SceneVersion::structureChanged();
             auto& list = c->object_->components_;
             for (auto it = list.begin(); it != list.end(); ++it)
                 if (it->get() == c) {
                     auto owned = std::move(*it);
                     list.erase(it);
+                    SceneVersion::structureChanged();
                     break;
                 }
         }
