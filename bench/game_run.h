@@ -71,11 +71,14 @@ struct DataFolder {
 
 // Writes the save of `animals` animals into `folder`, boots the game on it and
 // steps frames until the first interactive one. Returns the wall time of the
-// boot in milliseconds (-1 when it never became interactive), and the number of
-// frames it took in `frames`.
-inline double bootOnSave(const std::filesystem::path& folder, int animals, int* frames = nullptr) {
+// boot in milliseconds (-1 when it never became interactive), the number of
+// frames it took in `frames` and the number of save writes in `saves`.
+inline double bootOnSave(const std::filesystem::path& folder, int animals, int* frames = nullptr,
+                         int* saves = nullptr) {
     resetGame();
     writeShelterSave(folder, animals);
+    int written = 0;
+    GameDataboxes::Runtime().addSavedHandler([&written] { ++written; });
     engine::Paths::setPersistentDataPath(folder);
     const auto t0 = std::chrono::steady_clock::now();
     GameScenes::Register();
@@ -84,6 +87,7 @@ inline double bootOnSave(const std::filesystem::path& folder, int animals, int* 
     for (; n < 600 && !interactive(); ++n) engine::Runtime::instance().step(kFrameSeconds);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     if (frames) *frames = n;
+    if (saves) *saves = written;
     return interactive() ? ms : -1;
 }
 

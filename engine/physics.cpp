@@ -254,7 +254,14 @@ void Collider::onEnable() { Physics::registerCollider(this); }
 
 void Collider::onDisable() { Physics::unregisterCollider(this); }
 
-Rigidbody* Collider::attachedRigidbody() const { return getComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::attachedRigidbody() const {
+    // Kept until an object or component is added, removed, moved, switched or destroyed.
+    if (bodyVersion_ != SceneVersion::structure) {
+        body_ = getComponentInParent<Rigidbody>();
+        bodyVersion_ = SceneVersion::structure;
+    }
+    return body_;
+}
 
 bool Collider::overlaps(const Collider& other) const {
     if (isBox() && other.isBox()) return boxesOverlap(worldBox(), other.worldBox());
@@ -583,10 +590,12 @@ void Physics::dispatchContacts() {
         const Entry& e = entries[k];
         auto ended = [&](std::uint32_t o) { return entries[o].maxX < e.minX; };
         std::erase_if(openActive, ended);
-        std::erase_if(openPassive, ended);
         for (std::uint32_t o : openActive) meet(o, k);
-        if (active(e))
+        // Passive boxes are looked at (and the ended ones dropped) only when an active one comes.
+        if (active(e)) {
+            std::erase_if(openPassive, ended);
             for (std::uint32_t o : openPassive) meet(o, k);
+        }
         // A box with no extent on x (or a broken one) still meets the boxes that start at its place.
         if (!(e.maxX < e.minX)) (active(e) ? openActive : openPassive).push_back(k);
     }

@@ -132,6 +132,8 @@ private:
     friend class Physics;
     bool isTrigger_ = false;
     std::uint64_t registeredIn_ = 0;  // the registry generation it joined, 0 when out
+    mutable Rigidbody* body_ = nullptr;  // attachedRigidbody as of SceneVersion::structure == bodyVersion_
+    mutable std::uint64_t bodyVersion_ = 0;
     Vector3 center_{0, 0, 0};
 };
 
