@@ -78,7 +78,7 @@ inline double bootOnSave(const std::filesystem::path& folder, int animals, int* 
     resetGame();
     writeShelterSave(folder, animals);
     int written = 0;
-    GameDataboxes::Runtime().addSavedHandler([&written] { ++written; });
+    const auto handler = GameDataboxes::Runtime().addSavedHandler([&written] { ++written; });
     engine::Paths::setPersistentDataPath(folder);
     const auto t0 = std::chrono::steady_clock::now();
     GameScenes::Register();
@@ -86,6 +86,7 @@ inline double bootOnSave(const std::filesystem::path& folder, int animals, int* 
     int n = 0;
     for (; n < 600 && !interactive(); ++n) engine::Runtime::instance().step(kFrameSeconds);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    GameDataboxes::Runtime().removeSavedHandler(handler);
     if (frames) *frames = n;
     if (saves) *saves = written;
     return interactive() ? ms : -1;
