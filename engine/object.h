@@ -345,6 +345,7 @@ private:
     bool destroyPending_ = false;
     bool destroyed_ = false;
     int executionOrder_ = 0;
+    int liveOrder_ = 0;  // the group it was placed in among the live components
     std::uint64_t enableSequence_ = 0;
     std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
 };

@@ -112,14 +112,24 @@ void Runtime::placeLive(Component* c, bool add) {
         return;
     }
     if (add) {
-        // The newest enable goes last within its group.
-        const int order = c->executionOrder_;
+        // The newest enable goes last within its group, so that a group is in enable order.
+        c->liveOrder_ = c->executionOrder_;
+        const int order = c->liveOrder_;
         auto pos = std::upper_bound(live_.begin(), live_.end(), order,
-                                    [](int o, const Component* other) { return o < other->executionOrder_; });
+                                    [](int o, const Component* other) { return o < other->liveOrder_; });
         live_.insert(pos, c);
-    } else {
-        live_.erase(std::remove(live_.begin(), live_.end(), c), live_.end());
+        return;
     }
+    // Found by its group and enable number; a component enabled again while its
+    // removal waited carries a newer number and is looked for one by one.
+    auto before = [](const Component* x, std::pair<int, std::uint64_t> key) {
+        return std::pair(x->liveOrder_, x->enableSequence_) < key;
+    };
+    auto it = std::lower_bound(live_.begin(), live_.end(), std::pair(c->liveOrder_, c->enableSequence_), before);
+    if (it != live_.end() && *it == c)
+        live_.erase(it);
+    else
+        live_.erase(std::remove(live_.begin(), live_.end(), c), live_.end());
 }
 
 template <class F>
