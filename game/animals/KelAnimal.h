@@ -40,8 +40,11 @@ public:
         engine::Texture2D* get() const { return texture().get(); }
         // The texture as a shared handle, rendered first when it waits for a render.
         const std::shared_ptr<engine::Texture2D>& texture() const;
+        // Reads as the shared handle, the way a plain texture field reads.
         operator std::shared_ptr<engine::Texture2D>() const { return texture(); }
+        // True when there is a texture (after a render it waited for).
         explicit operator bool() const { return get() != nullptr; }
+        // The texture's members; it must exist.
         engine::Texture2D* operator->() const { return get(); }
         engine::Texture2D& operator*() const { return *get(); }
         // Holds this texture (nothing waits for a render any more).
