@@ -10,6 +10,7 @@
 #include "engine/ui_controls.h"
 #include "engine/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
+#include "game/animals/KelAnimalController.h"
 #include "game/animals/KelSpeciesController.h"
 #include "game/core/KelAudioController.h"
 #include "game/core/KelCameraController.h"
@@ -184,6 +185,13 @@ void KelUIAnimalsMenuAnimalPreview::UpdateContent(const std::vector<KelAnimal*>&
         }
         cards_.emplace_back(card);
     }
+}
+
+void KelUIAnimalsMenuAnimalPreview::onDisable() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    if (!gm || !engine::alive(gm->animalController)) return;
+    for (const auto& animal : gm->animalController->GetAnimalsNotSorted())
+        if (animal->MyTexture.held()) animal->RenderPortraitWhenShown();
 }
 
 void KelUIAnimalsMenuAnimalPreview::RefreshStatusIcons(const std::string& animalID, const KelAnimalStatus& status) {
