@@ -136,7 +136,7 @@ void KelUIAnimalsMenuAnimalPreview::UpdateContent(const std::vector<KelAnimal*>&
         }
         if (GameObject* picture = card->find("Picture"))
             if (auto* image = picture->getComponent<engine::Image>())
-                image->setSpriteName(animal->MyTexture ? animal->MyTexture->name() : std::string());
+                image->setTexture(animal->MyTexture.texture());
         SetStatusIcons(card, animal->Status());
         std::optional<float>& first = FirstPosition(CategoryOf(animal->Species()));
         if (!first) first = start.x - step * static_cast<float>(i);
@@ -173,7 +173,7 @@ void KelUIAnimalsMenuAnimalPreview::UpdateContent(const std::vector<KelAnimal*>&
             auto texture = emptyCages[cageIndex]->GetEmptyCageTexture(camera);
             if (GameObject* picture = card->find("Picture"))
                 if (auto* image = picture->getComponent<engine::Image>())
-                    image->setSpriteName(texture ? texture->name() : std::string());
+                    image->setTexture(texture);
         }
         if (auto* button = card->getComponent<engine::Button>()) {
             button->addOnClick([] {
