@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/log.h"
 #include "engine/material.h"
 #include "engine/resources.h"
 #include "game/animals/KelShoes.h"
@@ -57,7 +58,8 @@ bool KelOutfitCatalogue::Load(const std::string& jsonText) {
     if (j.is_discarded() || !j.is_object()) return false;
     KelOutfitCatalogue read;
     try {
-        for (const json& o : j.value("items", json::array())) {
+        const json items = j.value("items", json::array());
+        for (const json& o : items) {
             const std::string slot = o.value("slot", std::string("Hat"));
             const OutfitSlot s = slot == "Glasses" ? OutfitSlot::Glasses
                                  : slot == "Shoes"  ? OutfitSlot::Shoes
@@ -82,10 +84,11 @@ bool KelOutfitCatalogue::Load(const std::string& jsonText) {
             item->_costValue = o.value("cost", 0u);
             read.items.push_back(item);
         }
-        for (const auto& [model, ids] : j.value("pools", json::object()).items())
-            read.pools[model] = ids.get<std::vector<std::string>>();
+        const json pools = j.value("pools", json::object());
+        for (const auto& [model, ids] : pools.items()) read.pools[model] = ids.get<std::vector<std::string>>();
         read.defaultPool = j.value("defaultPool", std::vector<std::string>{});
-    } catch (const json::exception&) {
+    } catch (const json::exception& e) {
+        engine::Log::warning(std::string("The outfit catalogue does not read: ") + e.what());
         return false;
     }
     *this = std::move(read);
