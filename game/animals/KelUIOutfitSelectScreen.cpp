@@ -173,6 +173,12 @@ void KelUIOutfitSelectScreen::SetUp(OutfitSlot slot, KelAnimal* animal, std::fun
         extra->setParent(nullptr);
         engine::GameObject::destroy(extra);
     }
+    // The tray lays its elements out in a row after its left padding.
+    for (int j = 0; j < MenuElementsTray->childCount(); ++j)
+        if (auto* rt = MenuElementsTray->child(j)->getComponent<engine::RectTransform>())
+            rt->setAnchoredPosition({startPositionOfPreviewContentOffsetX +
+                                         (ElementWidth + spaceBetweenPreviewElements) * static_cast<float>(j),
+                                     rt->anchoredPosition().y});
     filler = startRoutine(FillPictures());
 }
 

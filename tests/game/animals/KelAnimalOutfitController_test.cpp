@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "../GameFixture.h"
+#include "engine/camera.h"
+#include "game/core/KelCameraController.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalOutfitController.h"
@@ -16,6 +18,9 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         startMainScene();
+        // Small pictures keep the software renders quick.
+        engine::Screen::setSize(192, 108);
+        gm().cameraController->GetAnimalTextureRenderCamera()->setTargetSize(64, 64);
         ASSERT_FALSE(roster().animals.empty());
         dog = roster().animals.front().get();
         outfit = dog->MyModel->MyOutfitController;

@@ -29,6 +29,7 @@ protected:
         GameTest::SetUp();
         pictures = dataDir / "Pictures";
         ::setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+        engine::Screen::setSize(192, 108);  // small photos keep the software renders quick
     }
     void TearDown() override {
         ::unsetenv("XDG_PICTURES_DIR");
