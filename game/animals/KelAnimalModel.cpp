@@ -35,7 +35,12 @@ void KelAnimalModel::onEnable() {
 
 void KelAnimalModel::SetUpOutfitController(const std::string& modelName, const std::string& animalID) {
     if (!MyOutfitController) MyOutfitController = getComponent<KelAnimalOutfitController>();
-    if (MyOutfitController && !MyOutfitController->Configured()) MyOutfitController->SetUp(modelName, animalID);
+    if (!MyOutfitController) return;
+    if (!MyOutfitController->Configured())
+        MyOutfitController->SetUp(modelName, animalID);
+    else if (MyOutfitController->animalID.empty() && !animalID.empty())
+        // A rescued map animal's body becomes a shelter animal's: its outfit is saved under the new id.
+        MyOutfitController->SetUp(MyOutfitController->modelName, animalID);
 }
 
 void KelAnimalModel::start() {

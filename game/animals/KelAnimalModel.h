@@ -118,7 +118,8 @@ public:
     void RotateAnimalModelTowardsSpecificPoint(engine::Vector3 position);
 
     // ---- companions ----
-    // Sets up the body's outfit component unless it is configured already.
+    // Sets up the body's outfit component unless it is configured already; a body
+    // configured without an animal id takes the id it is given.
     void SetUpOutfitController(const std::string& modelName, const std::string& animalID);
     void SetupChampionshipController(KelAnimal* animal, KelAgilityPenSlot* agilityPenSlot) {
         if (MyChampionshipController) MyChampionshipController->Setup(animal, agilityPenSlot);

@@ -94,6 +94,18 @@ TEST_F(OutfitTest, WornItemsSurviveARestartAndAnUnknownIdSparesTheOtherSlots) {
     EXPECT_FALSE(db().EntryExists("Outfits", id));
 }
 
+TEST_F(OutfitTest, AMapAnimalsBodySavesItsOutfitOnceItHasAShelterId) {
+    outfit->SetUp(outfit->modelName, "");
+    ASSERT_TRUE(outfit->EquipItem(outfit->GetOutfitByID("HatCap")));
+    EXPECT_FALSE(db().EntryExists("Outfits", ""));
+    dog->MyModel->SetUpOutfitController(dog->ModelName, "77");
+    EXPECT_EQ(outfit->animalID, "77");
+    dog->MyModel->SetUpOutfitController("CatTabby", "78");  // configured: kept
+    EXPECT_EQ(outfit->animalID, "77");
+    outfit->UnequipItem(OutfitSlot::Glasses);
+    EXPECT_EQ(saved("77")[0], "HatCap");
+}
+
 TEST_F(OutfitTest, PreviewsHideTheWornItemOnlyWhileRendering) {
     ASSERT_TRUE(outfit->EquipItem(outfit->GetOutfitByID("HatCap")));
     engine::GameObject* wornHat = outfit->_hatSlot->child(0);
