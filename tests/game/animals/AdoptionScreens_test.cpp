@@ -173,6 +173,29 @@ TEST_F(AdoptionScreensTest, AWaitingSlotCountsDownRefillsForGoldAndComesDueWhile
     EXPECT_FALSE(menu().NoCandidatesMessage->activeSelf());
 }
 
+TEST_F(AdoptionScreensTest, TheRefillScreenOpensTheFoundAdopterWhenDueButNotOnceClosed) {
+    makeGreen(animal);
+    ui().ShowAdoptionMenu(animal, nullptr);
+    frames(2);
+    adoption().slots[2].availableAt = engine::WallClock::now().ticks() + 2 * engine::DateTime::TicksPerSecond;
+    menu().OnFindNowButtonClicked(2);
+    driver.runSeconds(3.5);
+    EXPECT_FALSE(visible("UI_FindAdoptionCandidateMenu"));
+    EXPECT_TRUE(visible("UI_CandidateFoundMenu"));
+    EXPECT_TRUE(adoption().slots[2].available);
+
+    // Closed with the adoption menu, a running countdown opens nothing later.
+    adoption().RemoveCandidateFromSlot(1);
+    adoption().slots[1].availableAt = engine::WallClock::now().ticks() + 2 * engine::DateTime::TicksPerSecond;
+    ui().ShowAdoptionMenu(animal, nullptr);
+    menu().OnFindNowButtonClicked(1);
+    frames(2);
+    ui().HideAdoptionMenu();
+    driver.runSeconds(3.5);
+    EXPECT_FALSE(visible("UI_CandidateFoundMenu"));
+    EXPECT_FALSE(adoption().slots[1].available);
+}
+
 TEST_F(AdoptionScreensTest, TheConfirmationInsertsTheAnimalsNameLiterally) {
     makeGreen(animal);
     animal->SetName("Rex {C}");
