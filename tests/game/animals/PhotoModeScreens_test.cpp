@@ -217,6 +217,16 @@ TEST_F(PhotoModeScreensTest, TheOutfitScreenChargesPutsOnAndEmptiesTheSlot) {
     select.OnEmptyButtonClicked();
     EXPECT_EQ(outfit.EquippedItem(OutfitSlot::Hat), nullptr);
     EXPECT_EQ(KelGameManager::Money, 1000 - cap->linkedItem->CostValue());
+
+    // A smaller pool on the next opening leaves the empty element and one item in the tray.
+    auto& pools = KelOutfitCatalogue::Instance().pools;
+    const auto saved = pools;
+    pools[animal->ModelName] = {hats[1]->ID()};
+    tab.OnCapButtonClicked();
+    pools = saved;
+    EXPECT_EQ(select.MenuElementsTray->childCount(), 2);
+    ASSERT_EQ(select.menuElements.size(), 1u);
+    EXPECT_EQ(select.menuElements[0]->gameObject().name(), hats[1]->ID());
 }
 
 }  // namespace
