@@ -1,5 +1,7 @@
 #include "app/ScriptRunner.h"
 
+#include "app/AdoptionInspector.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -310,5 +312,6 @@ std::string ScriptRunner::Dump() {
     } else {
         j["minigame"] = nullptr;
     }
+    AdoptionInspector::AddTo(j);
     return j.dump();
 }

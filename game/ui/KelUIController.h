@@ -57,6 +57,11 @@ class KelUIPenUpgradeSlotMenu;
 class KelBuildMenuItem;
 class KelCustomisationOption;
 struct KelCustomisationSlot;
+struct KelAdoptionCandidate;
+class KelUIAdoptionMenu;
+class KelUIPhotoModeMenu;
+class KelUIAdoptionsTab;
+class KelUIAdoptionHistoryTab;
 
 // Published when the active screen is set (once the main tutorial is done and
 // no agility or upgrade step was shown by the change).
@@ -107,6 +112,10 @@ public:
     KelFadeToBlackAnimation* fadeToBlackAnimation = nullptr;
     KelUINewRareAnimalScreen* newRareAnimalScreen = nullptr;
     KelUINoRoomForNewAnimalScreen* newRareAnimalNoRoomScreen = nullptr;
+    KelUIAdoptionMenu* adoptionMenu = nullptr;
+    KelUIPhotoModeMenu* photoModeMenu = nullptr;
+    KelUIAdoptionsTab* adoptionsTab = nullptr;
+    KelUIAdoptionHistoryTab* adoptionHistoryTab = nullptr;
     BUI::UIMasterCanvas* masterCanvas = nullptr;
     engine::CanvasScaler* _canvasScaler = nullptr;
     KelSpriteProvider* _spriteProvider = nullptr;
@@ -216,16 +225,13 @@ public:
     // The nutriment view over the current screens, after a nutriment minigame.
     void ShowFinishedNutrimentView();
     // False for the screens that later features build: opening one only logs.
-    static bool IsScreenBuilt(UIScreen screen) { return screen != UIScreen::MapMenu && screen != UIScreen::OfficeMenu; }
+    static bool IsScreenBuilt(UIScreen screen) { return screen != UIScreen::MapMenu; }
     // Screens whose content comes later: they log and do nothing yet.
     void ShowCageUpgradeMenu(KelAnimal* animal);
-    void ShowPhotoModeMenu(KelAnimal* animal);
-    void ShowPhotoModeBlockedPopup();
     void ShowTrainForAgilityChampionshipView(KelAnimal* animal);
     void ShowNoEmptyAgilitySlotView();
     void ShowChampionshipAnimalDetailsWithLastAnimal(BUI::ShowCanvasMode mode);
     void ShowMapMenu(bool modifyMasterCanvas);
-    void ShowOfficeMenu();
     void ShowBuildMenu();
     void HideBuildMenu();
     // With 12 cages built the no-room screen opens instead.
@@ -247,7 +253,6 @@ public:
     void ShowNewRareAnimalNoRoomScreen(int spriteIndex);
     // Presents a prize animal that has just joined the shelter.
     void ShowNewRareAnimalScreen(KelAnimal* animal, int spriteIndex);
-    void ShowAdoptionMenu(KelAnimal* animal, std::function<void()> onHide);
     void ShowMissionsMenu();
     void ShowOptionsMenu();
     void ShowShelterRatingScreen();
@@ -257,6 +262,25 @@ public:
     void ShowNoInternetConnectionScreen();
     void ShowNewCageReadyScreen(KelCage* c);
     void TurnOffAnimalDetailsCamera();
+
+    // Adoption screens.
+    void ShowAdoptionMenu(KelAnimal* animal, std::function<void()> onHide);
+    void ReturnToAdoptionMenu();
+    void ShowAdoptionNotReadyMenu();
+    void ShowAdoptionConfirmMenu();
+    void ShowFindAdoptionCandidateMenu();
+    void ShowCandidateFoundScreen(const KelAdoptionCandidate& candidate);
+    void ShowRemoveCandidateMenu(const KelAdoptionCandidate& candidate);
+    void HideAdoptionMenu();
+    // Photo mode.
+    void ShowPhotoModeMenu();
+    void ShowPhotoModeMenu(KelAnimal* animal);
+    void ShowPhotoModeBlockedPopup();
+    void HidePhotoModeBlockedPopup();
+    // The office with its adoptions tab (its other tabs come with the office itself).
+    void ShowOfficeMenu();
+    // The office's history tab on the first adoption.
+    void ShowAdoptionHistoryTab();
 
     // Message, reward, level-up and fade screens.
     void ShowRewardScreen(StatType type, std::uint32_t bonus, KelAnimal* animal);
