@@ -8,4 +8,6 @@ class KelCageCustomisationController : public engine::Component {
 public:
     // Hides the upgrade markers of a cage; nothing to hide until cage upgrades are built.
     void HideCageUpgrades(KelCage*) {}
+    // Shows them again; nothing to show until cage upgrades are built.
+    void ShowCageUpgrades(KelCage*) {}
 };
