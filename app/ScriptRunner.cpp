@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/MinigameInspector.h"
 #include "app/UiInspector.h"
 #include "engine/input.h"
 #include "engine/localization.h"
@@ -250,17 +251,6 @@ std::string ScriptRunner::Dump() {
             animals.push_back(a);
         }
     j["animals"] = animals;
-    KelMinigameController* minigames = gm ? gm->minigameController : nullptr;
-    if (minigames && minigames->RunningMinigame() != MinigameType::Null) {
-        nlohmann::ordered_json m;
-        m["type"] = MinigameTypeName(minigames->RunningMinigame());
-        if (const auto& bowl = minigames->foodStatAndMedicineMinigames) {
-            m["progress"] = bowl->Progress();
-            m["goal"] = KelFoodAndMedicineMinigame::maxProgressValue;
-        }
-        j["minigame"] = m;
-    } else {
-        j["minigame"] = nullptr;
-    }
+    j["minigame"] = MinigameInspector::Describe();
     return j.dump();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ballistics.h"
 #include "engine/camera.h"
 #include "engine/messenger.h"
 #include "engine/physics.h"
@@ -166,6 +167,52 @@ bool KelBandageMinigame::PrepForHoseMovement(Vector3, Vector3, Vector2 screen) {
         }
     }
     return !running;
+}
+
+std::optional<Vector2> KelBandageMinigame::PredictLanding(Vector2 finger) const {
+    if (!hoseInstance || !minigameCamera) return std::nullopt;
+    const float a = std::clamp(finger.x / W(), 0.f, 1.f);
+    const float c = std::clamp(finger.y / H(), 0.f, 1.f);
+    const Vector2 move = HoseMove(a, c);
+    const Vector3 hose = minigameCamera->transform().position() + hoseOffset + Vector3{move.x, move.y, 0};
+    const Vector3 forward = engine::Quaternion::fromEuler(HoseAngles(a, c)) * Vector3{0, 0, 1};
+    // The push of one fixed step on a droplet of mass 1.
+    const Vector3 velocity = forward * (dropletForce * engine::Time::fixedDeltaTime());
+    const auto hit = engine::predictTrajectory(hose + forward * 0.3f, velocity, 0.01f, 300);
+    if (!hit) return std::nullopt;
+    const Vector3 s = minigameCamera->worldToScreenPoint(hit->point);
+    return Vector2{s.x, s.y};
+}
+
+std::optional<Vector2> KelBandageMinigame::FingerForWound() const {
+    const auto surface = WoundSurfacePoint();
+    if (!surface || !hoseInstance || !minigameCamera) return std::nullopt;
+    const Vector3 w = minigameCamera->worldToScreenPoint(*surface);
+    const Vector2 wound{w.x, w.y};
+    std::optional<Vector2> best;
+    float bestD = 0.f;
+    constexpr int Steps = 24;
+    for (int i = 0; i <= Steps; ++i)
+        for (int j = 0; j <= Steps; ++j) {
+            const Vector2 finger{W() * static_cast<float>(i) / Steps, H() * static_cast<float>(j) / Steps};
+            const auto landing = PredictLanding(finger);
+            if (!landing) continue;
+            const float d = (*landing - wound).sqrMagnitude();
+            if (!best || d < bestD) best = finger, bestD = d;
+        }
+    if (!best) return best;
+    // A finer look around the best point.
+    const Vector2 coarse = *best;
+    for (int i = -8; i <= 8; ++i)
+        for (int j = -8; j <= 8; ++j) {
+            const Vector2 finger{coarse.x + W() / Steps * static_cast<float>(i) / 8.f,
+                                 coarse.y + H() / Steps * static_cast<float>(j) / 8.f};
+            const auto landing = PredictLanding(finger);
+            if (!landing) continue;
+            const float d = (*landing - wound).sqrMagnitude();
+            if (d < bestD) best = finger, bestD = d;
+        }
+    return best;
 }
 
 bool KelBandageMinigame::CheckForProgress(Vector3 contactPoint) {

@@ -70,6 +70,11 @@ public:
     // Where the wound ray meets the body (none when it misses).
     std::optional<engine::Vector3> WoundSurfacePoint() const;
 
+    // Where the rinse water would land (on the screen) with the finger at a screen point; none when it lands nowhere.
+    std::optional<engine::Vector2> PredictLanding(engine::Vector2 finger) const;
+    // A finger point whose water lands closest to the wound (searched over the screen); none before the hose exists.
+    std::optional<engine::Vector2> FingerForWound() const;
+
     // Lets a test skip the camera's set-up.
     void FinishCameraSetUp();
 

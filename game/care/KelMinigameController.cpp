@@ -60,10 +60,6 @@ const char* KindName(MinigameType type) {
     return "Unknown";
 }
 
-bool IsBowlKind(MinigameType type) {
-    return type == MinigameType::Medicine || type == MinigameType::Food || type == MinigameType::Water ||
-           type == MinigameType::Snack || type == MinigameType::Nutriment;
-}
 
 // The "not found" text of the catalogue for a tool kind.
 std::string ToolNotFound(MinigameType kind, const std::string& id) {
@@ -660,6 +656,8 @@ void KelMinigameController::CreateTextures(std::vector<KelTool*> tools, engine::
     KelGameManager* gm = Manager();
     engine::Camera* camera = gm && gm->cameraController ? gm->cameraController->GetToolTextureRenderCamera() : nullptr;
     for (KelTool* tool : tools) {
+        // A carousel opened again renders again: the last picture goes first.
+        tool->DestroyTexture();
         if (!camera || !tool->ToolPrefab()) {
             // No model to render: an empty picture still marks the tool as previewed.
             tool->SetTexture(std::make_shared<engine::Texture2D>());

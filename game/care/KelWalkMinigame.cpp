@@ -96,7 +96,10 @@ void KelWalkMinigame::SpawnHearts() {
     if (!effect) {
         effect = heartParticleSystemPrefab(nullptr);
         if (!effect) return;
-        if (auto* p = effect->getComponentInChildren<KelParticleSystem>(true)) p->deactivateOnFinish = true;
+        if (auto* p = effect->getComponentInChildren<KelParticleSystem>(true)) {
+            p->destroyOnFinish = false;
+            p->deactivateOnFinish = true;
+        }
     }
     effect->setActive(true);
     engine::AnimalLocomotion* l = LocomotionOf(animal);

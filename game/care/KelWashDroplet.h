@@ -6,13 +6,15 @@ namespace engine {
 class PaintableTexture;
 }
 
-// A water droplet of the wash hose: its paint sphere paints the one texture it
-// is restricted to as soon as it reaches it, and the droplet is gone; one that
-// misses is gone after its lifetime.
+// A water droplet of the wash hose: where it meets a body its paint sphere
+// paints the one texture it is restricted to, and the droplet is gone; one
+// that meets nothing is gone after its lifetime.
 class KelWashDroplet : public engine::Component {
 public:
     // Seconds a droplet that reaches nothing lives.
     float lifetime = 2.f;
+    // Reach of its contact test.
+    float contactRadius = 0.02f;
     // The only texture it paints (the washed animal's coat).
     engine::Ref<engine::PaintableTexture> target;
 

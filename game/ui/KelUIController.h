@@ -33,6 +33,7 @@ class KelUIOptionsMenu;
 class KelUIStatsMenu;
 class KelUIMinigameMenu;
 class KelUIPreMinigameMenu;
+class KelUIToolSelectMenu;
 struct KelNutriment;
 class KelUIRewardScreen;
 class KelUILevelUpScreen;
@@ -81,6 +82,7 @@ public:
     KelUIShelterMenu* shelterMenu = nullptr;
     KelUIOptionsMenu* optionsMenu = nullptr;
     KelUIStatsMenu* statsMenu = nullptr;
+    KelUIToolSelectMenu* toolSelectMenu = nullptr;
     KelUIMinigameMenu* minigameMenu = nullptr;
     KelUIPreMinigameMenu* preMinigameMenu = nullptr;
     KelUIAnimalsMenu* animalMenu = nullptr;
