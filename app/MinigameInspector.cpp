@@ -168,3 +168,25 @@ ordered_json MinigameInspector::Describe() {
     }
     return m;
 }
+
+ordered_json MinigameInspector::Tools() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    KelMinigameController* mc = gm ? gm->minigameController : nullptr;
+    if (!mc) return nullptr;
+    const auto kind = [](const auto& tools, int defaultIndex) {
+        ordered_json k;
+        k["default"] = defaultIndex >= 0 && static_cast<std::size_t>(defaultIndex) < tools.size()
+                           ? ordered_json(tools[static_cast<std::size_t>(defaultIndex)].ID())
+                           : ordered_json(nullptr);
+        ordered_json unlocked = ordered_json::array();
+        for (const auto& t : tools)
+            if (t.Unlocked()) unlocked.push_back(t.ID());
+        k["unlocked"] = unlocked;
+        return k;
+    };
+    ordered_json t;
+    t["brooms"] = kind(mc->CleanBrooms, mc->defaultBroom);
+    t["hoses"] = kind(mc->WashHoses, mc->defaultHose);
+    t["toys"] = kind(mc->BallToys, mc->defaultBall);
+    return t;
+}

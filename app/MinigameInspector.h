@@ -6,4 +6,6 @@
 class MinigameInspector {
 public:
     static nlohmann::ordered_json Describe();
+    // The care tools of each kind: the default (last used) id and the unlocked ids, in catalogue order.
+    static nlohmann::ordered_json Tools();
 };

@@ -252,5 +252,6 @@ std::string ScriptRunner::Dump() {
         }
     j["animals"] = animals;
     j["minigame"] = MinigameInspector::Describe();
+    j["tools"] = MinigameInspector::Tools();
     return j.dump();
 }

@@ -605,7 +605,16 @@ void KelMinigameController::UnlockBall(const std::string& id) {
 }
 
 void KelMinigameController::UnlockTool(KelTool& tool) {
+    // Packs and prizes count like a purchase: the unlock is announced with the tool's kind.
+    const MinigameType kind = dynamic_cast<KelBroom*>(&tool)  ? MinigameType::Clean
+                              : dynamic_cast<KelHose*>(&tool) ? MinigameType::Wash
+                              : dynamic_cast<KelToy*>(&tool)  ? MinigameType::Ball
+                                                              : MinigameType::Null;
     tool.Unlock();
+    const std::string id = tool.ID();
+    if (kind != MinigameType::Null)
+        for (const auto& h : std::vector<ToolEventHandler>(onToolUnlocked))
+            if (h) h(id, kind);
     SaveData();
 }
 

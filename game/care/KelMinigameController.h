@@ -189,7 +189,7 @@ public:
     void UnlockBroom(const std::string& id);
     void UnlockHose(const std::string& id);
     void UnlockBall(const std::string& id);
-    // Unlocks and saves; raises nothing (packs and prizes).
+    // Unlocks, raises onToolUnlocked with the tool's kind like a purchase, and saves (packs and prizes).
     void UnlockTool(KelTool& tool);
     // Unlocks, raises onToolUnlocked and saves (a purchase).
     void UnlockTool(MinigameType kind, int index);

@@ -277,10 +277,14 @@ TEST_F(MinigameControllerTest, TheNewGameCatalogueOwnsTheBasicToolsAndUnlocksAre
     std::vector<std::string> hoseUnlocks, anyUnlocks;
     mc().RegisterToolUnlockedEvent([&](const std::string& id) { hoseUnlocks.push_back(id); }, MinigameType::Wash);
     mc().RegisterToolUnlockedEvent([&](const std::string& id) { anyUnlocks.push_back(id); });
-    mc().UnlockBroom(mc().CleanBrooms[2].ID());  // a prize: no event
+    // A prize, a purchase and a pack are all told, each with its tool's kind.
+    mc().UnlockBroom(mc().CleanBrooms[2].ID());
     mc().UnlockTool(MinigameType::Clean, mc().CleanBrooms[1]);
     EXPECT_TRUE(hoseUnlocks.empty());
-    EXPECT_EQ(anyUnlocks, std::vector<std::string>{mc().CleanBrooms[1].ID()});
+    mc().UnlockTool(mc().WashHoses[1]);
+    EXPECT_EQ(hoseUnlocks, std::vector<std::string>{mc().WashHoses[1].ID()});
+    EXPECT_EQ(anyUnlocks, (std::vector<std::string>{mc().CleanBrooms[2].ID(), mc().CleanBrooms[1].ID(),
+                                                    mc().WashHoses[1].ID()}));
 
     const auto saved = db().GetData<std::vector<std::string>>("ProgressionData", "MinigameController", "UnlockedBrooms");
     EXPECT_EQ(saved, (std::vector<std::string>{"BroomBasic", mc().CleanBrooms[1].ID(), mc().CleanBrooms[2].ID()}));
