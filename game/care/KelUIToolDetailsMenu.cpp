@@ -25,14 +25,17 @@ void KelUIToolDetailsMenu::start() {
     engine::Ref<KelUIToolDetailsMenu> self = this;
     gm->minigameController->RegisterToolSelectedEvent([self](const std::string&) {
         if (KelUIToolDetailsMenu* menu = self.get())
-            if (menu->gameObject().activeInHierarchy()) menu->CloseAfterDelay();
+            if (menu->gameObject().activeSelf()) menu->CloseAfterDelay();
     });
 }
 
 void KelUIToolDetailsMenu::CloseAfterDelay() {
-    startRoutine([](KelUIToolDetailsMenu* menu) -> engine::Routine {
+    // The start hides the carousel's canvas at once: the wait runs on the minigame controller.
+    KelGameManager* gm = KelGameManager::instance.get();
+    engine::Component* host = gm && gm->minigameController ? static_cast<engine::Component*>(gm->minigameController) : this;
+    host->startRoutine([](engine::Ref<KelUIToolDetailsMenu> menu) -> engine::Routine {
         co_await engine::waitSeconds(CloseDelay);
-        menu->gameObject().setActive(false);
+        if (KelUIToolDetailsMenu* m = menu.get()) m->gameObject().setActive(false);
     }(this));
 }
 
