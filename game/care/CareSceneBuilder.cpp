@@ -21,7 +21,9 @@
 #include "game/care/KelBowl.h"
 #include "game/care/KelMinigameController.h"
 #include "game/care/KelMinigameControllerDatabaseLinking.h"
+#include "game/care/BallWallsMover.h"
 #include "game/care/KelBandageBandAid.h"
+#include "game/care/WashCameraZoom.h"
 #include "game/care/KelBandageWaterDroplet.h"
 #include "game/care/KelParticleSystem.h"
 #include "game/care/KelInputController.h"
@@ -220,6 +222,21 @@ void CareSceneBuilder::BuildMinigameTemplates(KelGameManager* gm) {
     GameObject* crosshair = GameObject::create("WashCrosshair");
     minigames->WashCrossHair = crosshair->addComponent<WashMinigameCrosshair>();
     if (gm->cameraController) minigames->WashCrossHair->MinigameCamera = gm->cameraController->GetAnimalDetailCamera();
+
+    // The ball game's side walls, shown while it runs and until a clean starts.
+    GameObject* walls = GameObject::create("BallMinigameWalls");
+    auto* mover = GameObject::create("BallWallsMover")->addComponent<BallWallsMover>();
+    mover->Walls = walls;
+    for (const char* side : {"LeftWall", "RightWall"}) {
+        GameObject* wall = GameObject::create(side, walls);
+        wall->addComponent<engine::BoxCollider>()->setSize({0.1f, 3.f, 3.f});
+        (std::string(side) == "LeftWall" ? mover->LeftWallSpinner : mover->RightWallSpinner) = wall;
+    }
+    walls->setActive(false);
+
+    auto* zoom = GameObject::create("WashCameraZoom")->addComponent<WashCameraZoom>();
+    zoom->DefaultCameraFOV = KelCameraController::animalDetailsCameraDefaultFov;
+    if (gm->cameraController) zoom->WashCamera = gm->cameraController->GetAnimalDetailCamera();
 
     // The broom sweeps where the finger's ray meets a cage floor.
     for (KelCage* cage : engine::SceneManager::findObjectsOfType<KelCage>(true))

@@ -185,6 +185,36 @@ TEST_F(CareMinigamesTest, ATossIsAimedAcrossTheTopEdgeAndPushedByTheReleaseHeigh
     }
 }
 
+TEST_F(CareMinigamesTest, TheSideWallsStandAtTheEdgesOfTheBallViewUntilACleanStarts) {
+    GameObject* walls = nullptr;
+    for (GameObject* o : engine::SceneManager::activeScene()->rootObjects())
+        if (o->name() == "BallMinigameWalls") walls = o;
+    ASSERT_NE(walls, nullptr);
+    EXPECT_FALSE(walls->activeSelf());
+    mc().StartBallMinigame(screen(MinigameType::Ball, StatType::Fun), animal, 0);
+    ASSERT_TRUE(walls->activeSelf());
+    engine::Camera* camera = gm().cameraController->GetAnimalDetailCamera();
+    const float left = camera->worldToScreenPoint(walls->find("LeftWall")->transform().position()).x;
+    const float right = camera->worldToScreenPoint(walls->find("RightWall")->transform().position()).x;
+    EXPECT_NEAR(left, 0.f, 5.f);
+    EXPECT_NEAR(right, static_cast<float>(engine::Screen::width()), 5.f);
+    mc().StopCurrentMinigame();
+    EXPECT_TRUE(walls->activeSelf()) << "the end of the ball game leaves them";
+    mc().StartCleanMinigame(screen(MinigameType::Clean, StatType::Hygiene), animal, 0);
+    EXPECT_FALSE(walls->activeSelf());
+    mc().StopCurrentMinigame();
+}
+
+TEST_F(CareMinigamesTest, TheWashNarrowsTheCameraToTheAnimalAndTheEndPutsTheDefaultBack) {
+    engine::Camera* camera = gm().cameraController->GetAnimalDetailCamera();
+    animal->MyModel->washCameraFov = 40.f;
+    mc().StartWashMinigame(screen(MinigameType::Wash, StatType::Hygiene), animal, 0);
+    frames(2);
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), 40.f);
+    mc().StopCurrentMinigame();
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), KelCameraController::animalDetailsCameraDefaultFov);
+}
+
 TEST_F(CareMinigamesTest, CleanProgressIsTheSweptShareScaledSoThreeQuartersFillTheBar) {
     struct Case {
         float swept;
