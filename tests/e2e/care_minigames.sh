@@ -23,7 +23,15 @@ printf '{"saveVersion":{"int":0}}' > "$D/preferences.json"
 
 # The stats menu of one need of Rex.
 open_need() { printf 'wait 1\ntap RightMenu/AnimalsButton\nwait 0.6\ntap 1\nwait 1.2\ntap AnimalStatusTray/%sButton\nwait 1.2\n' "$1"; }
-finish() { printf 'tap FinishButton\nwait 1\ntap Panel/OkButton\nwait 1\ndump\n'; }
+finish() { printf 'dump\ntap FinishButton\nwait 1\ntap Panel/OkButton\nwait 1\ndump\n'; }
+# Plays a script that ends in `finish`: the minigame before the finish must show `$2` ($3 says what failed);
+# prints the dump after the reward.
+play_finish() {
+  local lines; lines="$(play "$1"$'\n'"$(finish)")"
+  printf '%s\n' "$lines" | tail -n2 | head -n1 | grep -q "$2" \
+    || fail "$3: $(printf '%s\n' "$lines" | tail -n2 | head -n1 | grep -o '"minigame":{[^}]*}')"
+  printf '%s\n' "$lines" | tail -n1
+}
 # Runs a script on the save; prints the dump lines.
 play() { "$LORVALE" --data-dir "$D" --script - 2>"$WORK/err" <<<"$1" || fail "script failed: $(tail -3 "$WORK/err")"; }
 # Runs a script on a copy of the save and prints its last dump's minigame.
@@ -59,10 +67,10 @@ for stage in 1 2 3; do
   t="$(point "$(probe "$s")" target)"; [ -n "$t" ] || fail "no reticle at stage $stage"
   s="$s"$'\n'"touch $t began"$'\nwait 4.5\n'"touch $t ended"$'\nframes 1'
 done
-m="$(probe "$s")"; printf '%s' "$m" | grep -q '"progress":100' || fail "the check-up did not reach 100: $m"
-out="$(play "$s"$'\n'$'\n'"$(finish)")"; done_action "$out" Examine 1
+out="$(play_finish "$s" '"type":"Examine","progress":100' "the check-up did not reach 100")"; done_action "$out" Examine 1
 
-out="$(play "$(open_need Health)"$'\ntap HealthActions/MedicineButton\nwait 1\ntap Panel/NormalButton\nwait 7\n'$'\n'"$(finish)")"
+out="$(play_finish "$(open_need Health)"$'\ntap HealthActions/MedicineButton\nwait 1\ntap Panel/NormalButton\nwait 7' \
+  '"type":"Medicine","progress":100' "the medicine bowl did not empty")"
 done_action "$out" Medicine 2
 
 s="$(open_need Health)"$'\ntap HealthActions/BandageButton\nwait 2.5'
@@ -70,14 +78,14 @@ m="$(probe "$s")"; aim="$(point "$m" hoseTarget)"; [ -n "$aim" ] || fail "no rin
 s="$s"$'\n'"touch $aim began"$'\nwait 7\n'"touch $aim ended"$'\nframes 1\ntap NextButton\nwait 1'
 m="$(probe "$s")"; wound="$(point "$m" wound)"; [ -n "$wound" ] || fail "no wound to cover: $m"
 s="$s"$'\n'"touch $wound began"$'\nwait 2\n'"touch $wound ended"$'\nframes 1'
-m="$(probe "$s")"; printf '%s' "$m" | grep -q '"stage":"bandAid","ready":true' || fail "not in the band-aid stage: $m"
-printf '%s' "$m" | grep -q '"progress":50,"goal":50' || fail "the band-aid did not land: $m"
-out="$(play "$s"$'\n'$'\n'"$(finish)")"; done_action "$out" Bandage 3
+out="$(play_finish "$s" '"progress":50,"goal":50,"phase":"CanFinish","stage":"bandAid"' "the band-aid did not land")"
+done_action "$out" Bandage 3
 rex "$out" | grep -q '"woundLevel":0' || fail "the wound is still there: $(rex "$out")"
 
 # ---- Food ----
 for item in Food Water Snack; do
-  out="$(play "$(open_need Food)"$'\ntap FoodActions/'"$item"$'Button\nwait 1\ntap Panel/NormalButton\nwait 7\n'$'\n'"$(finish)")"
+  out="$(play_finish "$(open_need Food)"$'\ntap FoodActions/'"$item"$'Button\nwait 1\ntap Panel/NormalButton\nwait 7' \
+    "\"type\":\"$item\",\"progress\":100" "the $item bowl did not empty")"
   done_action "$out" "$item" $((actions + 1))
 done
 
@@ -88,8 +96,8 @@ mapfile -t dirt < <(points "$m" dirt)
 [ "${#dirt[@]}" -ge 4 ] || fail "no dirt to sweep: $m"
 # Sweep along the dirt, four points a stroke.
 for ((i = 0; i + 3 < ${#dirt[@]}; i += 4)); do s="$s"$'\n'"drag ${dirt[i]} ${dirt[i+3]} 1.5"; done
-m="$(probe "$s"$'\nwait 0.5')"; printf '%s' "$m" | grep -q '"phase":"CanFinish"' || fail "the cage is not clean: $m"
-out="$(play "$s"$'\nwait 0.5\n'$'\n'"$(finish)")"; done_action "$out" Clean 7
+out="$(play_finish "$s"$'\nwait 0.5' '"type":"Clean","progress":100,"goal":100,"phase":"CanFinish"' "the cage is not clean")"
+done_action "$out" Clean 7
 
 s="$(open_need Hygiene)"$'\ntap HygieneActions/WashButton\nwait 1.5\ntap SelectButton\nwait 2'
 m="$(probe "$s")"; aim="$(point "$m" hoseTarget)"; [ -n "$aim" ] || fail "no hose target: $m"
@@ -103,21 +111,19 @@ for round in 1 2 3; do
   done
 done
 s="$s"$'\nwait 0.5'
-m="$(probe "$s")"; printf '%s' "$m" | grep -q '"phase":"CanFinish"' || fail "the coat is not washed: $m"
-printf '%s' "$m" | grep -q '"painted":' || fail "no painted share: $m"
-out="$(play "$s"$'\n'$'\n'"$(finish)")"; done_action "$out" Wash 8
+out="$(play_finish "$s" '"type":"Wash","progress":100,"goal":100,"phase":"CanFinish","painted":' "the coat is not washed")"
+done_action "$out" Wash 8
 rex "$out" | grep -q '"washDirt":0,"cleanDirt":0' || fail "the dirt is still on: $(rex "$out")"
 
 # ---- Fun ----
 s="$(open_need Fun)"$'\ntap FunActions/WalkButton\nwait 1'
 for i in $(seq 1 80); do s="$s"$'\ntouch 960 400 began\ntouch 960 400 ended\nframes 1'; done
-out="$(play "$s"$'\n'$'\n'"$(finish)")"; done_action "$out" Walk 9
+out="$(play_finish "$s" '"type":"Walk","progress":100' "the walk did not fill")"; done_action "$out" Walk 9
 
 s="$(open_need Fun)"$'\ntap FunActions/PetButton\nwait 1'
 m="$(probe "$s")"; read -r x y <<<"$(point "$m" animal)"; [ -n "$x" ] || fail "no animal to pet: $m"
 for i in $(seq 1 20); do s="$s"$'\n'"drag $((x - 150)) $y $((x + 150)) $y 0.5"$'\n'"drag $((x + 150)) $y $((x - 150)) $y 0.5"; done
-m="$(probe "$s")"; printf '%s' "$m" | grep -q '"phase":"CanFinish"' || fail "not petted enough: $m"
-out="$(play "$s"$'\n'$'\n'"$(finish)")"; done_action "$out" Pet 10
+out="$(play_finish "$s" '"type":"Pet","progress":100' "not petted enough")"; done_action "$out" Pet 10
 
 # The ball: the tennis ball is bought in the carousel (120 money), then the select button starts with it.
 s="$(open_need Fun)"$'\ntap FunActions/BallButton\nwait 1\ntap RightButton\nwait 0.6\ntap SelectButton\nwait 0.6\ndump\ntap SelectButton\nwait 1.5'
@@ -131,8 +137,7 @@ s="$(open_need Fun)"$'\ntap FunActions/BallButton\nwait 1\ntap SelectButton\nwai
 m="$(probe "$s")"; read -r bx by <<<"$(point "$m" ball)"; [ -n "$bx" ] || fail "no ball in hand: $m"
 for throw in 1 2 3; do s="$s"$'\n'"drag $bx $((by + 50)) $bx $((by + 800)) 0.3"$'\nwait 3'; done
 s="$s"$'\nwait 4'
-m="$(probe "$s")"; printf '%s' "$m" | grep -q '"type":"Ball","progress":100' || fail "the ball game did not fill: $m"
-out="$(play "$s"$'\n'$'\n'"$(finish)")"; done_action "$out" Ball 11
+out="$(play_finish "$s" '"type":"Ball","progress":100' "the ball game did not fill")"; done_action "$out" Ball 11
 
 # ---- After a restart ----
 again="$(play 'wait 1
