@@ -35,6 +35,7 @@ class KelUIOptionsMenu;
 class KelUIStatsMenu;
 class KelUIMinigameMenu;
 class KelUIPreMinigameMenu;
+class KelUIToolSelectMenu;
 struct KelNutriment;
 class KelUIRewardScreen;
 class KelUILevelUpScreen;
@@ -100,6 +101,7 @@ public:
     KelUIShelterMenu* shelterMenu = nullptr;
     KelUIOptionsMenu* optionsMenu = nullptr;
     KelUIStatsMenu* statsMenu = nullptr;
+    KelUIToolSelectMenu* toolSelectMenu = nullptr;
     KelUIMinigameMenu* minigameMenu = nullptr;
     KelUIPreMinigameMenu* preMinigameMenu = nullptr;
     KelUIAnimalsMenu* animalMenu = nullptr;
