@@ -1,13 +1,27 @@
 #include "game/economy/EconomyUIBuilder.h"
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/rect_transform.h"
+#include "engine/resources.h"
+#include "engine/ui_graphics.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelMessageController.h"
+#include "game/economy/KelMissionsController.h"
+#include "game/economy/KelMissionsControllerDatabaseLinking.h"
+#include "game/economy/KelStatsController.h"
+#include "game/economy/KelStatsControllerDatabaseLinking.h"
+#include "game/economy/KelUIMissionElement.h"
+#include "game/economy/KelUIMissionsScreen.h"
+#include "game/ui/KelUIBar.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/UIBuildKit.h"
+#include "game/ui/UIButton.h"
+#include "game/ui/UIMasterCanvas.h"
 
 using engine::GameObject;
+using engine::Vector2;
 using namespace uikit;
 
 namespace {
@@ -23,10 +37,94 @@ std::vector<KelMessage> advisorMessages() {
     };
 }
 
+// ---- missions and statistics ----
+
+// The authored mission pools of `missions.json`; a pool entry with an unknown type is left out.
+void loadMissionPools(KelMissionsController& missions) {
+    using nlohmann::json;
+    const json doc = json::parse(engine::Resources::loadText("missions").value_or(""), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return;
+    const auto pool = [](const json& list) {
+        static const char* const types[] = {"NewAnimals", "Buildings", "Adoptions", "Minigames", "Wash"};
+        std::vector<KelMission> out;
+        for (const json& m : list) {
+            KelMission mission;
+            mission.id = m.value("id", std::string{});
+            mission.nameKey = m.value("nameKey", std::string{});
+            const std::string type = m.value("type", std::string{});
+            int t = -1;
+            for (int i = 0; i < 5; ++i)
+                if (type == types[i]) t = i;
+            if (t < 0) continue;
+            mission.type = static_cast<MissionType>(t);
+            mission.amountToComplete = m.value("amount", 1);
+            mission.rewardAmount = m.value("reward", 0);
+            out.push_back(mission);
+        }
+        return out;
+    };
+    missions.DailyMissionsPool = pool(doc.value("daily", json::array()));
+    missions.WeeklyMissionsPool = pool(doc.value("weekly", json::array()));
+}
+
+KelUIMissionElement* missionRow(GameObject* list, int slot) {
+    GameObject* row = rect(list, "Mission" + std::to_string(slot), kTopLeft, {0, -90.f - 110.f * slot}, {820, 100});
+    image(row, "PanelRow");
+    auto* e = row->addComponent<KelUIMissionElement>();
+    GameObject* content = stretched(row, "Content");
+    e->missionNameText = text(content, "Name", "", kTopLeft, {20, -8}, {560, 50}, 30);
+    e->progressBar = statBar(content, "Progress", -58);
+    e->progressBar->getComponent<engine::RectTransform>()->setAnchoredPosition({20, -58});
+    e->amountText = text(content, "Amount", "", kTopLeft, {400, -54}, {160, 40}, 28);
+    e->missionCompletedLabel = &text(content, "Completed", "UI.MISSIONCOMPLETED", kTopLeft, {20, -54}, {360, 40}, 28)
+                                    ->gameObject();
+    imageRect(content, "CoinIcon", "GoldCoinIcon", kRight, {-20, 0}, {60, 60});
+    e->rewardAmountText = text(content, "Reward", "", kRight, {-90, 0}, {140, 60}, 34);
+    return e;
+}
+
+void buildMissionsScreen(GameObject* master, KelUIController& ui) {
+    GameObject* screen = stretched(master, "UI_MissionsScreen");
+    auto* missions = screen->addComponent<KelUIMissionsScreen>();
+    // Below the top menu, so its gold label shows the coins arriving.
+    GameObject* p = rect(screen, "Panel", kCenter, {0, -60}, {1760, 860});
+    image(p, "PopupPanel", true);
+    text(p, "Title", "UI.MISSIONS", kCenter, {0, 380}, {800, 80}, 48);
+    for (int set = 0; set < 2; ++set) {
+        GameObject* list = rect(p, set == 0 ? "Daily" : "Weekly", kTopLeft, {40.f + 860.f * set, -120}, {820, 560});
+        text(list, "Title", set == 0 ? "UI.DAILYMISSIONS" : "UI.WEEKLYMISSIONS", kTopLeft, {0, 0}, {500, 60}, 36);
+        engine::TextLabel* time = text(list, "Time", "", kTopRight, {0, 0}, {320, 60}, 30);
+        auto& rows = set == 0 ? missions->dailyMissionsUIElements : missions->weeklyMissionsUIElements;
+        for (int slot = 0; slot < KelMissionsController::numberOfActiveDailyMissions; ++slot)
+            rows.push_back(missionRow(list, slot));
+        (set == 0 ? missions->DailyTime : missions->WeeklyTime) = time;
+    }
+    missions->BackButton = button(p, "BackButton", "UI.BACK", kCenter, {0, -360}, {300, 100},
+                                  [missions] { missions->OnBackButtonClicked(); });
+    backButton(ui, missions->BackButton);
+    missions->coinLayer = stretched(screen, "Coins");
+    missions->CoinSpritePrefab = [](GameObject* parent) {
+        return imageRect(parent, "Coin", "GoldCoinIcon", kCenter, {0, 0}, {60, 60});
+    };
+    screen->setActive(false);
+    ui.missionsScreen = missions;
+}
+
+void setUpMissionsAndStats(KelGameManager& gm) {
+    if (gm.missionsController) {
+        loadMissionPools(*gm.missionsController);
+        gm.missionsController->gameObject().addComponent<KelMissionsControllerDatabaseLinking>();
+    }
+    if (gm.statsController) gm.statsController->gameObject().addComponent<KelStatsControllerDatabaseLinking>();
+}
+
 }  // namespace
 
 void EconomyUIBuilder::BuildCanvas(GameObject*, const std::string&, KelUIController&) {}
 
 void EconomyUIBuilder::Build(KelGameManager& gm) {
     if (gm.messageController) gm.messageController->messages = advisorMessages();
+    setUpMissionsAndStats(gm);
+    if (gm.uiController && gm.uiController->masterCanvas)
+        buildMissionsScreen(&gm.uiController->masterCanvas->gameObject(), *gm.uiController);
 }

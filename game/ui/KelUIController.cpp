@@ -24,6 +24,7 @@
 #include "game/core/KelLogger.h"
 #include "game/core/TryCatch.h"
 #include "game/economy/KelMessageController.h"
+#include "game/economy/KelUIMissionsScreen.h"
 #include "game/economy/KelTutorialController.h"
 #include "game/services/KelAdsController.h"
 #include "game/animals/KelAnimal.h"
@@ -344,7 +345,31 @@ void KelUIController::ShowNewRareAnimalScreen(KelAnimal* animal, int spriteIndex
     });
 }
 void KelUIController::ShowAdoptionMenu(KelAnimal*, std::function<void()>) { NotBuiltYet("ShowAdoptionMenu"); }
-void KelUIController::ShowMissionsMenu() { NotBuiltYet("ShowMissionsMenu"); }
+void KelUIController::ShowMissionsMenu() {
+    Record("ShowMissionsMenu");
+    RunSteps([&] {
+        HideBottomMenu();
+        HideRightMenu();
+        KelUITopMenu& top = require(topMenu, "topMenu");
+        top.SetMissionsButtonActive(false);
+        top.SetOptionsButtonActive(false);
+        top.SetLevelLabelActive(false);
+        require(missionsScreen, "missionsScreen").Show();
+        require(cameras(), "cameraController").TurnOffActiveCamera();
+        SetActiveScreen(UIScreen::MissionsScreen);
+    });
+}
+
+void KelUIController::HideMissionsMenu() {
+    Record("HideMissionsMenu");
+    RunSteps([&] {
+        ShowRightMenu();
+        ShowTopMenu(true);
+        require(missionsScreen, "missionsScreen").gameObject().setActive(false);
+        require(cameras(), "cameraController").TurnOnLastActiveCamera();
+        SetActiveScreen(lastActiveScreen);
+    });
+}
 void KelUIController::ShowOptionsMenu() { NotBuiltYet("ShowOptionsMenu"); }
 void KelUIController::ShowShelterRatingScreen() { NotBuiltYet("ShowShelterRatingScreen"); }
 void KelUIController::ShowPremiumShop(ShopScreenType screenType) {

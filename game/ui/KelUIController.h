@@ -42,6 +42,7 @@ class KelUIMessage;
 class KelFadeToBlackAnimation;
 class KelUINewRareAnimalScreen;
 class KelUINoRoomForNewAnimalScreen;
+class KelUIMissionsScreen;
 class KelSpriteProvider;
 class FPPToggle;
 struct KelWaitingAnimal;
@@ -95,6 +96,7 @@ public:
     KelFadeToBlackAnimation* fadeToBlackAnimation = nullptr;
     KelUINewRareAnimalScreen* newRareAnimalScreen = nullptr;
     KelUINoRoomForNewAnimalScreen* newRareAnimalNoRoomScreen = nullptr;
+    KelUIMissionsScreen* missionsScreen = nullptr;
     BUI::UIMasterCanvas* masterCanvas = nullptr;
     engine::CanvasScaler* _canvasScaler = nullptr;
     KelSpriteProvider* _spriteProvider = nullptr;
@@ -213,6 +215,7 @@ public:
     void ShowNewRareAnimalScreen(KelAnimal* animal, int spriteIndex);
     void ShowAdoptionMenu(KelAnimal* animal, std::function<void()> onHide);
     void ShowMissionsMenu();
+    void HideMissionsMenu();
     void ShowOptionsMenu();
     void ShowShelterRatingScreen();
     void ShowPremiumShop(ShopScreenType screenType);

@@ -1,3 +1,4 @@
+#include "tests/game/economy/MissionProbe.h"
 #include "game/ui/KelUITopMenu.h"
 
 #include <gtest/gtest.h>
@@ -156,7 +157,7 @@ TEST_F(TopMenuTest, BadgeShowsOnlyAboveZeroButAlwaysWritesTheNumber) {
 
 TEST_F(TopMenuTest, ShowWithoutForceKeepsThePartsAndWithForceRestoresAndRefreshes) {
     frames(1);
-    gm->missionsController->pendingMissions = 2;
+    MissionProbe::SetPending(*gm->missionsController, 2);
     gm->ratingController->rating = 100;
     menu->SetMissionsButtonActive(false);
     menu->SetLevelLabelActive(false);
@@ -232,7 +233,7 @@ TEST_F(TopMenuTest, CatchModeShowsBalancesOnlyAndRefreshesGoldBeforeMoney) {
     EXPECT_EQ(moneyText->text(), "20");
 
     menu->SetMissionsButtonActive(false);
-    gm->missionsController->pendingMissions = 3;
+    MissionProbe::SetPending(*gm->missionsController, 3);
     menu->Show(true);
     EXPECT_FALSE(menu->MissionsButtonIsActive());
     EXPECT_EQ(menu->NumberOfPendingMissionsText->text(), "");
