@@ -341,6 +341,7 @@ std::string ScriptRunner::Dump() {
             animals.push_back(a);
         }
     j["animals"] = animals;
+    j["shelter"] = UiInspector::ShelterState();
     KelMinigameController* minigames = gm ? gm->minigameController : nullptr;
     if (minigames && minigames->RunningMinigame() != MinigameType::Null) {
         nlohmann::ordered_json m;

@@ -412,9 +412,8 @@ engine::MaterialPtr KelAnimalController::GetAnimalWashDirtMaterial(const std::st
 // ---- scene and bodies ----
 
 void KelAnimalController::UpdateAnimalsTextures() {
-    KelGameManager* gm = Manager();
-    engine::Camera* camera = gm && gm->cameraController ? gm->cameraController->GetAnimalTextureRenderCamera() : nullptr;
-    for (const auto& animal : animals) animal->CreateATextureBasedOnModel(camera);
+    // Each is rendered when a screen reads it, from the scene as it is then.
+    for (const auto& animal : animals) animal->RenderPortraitWhenShown();
 }
 
 void KelAnimalController::ReturnAllAnimalsToCages() {

@@ -46,6 +46,18 @@ class KelUIMissionsScreen;
 class KelSpriteProvider;
 class FPPToggle;
 struct KelWaitingAnimal;
+class KelUIBuildMenu;
+class KelUIBuildCageScreen;
+class KelUIDecorationCompleteScreen;
+class KelUINewCageReadyScreen;
+class KelUINoRoomInShelterScreen;
+class KelUICageUpgradeMenu;
+class KelUICageUpgradeSlotMenu;
+class KelUIPenUpgradeMenu;
+class KelUIPenUpgradeSlotMenu;
+class KelBuildMenuItem;
+class KelCustomisationOption;
+struct KelCustomisationSlot;
 
 // Published when the active screen is set (once the main tutorial is done and
 // no agility or upgrade step was shown by the change).
@@ -101,6 +113,16 @@ public:
     engine::CanvasScaler* _canvasScaler = nullptr;
     KelSpriteProvider* _spriteProvider = nullptr;
     FPPToggle* FPP = nullptr;
+    // Build, completion and upgrade screens.
+    KelUIBuildMenu* buildMenu = nullptr;
+    KelUIBuildCageScreen* buildCageScreen = nullptr;
+    KelUIDecorationCompleteScreen* decorationCompleteScreen = nullptr;
+    KelUINewCageReadyScreen* newCageReadyScreen = nullptr;
+    KelUINoRoomInShelterScreen* noRoomInShelterScreen = nullptr;
+    KelUICageUpgradeMenu* cageUpgradeMenu = nullptr;
+    KelUICageUpgradeSlotMenu* cageUpgradeSlotMenu = nullptr;
+    KelUIPenUpgradeMenu* penUpgradeMenu = nullptr;
+    KelUIPenUpgradeSlotMenu* penUpgradeSlotMenu = nullptr;
     // Builds a fresh hint hand under the given parent (care minigame screens).
     std::function<engine::GameObject*(engine::GameObject* parent)> TutorialHandPrefab;
     std::string DefaultNominalBar = "BarNominal";
@@ -207,6 +229,20 @@ public:
     void ShowMapMenu(bool modifyMasterCanvas);
     void ShowOfficeMenu();
     void ShowBuildMenu();
+    void HideBuildMenu();
+    // With 12 cages built the no-room screen opens instead.
+    void ShowBuildCageScreen();
+    void ShowNoRoomInShlterScreen();
+    void HideBuildCageScreen();
+    void ShowDecorationCompletedScreen(KelBuildMenuItem* item);
+    void ShowDecorationCompletedScreen(const KelCustomisationOption* item);
+    void ShowDecorationCompletedScreen(const KelCustomisationOption* item, KelCage* c);
+    void ShowPenUpgradeMenu();
+    void HidePenUpgradeMenu();
+    void ShowPenSlotMenu(KelCustomisationSlot* slot);
+    void ShowPreviousCageUpgradeMenu();
+    void HideCageUpgradeMenu(KelAnimal* a);
+    void ShowCageUpgradeSlotMenu(KelCustomisationSlot* slot, KelCage* c);
     void ShowNewsletterView();
     void ShowNewRareAnimalNoRoomScreen(KelWaitingAnimal* animal);
     // The daily reward's form, with the reward's picture index.
@@ -222,11 +258,7 @@ public:
     void ShowMoneyExchangeScreen(std::uint32_t missingMoney);
     void ShowBuyVipScreen(std::function<void()> onScreenExit);
     void ShowNoInternetConnectionScreen();
-    // Stand-in of the new-cage screen: records the request only.
-    void ShowNewCageReadyScreen(KelCage* c) {
-        lastCageScreenCage = c;
-        calls.push_back("ShowNewCageReadyScreen");
-    }
+    void ShowNewCageReadyScreen(KelCage* c);
     void TurnOffAnimalDetailsCamera();
 
     // Message, reward, level-up and fade screens.
