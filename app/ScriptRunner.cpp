@@ -31,6 +31,7 @@
 #include "game/shelter/KelCage.h"
 #include "game/shelter/KelCageManager.h"
 #include "game/core/KelLanguageController.h"
+#include "game/economy/KelAchievementsController.h"
 #include "game/economy/KelMissionsController.h"
 #include "game/economy/KelStatsController.h"
 #include "game/services/KelAdsController.h"
@@ -95,7 +96,7 @@ std::string rest(const std::string& line) {
     return line.substr(from, line.find_last_not_of(blank) + 1 - from);
 }
 
-// Progression: the missions with their counts and the statistics.
+// Progression: the missions with their counts, the achievements' tiers and the statistics.
 void DumpProgress(nlohmann::ordered_json& j, KelGameManager* gm) {
     static const char* const missionTypes[] = {"NewAnimals", "Buildings", "Adoptions", "Minigames", "Wash"};
     KelMissionsController* missions = gm ? gm->missionsController : nullptr;
@@ -124,6 +125,26 @@ void DumpProgress(nlohmann::ordered_json& j, KelGameManager* gm) {
         j["missions"] = m;
     } else {
         j["missions"] = nullptr;
+    }
+    if (KelAchievementsController* a = gm ? gm->googlePlayServicesController : nullptr) {
+        static const char* const lists[] = {"adoption",     "catAdoption",    "dogAdoption", "rabbitAdoption",
+                                            "newAnimal",    "cageBuilt",      "penUpgrades", "cageUpgrades",
+                                            "toolUnlocked", "decorationApplied", "equipmentBuilt",
+                                            "shelterRating", "photosTaken"};
+        nlohmann::ordered_json out;
+        out["completed"] = a->GetCompletedAchievementsNumber();
+        out["total"] = a->GetTotalAchievementNumber();
+        nlohmann::ordered_json tiers;
+        for (std::size_t i = 0; i < a->achievementLists.size() && i < std::size(lists); ++i) {
+            nlohmann::ordered_json list = nlohmann::ordered_json::array();
+            for (const KelAchievement* t : a->achievementLists[i])
+                list.push_back(std::to_string(t->currentProgress) + "/" + std::to_string(t->maxProgress));
+            tiers[lists[i]] = list;
+        }
+        out["tiers"] = tiers;
+        j["achievements"] = out;
+    } else {
+        j["achievements"] = nullptr;
     }
     if (KelStatsController* stats = gm ? gm->statsController : nullptr) {
         nlohmann::ordered_json s;

@@ -1,12 +1,16 @@
 #include "game/economy/EconomyUIBuilder.h"
 
 #include <nlohmann/json.hpp>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/rect_transform.h"
 #include "engine/resources.h"
 #include "engine/ui_graphics.h"
 #include "game/core/KelGameManager.h"
+#include "game/economy/KelAchievementsController.h"
+#include "game/economy/KelAchievementsControllerDatabaseLinking.h"
 #include "game/economy/KelMessageController.h"
 #include "game/economy/KelMissionsController.h"
 #include "game/economy/KelMissionsControllerDatabaseLinking.h"
@@ -14,6 +18,7 @@
 #include "game/economy/KelStatsControllerDatabaseLinking.h"
 #include "game/economy/KelUIMissionElement.h"
 #include "game/economy/KelUIMissionsScreen.h"
+#include "game/services/LocalGameServicesClient.h"
 #include "game/ui/KelUIBar.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/UIBuildKit.h"
@@ -118,6 +123,69 @@ void setUpMissionsAndStats(KelGameManager& gm) {
     if (gm.statsController) gm.statsController->gameObject().addComponent<KelStatsControllerDatabaseLinking>();
 }
 
+// ---- achievements ----
+
+// The authored tiers of `achievements.json`: per list, each achievement's id, target and filter.
+void loadAchievements(KelAchievementsController& a) {
+    using nlohmann::json;
+    const json doc = json::parse(engine::Resources::loadText("achievements").value_or(""), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return;
+    const auto fill = [&doc](const char* name, auto& list, auto filter) {
+        for (const json& e : doc.value(name, json::array())) {
+            typename std::decay_t<decltype(list)>::value_type item;
+            item.googlePlayId = e.value("id", std::string{});
+            item.maxProgress = e.value("max", 1);
+            if (!filter(item, e)) continue;
+            list.push_back(item);
+        }
+    };
+    const auto plain = [](KelAchievement&, const json&) { return true; };
+    fill("adoption", a.localAdoptionAchievements, plain);
+    fill("catAdoption", a.localCatAdoptionAchievements, plain);
+    fill("dogAdoption", a.localDogAdoptionAchievements, plain);
+    fill("rabbitAdoption", a.localRabbitAdoptionAchievements, plain);
+    fill("newAnimal", a.localNewAnimalAchievements, plain);
+    fill("cageBuilt", a.localCageBuiltAchievements, plain);
+    fill("penUpgrades", a.localPenUpgradesAchievements, plain);
+    fill("cageUpgrades", a.localCageUpgradesAchievements, plain);
+    fill("toolUnlocked", a.localToolUnlockedAchievements, [](KelToolAchievement& t, const json& e) {
+        const std::string tool = e.value("tool", std::string{});
+        if (tool == "Clean") t.minigameTool = MinigameType::Clean;
+        else if (tool == "Wash") t.minigameTool = MinigameType::Wash;
+        else if (tool == "Ball") t.minigameTool = MinigameType::Ball;
+        else return false;
+        return true;
+    });
+    fill("decorationApplied", a.localDecorationAppliedAchievements, [](KelDecorationAchievement& d, const json& e) {
+        static const char* const names[] = {"PaintBuildings", "PaintRoofs", "PaintMetal", "PaintInteriors"};
+        const std::string category = e.value("category", std::string{});
+        for (int i = 0; i < 4; ++i)
+            if (category == names[i]) {
+                d.decorationCategory = static_cast<DecorationCategory>(i);
+                return true;
+            }
+        return false;
+    });
+    fill("equipmentBuilt", a.localEquipmentBuiltAchievements, [](KelEquipmentAchievement& q, const json& e) {
+        q.equipmentId = e.value("equipment", std::string{});
+        return !q.equipmentId.empty();
+    });
+    fill("shelterRating", a.localShelterRatingAchievements, [](KelShelterRatingAchievement& r, const json& e) {
+        r.shelterRating = e.value("rating", 0);
+        return true;
+    });
+    fill("photosTaken", a.localPhotosTakenAchievenents, plain);
+    a.BuildLists();
+}
+
+void setUpAchievements(KelGameManager& gm) {
+    KelAchievementsController* a = gm.googlePlayServicesController;
+    if (!a) return;
+    loadAchievements(*a);
+    a->client = std::make_shared<LocalGameServicesClient>();
+    a->gameObject().addComponent<KelAchievementsControllerDatabaseLinking>();
+}
+
 }  // namespace
 
 void EconomyUIBuilder::BuildCanvas(GameObject*, const std::string&, KelUIController&) {}
@@ -125,6 +193,7 @@ void EconomyUIBuilder::BuildCanvas(GameObject*, const std::string&, KelUIControl
 void EconomyUIBuilder::Build(KelGameManager& gm) {
     if (gm.messageController) gm.messageController->messages = advisorMessages();
     setUpMissionsAndStats(gm);
+    setUpAchievements(gm);
     if (gm.uiController && gm.uiController->masterCanvas)
         buildMissionsScreen(&gm.uiController->masterCanvas->gameObject(), *gm.uiController);
 }
