@@ -33,6 +33,7 @@
 #include "game/core/KelLanguageController.h"
 #include "game/economy/KelAchievementsController.h"
 #include "game/economy/KelMissionsController.h"
+#include "game/economy/KelShelterRatingController.h"
 #include "game/economy/KelStatsController.h"
 #include "game/services/KelAdsController.h"
 #include "game/ui/KelUIController.h"
@@ -96,7 +97,7 @@ std::string rest(const std::string& line) {
     return line.substr(from, line.find_last_not_of(blank) + 1 - from);
 }
 
-// Progression: the missions with their counts, the achievements' tiers and the statistics.
+// Progression: the missions with their counts, the achievements' tiers, the rating and the statistics.
 void DumpProgress(nlohmann::ordered_json& j, KelGameManager* gm) {
     static const char* const missionTypes[] = {"NewAnimals", "Buildings", "Adoptions", "Minigames", "Wash"};
     KelMissionsController* missions = gm ? gm->missionsController : nullptr;
@@ -145,6 +146,12 @@ void DumpProgress(nlohmann::ordered_json& j, KelGameManager* gm) {
         j["achievements"] = out;
     } else {
         j["achievements"] = nullptr;
+    }
+    if (KelShelterRatingController* rating = gm ? gm->ratingController : nullptr) {
+        const int value = rating->ComputeRating();
+        j["rating"] = {{"percent", value}, {"stars", KelShelterRatingController::EmojiIndex(value, 5) + 1}};
+    } else {
+        j["rating"] = nullptr;
     }
     if (KelStatsController* stats = gm ? gm->statsController : nullptr) {
         nlohmann::ordered_json s;

@@ -13,6 +13,11 @@
 #include "game/economy/KelAchievementsControllerDatabaseLinking.h"
 #include "game/economy/KelMessageController.h"
 #include "game/economy/KelMissionsController.h"
+#include "game/economy/KelOfficeComputer.h"
+#include "game/economy/KelUIOfficeMenu.h"
+#include "game/economy/KelUIShelterRatingScreen.h"
+#include "game/economy/KelUIStatisticsTab.h"
+#include "game/economy/KelUIThrophiesTab.h"
 #include "game/economy/KelMissionsControllerDatabaseLinking.h"
 #include "game/economy/KelStatsController.h"
 #include "game/economy/KelStatsControllerDatabaseLinking.h"
@@ -186,9 +191,80 @@ void setUpAchievements(KelGameManager& gm) {
     a->gameObject().addComponent<KelAchievementsControllerDatabaseLinking>();
 }
 
+// ---- shelter rating and office ----
+
+void buildShelterRatingScreen(GameObject* c, KelUIController& ui) {
+    GameObject* p = panel(c, {1000, 820});
+    auto* screen = c->addComponent<KelUIShelterRatingScreen>();
+    screen->CurrentRating = text(p, "CurrentRating", "", kCenter, {0, 330}, {900, 80}, 48);
+    screen->HappinessEmoji = image(rect(p, "HappinessEmoji", kCenter, {0, 220}, {120, 120}), "EmojiNeutral");
+    const std::pair<engine::TextLabel**, const char*> rows[] = {
+        {&screen->AnimalsInShelter, "AnimalsInShelter"}, {&screen->ConditionOfAnimals, "ConditionOfAnimals"},
+        {&screen->Adoptions, "Adoptions"},               {&screen->Buildings, "Buildings"},
+        {&screen->Equipment, "Equipment"},               {&screen->Decorations, "Decorations"}};
+    float y = 110;
+    for (const auto& [field, name] : rows) {
+        *field = text(p, name, "", kCenter, {0, y}, {800, 60}, 34);
+        y -= 70;
+    }
+    backButton(ui, button(p, "BackButton", "UI.BACK", kCenter, {0, -340}, {280, 100},
+                          [screen] { screen->OnBackButtoncLicked(); }));
+    ui.shelterRatingScreen = screen;
+}
+
+void buildOfficeMenu(GameObject* c, KelUIController& ui) {
+    auto* menu = c->addComponent<KelUIOfficeMenu>();
+    GameObject* computer = rect(c, "OfficeComputer", kTopLeft, {60, -160}, {520, 320});
+    image(computer, "PanelRow");
+    auto* pc = computer->addComponent<KelOfficeComputer>();
+    pc->ScreenImage = image(stretched(computer, "ScreenImage"), "");
+    pc->ScreenImage->gameObject().setActive(false);
+    menu->officeComputer = pc;
+    menu->TabLabel = text(c, "TabLabel", "", kCenter, {0, 380}, {800, 80}, 48);
+    GameObject* bar = rect(c, "TabBar", kBottomLeft, {60, 40}, {1200, 140});
+    const std::pair<BUI::UIButton**, const char*> tabs[] = {{&menu->OfficeButton, "UI.OFFICE"},
+                                                             {&menu->StatisticsButton, "UI.STATISTICS"},
+                                                             {&menu->AdoptionsButton, "UI.ADOPTIONS"},
+                                                             {&menu->ThrophiesButton, "UI.THROPHIES"}};
+    const char* names[] = {"OfficeButton", "StatisticsButton", "AdoptionsButton", "ThrophiesButton"};
+    for (int i = 0; i < 4; ++i) {
+        const auto tab = static_cast<KelUIOfficeMenu::OfficeTab>(i);
+        *tabs[i].first = button(bar, names[i], tabs[i].second, kBottomLeft, {290.f * i, 0}, {270, 130},
+                                [menu, tab] { menu->ShowTab(tab); });
+    }
+    GameObject* content = rect(c, "Content", kCenter, {200, 0}, {1000, 600});
+    GameObject* statsObject = stretched(content, "StatisticsTab");
+    auto* stats = statsObject->addComponent<KelUIStatisticsTab>();
+    engine::TextLabel** statRows[] = {&stats->LevelText,     &stats->AnimalsText,  &stats->BuildingsText,
+                                      &stats->AdoptionsText, &stats->MissionsText, &stats->DailyRewardsText};
+    const char* statNames[] = {"Level", "Animals", "Buildings", "Adoptions", "Missions", "DailyRewards"};
+    for (int i = 0; i < 6; ++i)
+        *statRows[i] = text(statsObject, statNames[i], "", kTopLeft, {40, -40.f - 80.f * i}, {900, 70}, 36);
+    statsObject->setActive(false);
+    menu->StatisticsTab = stats;
+    menu->AdoptionsTab = stretched(content, "AdoptionsTab");
+    menu->AdoptionsTab->setActive(false);
+    GameObject* trophiesObject = stretched(content, "ThrophiesTab");
+    auto* trophies = trophiesObject->addComponent<KelUIThrophiesTab>();
+    trophies->LevelText = text(trophiesObject, "Level", "", kTopLeft, {40, -40}, {900, 70}, 36);
+    trophies->AchievementsText = text(trophiesObject, "Achievements", "", kTopLeft, {40, -120}, {900, 70}, 36);
+    button(trophiesObject, "AchievementsButton", "UI.ACHIEVEMENTS", kTopLeft, {40, -240}, {400, 110},
+           [trophies] { trophies->OnAchievementsButtonClicked(); });
+    button(trophiesObject, "LeaderboardsButton", "UI.LEADERBOARDS", kTopLeft, {480, -240}, {400, 110},
+           [trophies] { trophies->OnLeaderboardsButtonClicked(); });
+    trophiesObject->setActive(false);
+    menu->ThrophiesTab = trophies;
+    backButton(ui, button(c, "BackButton", "UI.BACK", kBottomRight, {-40, 40}, {280, 110},
+                          [menu] { menu->OnBackButtonClicked(); }));
+    ui.officeMenu = menu;
+}
+
 }  // namespace
 
-void EconomyUIBuilder::BuildCanvas(GameObject*, const std::string&, KelUIController&) {}
+void EconomyUIBuilder::BuildCanvas(GameObject* canvas, const std::string& name, KelUIController& ui) {
+    if (name == "UI_ShelterRatingScreen") buildShelterRatingScreen(canvas, ui);
+    if (name == "UI_OfficeMenu") buildOfficeMenu(canvas, ui);
+}
 
 void EconomyUIBuilder::Build(KelGameManager& gm) {
     if (gm.messageController) gm.messageController->messages = advisorMessages();

@@ -43,6 +43,8 @@ class KelFadeToBlackAnimation;
 class KelUINewRareAnimalScreen;
 class KelUINoRoomForNewAnimalScreen;
 class KelUIMissionsScreen;
+class KelUIOfficeMenu;
+class KelUIShelterRatingScreen;
 class KelSpriteProvider;
 class FPPToggle;
 struct KelWaitingAnimal;
@@ -109,6 +111,8 @@ public:
     KelUINewRareAnimalScreen* newRareAnimalScreen = nullptr;
     KelUINoRoomForNewAnimalScreen* newRareAnimalNoRoomScreen = nullptr;
     KelUIMissionsScreen* missionsScreen = nullptr;
+    KelUIOfficeMenu* officeMenu = nullptr;
+    KelUIShelterRatingScreen* shelterRatingScreen = nullptr;
     BUI::UIMasterCanvas* masterCanvas = nullptr;
     engine::CanvasScaler* _canvasScaler = nullptr;
     KelSpriteProvider* _spriteProvider = nullptr;
@@ -218,7 +222,7 @@ public:
     // The nutriment view over the current screens, after a nutriment minigame.
     void ShowFinishedNutrimentView();
     // False for the screens that later features build: opening one only logs.
-    static bool IsScreenBuilt(UIScreen screen) { return screen != UIScreen::MapMenu && screen != UIScreen::OfficeMenu; }
+    static bool IsScreenBuilt(UIScreen screen) { return screen != UIScreen::MapMenu; }
     // Screens whose content comes later: they log and do nothing yet.
     void ShowCageUpgradeMenu(KelAnimal* animal);
     void ShowPhotoModeMenu(KelAnimal* animal);
@@ -228,6 +232,7 @@ public:
     void ShowChampionshipAnimalDetailsWithLastAnimal(BUI::ShowCanvasMode mode);
     void ShowMapMenu(bool modifyMasterCanvas);
     void ShowOfficeMenu();
+    void HideOfficeMenu();
     void ShowBuildMenu();
     void HideBuildMenu();
     // With 12 cages built the no-room screen opens instead.

@@ -153,9 +153,7 @@ TEST_F(ShelterViewTest, ButtonsOfScreensNotBuiltYetLeaveTheViewAsItWas) {
     };
     const Case cases[] = {
         {nullptr, "RightMenu/MapButton"},
-        {nullptr, "RightMenu/OfficeButton"},
         {"RightMenu/AnimalsButton", "RightMenu/MapButton"},
-        {"RightMenu/AnimalsButton", "RightMenu/OfficeButton"},
         {"RightMenu/AnimalsButton", "AnimalsMenu/Viewport/Content/EmptyCage0"},
     };
     for (const Case& c : cases) {

@@ -19,6 +19,7 @@ class TopMenuTest : public hudtest::HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
+        setRating(50);
         canvas = object("Canvas");
         canvas->addComponent<engine::RectTransform>();
         canvas->addComponent<engine::Canvas>();
@@ -40,6 +41,13 @@ protected:
         menu->DEBUG_INDICTOR = object("Debug", root);
         menu->HapinnessEmoji = object("Emoji", root)->addComponent<engine::Image>();
         ui().topMenu = menu;
+    }
+    // Every part of the rating at `value`, so the rating is `value`.
+    void setRating(int value) {
+        KelShelterRatingController& r = *gm->ratingController;
+        r._animalsPercents = r._adoptionPercents = r._buildingsPercents = r._equipmentPercents =
+            r._decorationsPercents = value;
+        r.animalsDirty = r.adoptionsDirty = r.buildingsDirty = r.equipmentDirty = r.decorationsDirty = false;
     }
     GameObject* balanceLabel(const std::string& name, GameObject* parent, engine::TextLabel*& shown) {
         GameObject* label = object(name, parent);
@@ -75,7 +83,7 @@ TEST_F(TopMenuTest, FirstFrameShowsTheManagersValuesAndTheEmoji) {
     EXPECT_EQ(menu->HapinnessEmoji->spriteName(), "EmojiNeutral");
 
     // The emoji follows the rating every 5 s of game time, not sooner.
-    gm->ratingController->rating = 100;
+    setRating(100);
     frames(5 * 60 - 2);
     EXPECT_EQ(menu->HapinnessEmoji->spriteName(), "EmojiNeutral");
     frames(3);
@@ -158,7 +166,7 @@ TEST_F(TopMenuTest, BadgeShowsOnlyAboveZeroButAlwaysWritesTheNumber) {
 TEST_F(TopMenuTest, ShowWithoutForceKeepsThePartsAndWithForceRestoresAndRefreshes) {
     frames(1);
     MissionProbe::SetPending(*gm->missionsController, 2);
-    gm->ratingController->rating = 100;
+    setRating(100);
     menu->SetMissionsButtonActive(false);
     menu->SetLevelLabelActive(false);
     menu->Hide();
