@@ -12,6 +12,7 @@
 #include "game/economy/KelAchievementsController.h"
 #include "game/economy/KelAchievementsControllerDatabaseLinking.h"
 #include "game/economy/KelMessageController.h"
+#include "game/economy/KelMessageControllerDatabaseLinking.h"
 #include "game/economy/KelMissionsController.h"
 #include "game/economy/KelOfficeComputer.h"
 #include "game/economy/KelUIOfficeMenu.h"
@@ -267,7 +268,10 @@ void EconomyUIBuilder::BuildCanvas(GameObject* canvas, const std::string& name, 
 }
 
 void EconomyUIBuilder::Build(KelGameManager& gm) {
-    if (gm.messageController) gm.messageController->messages = advisorMessages();
+    if (gm.messageController) {
+        gm.messageController->messages = advisorMessages();
+        gm.messageController->gameObject().addComponent<KelMessageControllerDatabaseLinking>();
+    }
     setUpMissionsAndStats(gm);
     setUpAchievements(gm);
     if (gm.uiController && gm.uiController->masterCanvas)
