@@ -8,6 +8,7 @@
 #include "engine/rect_transform.h"
 #include "engine/resources.h"
 #include "engine/ui_graphics.h"
+#include "game/animals/KelPhotoModeController.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelAchievementsController.h"
 #include "game/economy/KelAchievementsControllerDatabaseLinking.h"
@@ -189,6 +190,8 @@ void setUpAchievements(KelGameManager& gm) {
     if (!a) return;
     loadAchievements(*a);
     a->client = std::make_shared<LocalGameServicesClient>();
+    // Added while the scene is built, so it runs before the statistics count the photo.
+    if (gm.photoModeController) gm.photoModeController->PhotoTakenEvent.push_back([a] { a->OnPhotoTaken(); });
     a->gameObject().addComponent<KelAchievementsControllerDatabaseLinking>();
 }
 
@@ -223,6 +226,7 @@ void buildOfficeMenu(GameObject* c, KelUIController& ui) {
     menu->officeComputer = pc;
     menu->TabLabel = text(c, "TabLabel", "", kCenter, {0, 380}, {800, 80}, 48);
     GameObject* bar = rect(c, "TabBar", kBottomLeft, {60, 40}, {1200, 140});
+    menu->TabBar = bar;
     const std::pair<BUI::UIButton**, const char*> tabs[] = {{&menu->OfficeButton, "UI.OFFICE"},
                                                              {&menu->StatisticsButton, "UI.STATISTICS"},
                                                              {&menu->AdoptionsButton, "UI.ADOPTIONS"},
@@ -243,8 +247,9 @@ void buildOfficeMenu(GameObject* c, KelUIController& ui) {
         *statRows[i] = text(statsObject, statNames[i], "", kTopLeft, {40, -40.f - 80.f * i}, {900, 70}, 36);
     statsObject->setActive(false);
     menu->StatisticsTab = stats;
-    menu->AdoptionsTab = stretched(content, "AdoptionsTab");
-    menu->AdoptionsTab->setActive(false);
+    // The Adoptions tab and the history view are built with the adoptions.
+    menu->AdoptionsTab = ui.adoptionsTab;
+    menu->AdoptionHistoryTab = ui.adoptionHistoryTab;
     GameObject* trophiesObject = stretched(content, "ThrophiesTab");
     auto* trophies = trophiesObject->addComponent<KelUIThrophiesTab>();
     trophies->LevelText = text(trophiesObject, "Level", "", kTopLeft, {40, -40}, {900, 70}, 36);

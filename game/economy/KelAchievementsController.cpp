@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/log.h"
+#include "game/animals/KelAdoptionController.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/care/KelMinigameController.h"
 #include "game/core/KelGameManager.h"
@@ -63,6 +64,8 @@ engine::Routine KelAchievementsController::RegisterLater() {
         if (KelGameManager* g = KelGameManager::instance.get())
             ReportLeaderboardsScore(static_cast<int>(g->Level()), LevelLeaderboardID);
     });
+    if (gm->adoptionController)
+        gm->adoptionController->RegisterAdoptionCompletedEvent([this](Species s) { OnAdoptionCompleted(s); });
     if (gm->animalController) gm->animalController->RegisterNewAnimalAcquiredEvent([this](KelAnimal*) { OnNewAnimalAcquired(); });
     if (gm->cageManager) gm->cageManager->RegisterCageBuiltEvent([this] { OnCageBuilt(); });
     if (gm->minigameController)

@@ -4,6 +4,7 @@
 
 #include "engine/random.h"
 #include "engine/wall_clock.h"
+#include "game/animals/KelAdoptionController.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
 #include "game/economy/KelMissionsControllerDatabaseLinking.h"
@@ -61,7 +62,10 @@ std::vector<int> KelMissionsController::DrawSlots(const std::vector<KelMission>&
 }
 
 void KelMissionsController::start() {
-    // Adoptions come through the adoption controller once it reports them.
+    KelGameManager* gm = KelGameManager::instance.get();
+    if (gm && gm->adoptionController)
+        gm->adoptionController->RegisterAdoptionCompletedEvent(
+            [this](Species) { OnMissionActionPerforemd(MissionType::Adoptions); });
 }
 
 KelMission* KelMissionsController::Mission(std::vector<KelMission>& pool, const std::vector<int>& slots, int slot) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/animals/KelAdoptionController.h"
 #include "game/animals/KelAdoptionHistoryController.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
@@ -27,6 +28,8 @@ void KelShelterRatingController::start() {
     if (!gm) return;
     if (gm->animalController) gm->animalController->onStatsDecreased.push_back([this](StatType) { animalsDirty = true; });
     if (gm->cageManager) gm->cageManager->RegisterCageBuiltEvent([this] { buildingsDirty = true; });
+    if (gm->adoptionController)
+        gm->adoptionController->RegisterAdoptionCompletedEvent([this](Species) { adoptionsDirty = true; });
     if (gm->minigameController)
         gm->minigameController->RegisterToolUnlockedEvent([this](const std::string&) { equipmentDirty = true; });
     auto& bus = engine::Messenger::global();
@@ -67,8 +70,12 @@ int KelShelterRatingController::GetAnimalsConditionPercents() {
 
 int KelShelterRatingController::GetAdoptionsPercents() {
     if (!adoptionsDirty) return _adoptionPercents;
-    // The adoption history comes with the adoptions; until then no adoption counts.
-    _adoptionPercents = 0;
+    KelGameManager* gm = manager();
+    KelAdoptionHistoryController* history = gm ? gm->adoptionHistoryController : nullptr;
+    int points = history ? history->NumberOfAdoptions() : 0;
+    const int today = history ? history->NumberOfAdoptionsToday() : 0;
+    if (today > 0) points += FirstDailyAdoption + (today - 1) * EveryOtherDailyAdoption;
+    _adoptionPercents = points;
     adoptionsDirty = false;
     return _adoptionPercents;
 }

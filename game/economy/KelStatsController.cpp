@@ -1,6 +1,7 @@
 #include "game/economy/KelStatsController.h"
 
 #include "game/animals/KelAnimalController.h"
+#include "game/animals/KelPhotoModeController.h"
 #include "game/care/KelMinigameController.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelDailyRewardsController.h"
@@ -11,6 +12,7 @@ void KelStatsController::start() {
     KelGameManager* gm = KelGameManager::instance.get();
     if (gm && gm->minigameController)
         gm->minigameController->RegisterMinigameFinishedEvent([this](MinigameType type) { OnMinigamePlayed(type); });
+    if (gm && gm->photoModeController) gm->photoModeController->PhotoTakenEvent.push_back([this] { OnPhotoTaken(); });
 }
 
 std::int32_t* KelStatsController::CounterOf(MinigameType type) {

@@ -3,6 +3,10 @@
 #include "engine/localization.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_graphics.h"
+#include "game/animals/KelAdoptionHistoryController.h"
+#include "game/animals/KelUIAdoptionHistoryTab.h"
+#include "game/animals/KelUIAdoptionsTab.h"
+#include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelOfficeComputer.h"
 #include "game/economy/KelUIStatisticsTab.h"
@@ -48,7 +52,7 @@ void KelUIOfficeMenu::ShowTab(OfficeTab tab) {
             if (StatisticsTab) StatisticsTab->gameObject().setActive(false);
             break;
         case OfficeTab::Adoptions:
-            if (AdoptionsTab) AdoptionsTab->setActive(false);
+            if (AdoptionsTab) AdoptionsTab->Hide();
             break;
         case OfficeTab::Throphies:
             if (ThrophiesTab) ThrophiesTab->gameObject().setActive(false);
@@ -61,7 +65,7 @@ void KelUIOfficeMenu::ShowTab(OfficeTab tab) {
             if (StatisticsTab) StatisticsTab->Show();
             break;
         case OfficeTab::Adoptions:
-            if (AdoptionsTab) AdoptionsTab->setActive(true);
+            if (AdoptionsTab) AdoptionsTab->Show();
             break;
         case OfficeTab::Throphies:
             if (ThrophiesTab) ThrophiesTab->Show();
@@ -79,9 +83,29 @@ void KelUIOfficeMenu::SetTitle() {
 void KelUIOfficeMenu::Show() {
     gameObject().setActive(true);
     if (officeComputer) officeComputer->SetOfficeViewActive(true);
-    // Leaving the history view passes through the Adoptions tab.
-    ShowTab(OfficeTab::Adoptions);
+    LeaveHistoryView();
     ShowTab(OfficeTab::Office);
+}
+
+void KelUIOfficeMenu::LeaveHistoryView() {
+    // Leaving the history view passes through the Adoptions tab.
+    if (TabBar) TabBar->setActive(true);
+    KelGameManager* gm = KelGameManager::instance.get();
+    if (historyTabActive && gm && gm->cameraController) gm->cameraController->MoveCameraToOfficePoint();
+    historyTabActive = false;
+    if (AdoptionHistoryTab) AdoptionHistoryTab->Hide();
+    ShowTab(OfficeTab::Adoptions);
+}
+
+void KelUIOfficeMenu::OnAdoptionHistoryClicked() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    KelAdoptionHistoryController* history = gm ? gm->adoptionHistoryController : nullptr;
+    if (!history || history->NumberOfAdoptions() == 0 || !AdoptionHistoryTab) return;
+    if (TabBar) TabBar->setActive(false);
+    if (AdoptionsTab) AdoptionsTab->Hide();
+    if (gm->cameraController) gm->cameraController->MoveCameraToHistoryPreviewPoint();
+    historyTabActive = true;
+    AdoptionHistoryTab->Show(history->GetNextAdoptionHistoryElement(-1));
 }
 
 void KelUIOfficeMenu::Hide() {
@@ -89,6 +113,10 @@ void KelUIOfficeMenu::Hide() {
 }
 
 void KelUIOfficeMenu::OnBackButtonClicked() {
+    if (historyTabActive) {
+        LeaveHistoryView();
+        return;
+    }
     if (officeComputer) officeComputer->SetOfficeViewActive(false);
     KelGameManager* gm = KelGameManager::instance.get();
     if (gm && gm->uiController) gm->uiController->ShowShelterMenu();

@@ -10,6 +10,8 @@ namespace BUI {
 class UIButton;
 }
 class KelOfficeComputer;
+class KelUIAdoptionHistoryTab;
+class KelUIAdoptionsTab;
 class KelUIStatisticsTab;
 class KelUIThrophiesTab;
 
@@ -22,8 +24,10 @@ public:
     // Set in the scene.
     KelOfficeComputer* officeComputer = nullptr;
     KelUIStatisticsTab* StatisticsTab = nullptr;
-    // The adoptions panel; its content comes with the adoptions.
-    engine::GameObject* AdoptionsTab = nullptr;
+    KelUIAdoptionsTab* AdoptionsTab = nullptr;
+    KelUIAdoptionHistoryTab* AdoptionHistoryTab = nullptr;
+    // The common parent of the four tab buttons.
+    engine::GameObject* TabBar = nullptr;
     KelUIThrophiesTab* ThrophiesTab = nullptr;
     BUI::UIButton* OfficeButton = nullptr;
     BUI::UIButton* StatisticsButton = nullptr;
@@ -32,6 +36,7 @@ public:
     engine::TextLabel* TabLabel = nullptr;
 
     OfficeTab currentTab = OfficeTab::Office;
+    bool historyTabActive = false;
 
     void Show();
     void Hide();
@@ -40,6 +45,8 @@ public:
     void OnStatisticsButtonClicked() { ShowTab(OfficeTab::Statistics); }
     void OnAdoptionsButtonClicked() { ShowTab(OfficeTab::Adoptions); }
     void OnThrophiesButtonClicked() { ShowTab(OfficeTab::Throphies); }
+    // Opens the adoption history on its first entry (reached from the Adoptions tab).
+    void OnAdoptionHistoryClicked();
     void OnBackButtonClicked();
     // The localization key of a tab's title.
     static const char* TabTitleKey(OfficeTab tab);
@@ -52,5 +59,6 @@ private:
     BUI::UIButton* ButtonOf(OfficeTab tab) const;
     void SetSelected(OfficeTab tab, bool selected);
     void SetTitle();
+    void LeaveHistoryView();
     std::uint64_t languageListener = 0;
 };

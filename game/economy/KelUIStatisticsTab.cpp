@@ -2,6 +2,7 @@
 
 #include "engine/localization.h"
 #include "engine/ui_graphics.h"
+#include "game/animals/KelAdoptionHistoryController.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelStatsController.h"
 
@@ -23,8 +24,8 @@ void KelUIStatisticsTab::FillLabels() {
     set(LevelText, "UI.LEVEL", s->GetLevel());
     set(AnimalsText, "UI.ANIMALSINSHELTER", s->GetNumberOfAnimalsInShelter());
     set(BuildingsText, "UI.STATBUILDBUILDINGS", s->GetNumberOfBuildingsBuilt());
-    // Adoptions are counted by the adoption history once adoptions exist.
-    set(AdoptionsText, "UI.STATANIMALSADOPTIONS", 0);
+    set(AdoptionsText, "UI.STATANIMALSADOPTIONS",
+        gm->adoptionHistoryController ? gm->adoptionHistoryController->NumberOfAdoptions() : 0);
     set(MissionsText, "UI.STATMISSIONSCOMPLETED", s->GetNumberOfMissionsCompleted());
     set(DailyRewardsText, "UI.STATDAILYREWARDS", s->GetNumberOfDailyRewards());
 }

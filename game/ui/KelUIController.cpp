@@ -1,4 +1,5 @@
 #include "game/ui/KelUIController.h"
+#include "game/care/KelUIToolSelectMenu.h"
 
 #include <stdexcept>
 
@@ -37,6 +38,12 @@
 #include "game/animals/KelUIAnimalDetailsMenu.h"
 #include "game/animals/KelUIAnimalsMenu.h"
 #include "game/animals/KelUIChangeNameScreen.h"
+#include "game/animals/KelAdoptionHistoryController.h"
+#include "game/animals/KelUIAdoptionHistoryTab.h"
+#include "game/animals/KelUIAdoptionMenu.h"
+#include "game/animals/KelUIAdoptionsTab.h"
+#include "game/animals/KelUIPhotoModeMenu.h"
+#include "game/agility/KelAgilityPenController.h"
 #include "game/shelter/FPPToggle.h"
 #include "game/shelter/KelCage.h"
 #include "game/shelter/KelAnimalPenCustomisationController.h"
@@ -315,8 +322,6 @@ void KelUIController::NotBuiltYet(const std::string& operation) {
     Record(operation);
 }
 
-void KelUIController::ShowPhotoModeMenu(KelAnimal*) { NotBuiltYet("ShowPhotoModeMenu"); }
-void KelUIController::ShowPhotoModeBlockedPopup() { NotBuiltYet("ShowPhotoModeBlockedPopup"); }
 void KelUIController::ShowTrainForAgilityChampionshipView(KelAnimal*) {
     NotBuiltYet("ShowTrainForAgilityChampionshipView");
 }
@@ -377,7 +382,6 @@ void KelUIController::ShowNewRareAnimalScreen(KelAnimal* animal, int spriteIndex
         require(newRareAnimalScreen, "newRareAnimalScreen").SetUp(animal, spriteIndex);
     });
 }
-void KelUIController::ShowAdoptionMenu(KelAnimal*, std::function<void()>) { NotBuiltYet("ShowAdoptionMenu"); }
 void KelUIController::ShowMissionsMenu() {
     Record("ShowMissionsMenu");
     RunSteps([&] {
@@ -977,10 +981,23 @@ void KelUIController::ShowToolMenu(MinigameType type, KelAnimal* animal) {
         top.SetOptionsButtonActive(false);
         top.SetLevelLabelActive(false);
         require(masterCanvas, "masterCanvas").Show("UI_ToolSelectMenu", ShowCanvasMode::SingleSync);
-        (void)type;
-        (void)animal;
-        // The tool list comes with the tool carousel.
-        NotBuiltYet("KelUIToolSelectMenu.SetUp");
+        KelMinigameController& m = require(minigames(), "minigameController");
+        std::vector<KelTool*> tools;
+        int defaultTool = 0;
+        if (type == MinigameType::Ball) {
+            m.CreateBallToysTextures();
+            for (auto& t : m.BallToys) tools.push_back(&t);
+            defaultTool = m.defaultBall;
+        } else if (type == MinigameType::Wash) {
+            m.CreateWashHosesTextures();
+            for (auto& t : m.WashHoses) tools.push_back(&t);
+            defaultTool = m.defaultHose;
+        } else if (type == MinigameType::Clean) {
+            m.CreateCleanBroomsTextures();
+            for (auto& t : m.CleanBrooms) tools.push_back(&t);
+            defaultTool = m.defaultBroom;
+        }
+        require(toolSelectMenu, "toolSelectMenu").SetUp(tools, defaultTool, animal, type);
     });
 }
 
@@ -1221,5 +1238,144 @@ void KelUIController::ShowCageUpgradeSlotMenu(KelCustomisationSlot* slot, KelCag
     RunSteps([&] {
         require(masterCanvas, "masterCanvas").Show("UI_CageUpgradeSlotMenu", ShowCanvasMode::SingleAsync);
         require(cageUpgradeSlotMenu, "cageUpgradeSlotMenu").SetUp(slot, c);
+    });
+}
+
+// ---- adoption ----
+
+void KelUIController::ShowAdoptionMenu(KelAnimal* animal, std::function<void()> onHide) {
+    Record("ShowAdoptionMenu");
+    RunSteps([&] {
+        require(rightMenu, "rightMenu").SelectButton(RightMenuOption::Animals);
+        HideBottomMenu();
+        require(topMenu, "topMenu").Show(true);
+        require(rightMenu, "rightMenu").Show();
+        require(masterCanvas, "masterCanvas").Show("UI_AdoptionMenu", ShowCanvasMode::SingleAsync);
+        require(adoptionMenu, "adoptionMenu").ShowMenu(animal, std::move(onHide));
+        SetActiveScreen(UIScreen::AdoptionMenu);
+        if (animal && animal->IsInNormalCage()) {
+            require(positions(), "animalPositionController").MoveAnimalToCage(animal, true);
+        } else if (animal && animal->IsInAgilityPen()) {
+            KelGameManager* gm = KelGameManager::instance.get();
+            if (gm && gm->AgilityPenController)
+                gm->AgilityPenController->TryMoveAnimalToAdoptionPointAndHideOtherAnimals(animal);
+        }
+        KelCameraController& c = require(cameras(), "cameraController");
+        c.TurnOnAnimalDetailsCamera();
+        if (animal) c.MoveAnimalDetailsCameraToAnimal(animal, 1);
+    });
+}
+
+void KelUIController::ReturnToAdoptionMenu() {
+    Record("ReturnToAdoptionMenu");
+    RunSteps([&] {
+        require(topMenu, "topMenu").Show(true);
+        require(rightMenu, "rightMenu").Show();
+        require(adoptionMenu, "adoptionMenu").ReturnToMenu();
+        SetActiveScreen(UIScreen::AdoptionMenu);
+    });
+}
+
+void KelUIController::ShowAdoptionNotReadyMenu() {
+    Record("ShowAdoptionNotReadyMenu");
+    RunSteps([&] {
+        HideRightMenu();
+        HideTopMenu();
+        require(masterCanvas, "masterCanvas").Show("UI_AdoptionNotReady", ShowCanvasMode::Additive);
+    });
+}
+
+void KelUIController::ShowAdoptionConfirmMenu() {
+    Record("ShowAdoptionConfirmMenu");
+    RunSteps([&] {
+        HideRightMenu();
+        HideTopMenu();
+        SetActiveScreen(UIScreen::AdoptionConfirmMenu);
+        require(masterCanvas, "masterCanvas").Show("UI_AdoptionConfirm", ShowCanvasMode::Additive);
+    });
+}
+
+void KelUIController::ShowFindAdoptionCandidateMenu() {
+    Record("ShowFindAdoptionCandidateMenu");
+    RunSteps([&] {
+        SetActiveScreen(UIScreen::AdoptionFindCandidateMenu);
+        require(masterCanvas, "masterCanvas").Show("UI_FindAdoptionCandidateMenu", ShowCanvasMode::Additive);
+    });
+}
+
+void KelUIController::ShowCandidateFoundScreen(const KelAdoptionCandidate& candidate) {
+    Record("ShowCandidateFoundScreen");
+    RunSteps([&] {
+        require(masterCanvas, "masterCanvas").Show("UI_CandidateFoundMenu", ShowCanvasMode::Additive);
+        require(adoptionMenu, "adoptionMenu").ShowCandidateFoundScreen(candidate);
+    });
+}
+
+void KelUIController::ShowRemoveCandidateMenu(const KelAdoptionCandidate& candidate) {
+    Record("ShowRemoveCandidateMenu");
+    RunSteps([&] {
+        require(masterCanvas, "masterCanvas").Show("UI_RemoveCandidateMenu", ShowCanvasMode::Additive);
+        require(adoptionMenu, "adoptionMenu").ShowRemoveCandidateMenu(candidate);
+    });
+}
+
+void KelUIController::HideAdoptionMenu() {
+    Record("HideAdoptionMenu");
+    RunSteps([&] {
+        require(cameras(), "cameraController").TurnOffAnimalDetailsCamera();
+        require(masterCanvas, "masterCanvas").HideAll();
+        require(adoptionMenu, "adoptionMenu").HideMenu();
+    });
+}
+
+// ---- photo mode ----
+
+void KelUIController::ShowPhotoModeMenu() {
+    Record("ShowPhotoModeMenu");
+    RunSteps([&] {
+        SetActiveScreen(UIScreen::PhotoMode);
+        KelUITopMenu& top = require(topMenu, "topMenu");
+        top.SetMissionsButtonActive(false);
+        top.SetLevelLabelActive(false);
+        HideRightMenu();
+        HideBottomMenu();
+        require(masterCanvas, "masterCanvas").Show("UI_PhotoModeMenu", ShowCanvasMode::SingleSync);
+        KelCameraController& c = require(cameras(), "cameraController");
+        c.TurnOffActiveCamera();
+        c.TurnOnAnimalDetailsCamera();
+        require(photoModeMenu, "photoModeMenu").Refresh();
+    });
+}
+
+void KelUIController::ShowPhotoModeMenu(KelAnimal* animal) {
+    Record("ShowPhotoModeMenu(animal)");
+    RunSteps([&] { require(photoModeMenu, "photoModeMenu").SetUp(animal); });
+    ShowPhotoModeMenu();
+}
+
+void KelUIController::ShowPhotoModeBlockedPopup() {
+    Record("ShowPhotoModeBlockedPopup");
+    RunSteps([&] { require(masterCanvas, "masterCanvas").Show("UI_PhotoModeBlockedView", ShowCanvasMode::Additive); });
+}
+
+void KelUIController::HidePhotoModeBlockedPopup() {
+    Record("HidePhotoModeBlockedPopup");
+    RunSteps([&] { require(masterCanvas, "masterCanvas").Hide("UI_PhotoModeBlockedView"); });
+}
+
+// ---- office ----
+
+void KelUIController::ShowAdoptionHistoryTab() {
+    Record("ShowAdoptionHistoryTab");
+    if (officeMenu) {
+        officeMenu->OnAdoptionHistoryClicked();
+        return;
+    }
+    RunSteps([&] {
+        KelGameManager* gm = KelGameManager::instance.get();
+        KelAdoptionHistoryController* history = gm ? gm->adoptionHistoryController : nullptr;
+        if (!history || history->NumberOfAdoptions() == 0) return;
+        require(adoptionsTab, "adoptionsTab").Hide();
+        require(adoptionHistoryTab, "adoptionHistoryTab").Show(history->GetNextAdoptionHistoryElement(-1));
     });
 }

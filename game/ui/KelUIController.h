@@ -35,6 +35,7 @@ class KelUIOptionsMenu;
 class KelUIStatsMenu;
 class KelUIMinigameMenu;
 class KelUIPreMinigameMenu;
+class KelUIToolSelectMenu;
 struct KelNutriment;
 class KelUIRewardScreen;
 class KelUILevelUpScreen;
@@ -60,6 +61,11 @@ class KelUIPenUpgradeSlotMenu;
 class KelBuildMenuItem;
 class KelCustomisationOption;
 struct KelCustomisationSlot;
+struct KelAdoptionCandidate;
+class KelUIAdoptionMenu;
+class KelUIPhotoModeMenu;
+class KelUIAdoptionsTab;
+class KelUIAdoptionHistoryTab;
 
 // Published when the active screen is set (once the main tutorial is done and
 // no agility or upgrade step was shown by the change).
@@ -98,6 +104,7 @@ public:
     KelUIShelterMenu* shelterMenu = nullptr;
     KelUIOptionsMenu* optionsMenu = nullptr;
     KelUIStatsMenu* statsMenu = nullptr;
+    KelUIToolSelectMenu* toolSelectMenu = nullptr;
     KelUIMinigameMenu* minigameMenu = nullptr;
     KelUIPreMinigameMenu* preMinigameMenu = nullptr;
     KelUIAnimalsMenu* animalMenu = nullptr;
@@ -113,6 +120,10 @@ public:
     KelUIMissionsScreen* missionsScreen = nullptr;
     KelUIOfficeMenu* officeMenu = nullptr;
     KelUIShelterRatingScreen* shelterRatingScreen = nullptr;
+    KelUIAdoptionMenu* adoptionMenu = nullptr;
+    KelUIPhotoModeMenu* photoModeMenu = nullptr;
+    KelUIAdoptionsTab* adoptionsTab = nullptr;
+    KelUIAdoptionHistoryTab* adoptionHistoryTab = nullptr;
     BUI::UIMasterCanvas* masterCanvas = nullptr;
     engine::CanvasScaler* _canvasScaler = nullptr;
     KelSpriteProvider* _spriteProvider = nullptr;
@@ -225,8 +236,6 @@ public:
     static bool IsScreenBuilt(UIScreen screen) { return screen != UIScreen::MapMenu; }
     // Screens whose content comes later: they log and do nothing yet.
     void ShowCageUpgradeMenu(KelAnimal* animal);
-    void ShowPhotoModeMenu(KelAnimal* animal);
-    void ShowPhotoModeBlockedPopup();
     void ShowTrainForAgilityChampionshipView(KelAnimal* animal);
     void ShowNoEmptyAgilitySlotView();
     void ShowChampionshipAnimalDetailsWithLastAnimal(BUI::ShowCanvasMode mode);
@@ -254,7 +263,6 @@ public:
     void ShowNewRareAnimalNoRoomScreen(int spriteIndex);
     // Presents a prize animal that has just joined the shelter.
     void ShowNewRareAnimalScreen(KelAnimal* animal, int spriteIndex);
-    void ShowAdoptionMenu(KelAnimal* animal, std::function<void()> onHide);
     void ShowMissionsMenu();
     void HideMissionsMenu();
     void ShowOptionsMenu();
@@ -265,6 +273,23 @@ public:
     void ShowNoInternetConnectionScreen();
     void ShowNewCageReadyScreen(KelCage* c);
     void TurnOffAnimalDetailsCamera();
+
+    // Adoption screens.
+    void ShowAdoptionMenu(KelAnimal* animal, std::function<void()> onHide);
+    void ReturnToAdoptionMenu();
+    void ShowAdoptionNotReadyMenu();
+    void ShowAdoptionConfirmMenu();
+    void ShowFindAdoptionCandidateMenu();
+    void ShowCandidateFoundScreen(const KelAdoptionCandidate& candidate);
+    void ShowRemoveCandidateMenu(const KelAdoptionCandidate& candidate);
+    void HideAdoptionMenu();
+    // Photo mode.
+    void ShowPhotoModeMenu();
+    void ShowPhotoModeMenu(KelAnimal* animal);
+    void ShowPhotoModeBlockedPopup();
+    void HidePhotoModeBlockedPopup();
+    // The office's history tab on the first adoption.
+    void ShowAdoptionHistoryTab();
 
     // Message, reward, level-up and fade screens.
     void ShowRewardScreen(StatType type, std::uint32_t bonus, KelAnimal* animal);

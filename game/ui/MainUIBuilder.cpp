@@ -292,6 +292,9 @@ KelSpriteProvider& spriteProvider() {
         {"Cat", "IconCat"}, {"Dog", "IconDog"}, {"Rabbit", "IconRabbit"}, {"Other", "IconOther"},
         {"Pantera", "IconPantera"}, {"Koala", "IconKoala"}, {"Kangaroo", "IconKangaroo"}, {"Lion", "IconLion"},
         {"Crocodile", "IconCrocodile"}, {"StarFull", "StarFull"}, {"StarEmpty", "StarEmpty"},
+        {"AntiFleaBroomIcon", "AntiFleaBroomIcon"}, {"FragrantBroomIcon", "FragrantBroomIcon"},
+        {"NaturalBroomIcon", "NaturalBroomIcon"}, {"AntiAllergicBroomIcon", "AntiAllergicBroomIcon"},
+        {"WaterBroomIcon", "WaterBroomIcon"}, {"MagicBroomIcon", "MagicBroomIcon"},
     }};
     return provider;
 }
