@@ -34,6 +34,10 @@
 #include "game/shelter/KelCage.h"
 #include "game/shelter/KelCageManager.h"
 #include "game/core/KelLanguageController.h"
+#include "game/economy/KelAchievementsController.h"
+#include "game/economy/KelMissionsController.h"
+#include "game/economy/KelShelterRatingController.h"
+#include "game/economy/KelStatsController.h"
 #include "game/services/KelAdsController.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/UICanvas.h"
@@ -94,6 +98,74 @@ std::string rest(const std::string& line) {
     from = line.find_first_not_of(blank, from);
     if (from == std::string::npos) return {};
     return line.substr(from, line.find_last_not_of(blank) + 1 - from);
+}
+
+// Progression: the missions with their counts, the achievements' tiers, the rating and the statistics.
+void DumpProgress(nlohmann::ordered_json& j, KelGameManager* gm) {
+    static const char* const missionTypes[] = {"NewAnimals", "Buildings", "Adoptions", "Minigames", "Wash"};
+    KelMissionsController* missions = gm ? gm->missionsController : nullptr;
+    const auto row = [](const KelMission* m) {
+        nlohmann::ordered_json r;
+        r["id"] = m->id;
+        r["name"] = m->Name();
+        const int t = static_cast<int>(m->type);
+        r["type"] = t >= 0 && t < 5 ? missionTypes[t] : "Unknown";
+        r["count"] = m->CurrentAmount;
+        r["amount"] = m->amountToComplete;
+        r["reward"] = m->rewardAmount;
+        r["completed"] = m->IsCompleted;
+        return r;
+    };
+    if (missions) {
+        nlohmann::ordered_json m;
+        nlohmann::ordered_json daily = nlohmann::ordered_json::array(), weekly = nlohmann::ordered_json::array(),
+                               waiting = nlohmann::ordered_json::array();
+        for (int i : missions->currentDailyMissions) daily.push_back(row(&missions->DailyMissionsPool[static_cast<std::size_t>(i)]));
+        for (int i : missions->currentWeeklyMissions) weekly.push_back(row(&missions->WeeklyMissionsPool[static_cast<std::size_t>(i)]));
+        for (const KelMission* w : missions->completedMissions) waiting.push_back(w->id);
+        m["daily"] = daily;
+        m["weekly"] = weekly;
+        m["waiting"] = waiting;
+        j["missions"] = m;
+    } else {
+        j["missions"] = nullptr;
+    }
+    if (KelAchievementsController* a = gm ? gm->googlePlayServicesController : nullptr) {
+        static const char* const lists[] = {"adoption",     "catAdoption",    "dogAdoption", "rabbitAdoption",
+                                            "newAnimal",    "cageBuilt",      "penUpgrades", "cageUpgrades",
+                                            "toolUnlocked", "decorationApplied", "equipmentBuilt",
+                                            "shelterRating", "photosTaken"};
+        nlohmann::ordered_json out;
+        out["completed"] = a->GetCompletedAchievementsNumber();
+        out["total"] = a->GetTotalAchievementNumber();
+        nlohmann::ordered_json tiers;
+        for (std::size_t i = 0; i < a->achievementLists.size() && i < std::size(lists); ++i) {
+            nlohmann::ordered_json list = nlohmann::ordered_json::array();
+            for (const KelAchievement* t : a->achievementLists[i])
+                list.push_back(std::to_string(t->currentProgress) + "/" + std::to_string(t->maxProgress));
+            tiers[lists[i]] = list;
+        }
+        out["tiers"] = tiers;
+        j["achievements"] = out;
+    } else {
+        j["achievements"] = nullptr;
+    }
+    if (KelShelterRatingController* rating = gm ? gm->ratingController : nullptr) {
+        const int value = rating->ComputeRating();
+        j["rating"] = {{"percent", value}, {"stars", KelShelterRatingController::EmojiIndex(value, 5) + 1}};
+    } else {
+        j["rating"] = nullptr;
+    }
+    if (KelStatsController* stats = gm ? gm->statsController : nullptr) {
+        nlohmann::ordered_json s;
+        s["missionsCompleted"] = stats->GetNumberOfMissionsCompleted();
+        s["minigamesPlayed"] = stats->GetTotalNumberOfMinigamesPlayed();
+        s["videosWatched"] = stats->GetNumberOfRewardVideosWatched();
+        s["photosTaken"] = stats->NumberOfPhotosTaken();
+        j["statistics"] = s;
+    } else {
+        j["statistics"] = nullptr;
+    }
 }
 
 }  // namespace
@@ -304,5 +376,6 @@ std::string ScriptRunner::Dump() {
     j["minigame"] = MinigameInspector::Describe();
     j["tools"] = MinigameInspector::Tools();
     AdoptionInspector::AddTo(j);
+    DumpProgress(j, gm);
     return j.dump();
 }

@@ -25,6 +25,9 @@
 #include "game/core/KelLogger.h"
 #include "game/core/TryCatch.h"
 #include "game/economy/KelMessageController.h"
+#include "game/economy/KelUIMissionsScreen.h"
+#include "game/economy/KelUIOfficeMenu.h"
+#include "game/economy/KelUIShelterRatingScreen.h"
 #include "game/economy/KelTutorialController.h"
 #include "game/services/KelAdsController.h"
 #include "game/animals/KelAnimal.h"
@@ -224,6 +227,7 @@ void KelUIController::HideActiveMenu() {
             break;
         case UIScreen::AnimalDetailsMenu: HideAnimalDetailsMenu(); break;
         case UIScreen::StatsMenu: HideStatsMenu(true); break;
+        case UIScreen::OfficeMenu: HideOfficeMenu(); break;
         case UIScreen::BuildMenu:
             if (masterCanvas) masterCanvas->HideAll();
             break;
@@ -328,6 +332,27 @@ void KelUIController::ShowChampionshipAnimalDetailsWithLastAnimal(ShowCanvasMode
 void KelUIController::ShowMapMenu(bool modifyMasterCanvas) {
     NotBuiltYet(modifyMasterCanvas ? "ShowMapMenu(true)" : "ShowMapMenu(false)");
 }
+void KelUIController::ShowOfficeMenu() {
+    Record("ShowOfficeMenu");
+    RunSteps([&] {
+        require(masterCanvas, "masterCanvas").Show("UI_OfficeMenu", ShowCanvasMode::SingleSync);
+        require(rightMenu, "rightMenu").SelectButton(RightMenuOption::Office);
+        ShowBottomMenu(false, false);
+        require(officeMenu, "officeMenu").Show();
+        SetActiveScreen(UIScreen::OfficeMenu);
+        require(cameras(), "cameraController").TurnOnAnimalDetailsCamera();
+        require(cameras(), "cameraController").MoveCameraToOfficePoint();
+    });
+}
+
+void KelUIController::HideOfficeMenu() {
+    Record("HideOfficeMenu");
+    RunSteps([&] {
+        HideBottomMenu();
+        require(cameras(), "cameraController").TurnOffAnimalDetailsCamera();
+        require(officeMenu, "officeMenu").Hide();
+    });
+}
 void KelUIController::ShowNewsletterView() { NotBuiltYet("ShowNewsletterView"); }
 void KelUIController::ShowNewRareAnimalNoRoomScreen(KelWaitingAnimal* animal) {
     Record("ShowNewRareAnimalNoRoomScreen");
@@ -357,9 +382,51 @@ void KelUIController::ShowNewRareAnimalScreen(KelAnimal* animal, int spriteIndex
         require(newRareAnimalScreen, "newRareAnimalScreen").SetUp(animal, spriteIndex);
     });
 }
-void KelUIController::ShowMissionsMenu() { NotBuiltYet("ShowMissionsMenu"); }
+void KelUIController::ShowMissionsMenu() {
+    Record("ShowMissionsMenu");
+    RunSteps([&] {
+        HideBottomMenu();
+        HideRightMenu();
+        KelUITopMenu& top = require(topMenu, "topMenu");
+        top.SetMissionsButtonActive(false);
+        top.SetOptionsButtonActive(false);
+        top.SetLevelLabelActive(false);
+        require(missionsScreen, "missionsScreen").Show();
+        require(cameras(), "cameraController").TurnOffActiveCamera();
+        SetActiveScreen(UIScreen::MissionsScreen);
+    });
+}
+
+void KelUIController::HideMissionsMenu() {
+    Record("HideMissionsMenu");
+    RunSteps([&] {
+        ShowRightMenu();
+        ShowTopMenu(true);
+        require(missionsScreen, "missionsScreen").gameObject().setActive(false);
+        require(cameras(), "cameraController").TurnOnLastActiveCamera();
+        SetActiveScreen(lastActiveScreen);
+    });
+}
 void KelUIController::ShowOptionsMenu() { NotBuiltYet("ShowOptionsMenu"); }
-void KelUIController::ShowShelterRatingScreen() { NotBuiltYet("ShowShelterRatingScreen"); }
+void KelUIController::ShowShelterRatingScreen() {
+    Record("ShowShelterRatingScreen");
+    if (_activeScreen == UIScreen::ShelterRating) return;
+    RunSteps([&] {
+        KelUIShelterRatingScreen& screen = require(shelterRatingScreen, "shelterRatingScreen");
+        const HudSnapshot hud = TakeHudSnapshot();
+        HideRightMenu();
+        KelUITopMenu& top = require(topMenu, "topMenu");
+        top.Show(true);
+        top.SetMissionsButtonActive(false);
+        top.SetOptionsButtonActive(false);
+        RaiseOpened(UIScreen::ShelterRateScreen);
+        require(masterCanvas, "masterCanvas").Show("UI_ShelterRatingScreen", ShowCanvasMode::Additive);
+        screen.Show(hud.topMenuActive, hud.missionsButtonActive, hud.optionsButtonActive, hud.levelLabelActive,
+                    hud.rightMenuActive);
+        SetActiveScreen(UIScreen::ShelterRating);
+        if (bottomMenu) bottomMenu->SetFreePrizeButtonActive(false);
+    });
+}
 void KelUIController::ShowPremiumShop(ShopScreenType screenType) {
     ++premiumShopRequests;
     lastShopType = screenType;
@@ -1298,22 +1365,12 @@ void KelUIController::HidePhotoModeBlockedPopup() {
 
 // ---- office ----
 
-void KelUIController::ShowOfficeMenu() {
-    Record("ShowOfficeMenu");
-    RunSteps([&] {
-        require(masterCanvas, "masterCanvas").Show("UI_OfficeMenu", ShowCanvasMode::SingleSync);
-        require(topMenu, "topMenu").Show(true);
-        require(rightMenu, "rightMenu").Show();
-        require(rightMenu, "rightMenu").SelectButton(RightMenuOption::Office);
-        HideBottomMenu();
-        if (adoptionHistoryTab) adoptionHistoryTab->Hide();
-        require(adoptionsTab, "adoptionsTab").Show();
-        SetActiveScreen(UIScreen::OfficeMenu);
-    });
-}
-
 void KelUIController::ShowAdoptionHistoryTab() {
     Record("ShowAdoptionHistoryTab");
+    if (officeMenu) {
+        officeMenu->OnAdoptionHistoryClicked();
+        return;
+    }
     RunSteps([&] {
         KelGameManager* gm = KelGameManager::instance.get();
         KelAdoptionHistoryController* history = gm ? gm->adoptionHistoryController : nullptr;

@@ -43,6 +43,9 @@ class KelUIMessage;
 class KelFadeToBlackAnimation;
 class KelUINewRareAnimalScreen;
 class KelUINoRoomForNewAnimalScreen;
+class KelUIMissionsScreen;
+class KelUIOfficeMenu;
+class KelUIShelterRatingScreen;
 class KelSpriteProvider;
 class FPPToggle;
 struct KelWaitingAnimal;
@@ -114,6 +117,9 @@ public:
     KelFadeToBlackAnimation* fadeToBlackAnimation = nullptr;
     KelUINewRareAnimalScreen* newRareAnimalScreen = nullptr;
     KelUINoRoomForNewAnimalScreen* newRareAnimalNoRoomScreen = nullptr;
+    KelUIMissionsScreen* missionsScreen = nullptr;
+    KelUIOfficeMenu* officeMenu = nullptr;
+    KelUIShelterRatingScreen* shelterRatingScreen = nullptr;
     KelUIAdoptionMenu* adoptionMenu = nullptr;
     KelUIPhotoModeMenu* photoModeMenu = nullptr;
     KelUIAdoptionsTab* adoptionsTab = nullptr;
@@ -234,6 +240,8 @@ public:
     void ShowNoEmptyAgilitySlotView();
     void ShowChampionshipAnimalDetailsWithLastAnimal(BUI::ShowCanvasMode mode);
     void ShowMapMenu(bool modifyMasterCanvas);
+    void ShowOfficeMenu();
+    void HideOfficeMenu();
     void ShowBuildMenu();
     void HideBuildMenu();
     // With 12 cages built the no-room screen opens instead.
@@ -256,6 +264,7 @@ public:
     // Presents a prize animal that has just joined the shelter.
     void ShowNewRareAnimalScreen(KelAnimal* animal, int spriteIndex);
     void ShowMissionsMenu();
+    void HideMissionsMenu();
     void ShowOptionsMenu();
     void ShowShelterRatingScreen();
     void ShowPremiumShop(ShopScreenType screenType);
@@ -279,8 +288,6 @@ public:
     void ShowPhotoModeMenu(KelAnimal* animal);
     void ShowPhotoModeBlockedPopup();
     void HidePhotoModeBlockedPopup();
-    // The office with its adoptions tab (its other tabs come with the office itself).
-    void ShowOfficeMenu();
     // The office's history tab on the first adoption.
     void ShowAdoptionHistoryTab();
 

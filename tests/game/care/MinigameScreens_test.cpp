@@ -7,6 +7,7 @@
 #include "../GameFixture.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_graphics.h"
+#include "tests/game/economy/MissionProbe.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalData.h"
@@ -45,7 +46,7 @@ protected:
         KelGameManager::SetGoldCoins(0u);
         KelGameManager::SetMoney(0u);
         setLevel(2, 0, 5);
-        missions().reportedActions.clear();
+        MissionProbe::Arm(missions());
     }
 
     KelUIController& ui() { return *gm().uiController; }
@@ -87,12 +88,12 @@ TEST_F(MinigameScreensTest, FinishClosesTheNeedRaisesTheStatCountsAndThenRewards
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        missions().reportedActions.clear();
+        MissionProbe::Arm(missions());
         std::vector<std::string> log;
         start(c.type, c.stat, c.premium, [&](std::uint8_t amount) {
             EXPECT_EQ(amount, 33);
             EXPECT_FALSE(animal->IsMinigameActive(c.stat, c.type)) << "the need closes before the stat rises";
-            EXPECT_TRUE(missions().reportedActions.empty());
+            EXPECT_TRUE(MissionProbe::Reported(missions()).empty());
             EXPECT_TRUE(hub().gameObject().activeSelf());
             EXPECT_NE(ui().ActiveScreen(), UIScreen::RewardScreen);
             log.push_back("stat");
@@ -104,7 +105,7 @@ TEST_F(MinigameScreensTest, FinishClosesTheNeedRaisesTheStatCountsAndThenRewards
         hub().OnFinishButtonClicked();
 
         EXPECT_EQ(log, (std::vector<std::string>{"priority", "stat", "completed"}));
-        EXPECT_EQ(missions().reportedActions, c.counted);
+        EXPECT_EQ(MissionProbe::Reported(missions()), c.counted);
         EXPECT_FALSE(hub().gameObject().activeSelf());
         EXPECT_EQ(ui().ActiveScreen(), UIScreen::RewardScreen);
         EXPECT_EQ(ui().rewardScreen->currentReward, c.reward);
@@ -162,14 +163,14 @@ TEST_F(MinigameScreensTest, OneCareActionCompletesAndPaysOnce) {
         KelGameManager::SetGoldCoins(10u);
         setLevel(2, 0, 5);
         raised.clear();
-        missions().reportedActions.clear();
+        MissionProbe::Arm(missions());
         KelUIStandartMinigameMenu* screen = start(MinigameType::Pet, StatType::Fun);
         ASSERT_NE(screen, nullptr);
         screen->HandleMinigameFinished();  // auto-finish
         c.again(hub(), *screen);
         ui().rewardScreen->OnOkButtonClicked();
         EXPECT_EQ(raised.size(), 1u);
-        EXPECT_EQ(missions().reportedActions, std::vector<MissionType>{MissionType::Minigames});
+        EXPECT_EQ(MissionProbe::Reported(missions()), std::vector<MissionType>{MissionType::Minigames});
         EXPECT_EQ(gm().MissionsCompleted(), 1u);
         EXPECT_EQ(KelGameManager::GoldCoins, 13u);
         frames(30);
@@ -272,7 +273,7 @@ TEST_F(MinigameScreensTest, NutrimentEndsAtItsViewWithoutLevelStep) {
     EXPECT_NE(ui().ActiveScreen(), UIScreen::RewardScreen);
     EXPECT_NE(ui().ActiveScreen(), UIScreen::LevelUpScreen);
     EXPECT_EQ(gm().MissionsCompleted(), 0u);
-    EXPECT_EQ(missions().reportedActions, std::vector<MissionType>{MissionType::Minigames});
+    EXPECT_EQ(MissionProbe::Reported(missions()), std::vector<MissionType>{MissionType::Minigames});
 }
 
 TEST_F(MinigameScreensTest, WashOfACleanAnimalFromFirstPersonPicksItUpWithoutReward) {

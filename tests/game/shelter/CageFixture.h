@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/game/economy/MissionProbe.h"
 // A small shelter: a game manager with the controllers the cages talk to, cage
 // objects with their labels, bars and dirt, and animals without bodies.
 #include <gtest/gtest.h>
@@ -39,6 +40,7 @@ protected:
         gm = GameObject::create("GameManager")->addComponent<KelGameManager>();
         gm->uiController = GameObject::create("UIController")->addComponent<KelUIController>();
         gm->missionsController = GameObject::create("Missions")->addComponent<KelMissionsController>();
+        MissionProbe::Arm(*gm->missionsController);
         gm->buildingController = GameObject::create("Buildings")->addComponent<KelBuildingController>();
         gm->animalController = GameObject::create("Animals")->addComponent<KelAnimalController>();
         gm->SpeciesController = GameObject::create("Species")->addComponent<KelSpeciesController>();

@@ -124,9 +124,8 @@ TEST_F(CageManagerTest, PurchasesFillTheGroupsInTheirOrderForSevenHundredEach) {
     }
     EXPECT_EQ(KelGameManager::Money, 5u);
     EXPECT_EQ(built, 9);
-    EXPECT_EQ(std::count(gm->missionsController->reportedActions.begin(),
-                         gm->missionsController->reportedActions.end(), MissionType::Buildings),
-              9);
+    const std::vector<MissionType> reported = MissionProbe::Reported(*gm->missionsController);
+    EXPECT_EQ(std::count(reported.begin(), reported.end(), MissionType::Buildings), 9);
     EXPECT_EQ(manager->NumberOfActiveCages(), KelCageManager::MaxNumberOfCages);
 
     // Full: the purchase is refused before anything is paid.
@@ -171,7 +170,7 @@ TEST_F(CageManagerTest, BuildingInTheBackgroundAddsTheNextCageWithoutScreensOrEv
     EXPECT_EQ(builtIds(), (std::vector<int>{1, 3, 0, 2}));
     EXPECT_EQ(built, 0);
     EXPECT_EQ(gm->uiController->lastCageScreenCage, nullptr);
-    EXPECT_EQ(gm->missionsController->reportedActions, (std::vector<MissionType>{MissionType::Buildings}));
+    EXPECT_EQ(MissionProbe::Reported(*gm->missionsController), (std::vector<MissionType>{MissionType::Buildings}));
 }
 
 TEST_F(CageManagerTest, RandomPicksComeOnlyFromQualifyingCagesAndAnswerNoneWithoutOne) {

@@ -253,9 +253,9 @@ TEST_F(RightMenuTest, ButtonsOpenTheirScreens) {
     const Case cases[] = {
         {"shelter", [m] { m->OnShelterButtonClicked(); }, Calls{"HideActiveMenu", "ShowShelterMenu"}},
         {"animals", [m] { m->OnAnimalsMenuButtonClicked(); }, Calls{"HideActiveMenu", "ShowAnimalsMenu"}},
+        {"office", [m] { m->OnOfficeButtonClicked(); }, Calls{"HideActiveMenu", "ShowOfficeMenu"}},
         // Not built yet: the current screen stays.
         {"map", [m] { m->OnMapButtonClicked(); }, Calls{"ShowMapMenu(false)"}},
-        {"office", [m] { m->OnOfficeButtonClicked(); }, Calls{"HideActiveMenu", "ShowOfficeMenu"}},
         {"shop", [m] { m->OnShopButtonClicked(); }, Calls{"ShowPremiumShop"}},
     };
     for (const Case& c : cases) {

@@ -1,3 +1,4 @@
+#include "tests/game/economy/MissionProbe.h"
 #include "game/ui/KelUITopMenu.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ class TopMenuTest : public hudtest::HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
+        setRating(50);
         canvas = object("Canvas");
         canvas->addComponent<engine::RectTransform>();
         canvas->addComponent<engine::Canvas>();
@@ -39,6 +41,13 @@ protected:
         menu->DEBUG_INDICTOR = object("Debug", root);
         menu->HapinnessEmoji = object("Emoji", root)->addComponent<engine::Image>();
         ui().topMenu = menu;
+    }
+    // Every part of the rating at `value`, so the rating is `value`.
+    void setRating(int value) {
+        KelShelterRatingController& r = *gm->ratingController;
+        r._animalsPercents = r._adoptionPercents = r._buildingsPercents = r._equipmentPercents =
+            r._decorationsPercents = value;
+        r.animalsDirty = r.adoptionsDirty = r.buildingsDirty = r.equipmentDirty = r.decorationsDirty = false;
     }
     GameObject* balanceLabel(const std::string& name, GameObject* parent, engine::TextLabel*& shown) {
         GameObject* label = object(name, parent);
@@ -74,7 +83,7 @@ TEST_F(TopMenuTest, FirstFrameShowsTheManagersValuesAndTheEmoji) {
     EXPECT_EQ(menu->HapinnessEmoji->spriteName(), "EmojiNeutral");
 
     // The emoji follows the rating every 5 s of game time, not sooner.
-    gm->ratingController->rating = 100;
+    setRating(100);
     frames(5 * 60 - 2);
     EXPECT_EQ(menu->HapinnessEmoji->spriteName(), "EmojiNeutral");
     frames(3);
@@ -156,8 +165,8 @@ TEST_F(TopMenuTest, BadgeShowsOnlyAboveZeroButAlwaysWritesTheNumber) {
 
 TEST_F(TopMenuTest, ShowWithoutForceKeepsThePartsAndWithForceRestoresAndRefreshes) {
     frames(1);
-    gm->missionsController->pendingMissions = 2;
-    gm->ratingController->rating = 100;
+    MissionProbe::SetPending(*gm->missionsController, 2);
+    setRating(100);
     menu->SetMissionsButtonActive(false);
     menu->SetLevelLabelActive(false);
     menu->Hide();
@@ -232,7 +241,7 @@ TEST_F(TopMenuTest, CatchModeShowsBalancesOnlyAndRefreshesGoldBeforeMoney) {
     EXPECT_EQ(moneyText->text(), "20");
 
     menu->SetMissionsButtonActive(false);
-    gm->missionsController->pendingMissions = 3;
+    MissionProbe::SetPending(*gm->missionsController, 3);
     menu->Show(true);
     EXPECT_FALSE(menu->MissionsButtonIsActive());
     EXPECT_EQ(menu->NumberOfPendingMissionsText->text(), "");
