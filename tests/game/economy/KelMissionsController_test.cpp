@@ -59,7 +59,9 @@ TEST(MissionDraw, BuildingsMissionsMustFitInTheCagesLeftAndSlotsHoldDifferentTyp
             for (int i : slots) {
                 const KelMission& m = pool[static_cast<std::size_t>(i)];
                 types.insert(m.type);
-                if (m.type == MissionType::Buildings) EXPECT_LE(m.amountToComplete, c.maxBuildingsAmount);
+                if (m.type == MissionType::Buildings) {
+                    EXPECT_LE(m.amountToComplete, c.maxBuildingsAmount);
+                }
             }
             EXPECT_EQ(types.size(), 4u);
         }
