@@ -122,6 +122,7 @@ void GameScenes::BuildMainScene() {
     gm->_photoModeEnabled = settings.photoModeEnabled;
     gm->_developerMenuPasswordEnabled = settings.developerMenuPasswordEnabled;
     gm->_developerMenuPassword = settings.developerMenuPassword;
+    gm->_developerMenuEnabled = settings.developerMenuEnabled;
 
     auto* db = controller<KelDatabaseController>("DatabaseController");
     db->runtimeData = &runtime;

@@ -22,6 +22,7 @@
 #include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
+#include "game/core/KelUIOptionsMenu.h"
 #include "game/core/TryCatch.h"
 #include "game/economy/KelMessageController.h"
 #include "game/economy/KelTutorialController.h"
@@ -345,7 +346,16 @@ void KelUIController::ShowNewRareAnimalScreen(KelAnimal* animal, int spriteIndex
 }
 void KelUIController::ShowAdoptionMenu(KelAnimal*, std::function<void()>) { NotBuiltYet("ShowAdoptionMenu"); }
 void KelUIController::ShowMissionsMenu() { NotBuiltYet("ShowMissionsMenu"); }
-void KelUIController::ShowOptionsMenu() { NotBuiltYet("ShowOptionsMenu"); }
+void KelUIController::ShowOptionsMenu() {
+    Record("ShowOptionsMenu");
+    if (optionsMenu) optionsMenu->ShowMenu();
+    SetActiveScreen(UIScreen::Options);
+}
+void KelUIController::HideOptionsMenu() {
+    Record("HideOptionsMenu");
+    if (optionsMenu) optionsMenu->HideMenu();
+    SetActiveScreen(lastActiveScreen);
+}
 void KelUIController::ShowShelterRatingScreen() { NotBuiltYet("ShowShelterRatingScreen"); }
 void KelUIController::ShowPremiumShop(ShopScreenType screenType) {
     ++premiumShopRequests;

@@ -214,6 +214,7 @@ public:
     void ShowAdoptionMenu(KelAnimal* animal, std::function<void()> onHide);
     void ShowMissionsMenu();
     void ShowOptionsMenu();
+    void HideOptionsMenu();
     void ShowShelterRatingScreen();
     void ShowPremiumShop(ShopScreenType screenType);
     void ShowMoneyExchangeScreen(std::uint32_t missingMoney);
