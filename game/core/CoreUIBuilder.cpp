@@ -20,6 +20,9 @@ using namespace uikit;
 
 namespace {
 
+// Texts on the light pages.
+const engine::Color kInk(0.3f, 0.2f, 0.12f, 1);
+
 // A button whose label is a fixed text rather than a localization key (the developers' page).
 BUI::UIButton* plainButton(GameObject* parent, const std::string& name, const std::string& label, Anchor a,
                            Vector2 pos, Vector2 size, std::function<void()> onClick) {
@@ -108,6 +111,7 @@ void buildDevMenu(GameObject* screen, KelUIOptionsMenu* menu) {
     GameObject* content = rect(page, "Content", kCenter, {0, 0}, {1560, 960});
     dev->DailyInfoCaptionText = text(content, "DailyInfo", "", kTopLeft, {30, -20}, {1000, 60}, 28);
     dev->OperationsInfoText = text(content, "OperationsInfo", "", kTopLeft, {30, -80}, {1000, 60}, 28);
+    for (engine::TextLabel* t : {dev->DailyInfoCaptionText, dev->OperationsInfoText}) t->setColor(kInk);
     GameObject* toggle = rect(content, "MinigamesEnabledToggle", kTopRight, {-30, -20}, {420, 70});
     image(toggle, "InputBackground", true);
     dev->MinigamesEnabledToogle = toggle->addComponent<engine::Toggle>();
@@ -144,16 +148,17 @@ void buildDevMenu(GameObject* screen, KelUIOptionsMenu* menu) {
         {"LevelUpButton", "LEVEL UP", &KelDevMenu::OnLevelUp},
         {"ChampionshipButton", "CHAMPIONSHIP TEST", &KelDevMenu::ShowChampionship},
         {"ResetSpinsButton", "RESET SPINS", &KelDevMenu::ResetSpins},
+        {"TransitionTestButton", "TEST SCENE", &KelDevMenu::OnTransitionTestClicked},
     };
     int i = 0;
     for (const Entry& e : entries) {
         const float x = -520.f + static_cast<float>(i % 3) * 520.f;
-        const float y = 220.f - static_cast<float>(i / 3) * 120.f;
+        const float y = 170.f - static_cast<float>(i / 3) * 105.f;
         const auto handler = e.handler;
-        plainButton(content, e.name, e.label, kCenter, {x, y}, {480, 100}, [dev, handler] { (dev->*handler)(); });
+        plainButton(content, e.name, e.label, kCenter, {x, y}, {480, 95}, [dev, handler] { (dev->*handler)(); });
         ++i;
     }
-    plainButton(content, "ExitButton", "EXIT", kCenter, {0, -420}, {360, 100}, [dev] { dev->OnExitButtonClicked(); });
+    plainButton(content, "ExitButton", "EXIT", kCenter, {0, -440}, {360, 80}, [dev] { dev->OnExitButtonClicked(); });
     dev->Content = content;
 
     GameObject* championship = rect(page, "ChampionshipPage", kCenter, {0, 0}, {1000, 500});
@@ -181,7 +186,7 @@ void CoreUIBuilder::Build(GameObject* uiRoot, GameObject* masterCanvas, KelUICon
     buildDevMenu(screen, menu);
     screen->setActive(false);
     ui.optionsMenu = menu;
-    BuildSceneTransition(uiRoot);
+    menu->DevMenuTab->sceneTransition = BuildSceneTransition(uiRoot);
 }
 
 SceneTransition* CoreUIBuilder::BuildSceneTransition(GameObject* uiRoot) {

@@ -7,9 +7,12 @@
 #include "engine/runtime.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_graphics.h"
+#include "engine/scene.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalFactory.h"
+#include "game/core/GameScenes.h"
 #include "game/core/KelGameManager.h"
+#include "game/core/SceneTransition.h"
 #include "game/core/KelUIOptionsMenu.h"
 #include "game/economy/KelDailyRewardsController.h"
 #include "game/ui/KelUIController.h"
@@ -152,6 +155,20 @@ void KelDevMenu::ShowChampionship() {
 }
 
 void KelDevMenu::ResetSpins() { NotAvailableYet("KelLuckySpinController.ResetSpins"); }
+
+void KelDevMenu::OnTransitionTestClicked() {
+    KelGameManager* gm = manager();
+    if (!sceneTransition || !gm || !gm->uiController) return;
+    KelUIController* ui = gm->uiController;
+    const char* scene = GameScenes::TransitionTestSceneName;
+    // As every caller of the transition: no touches on the main interface until it is over.
+    const auto touchBack = [ui] { ui->SetMainUIRaycasterEnabled(true); };
+    if (engine::SceneManager::getSceneByName(scene))
+        sceneTransition->UnloadScene(scene, nullptr, touchBack, touchBack);
+    else
+        sceneTransition->LoadScene(scene, false, nullptr, touchBack, touchBack);
+    ui->SetMainUIRaycasterEnabled(false);
+}
 
 std::string KelDevMenu::PageName() const {
     if (championshipElement && championshipElement->activeSelf()) return "championship";

@@ -13,6 +13,8 @@ class Dropdown;
 // The developers' hidden page of the options screen: shortcuts into the game's
 // systems. It opens only where the settings enable it, and then only after the
 // password (a setting) when the password is enabled.
+class SceneTransition;
+
 class KelDevMenu : public engine::Component {
 public:
     static constexpr const char* AccessedPreference = "DEVELOPER_MENU_ACCESSED";
@@ -36,6 +38,8 @@ public:
     engine::Dropdown* carLevelDropDown = nullptr;
     // The championship and jump-runner test page.
     engine::GameObject* championshipElement = nullptr;
+    // Loads and unloads the test scene, to show the covering of the additive scenes.
+    SceneTransition* sceneTransition = nullptr;
 
     // Whether the developer menu may open at all (the settings' switch).
     static bool Enabled();
@@ -64,6 +68,8 @@ public:
     void OnLevelUp();
     void ShowChampionship();
     void ResetSpins();
+    // Loads the transition test scene over the main scene, or unloads it when loaded.
+    void OnTransitionTestClicked();
 
     // Which page shows: "password", "content" or "championship".
     std::string PageName() const;
