@@ -1,5 +1,7 @@
 #include "app/ScriptRunner.h"
 
+#include "app/AdoptionInspector.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -11,6 +13,7 @@
 
 #include "app/Numbers.h"
 #include "app/Screenshot.h"
+#include "app/MinigameInspector.h"
 #include "app/UiInspector.h"
 #include "engine/input.h"
 #include "engine/localization.h"
@@ -333,17 +336,9 @@ std::string ScriptRunner::Dump() {
             animals.push_back(a);
         }
     j["animals"] = animals;
-    KelMinigameController* minigames = gm ? gm->minigameController : nullptr;
-    if (minigames && minigames->RunningMinigame() != MinigameType::Null) {
-        nlohmann::ordered_json m;
-        m["type"] = MinigameTypeName(minigames->RunningMinigame());
-        if (const auto& bowl = minigames->foodStatAndMedicineMinigames) {
-            m["progress"] = bowl->Progress();
-            m["goal"] = KelFoodAndMedicineMinigame::maxProgressValue;
-        }
-        j["minigame"] = m;
-    } else {
-        j["minigame"] = nullptr;
-    }
+    j["shelter"] = UiInspector::ShelterState();
+    j["minigame"] = MinigameInspector::Describe();
+    j["tools"] = MinigameInspector::Tools();
+    AdoptionInspector::AddTo(j);
     return j.dump();
 }

@@ -29,6 +29,7 @@
 #include "game/economy/KelLuckySpinController.h"
 #include "game/shelter/FPPInteractions.h"
 #include "game/shelter/FPPToggle.h"
+#include "game/shelter/ShelterUIBuilder.h"
 #include "game/ui/KelFadeToBlackAnimation.h"
 #include "game/ui/KelSpriteProvider.h"
 #include "game/ui/KelUIBottomMenu.h"
@@ -291,6 +292,9 @@ KelSpriteProvider& spriteProvider() {
         {"Cat", "IconCat"}, {"Dog", "IconDog"}, {"Rabbit", "IconRabbit"}, {"Other", "IconOther"},
         {"Pantera", "IconPantera"}, {"Koala", "IconKoala"}, {"Kangaroo", "IconKangaroo"}, {"Lion", "IconLion"},
         {"Crocodile", "IconCrocodile"}, {"StarFull", "StarFull"}, {"StarEmpty", "StarEmpty"},
+        {"AntiFleaBroomIcon", "AntiFleaBroomIcon"}, {"FragrantBroomIcon", "FragrantBroomIcon"},
+        {"NaturalBroomIcon", "NaturalBroomIcon"}, {"AntiAllergicBroomIcon", "AntiAllergicBroomIcon"},
+        {"WaterBroomIcon", "WaterBroomIcon"}, {"MagicBroomIcon", "MagicBroomIcon"},
     }};
     return provider;
 }
@@ -331,6 +335,7 @@ void MainUIBuilder::Build(KelGameManager& gm) {
         AnimalsUIBuilder::BuildCanvas(c, n, *ui);
         CareUIBuilder::BuildCanvas(c, n, *ui);
         EconomyUIBuilder::BuildCanvas(c, n, *ui);
+        ShelterUIBuilder::BuildCanvas(c, n, *ui);
     }
     auto* masterCanvas = master->addComponent<BUI::UIMasterCanvas>();
     masterCanvas->SetAudioSource(master->addComponent<engine::AudioSource>());

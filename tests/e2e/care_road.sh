@@ -31,7 +31,7 @@ running="$(printf '%s\n' "$out" | sed -n 2p)"
 after="$(printf '%s\n' "$out" | sed -n 3p)"
 mittens "$before" | grep -q '"food":50' || fail "Mittens does not start at food 50: $(mittens "$before")"
 mittens "$before" | grep -q '"needs":\["Food"' || fail "Mittens is not hungry"
-printf '%s' "$running" | grep -q '"minigame":{"type":"Food","progress":100,"goal":100}' || fail "the bowl did not fill"
+printf '%s' "$running" | grep -q '"minigame":{"type":"Food","progress":100,"goal":100,"phase":"CanFinish"}' || fail "the bowl did not fill"
 coins_before="$(field "$before" goldCoins)"
 [ "$(field "$after" goldCoins)" -eq $((coins_before + 6)) ] || fail "the doubled reward did not pay 6 coins"
 expect_field "$after" careActionsCompleted 1
