@@ -69,6 +69,14 @@ TEST_F(OptionsMenuTest, OpensOnTheOptionsPageWithCurrentLabels) {
     EXPECT_EQ(ui().ActiveScreen(), UIScreen::ShelterMenu);
 }
 
+TEST_F(OptionsMenuTest, BackKeyPressesTheCloseButton) {
+    open();
+    ui().OnBackKey();
+    frames(30);  // the button's squeeze
+    EXPECT_FALSE(menu().IsShown());
+    EXPECT_EQ(ui().ActiveScreen(), UIScreen::ShelterMenu);
+}
+
 TEST_F(OptionsMenuTest, LanguageWaitsForTheCloseButtonMusicSavesItself) {
     open();
     menu().OnLanguageOptionChanged(1);
