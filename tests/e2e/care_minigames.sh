@@ -28,8 +28,8 @@ finish() { printf 'dump\ntap FinishButton\nwait 1\ntap Panel/OkButton\nwait 1\nd
 # prints the dump after the reward.
 play_finish() {
   local lines; lines="$(play "$1"$'\n'"$(finish)")"
-  printf '%s\n' "$lines" | tail -n2 | head -n1 | grep -q "$2" \
-    || fail "$3: $(printf '%s\n' "$lines" | tail -n2 | head -n1 | grep -o '"minigame":{[^}]*}')"
+  printf '%s\n' "$lines" | tail -n2 | sed -n 1p | has "$2" \
+    || fail "$3: $(printf '%s\n' "$lines" | tail -n2 | sed -n 1p | grep -o '"minigame":{[^}]*}')"
   printf '%s\n' "$lines" | tail -n1
 }
 # Runs a script on the save; prints the dump lines.
@@ -41,13 +41,13 @@ probe() {
     | grep -o '"minigame":{.*' | sed 's/,"tools":.*//' || fail "probe failed: $(tail -3 "$WORK/err")"
 }
 # The first point of a field of the probe: "x y".
-point() { printf '%s' "$1" | grep -o "\"$2\":\[[-0-9]*,[-0-9]*\]" | head -n1 | grep -o '[-0-9]*,[-0-9]*' | tr , ' '; }
+point() { printf '%s' "$1" | grep -o "\"$2\":\[[-0-9]*,[-0-9]*\]" | sed -n 1p | grep -o '[-0-9]*,[-0-9]*' | tr , ' '; }
 # Every point of a list field: "x y" lines.
 points() { printf '%s' "$1" | sed -n "s/.*\"$2\":\[\(\[[^\"]*\]\)\].*/\1/p" | grep -o '\[[-0-9]*,[-0-9]*\]' | tr -d '[]' | tr , ' '; }
 rex() { printf '%s' "$1" | grep -o '"id":"1","name":"Rex"[^}]*}'; }
 done_action() {  # the dump after an action: the care action counted and its need closed
   local out="$1" need="$2" count="$3"
-  rex "$out" | grep -q "\"$need\"" && fail "the $need need is still open: $(rex "$out")"
+  rex "$out" | has "\"$need\"" && fail "the $need need is still open: $(rex "$out")"
   actions=$((actions + 1))
   [ "$count" = "$actions" ] || fail "expected $count actions"
 }
@@ -80,7 +80,7 @@ m="$(probe "$s")"; wound="$(point "$m" wound)"; [ -n "$wound" ] || fail "no woun
 s="$s"$'\n'"touch $wound began"$'\nwait 2\n'"touch $wound ended"$'\nframes 1'
 out="$(play_finish "$s" '"progress":50,"goal":50,"phase":"CanFinish","stage":"bandAid"' "the band-aid did not land")"
 done_action "$out" Bandage 3
-rex "$out" | grep -q '"woundLevel":0' || fail "the wound is still there: $(rex "$out")"
+rex "$out" | has '"woundLevel":0' || fail "the wound is still there: $(rex "$out")"
 
 # ---- Food ----
 for item in Food Water Snack; do
@@ -104,7 +104,7 @@ m="$(probe "$s")"; aim="$(point "$m" hoseTarget)"; [ -n "$aim" ] || fail "no hos
 s="$s"$'\n'"touch $aim began"$'\nframes 30\n'"touch $aim ended"$'\nframes 1'
 for round in 1 2 3; do
   m="$(probe "$s"$'\nwait 0.5')"
-  printf '%s' "$m" | grep -q '"phase":"CanFinish"' && break
+  printf '%s' "$m" | has '"phase":"CanFinish"' && break
   mapfile -t dirt < <(points "$m" dirt)
   for ((i = 0; i < ${#dirt[@]}; i += 2)); do
     j=$((i + 1 < ${#dirt[@]} ? i + 1 : i)); s="$s"$'\n'"drag ${dirt[i]} ${dirt[j]} 0.6"
@@ -113,7 +113,7 @@ done
 s="$s"$'\nwait 0.5'
 out="$(play_finish "$s" '"type":"Wash","progress":100,"goal":100,"phase":"CanFinish","painted":' "the coat is not washed")"
 done_action "$out" Wash 8
-rex "$out" | grep -q '"washDirt":0,"cleanDirt":0' || fail "the dirt is still on: $(rex "$out")"
+rex "$out" | has '"washDirt":0,"cleanDirt":0' || fail "the dirt is still on: $(rex "$out")"
 
 # ---- Fun ----
 s="$(open_need Fun)"$'\ntap FunActions/WalkButton\nwait 1'
@@ -127,9 +127,9 @@ out="$(play_finish "$s" '"type":"Pet","progress":100' "not petted enough")"; don
 
 # The ball: the tennis ball is bought in the carousel (120 money), then the select button starts with it.
 s="$(open_need Fun)"$'\ntap FunActions/BallButton\nwait 1\ntap RightButton\nwait 0.6\ntap SelectButton\nwait 0.6\ndump\ntap SelectButton\nwait 1.5'
-bought="$(play "$s"$'\nquit' | head -n1)"
+bought="$(play "$s"$'\nquit' | sed -n 1p)"
 [ "$(field "$bought" money)" -eq $((money0 - 15 - 2 - 1 - 3 - 120 + 250 * 2)) ] || fail "the tennis ball did not cost 120: $bought"
-printf '%s' "$bought" | grep -q '"toys":{"default":"BallBasic","unlocked":\["BallBasic","BallTennis"\]}' \
+printf '%s' "$bought" | has '"toys":{"default":"BallBasic","unlocked":\["BallBasic","BallTennis"\]}' \
   || fail "the tennis ball is not unlocked: $bought"
 # That run stopped in the ball game: the purchase and the choice were saved, so the carousel now
 # opens on the tennis ball. Now the throws.
@@ -150,6 +150,6 @@ done
 # Three gold coins for each of the eleven actions (the medicine and food items were the normal ones), paid once.
 [ "$(field "$again" goldCoins)" -eq $((coins0 + 11 * 3)) ] || fail "the rewards were not paid once each: $(field "$again" goldCoins)"
 expect_field "$again" level 3
-printf '%s' "$again" | grep -q '"toys":{"default":"BallTennis","unlocked":\["BallBasic","BallTennis"\]}' \
+printf '%s' "$again" | has '"toys":{"default":"BallTennis","unlocked":\["BallBasic","BallTennis"\]}' \
   || fail "the tennis ball is not kept unlocked and chosen: $again"
 echo "care_minigames passed"

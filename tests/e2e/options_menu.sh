@@ -23,15 +23,15 @@ taps() { for _ in $(seq "$1"); do echo "tap OptionsTab/VersionNumber"; done; }
 out="$("$LORVALE" --data-dir "$D" --script "$WORK/shipped.script" 2>"$WORK/err")" || fail "script failed: $(cat "$WORK/err")"
 line() { printf '%s\n' "$out" | sed -n "${1}p"; }
 expect_field "$(line 1)" activeScreen Options
-line 1 | grep -q '"options":{"page":"options","language":"English","quality":"High","music":"Music: on","sfx":"Sounds: on","version":"V0.1.0"' \
+line 1 | has '"options":{"page":"options","language":"English","quality":"High","music":"Music: on","sfx":"Sounds: on","version":"V0.1.0"' \
   || fail "the options page labels are wrong: $(line 1)"
 expect_field "$(line 2)" language German
-line 2 | grep -q '"music":"Musik: aus"' || fail "the music switch or its label did not change: $(line 2)"
-line 2 | grep -q '"saveRequired":true' || fail "the language change is not marked for the close: $(line 2)"
+line 2 | has '"music":"Musik: aus"' || fail "the music switch or its label did not change: $(line 2)"
+line 2 | has '"saveRequired":true' || fail "the language change is not marked for the close: $(line 2)"
 expect_field "$(line 3)" activeScreen ShelterMenu
 expect_field "$(line 3)" options null
-line 4 | grep -q '"versionTaps":20' || fail "the taps were not counted: $(line 4)"
-line 4 | grep -q '"devMenu":null' || fail "the shipped settings opened the developer menu: $(line 4)"
+line 4 | has '"versionTaps":20' || fail "the taps were not counted: $(line 4)"
+line 4 | has '"devMenu":null' || fail "the shipped settings opened the developer menu: $(line 4)"
 
 # The language and the music switch were saved.
 printf 'dump\n' > "$WORK/again.script"
@@ -56,15 +56,15 @@ grep -q '"developerMenuEnabled": true' "$R/GameSettings.json" || fail "the test 
   echo "tap ResetConfirmationTab/ConfirmButton"; echo "wait 0.6"; echo "dump"
 } > "$WORK/dev.script"
 out="$("$LORVALE" --data-dir "$D" --resources "$R" --script "$WORK/dev.script" 2>"$WORK/err")" || fail "developer script failed: $(cat "$WORK/err")"
-line 1 | grep -q '"devMenu":null' || fail "19 taps opened the developer menu: $(line 1)"
-line 2 | grep -q '"devMenu":{"page":"password"' || fail "the 20th tap did not open the password page: $(line 2)"
-line 3 | grep -q '"devMenu":{"page":"password"' || fail "a wrong password passed: $(line 3)"
-if printf '%s\n' "$out" "$(cat "$WORK/err")" | grep -q 'e2e-open-sesame\|wrong-guess'; then fail "a password was shown or logged"; fi
-line 4 | grep -q '"devMenu":{"page":"content"' || fail "the password did not open the page: $(line 4)"
+line 1 | has '"devMenu":null' || fail "19 taps opened the developer menu: $(line 1)"
+line 2 | has '"devMenu":{"page":"password"' || fail "the 20th tap did not open the password page: $(line 2)"
+line 3 | has '"devMenu":{"page":"password"' || fail "a wrong password passed: $(line 3)"
+if printf '%s\n' "$out" "$(cat "$WORK/err")" | has 'e2e-open-sesame\|wrong-guess'; then fail "a password was shown or logged"; fi
+line 4 | has '"devMenu":{"page":"content"' || fail "the password did not open the page: $(line 4)"
 expect_field "$(line 4)" money 500
 expect_field "$(line 5)" money 5500
 expect_field "$(line 5)" level 2
-line 6 | grep -q '"page":"reset"' || fail "the reset confirmation is not shown: $(line 6)"
+line 6 | has '"page":"reset"' || fail "the reset confirmation is not shown: $(line 6)"
 last="$(line 7)"
 expect_field "$last" activeScreen ShelterMenu
 expect_field "$last" options null
@@ -72,7 +72,7 @@ expect_field "$last" level 1
 expect_field "$last" money 500
 expect_field "$last" goldCoins 25
 expect_field "$last" language German
-printf '%s' "$last" | grep -q '"animals":\[{"id":"1",.*{"id":"3",' || fail "the starting animals are not back: $last"
+printf '%s' "$last" | has '"animals":\[{"id":"1",.*{"id":"3",' || fail "the starting animals are not back: $last"
 grep -q '"com.lorvale.removead"' "$D/preferences.json" || fail "the reset deleted the purchase flag"
 if grep -q '"TutorialOpenFPP"' "$D/preferences.json"; then fail "the reset kept the first-person tutorial state"; fi
 echo "options_menu passed"
