@@ -33,11 +33,14 @@
 #include "game/care/KelMinigameController.h"
 #include "game/shelter/KelCage.h"
 #include "game/shelter/KelCageManager.h"
+#include "game/core/KelDevMenu.h"
 #include "game/core/KelLanguageController.h"
 #include "game/economy/KelAchievementsController.h"
 #include "game/economy/KelMissionsController.h"
 #include "game/economy/KelShelterRatingController.h"
 #include "game/economy/KelStatsController.h"
+#include "game/core/KelUIOptionsMenu.h"
+#include "engine/ui_graphics.h"
 #include "game/services/KelAdsController.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/UICanvas.h"
@@ -166,6 +169,38 @@ void DumpProgress(nlohmann::ordered_json& j, KelGameManager* gm) {
     } else {
         j["statistics"] = nullptr;
     }
+}
+
+// The options screen while it is shown (null when closed): its labels, and the
+// developer page's state while that page is open.
+nlohmann::ordered_json OptionsDump(const KelUIOptionsMenu* menu) {
+    if (!menu || !menu->gameObject().activeInHierarchy()) return nullptr;
+    const auto label = [](const engine::GameObject* button) {
+        const auto* t = button ? button->getComponentInChildren<engine::TextLabel>(true) : nullptr;
+        return t ? t->text() : std::string();
+    };
+    nlohmann::ordered_json o;
+    o["page"] = menu->ResetConfirmationTab && menu->ResetConfirmationTab->activeSelf() ? "reset" : "options";
+    o["language"] = menu->LanguageSelectedOption ? menu->LanguageSelectedOption->text() : "";
+    o["quality"] = menu->QualitySelectedOption ? menu->QualitySelectedOption->text() : "";
+    o["music"] = label(menu->MusicButton);
+    o["sfx"] = label(menu->SFXButton);
+    o["version"] = menu->VersionNumberText ? menu->VersionNumberText->text() : "";
+    o["versionTaps"] = menu->devMenuTapCounter;
+    o["saveRequired"] = menu->saveRequired;
+    const KelDevMenu* dev = menu->DevMenuTab;
+    if (dev && dev->gameObject().activeSelf()) {
+        nlohmann::ordered_json d;
+        d["page"] = dev->PageName();
+        d["dailyInfo"] = dev->DailyInfoCaptionText ? dev->DailyInfoCaptionText->text() : "";
+        d["operationInfo"] = dev->OperationsInfoText ? dev->OperationsInfoText->text() : "";
+        d["minigamesDebug"] = dev->MinigamesEnabledToogle && dev->MinigamesEnabledToogle->isOn();
+        d["animalTypes"] = dev->AnimalTypeDropdown ? dev->AnimalTypeDropdown->options().size() : 0;
+        o["devMenu"] = d;
+    } else {
+        o["devMenu"] = nullptr;
+    }
+    return o;
 }
 
 }  // namespace
@@ -335,6 +370,7 @@ std::string ScriptRunner::Dump() {
         for (BUI::UICanvas* c : ui->masterCanvas->FindVisibleCanvases()) canvases.push_back(c->CanvasName());
     j["canvases"] = canvases;
     j["elements"] = UiInspector::VisibleElements();
+    j["options"] = OptionsDump(ui ? ui->optionsMenu : nullptr);
     nlohmann::ordered_json cages = nlohmann::ordered_json::array();
     if (gm && gm->cageManager)
         for (KelCage* cage : gm->cageManager->AllCages()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 
 // Animal species.
 enum class Species {
@@ -13,4 +14,18 @@ enum class Species {
     Atypical = 8,
     Lion = 9,
     SpecialOther = 10,
+};
+
+namespace ItNamespace {
+template <class E>
+struct EnumNames;
+}
+// The names `It::ParseEnum` reads.
+template <>
+struct ItNamespace::EnumNames<Species> {
+    static constexpr std::pair<Species, const char*> values[] = {
+        {Species::Cat, "Cat"},         {Species::Dog, "Dog"},         {Species::Rabbit, "Rabbit"},
+        {Species::Other, "Other"},     {Species::Unknown, "Unknown"}, {Species::Australian, "Australian"},
+        {Species::WildCat, "WildCat"}, {Species::Kangaroo, "Kangaroo"}, {Species::Atypical, "Atypical"},
+        {Species::Lion, "Lion"},       {Species::SpecialOther, "SpecialOther"}};
 };

@@ -79,6 +79,8 @@ using engine::GameObject;
 void GameScenes::Register() {
     engine::SceneManager::registerScene(BootSceneIndex, BootSceneName, [](engine::Scene&) { BuildBootScene(); });
     engine::SceneManager::registerScene(MainSceneIndex, MainSceneName, [](engine::Scene&) { BuildMainScene(); });
+    engine::SceneManager::registerScene(TransitionTestSceneIndex, TransitionTestSceneName,
+                                        [](engine::Scene&) { GameObject::create("TransitionTestMarker"); });
     if (engine::ProjectContext::installerCount() == 0)
         engine::ProjectContext::registerInstaller(std::make_shared<RuntimeDataboxInstaller>(&GameDataboxes::Runtime()));
 }
@@ -123,6 +125,7 @@ void GameScenes::BuildMainScene() {
     gm->_photoModeEnabled = settings.photoModeEnabled;
     gm->_developerMenuPasswordEnabled = settings.developerMenuPasswordEnabled;
     gm->_developerMenuPassword = settings.developerMenuPassword;
+    gm->_developerMenuEnabled = settings.developerMenuEnabled;
 
     auto* db = controller<KelDatabaseController>("DatabaseController");
     db->runtimeData = &runtime;

@@ -7,6 +7,9 @@ public:
     static constexpr int MainSceneIndex = 1;
     static constexpr const char* BootSceneName = "KelBoot";
     static constexpr const char* MainSceneName = "KelMain";
+    // A small scene loaded over the main one to show the transition's covering.
+    static constexpr int TransitionTestSceneIndex = 2;
+    static constexpr const char* TransitionTestSceneName = "KelTransitionTest";
 
     // Registers the scenes and the project-wide installer (once per process or after a reset).
     static void Register();

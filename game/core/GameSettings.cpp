@@ -22,6 +22,9 @@ GameSettings GameSettings::Load() {
         s.photoModeEnabled = j.value("photoModeEnabled", s.photoModeEnabled);
         s.developerMenuPasswordEnabled = j.value("developerMenuPasswordEnabled", s.developerMenuPasswordEnabled);
         s.developerMenuPassword = j.value("developerMenuPassword", s.developerMenuPassword);
+        s.developerMenuEnabled = j.value("developerMenuEnabled", s.developerMenuEnabled);
+        s.privacyPolicyUrl = j.value("privacyPolicyUrl", s.privacyPolicyUrl);
+        s.appVersion = j.value("appVersion", s.appVersion);
         s.renameCheatWord = j.value("renameCheatWord", s.renameCheatWord);
         s.initialDatabaseResource = j.value("initialDatabaseResource", s.initialDatabaseResource);
     } catch (const std::exception& e) {

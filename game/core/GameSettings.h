@@ -12,6 +12,12 @@ struct GameSettings {
     bool photoModeEnabled = true;
     bool developerMenuPasswordEnabled = true;
     std::string developerMenuPassword;
+    // Whether the developer menu can be opened at all (off in the player's build).
+    bool developerMenuEnabled = false;
+    // The maker's privacy-policy page, opened from the options screen.
+    std::string privacyPolicyUrl;
+    // The version the options screen shows.
+    std::string appVersion = "0.0.0";
     std::string initialDatabaseResource = "InitialDatabase";
     // Typed into the rename box and cancelled, grants gold coins and money (exact match; empty: never).
     std::string renameCheatWord;

@@ -70,6 +70,7 @@ std::uint32_t KelGameManager::HireHelpEnabledCost() { return instance->_hireHelp
 bool KelGameManager::PhotoModeEnabled() { return instance->_photoModeEnabled; }
 bool KelGameManager::DeveloperMenuPasswordEnabled() { return instance->_developerMenuPasswordEnabled; }
 std::string KelGameManager::DeveloperMenuPassword() { return instance->_developerMenuPassword; }
+bool KelGameManager::DeveloperMenuEnabled() { return instance && instance->_developerMenuEnabled; }
 
 void KelGameManager::SetDebugModeEnebledStatus() {
     DEBUG_MODE = DebugModeEnabled;

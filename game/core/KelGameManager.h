@@ -118,6 +118,8 @@ public:
     bool _photoModeEnabled = true;
     bool _developerMenuPasswordEnabled = true;
     std::string _developerMenuPassword;
+    // Whether the developer menu may open at all; off in the player's build.
+    bool _developerMenuEnabled = false;
 
     float timer = 0;
     float cleanTime = 10;
@@ -127,6 +129,7 @@ public:
     static bool PhotoModeEnabled();
     static bool DeveloperMenuPasswordEnabled();
     static std::string DeveloperMenuPassword();
+    static bool DeveloperMenuEnabled();
 
     void SetDebugModeEnebledStatus();
     void SwitchDebugMode();

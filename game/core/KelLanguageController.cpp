@@ -1,6 +1,7 @@
 #include "game/core/KelLanguageController.h"
 
 #include "engine/localization.h"
+#include "engine/log.h"
 #include "game/core/KelLanguageControllerDatabaseLinking.h"
 
 KelLanguageController::KelLanguageController()
@@ -39,12 +40,16 @@ void KelLanguageController::awake() {
 
 void KelLanguageController::SetLocalization(const std::string& language) {
     if (language.empty()) return;
-    engine::Localization::setCurrentLanguage(language);
+    // A name the game does not offer reaches neither the table nor the save.
+    int index = -1;
     for (std::size_t i = 0; i < availableLanguages.size(); ++i)
-        if (availableLanguages[i].localizationManagerName == language) {
-            selectedLanguage = static_cast<int>(i);
-            break;
-        }
+        if (availableLanguages[i].localizationManagerName == language) index = static_cast<int>(i);
+    if (index < 0) {
+        engine::Log::warning("Unknown language refused: " + language);
+        return;
+    }
+    engine::Localization::setCurrentLanguage(language);
+    selectedLanguage = index;
     if (databaseLink) databaseLink->SaveValuesToDatabase(language);
 }
 

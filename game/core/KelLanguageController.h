@@ -19,7 +19,8 @@ public:
 
     KelLanguageController();
 
-    // Makes `language` current and saves it; an empty (absent) name is ignored.
+    // Makes `language` current and saves it; an empty (absent) name is ignored, a name
+    // outside the offered languages is refused (logged).
     void SetLocalization(const std::string& language);
     // Steps through the languages, wrapping; applies and returns the native name.
     std::string CycleLocalization(int step);

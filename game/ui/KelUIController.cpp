@@ -23,6 +23,7 @@
 #include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
+#include "game/core/KelUIOptionsMenu.h"
 #include "game/core/TryCatch.h"
 #include "game/economy/KelMessageController.h"
 #include "game/economy/KelUIMissionsScreen.h"
@@ -407,7 +408,16 @@ void KelUIController::HideMissionsMenu() {
         SetActiveScreen(lastActiveScreen);
     });
 }
-void KelUIController::ShowOptionsMenu() { NotBuiltYet("ShowOptionsMenu"); }
+void KelUIController::ShowOptionsMenu() {
+    Record("ShowOptionsMenu");
+    if (optionsMenu) optionsMenu->ShowMenu();
+    SetActiveScreen(UIScreen::Options);
+}
+void KelUIController::HideOptionsMenu() {
+    Record("HideOptionsMenu");
+    if (optionsMenu) optionsMenu->HideMenu();
+    SetActiveScreen(lastActiveScreen);
+}
 void KelUIController::ShowShelterRatingScreen() {
     Record("ShowShelterRatingScreen");
     if (_activeScreen == UIScreen::ShelterRating) return;

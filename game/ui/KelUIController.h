@@ -266,6 +266,7 @@ public:
     void ShowMissionsMenu();
     void HideMissionsMenu();
     void ShowOptionsMenu();
+    void HideOptionsMenu();
     void ShowShelterRatingScreen();
     void ShowPremiumShop(ShopScreenType screenType);
     void ShowMoneyExchangeScreen(std::uint32_t missingMoney);

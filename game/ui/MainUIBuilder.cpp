@@ -25,7 +25,7 @@
 #include "game/care/CareUIBuilder.h"
 #include "game/economy/EconomyUIBuilder.h"
 #include "game/core/KelGameManager.h"
-#include "game/core/KelUIOptionsMenu.h"
+#include "game/core/CoreUIBuilder.h"
 #include "game/economy/KelLuckySpinController.h"
 #include "game/shelter/FPPInteractions.h"
 #include "game/shelter/FPPToggle.h"
@@ -363,8 +363,7 @@ void MainUIBuilder::Build(KelGameManager& gm) {
     overlay->addComponent<KelUISaveFailedNotice>()->Notice = saveNotice;
     CareUIBuilder::BuildOverlay(overlay, *ui);
 
-    GameObject* options = GameObject::create("OptionsMenu", root);
-    ui->optionsMenu = options->addComponent<KelUIOptionsMenu>();
+    CoreUIBuilder::Build(root, master, *ui);
     ui->FPP = GameObject::create("FPPToggle", root)->addComponent<FPPToggle>();
     if (ui->animalDetailsMenu) ui->animalDetailsMenu->FPP = ui->FPP;
     auto* fppInteractions = GameObject::create("FPPInteractions", root)->addComponent<FPPInteractions>();

@@ -84,16 +84,19 @@ TEST_F(SettingsTest, SavedLanguageOverridesTheDeviceAndIsWrittenWithoutASaveRequ
     EXPECT_EQ(language().selectedLanguage, 1);
 }
 
-TEST_F(SettingsTest, SetLocalizationIgnoresEmptyAndSavesUnknownNames) {
+TEST_F(SettingsTest, SetLocalizationIgnoresEmptyAndRefusesUnknownNames) {
     startMainScene();
     language().SetLocalization("Polish");
     language().SetLocalization("");
     EXPECT_EQ(engine::Localization::currentLanguage(), "Polish");
     EXPECT_EQ(savedLanguage(), "Polish");
+    engine::LogCapture log;
     language().SetLocalization("Klingon");
-    EXPECT_EQ(engine::Localization::currentLanguage(), "Klingon");
+    language().SetLocalization("polish");  // names are compared exactly
+    EXPECT_EQ(engine::Localization::currentLanguage(), "Polish");
     EXPECT_EQ(language().selectedLanguage, 2) << "unchanged";
-    EXPECT_EQ(savedLanguage(), "Klingon");
+    EXPECT_EQ(savedLanguage(), "Polish");
+    EXPECT_TRUE(log.contains("Unknown language refused: Klingon", engine::LogLevel::Warning));
 }
 
 TEST_F(SettingsTest, CyclingLanguagesWrapsBothWays) {

@@ -1,0 +1,38 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/animals/Species.h"
+
+// Imports the authored animal table (a comma-separated spreadsheet): the header
+// row and one record per animal row, filled by column position.
+class KelCSVAnimalDataParser {
+public:
+    // One animal row, in column order.
+    struct CsvAnimalData {
+        std::string Id;
+        Species species = Species::Cat;
+        float MapProbability = 0;
+        int LostAnimalLifetimeMin = 0;
+        int LostAnimalLifetimeMax = 0;
+        int LostAnimalPosterCoinsMin = 0;
+        int LostAnimalPosterCoinsMax = 0;
+        int LostAnimalPosterMoneyMin = 0;
+        int LostAnimalPosterMoneyMax = 0;
+        std::vector<std::string> Snacks;
+        std::vector<std::string> FavoriteSnacks;
+        bool operator==(const CsvAnimalData&) const = default;
+    };
+    static constexpr int ColumnCount = 11;
+
+    // The spreadsheet file; empty: nothing to import.
+    std::filesystem::path CsvFile;
+    std::vector<std::string> Columns;
+    std::vector<CsvAnimalData> AnimalDataList;
+
+    // Replaces Columns and AnimalDataList with what the file holds. A cell that does not
+    // parse as its column's number or species stops the import (std::invalid_argument or
+    // std::out_of_range naming the row and column); the rows read before it stay.
+    void LoadFromCsv();
+};

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/material.h"
+#include "engine/object.h"
+
+// An authoring helper: makes one material look like another.
+class KelTestMaterialChange : public engine::Component {
+public:
+    engine::MaterialPtr targetMaterial;
+    engine::MaterialPtr referenceMaterial;
+
+    // Copies every property of the reference into the target; the target keeps its name.
+    void ChangeTargetMaterialToLookLikeReference();
+};
