@@ -13,6 +13,8 @@ struct GameSettings {
     bool developerMenuPasswordEnabled = true;
     std::string developerMenuPassword;
     std::string initialDatabaseResource = "InitialDatabase";
+    // Key of the game at the install-attribution service (32 upper-case letters and digits).
+    std::string attributionApiKey;
     // Typed into the rename box and cancelled, grants gold coins and money (exact match; empty: never).
     std::string renameCheatWord;
 
