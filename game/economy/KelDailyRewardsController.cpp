@@ -44,7 +44,8 @@ void KelDailyRewardsController::LoadCalendar() {
     }
     try {
         rewards.clear();
-        for (const auto& j : nlohmann::json::parse(*text).at("rewards"))
+        const auto doc = nlohmann::json::parse(*text);
+        for (const auto& j : doc.at("rewards"))
             rewards.push_back({rewardTypeNamed(j.at("type").get<std::string>()), j.value("amount", 0),
                                j.value("key", ""), j.value("spriteIndex", 0)});
     } catch (const std::exception& e) {

@@ -23,7 +23,8 @@ E enumValue(const nlohmann::json& j, const char* name, std::initializer_list<con
 bool KelLuckySpinFactory::LoadItems(const std::string& text) {
     Items.clear();
     try {
-        for (const auto& j : nlohmann::json::parse(text).at("items")) {
+        const auto doc = nlohmann::json::parse(text);
+        for (const auto& j : doc.at("items")) {
             KelLuckySpinItem item;
             item.Id = j.at("id").get<std::string>();
             item.Type = enumValue<KelLuckySpinItemType>(j, "type", {"None", "Upgrade", "Animal", "Money", "Gold"});

@@ -33,7 +33,8 @@ void KelLocalStore::LoadCatalogue() {
         return;
     }
     try {
-        for (const auto& p : nlohmann::json::parse(*text).at("products"))
+        const auto doc = nlohmann::json::parse(*text);
+        for (const auto& p : doc.at("products"))
             products.push_back({p.at("id").get<std::string>(), p.value("title", ""), p.value("price", ""),
                                 p.value("amount", 0.0)});
     } catch (const std::exception& e) {
