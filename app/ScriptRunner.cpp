@@ -66,12 +66,12 @@ void dumpEconomy(nlohmann::ordered_json& j, KelGameManager* gm) {
             o["secondsToReset"] = available ? 0 : std::max(0L, std::lround(seconds));
             return o;
         };
-        shop["freeMoney"] = offer(s->HasFreeMoney(), s->SecondsToNextFreeMoneyReset());
-        shop["freeGold"] = offer(s->HasFreeCoins(), s->SecondsToNextFreeCoinsReset());
         shop["adsRemoved"] = !KelAdsController::InterstitialAdsActive;
         shop["cv"] = s->CV();
+        shop["storePending"] = KelLocalStore::instance().PendingPurchases().size();
+        shop["freeMoney"] = offer(s->HasFreeMoney(), s->SecondsToNextFreeMoneyReset());
+        shop["freeGold"] = offer(s->HasFreeCoins(), s->SecondsToNextFreeCoinsReset());
     }
-    shop["storePending"] = KelLocalStore::instance().PendingPurchases().size();
     j["shop"] = shop;
     nlohmann::ordered_json spin;
     if (KelLuckySpinController* l = gm ? gm->luckySpinController : nullptr) {
