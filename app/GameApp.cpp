@@ -156,6 +156,10 @@ int GameApp::Run(const Options& options, std::istream& in, std::ostream& out, st
             driver.runSeconds(options.seconds.value_or(5.0));
         out << ScriptRunner::Dump() << std::endl;
     }
+    // A save that could not be read stops the game: it must not run on without it.
+    if (KelGameManager* gm = KelGameManager::instance.get();
+        code == 0 && gm && gm->databaseController && gm->databaseController->LoadFailed())
+        code = 1;
     shutdown();
     window.reset();
     return code;

@@ -1,5 +1,7 @@
 #include "app/ScriptRunner.h"
 
+#include "app/AdoptionInspector.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -368,6 +370,7 @@ std::string ScriptRunner::Dump() {
             animals.push_back(a);
         }
     j["animals"] = animals;
+    j["shelter"] = UiInspector::ShelterState();
     KelMinigameController* minigames = gm ? gm->minigameController : nullptr;
     if (minigames && minigames->RunningMinigame() != MinigameType::Null) {
         nlohmann::ordered_json m;
@@ -380,6 +383,7 @@ std::string ScriptRunner::Dump() {
     } else {
         j["minigame"] = nullptr;
     }
+    AdoptionInspector::AddTo(j);
     dumpEconomy(j, gm);
     return j.dump();
 }

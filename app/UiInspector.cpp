@@ -1,5 +1,6 @@
 #include "app/UiInspector.h"
 
+#include <cmath>
 #include <sstream>
 #include <vector>
 
@@ -11,6 +12,15 @@
 #include "engine/ui_controls.h"
 #include "engine/ui_graphics.h"
 #include "game/ui/LocalizedTMPText.h"
+#include "engine/camera.h"
+#include "game/animals/KelAnimalController.h"
+#include "game/core/KelCameraController.h"
+#include "game/core/KelGameManager.h"
+#include "game/shelter/KelAnimalPenCustomisationController.h"
+#include "game/shelter/KelBuildingController.h"
+#include "game/shelter/KelCage.h"
+#include "game/shelter/KelCageCustomisationController.h"
+#include "game/shelter/KelDecorationItem.h"
 
 namespace {
 
@@ -135,4 +145,83 @@ engine::InputField* UiInspector::TextField(std::string& why) {
         for (engine::InputField* field : shown) why.append(" ").append(field->gameObject().path());
     }
     return nullptr;
+}
+
+// ---- the shelter's buildings and upgrade slots ----
+
+namespace {
+
+nlohmann::ordered_json slotJson(const KelCustomisationSlot& slot, int index, engine::Camera* camera) {
+    nlohmann::ordered_json s;
+    s["slot"] = index;
+    s["name"] = slot.Name();
+    const KelCustomisationOption* option = slot.GetEnabledOption();
+    s["option"] = option ? nlohmann::ordered_json(option->NameKey) : nlohmann::ordered_json(nullptr);
+    s["touch"] = nullptr;
+    if (camera && slot.SlotReference && camera->isActiveAndEnabled() && slot.SlotReference->activeInHierarchy()) {
+        const engine::Vector3 p = camera->worldToScreenPoint(slot.SlotReference->transform().position() +
+                                                             engine::Vector3{0, 0.5f, 0});
+        if (p.z > 0 && p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(camera->pixelWidth()) &&
+            p.y < static_cast<float>(camera->pixelHeight()))
+            s["touch"] = {std::round(p.x), std::round(p.y)};
+    }
+    return s;
+}
+
+}  // namespace
+
+nlohmann::ordered_json UiInspector::ShelterState() {
+    nlohmann::ordered_json out;
+    KelGameManager* gm = KelGameManager::instance.get();
+    KelBuildingController* b = gm ? gm->buildingController : nullptr;
+    nlohmann::ordered_json items = nlohmann::ordered_json::array();
+    nlohmann::ordered_json applied = nlohmann::ordered_json::object();
+    if (b) {
+        for (const KelBuildMenuItem* item : b->BuildMenuItems) {
+            nlohmann::ordered_json i;
+            i["id"] = item->Id;
+            i["owned"] = item->OwnedAmount;
+            i["amount"] = item->AmountToPurchase;
+            i["active"] = item->Active();
+            i["cost"] = item->Cost();
+            i["currency"] = item->Currency == Currency::GoldCoins ? "GoldCoins" : "Money";
+            i["bonus"] = item->Bonus();
+            items.push_back(i);
+        }
+        for (const auto& d : b->decorationMenuItems)
+            if (d->OwnedAmount >= d->AmountToPurchase) applied[DecorationCategoryName(d->_decorationCategory)] = d->Id;
+    }
+    out["items"] = items;
+    out["decorations"] = applied;
+    out["buildBadge"] = b && b->BuildingAvailable();
+    if (KelAnimalController* a = gm ? gm->animalController : nullptr)
+    {
+        const auto ms = [](float seconds) { return std::round(static_cast<double>(seconds) * 1000.0) / 1000.0; };
+        out["decayIntervals"] = {{"health", ms(a->timeToHealthDecrese)}, {"food", ms(a->timeToFoodDecrese)},
+                                 {"hygiene", ms(a->timeToHygieneDecrese)}, {"fun", ms(a->timeToFunDecrese)}};
+    }
+    else
+        out["decayIntervals"] = nullptr;
+
+    nlohmann::ordered_json slots = nlohmann::ordered_json::array();
+    KelCameraController* cameras = gm ? gm->cameraController : nullptr;
+    if (KelAnimalPenCustomisationController* pen = gm ? gm->penCustomizationController : nullptr) {
+        engine::Camera* shelterCamera = cameras ? cameras->GetShelter3DCamera() : nullptr;
+        for (int i = 0; i < KelAnimalPenCustomisationController::SlotCount; ++i) {
+            nlohmann::ordered_json s = slotJson(pen->GetCustomisationSlot(i), i, shelterCamera);
+            s["owner"] = "pen";
+            slots.push_back(s);
+        }
+    }
+    if (KelCageCustomisationController* cages = gm ? gm->cageCustomisationController : nullptr) {
+        engine::Camera* detailCamera = cameras ? cameras->GetAnimalDetailCamera() : nullptr;
+        for (const auto& [cage, list] : cages->_customisationSlots)
+            for (std::size_t j = 0; j < list.size(); ++j) {
+                nlohmann::ordered_json s = slotJson(list[j], static_cast<int>(j), detailCamera);
+                s["owner"] = cage ? nlohmann::ordered_json(cage->ID) : nlohmann::ordered_json(nullptr);
+                slots.push_back(s);
+            }
+    }
+    out["slots"] = slots;
+    return out;
 }

@@ -23,4 +23,9 @@ public:
     // not covered); nullptr with the reason in `why` when there is none or
     // more than one.
     static engine::InputField* TextField(std::string& why);
+    // The shelter's build state: every build-menu item with its owned amount, the
+    // applied decoration of each paint category, the build badge, the decay intervals,
+    // and every pen and cage upgrade slot with its option and the screen point a
+    // `touch` picks it at (null while its camera does not see it).
+    static nlohmann::ordered_json ShelterState();
 };

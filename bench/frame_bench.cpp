@@ -1,102 +1,90 @@
-// Cost of one frame of the main scene after it has settled. Besides the mean, each
-// run reports the median and tail of single frames and how many frames wrote the save
-// (the 30-second autosave), since those few frames are far slower than the rest.
+// Cost of one frame of the main scene after it has settled, on saves of 3, 12,
+// 50 and 200 animals (every cage built, 500 adoption and 200 photo records).
+// Each run reports the median and tail of single frames; the frames that wrote
+// the save (the 30-second autosave) are counted and timed apart, since those
+// few frames are far slower than the rest.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <random>
-#include <string>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
+#include "bench/game_run.h"
 #include "engine/data_store.h"
 #include "engine/log.h"
-#include "engine/paths.h"
-#include "engine/runtime.h"
-#include "engine/scene.h"
-#include "game/core/GameDataboxes.h"
-#include "game/core/GameScenes.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr double kFrame = 1.0 / 60;
 constexpr int kSettleFrames = 120;
 
-// The main scene running on a fresh data folder.
+// The main scene running on a save of `animals` animals.
 struct MainScene {
-    fs::path folder;
+    int animals;
+    bench::DataFolder folder;
     long saves = 0;
-    std::string settleSaves;  // "frame:count" of the settling frames that wrote the save
     engine::DataStore::HandlerId savedHandler = 0;
 
-    MainScene() {
-        std::random_device rd;
-        folder = fs::temp_directory_path() / ("lorvale-frame-bench-" + std::to_string(rd()));
-        fs::create_directories(folder);
-        engine::Paths::setPersistentDataPath(folder);
-        GameScenes::Register();
-        savedHandler = GameDataboxes::Runtime().addSavedHandler([this] { ++saves; });
-        if (!engine::SceneManager::loadScene(GameScenes::MainSceneIndex)) {
-            std::fprintf(stderr, "frame_bench: the main scene is not registered\n");
+    explicit MainScene(int count) : animals(count) {
+        if (bench::bootOnSave(folder.path, animals) < 0) {
+            std::fprintf(stderr, "frame_bench: the game never became interactive\n");
             std::exit(1);
         }
-        for (int i = 0; i < kSettleFrames; ++i) {
-            const long before = saves;
-            engine::Runtime::instance().step(kFrame);
-            if (saves != before)
-                settleSaves += (settleSaves.empty() ? "" : ", ") + std::to_string(i + 1) + ":" +
-                               std::to_string(saves - before);
-        }
+        savedHandler = GameDataboxes::Runtime().addSavedHandler([this] { ++saves; });
+        for (int i = 0; i < kSettleFrames; ++i) engine::Runtime::instance().step(bench::kFrameSeconds);
     }
     ~MainScene() {
         GameDataboxes::Runtime().removeSavedHandler(savedHandler);
-        engine::Runtime::instance().reset();
-        std::error_code ec;
-        fs::remove_all(folder, ec);
+        bench::resetGame();
     }
 };
 
-MainScene& scene() {
-    static MainScene s;
-    return s;
+std::unique_ptr<MainScene> current;
+
+MainScene& scene(int animals) {
+    if (!current || current->animals != animals) {
+        current.reset();
+        current = std::make_unique<MainScene>(animals);
+    }
+    return *current;
 }
 
-double quantile(std::vector<double>& sorted, double q) {
+// One measured frame, in microseconds. Kept out of line, so that a profiler can
+// count just these frames: valgrind --tool=callgrind --toggle-collect='*timedFrame*'.
+[[gnu::noinline]] double timedFrame(engine::Runtime& runtime) {
+    const auto t0 = Clock::now();
+    runtime.step(bench::kFrameSeconds);
+    return std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+}
+
+double quantile(const std::vector<double>& sorted, double q) {
     if (sorted.empty()) return 0;
-    const auto i = static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1));
-    return sorted[i];
+    return sorted[static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1))];
 }
 
 void BM_MainSceneFrame(benchmark::State& state) {
-    MainScene& s = scene();
+    MainScene& s = scene(static_cast<int>(state.range(0)));
     engine::Runtime& runtime = engine::Runtime::instance();
-    std::vector<double> frameUs;
+    std::vector<double> frameUs, saveFrameUs;
     frameUs.reserve(1 << 20);
-    const long savesBefore = s.saves;
-    long saveFrames = 0;
-    double saveFrameUs = 0;
     for (auto _ : state) {
         const long before = s.saves;
-        const auto t0 = Clock::now();
-        runtime.step(kFrame);
-        const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
-        frameUs.push_back(us);
-        if (s.saves != before) ++saveFrames, saveFrameUs += us;
+        const double us = timedFrame(runtime);
+        (s.saves != before ? saveFrameUs : frameUs).push_back(us);
     }
     std::sort(frameUs.begin(), frameUs.end());
+    double saveSum = 0;
+    for (double us : saveFrameUs) saveSum += us;
     state.counters["median_us"] = quantile(frameUs, 0.5);
     state.counters["p99_us"] = quantile(frameUs, 0.99);
-    state.counters["max_us"] = frameUs.empty() ? 0 : frameUs.back();
-    state.counters["save_frames"] = static_cast<double>(saveFrames);
-    state.counters["saves"] = static_cast<double>(s.saves - savesBefore);
-    state.counters["save_frame_us"] = saveFrames ? saveFrameUs / static_cast<double>(saveFrames) : 0;
+    state.counters["save_frames"] = static_cast<double>(saveFrameUs.size());
+    state.counters["save_frame_us"] = saveFrameUs.empty() ? 0 : saveSum / static_cast<double>(saveFrameUs.size());
 }
-BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainSceneFrame)->Arg(3)->Arg(12)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -104,12 +92,8 @@ int main(int argc, char** argv) {
     engine::Log::setEchoEnabled(false);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    {
-        MainScene& s = scene();
-        std::fprintf(stderr, "settled after %d frames; %ld save writes so far (frame:writes %s)\n", kSettleFrames,
-                     s.saves, s.settleSaves.c_str());
-    }
     benchmark::RunSpecifiedBenchmarks();
+    current.reset();
     benchmark::Shutdown();
     return 0;
 }

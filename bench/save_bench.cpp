@@ -1,5 +1,6 @@
-// Cost of writing and reading a large save: the full atomic save, its encoding
-// alone, plain writes of the same bytes for comparison, and the full load.
+// Cost of writing and reading a large save: the full durable save beside the bare
+// durable write of the same bytes, what a frame pays for a save (its encoding),
+// plain writes for comparison, and the full load.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "engine/data_store.h"
 #include "engine/file_util.h"
@@ -188,6 +190,75 @@ void BM_SaveWrite(benchmark::State& state) {
     setBytes(state, f.encoded.size());
 }
 BENCHMARK(BM_SaveWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// write() of the bytes to a new file, fsync, rename over the target, fsync of the
+// folder: the least a durable replacement of the file costs.
+bool bareDurableWrite(const fs::path& target, std::string_view bytes) {
+    const fs::path tmp = fs::path(target) += ".bare";
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(tmp.c_str(), target.c_str()) == 0;
+    const int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ok = ok && dir >= 0 && ::fsync(dir) == 0;
+    if (dir >= 0) ::close(dir);
+    return ok;
+}
+
+void BM_BareDurableWrite(benchmark::State& state) {
+    Fixture& f = fixture();
+    const fs::path file = f.folder / "BareData";
+    for (auto _ : state) {
+        if (!bareDurableWrite(file, f.encoded)) state.SkipWithError("write failed");
+    }
+    setBytes(state, f.encoded.size());
+}
+BENCHMARK(BM_BareDurableWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The full save and the bare durable write of its bytes, taken in turns under the
+// same conditions; reports both and their ratio.
+void BM_SaveBesideBareWrite(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Fixture& f = fixture();
+    const fs::path bare = f.folder / "BareData";
+    double saveUs = 0, bareUs = 0;
+    for (auto _ : state) {
+        auto t = Clock::now();
+        if (!f.store.save()) state.SkipWithError("save failed");
+        auto u = Clock::now();
+        if (!bareDurableWrite(bare, f.encoded)) state.SkipWithError("write failed");
+        auto v = Clock::now();
+        saveUs += std::chrono::duration<double, std::micro>(u - t).count();
+        bareUs += std::chrono::duration<double, std::micro>(v - u).count();
+    }
+    const auto avg = [](double x) { return benchmark::Counter(x, benchmark::Counter::kAvgIterations); };
+    state.counters["save_us"] = avg(saveUs);
+    state.counters["bare_us"] = avg(bareUs);
+    state.counters["ratio"] = bareUs > 0 ? saveUs / bareUs : 0;
+    setBytes(state, f.encoded.size());
+}
+BENCHMARK(BM_SaveBesideBareWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// What the frame pays for a save in the game: with write-behind, the request and
+// the after-frame flush (the encoding); the durable write runs on the writer thread.
+void BM_SaveFrameCost(benchmark::State& state) {
+    Fixture& f = fixture();
+    DataStore store;
+    buildLargeSave(store);
+    store.setFilePath(f.folder / "BehindData");
+    store.setWriteBehind(true);
+    for (auto _ : state) {
+        store.save();
+        if (!store.flushSave()) state.SkipWithError("flush failed");
+    }
+    // After the timed loop: the writes collapsed into these few.
+    if (!store.waitForWrites()) state.SkipWithError("write failed");
+    state.counters["writes"] = static_cast<double>(store.writeStatus().finished);
+    setBytes(state, f.encoded.size());
+}
+BENCHMARK(BM_SaveFrameCost)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_PlainWrite(benchmark::State& state) {
     Fixture& f = fixture();

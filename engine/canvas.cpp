@@ -35,7 +35,10 @@ Vector2 Canvas::size() const {
 
 // ---- CanvasScaler ----
 
-void CanvasScaler::setMatchWidthOrHeight(float match) { match_ = std::clamp(match, 0.f, 1.f); }
+void CanvasScaler::setMatchWidthOrHeight(float match) {
+    match_ = std::clamp(match, 0.f, 1.f);
+    SceneVersion::layoutChanged();
+}
 
 float CanvasScaler::scaleFactor() const {
     if (scaleMode_ == CanvasScaleMode::ConstantPixelSize) return constantFactor_;

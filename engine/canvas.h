@@ -14,7 +14,10 @@ public:
     /// Order among root canvases: higher draws on top and takes touches first (default 0).
     int sortingOrder() const { return sortingOrder_; }
     /// Sets the sorting order.
-    void setSortingOrder(int order) { sortingOrder_ = order; }
+    void setSortingOrder(int order) {
+        sortingOrder_ = order;
+        SceneVersion::structureChanged();
+    }
     /// True when no canvas lies above this one (inactive ones included).
     bool isRootCanvas() const;
     /// The topmost canvas at or above this one.
@@ -40,17 +43,26 @@ public:
     /// The scale mode (default ScaleWithScreenSize).
     CanvasScaleMode scaleMode() const { return scaleMode_; }
     /// Sets the scale mode.
-    void setScaleMode(CanvasScaleMode mode) { scaleMode_ = mode; }
+    void setScaleMode(CanvasScaleMode mode) {
+        scaleMode_ = mode;
+        SceneVersion::layoutChanged();
+    }
     /// Design size of the canvas in units (default 1920 x 1080).
     Vector2 referenceResolution() const { return referenceResolution_; }
     /// Sets the design size.
-    void setReferenceResolution(Vector2 r) { referenceResolution_ = r; }
+    void setReferenceResolution(Vector2 r) {
+        referenceResolution_ = r;
+        SceneVersion::layoutChanged();
+    }
     /// 0 matches the width, 1 the height, values between blend them logarithmically (default 0).
     float matchWidthOrHeight() const { return match_; }
     /// Sets the blend, clamped to [0, 1].
     void setMatchWidthOrHeight(float match);
     /// Sets the factor used by ConstantPixelSize (values at or below 0 are taken as 1).
-    void setScaleFactor(float factor) { constantFactor_ = factor > 0 ? factor : 1.f; }
+    void setScaleFactor(float factor) {
+        constantFactor_ = factor > 0 ? factor : 1.f;
+        SceneVersion::layoutChanged();
+    }
     /// Pixels per canvas unit for the current screen: with ScaleWithScreenSize,
     /// 2 ^ lerp(log2(screenW / refW), log2(screenH / refH), match).
     float scaleFactor() const;

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cerrno>
 #include <cfloat>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <set>
 #include <system_error>
 
 #include "engine/file_util.h"
@@ -324,14 +326,24 @@ double toDouble(std::string_view text) {
 }
 
 // Builds the tables straight from the parser's events; false stops the parse.
+// A value that cannot be held is left out with a warning instead (see fromJson).
 class Reader {
 public:
     explicit Reader(Tables& out) : tables_(out) {}
     std::string error;
+    std::vector<std::string> warnings;
 
     bool null() {
-        if (kind_ == 2 && !inList_) return take(&ValueSet::floatValue, std::numeric_limits<float>::quiet_NaN());
-        return fail("null is not a value");
+        if (inList_) return skipElement("null in the list");
+        if (kind_ == 2) return take(&ValueSet::floatValue, std::numeric_limits<float>::quiet_NaN());
+        if (kind_ != -1) return skipValue("null");
+        // null in place of a table, an entry or a value's kinds: that one is missing.
+        switch (level_) {
+            case Level::Tables: dropNew(tables_, tableName_, "the table is null"); return true;
+            case Level::Table: dropNew(*table_, entryName_, "the entry is null"); return true;
+            case Level::Entry: dropNew(*entry_, valueName_, "the value is null"); return true;
+            default: return fail("null is not a value");
+        }
     }
     bool boolean(bool v) {
         if (kind_ == 1 && !inList_) return take(&ValueSet::boolValue, v);
@@ -343,22 +355,24 @@ public:
     bool number_unsigned(std::uint64_t v) {
         return integer(v <= INT32_MAX, static_cast<std::int32_t>(v), static_cast<float>(v));
     }
-    // A number with a fraction or exponent, or an integer too large for 64 bits.
-    bool number_float(std::string_view text) {
+    // A number with a fraction or exponent (`integer` false), or an integer too
+    // large for 64 bits (`integer` true).
+    bool number_float(std::string_view text, bool integer) {
+        if (integer && kind_ == 4 && inList_) return skipElement("integer out of 32-bit range in the list");
+        if (integer && kind_ == 0 && !inList_) return skipValue("integer out of 32-bit range");
         if (kind_ != 2 || inList_) return fail("unexpected number " + std::string(text));
         float f = 0.0f;
         auto res = std::from_chars(text.data(), text.data() + text.size(), f);
         if (res.ec != std::errc() || res.ptr != text.data() + text.size()) {
             const double v = toDouble(text);  // below the float range it rounds to zero
-            if (std::fabs(v) > static_cast<double>(FLT_MAX))
-                return fail("float out of range: " + std::string(text));
+            if (!(std::fabs(v) <= static_cast<double>(FLT_MAX))) return skipValue("float out of range");
             f = static_cast<float>(v);
         }
         return take(&ValueSet::floatValue, f);
     }
     bool string(std::string& v) {
         if (inList_ && kind_ == 5) {
-            set_->textList.push_back(std::move(v));
+            if (!discard_) set_->textList.push_back(std::move(v));
             return true;
         }
         if (kind_ == 3 && !inList_) return take(&ValueSet::text, std::move(v));
@@ -377,25 +391,31 @@ public:
     bool key(const std::string& k) {
         switch (level_) {
             case Level::Tables:
-                if (tables_.find(k)) return fail("duplicate table \"" + k + "\"");
                 tableName_ = k;
-                table_ = &tables_.getOrAdd(k);
+                table_ = &open(tables_, k, "table");
                 break;
             case Level::Table:
-                if (table_->find(k)) return fail("duplicate entry \"" + k + "\"");
                 entryName_ = k;
-                entry_ = &table_->getOrAdd(k);
+                entry_ = &open(*table_, k, "entry");
                 break;
             case Level::Entry:
-                if (entry_->find(k)) return fail("duplicate value \"" + k + "\"");
                 valueName_ = k;
-                set_ = &entry_->getOrAdd(k);
+                set_ = &open(*entry_, k, "value");
                 break;
             case Level::Values: {
                 auto it = std::find(std::begin(kKindNames), std::end(kKindNames), k);
                 if (it == std::end(kKindNames)) return fail("unknown kind \"" + k + "\"");
                 kind_ = static_cast<int>(it - std::begin(kKindNames));
-                if (set_->kinds & (1u << kind_)) return fail("duplicate kind \"" + k + "\"");
+                discard_ = false;
+                if (conflicts_.count(conflictKey())) {
+                    discard_ = true;
+                } else if (set_->kinds & (1u << kind_)) {
+                    // Given twice: neither can be trusted over the other.
+                    dropKind(*set_, kind_);
+                    conflicts_.insert(conflictKey());
+                    warn("the kind \"" + k + "\" is given twice");
+                    discard_ = true;
+                }
                 return true;
             }
             default: return fail("unexpected key");
@@ -418,27 +438,77 @@ public:
     bool start_array() {
         if (inList_ || (kind_ != 4 && kind_ != 5)) return fail("unexpected list");
         inList_ = true;
-        set_->kinds |= static_cast<std::uint8_t>(1u << kind_);
+        listBad_ = false;
+        if (!discard_) set_->kinds |= static_cast<std::uint8_t>(1u << kind_);
         return true;
     }
     bool end_array() {
+        if (listBad_ && !discard_) dropKind(*set_, kind_);
         inList_ = false;
+        listBad_ = false;
+        discard_ = false;
         kind_ = -1;
         return true;
     }
 
 private:
     enum class Level { Start, Tables, Table, Entry, Values, Done };
+    static constexpr std::size_t kMaxWarnings = 20;
+
+    // The map's item under `k`, added when missing. A table, entry or value name
+    // given twice is merged with the first (`what` names it in the warning); the
+    // kinds of a value are then checked one by one.
+    template <class V>
+    V& open(store_detail::OrderedMap<V>& map, const std::string& k, const char* what) {
+        created_ = map.find(k) == nullptr;
+        if (!created_) warn(std::string("the ") + what + " is given twice", "both are read");
+        return map.getOrAdd(k);
+    }
+    // Removes what the key just opened when it was new (null in its place).
+    template <class Map>
+    void dropNew(Map& map, const std::string& k, const char* why) {
+        if (created_) map.erase(k);
+        warn(why);
+    }
+
+    static void dropKind(ValueSet& set, int kind) {
+        switch (kind) {
+            case 0: set.drop<std::int32_t>(); break;
+            case 1: set.drop<bool>(); break;
+            case 2: set.drop<float>(); break;
+            case 3: set.drop<std::string>(); break;
+            case 4: set.drop<std::vector<std::int32_t>>(); break;
+            default: set.drop<std::vector<std::string>>(); break;
+        }
+    }
+
+    std::string conflictKey() const {
+        return tableName_ + '\x1f' + entryName_ + '\x1f' + valueName_ + '\x1f' + std::to_string(kind_);
+    }
+
+    // The value awaited is left out: the read then finds it missing.
+    bool skipValue(const std::string& why) {
+        warn(why);
+        kind_ = -1;
+        discard_ = false;
+        return true;
+    }
+    // An element that cannot be held drops its whole list.
+    bool skipElement(const std::string& why) {
+        if (!listBad_ && !discard_) warn(why);
+        listBad_ = true;
+        return true;
+    }
 
     bool integer(bool fits, std::int32_t v, float asFloat) {
         if (inList_ && kind_ == 4) {
-            if (!fits) return fail("integer out of 32-bit range in list");
-            set_->intList.push_back(v);
+            if (!fits) return skipElement("integer out of 32-bit range in the list");
+            if (!discard_) set_->intList.push_back(v);
             return true;
         }
         if (inList_) return fail("unexpected number in list");
         if (kind_ == 0) {
-            if (!fits) return fail("integer out of 32-bit range");
+            if (!fits) return skipValue("integer out of 32-bit range");
             return take(&ValueSet::intValue, v);
         }
         if (kind_ == 2) return take(&ValueSet::floatValue, asFloat);
@@ -447,10 +517,26 @@ private:
 
     template <class M, class V>
     bool take(M ValueSet::*member, V&& v) {
-        set_->*member = std::forward<V>(v);
-        set_->kinds |= static_cast<std::uint8_t>(1u << kind_);
+        if (!discard_) {
+            set_->*member = std::forward<V>(v);
+            set_->kinds |= static_cast<std::uint8_t>(1u << kind_);
+        }
         kind_ = -1;
+        discard_ = false;
         return true;
+    }
+
+    std::string where() const {
+        std::string at;
+        if (level_ >= Level::Tables) at += " in table \"" + tableName_ + "\"";
+        if (level_ >= Level::Table) at += ", entry \"" + entryName_ + "\"";
+        if (level_ >= Level::Entry) at += ", value \"" + valueName_ + "\"";
+        return at;
+    }
+
+    void warn(const std::string& what, const char* outcome = "it is read as missing") {
+        if (warnings.size() < kMaxWarnings) warnings.push_back(what + where() + "; " + outcome);
+        else if (warnings.size() == kMaxWarnings) warnings.push_back("and more values are read as missing");
     }
 
     bool fail(const std::string& what) {
@@ -467,11 +553,15 @@ private:
     Tables& tables_;
     Level level_ = Level::Start;
     bool inList_ = false;
+    bool listBad_ = false;   // the list being read holds an element that cannot be held
+    bool discard_ = false;   // the value being read is read over and not kept
+    bool created_ = false;   // the last key opened a new item
     int kind_ = -1;             // index in kKindNames awaiting its value
     Table* table_ = nullptr;
     Entry* entry_ = nullptr;
     ValueSet* set_ = nullptr;
     std::string tableName_, entryName_, valueName_;
+    std::set<std::string> conflicts_;  // kinds given twice, by conflictKey
 };
 
 // Appends `cp` as UTF-8.
@@ -626,8 +716,7 @@ private:
         return true;
     }
 
-    // Integers go to the reader as 64-bit values when they fit, other numbers as text;
-    // a number beyond the double range is refused.
+    // Integers go to the reader as 64-bit values when they fit, other numbers as text.
     bool number() {
         const std::size_t start = pos_;
         bool integer = true;
@@ -641,8 +730,7 @@ private:
             std::uint64_t v;
             if (std::from_chars(token.data(), end, v).ec == std::errc()) return reader_.number_unsigned(v);
         }
-        if (!std::isfinite(toDouble(token))) return fail("number out of range");
-        return reader_.number_float(token);
+        return reader_.number_float(token, integer);
     }
 
     // Steps over a number; `integer` tells whether it lacks a fraction and an exponent.
@@ -710,13 +798,20 @@ private:
     std::string buffer_;  // the string being read, reused
 };
 
-bool parseTables(std::string_view json, Tables& out, std::string* error) {
+bool parseTables(std::string_view json, Tables& out, std::string* error, std::vector<std::string>* warnings) {
     Reader reader(out);
     Parser parser(json, reader);
     const bool ok = parser.parse();
     if (!ok && error) *error = !reader.error.empty() ? reader.error : parser.error;
+    if (ok && warnings) *warnings = std::move(reader.warnings);
     return ok;
 }
+
+void logWarnings(const std::vector<std::string>& warnings) {
+    for (const std::string& w : warnings) Log::warning("Data store: " + w);
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
@@ -806,7 +901,9 @@ std::string DataStore::toJson(bool minified) const {
 
 bool DataStore::fromJson(std::string_view json, std::string* error) {
     Tables parsed;
-    if (!parseTables(json, parsed, error)) return false;
+    std::vector<std::string> warnings;
+    if (!parseTables(json, parsed, error, &warnings)) return false;
+    logWarnings(warnings);
     replaceContent(std::move(parsed));
     return true;
 }
@@ -817,19 +914,22 @@ std::optional<std::string> DataStore::encode() const {
     return scrambleUtf8(json, static_cast<std::uint16_t>(settings_.encryptionKey));
 }
 
-bool DataStore::decodeInto(std::string_view fileText, Tables& out, std::string* error) const {
-    if (!settings_.encryption) return parseTables(fileText, out, error);
+bool DataStore::decodeInto(std::string_view fileText, Tables& out, std::string* error,
+                           std::vector<std::string>* warnings) const {
+    if (!settings_.encryption) return parseTables(fileText, out, error, warnings);
+    // An editor may put a byte order mark in front of the scrambled text.
+    if (fileText.substr(0, kByteOrderMark.size()) == kByteOrderMark) fileText.remove_prefix(kByteOrderMark.size());
     auto json = scrambleUtf8(fileText, static_cast<std::uint16_t>(settings_.encryptionKey));
     if (!json) {
         if (error) *error = "text cannot be unscrambled with the key";
         return false;
     }
-    return parseTables(*json, out, error);
+    return parseTables(*json, out, error, warnings);
 }
 
 bool DataStore::decode(std::string_view fileText, std::string* error) {
     Tables parsed;
-    if (!decodeInto(fileText, parsed, error)) return false;
+    if (!decodeInto(fileText, parsed, error, nullptr)) return false;
     replaceContent(std::move(parsed));
     return true;
 }
@@ -849,38 +949,56 @@ LoadResult DataStore::load() {
         Log::warning("Data store: no file to load");
         return LoadResult::Missing;
     }
-    std::error_code ec;
-    const bool exists = std::filesystem::exists(filePath_, ec);
-    if (ec) {
-        Log::error("Cannot load database " + where + ": " + ec.message());
-        return LoadResult::Unreadable;
+    if (writeBehind_) {
+        flushSave();
+        waitForWrites();
     }
-    if (!exists) return LoadResult::Missing;
     std::string error;
-    auto text = readFile(filePath_, &error);
-    Tables parsed;
-    if (!text || !decodeInto(*text, parsed, &error)) {
+    int errorNumber = 0;
+    auto text = readFile(filePath_, &error, &errorNumber);
+    if (!text) {
+        if (errorNumber == ENOENT) return LoadResult::Missing;
+        Log::error("Cannot read database " + where + ": " + error);
+        return LoadResult::ReadFailed;
+    }
+    if (!loadFileText(*text, &error)) {
         Log::error("Cannot load database " + where + ": " + error);
         return LoadResult::Unreadable;
     }
-    replaceContent(std::move(parsed));
-    raiseLoaded();
     return LoadResult::Loaded;
 }
 
-bool DataStore::loadFromText(std::string_view json) {
-    std::string error;
+bool DataStore::loadFileText(std::string_view fileText, std::string* error) {
     Tables parsed;
-    if (!parseTables(json, parsed, &error)) {
-        Log::error("Cannot load database text: " + error);
-        return false;
-    }
+    std::vector<std::string> warnings;
+    if (!decodeInto(fileText, parsed, error, &warnings)) return false;
+    logWarnings(warnings);
     replaceContent(std::move(parsed));
     raiseLoaded();
     return true;
 }
 
+bool DataStore::loadFromText(std::string_view json) {
+    std::string error;
+    Tables parsed;
+    std::vector<std::string> warnings;
+    if (!parseTables(json, parsed, &error, &warnings)) {
+        Log::error("Cannot load database text: " + error);
+        return false;
+    }
+    logWarnings(warnings);
+    replaceContent(std::move(parsed));
+    raiseLoaded();
+    return true;
+}
+
+void DataStore::reloadInPlace() { raiseLoaded(); }
+
 bool DataStore::save() {
+    if (writeBehind_) {
+        savePending_ = true;
+        return true;
+    }
     const std::string where = "'" + filePath_.string() + "'";
     if (filePath_.empty()) {
         Log::error("Cannot save database: no file");
@@ -899,6 +1017,40 @@ bool DataStore::save() {
     }
     savedHandlers_->raise("saved", stopOnHandlerError_);
     return true;
+}
+
+void DataStore::setWriteBehind(bool on) {
+    if (!on && writer_) writer_->wait();
+    writeBehind_ = on;
+}
+
+bool DataStore::flushSave(bool force) {
+    if (!savePending_ && !force) return false;
+    if (filePath_.empty()) {
+        Log::error("Cannot save database: no file");
+        return false;
+    }
+    auto text = encode();
+    if (!text) {
+        Log::error("Cannot save database '" + filePath_.string() + "': text cannot be scrambled with key " +
+                   std::to_string(settings_.encryptionKey));
+        return false;
+    }
+    savePending_ = false;
+    if (!writer_) writer_ = std::make_unique<BackgroundFileWriter>();
+    writer_->submit(filePath_, std::move(*text));
+    savedHandlers_->raise("saved", stopOnHandlerError_);
+    return true;
+}
+
+bool DataStore::waitForWrites() {
+    if (!writer_) return true;
+    writer_->wait();
+    return !writer_->status().lastFailed;
+}
+
+BackgroundFileWriter::Status DataStore::writeStatus() const {
+    return writer_ ? writer_->status() : BackgroundFileWriter::Status{};
 }
 
 DataStore::HandlerId DataStore::addLoadedHandler(std::function<void()> handler, bool atFront) {

@@ -19,6 +19,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/file_util.h"
+
 namespace engine {
 
 /// How a store writes and reads its file.
@@ -34,7 +36,9 @@ struct StoreSettings {
 enum class LoadResult {
     Loaded,      ///< the file was read and the content replaced
     Missing,     ///< there is no file; nothing changed and nothing was raised
-    Unreadable,  ///< the file exists but could not be read or parsed; nothing changed
+    Unreadable,  ///< the file was read but its content cannot be decoded; nothing changed
+    ReadFailed,  ///< the file exists but could not be read (disk error, no permission,
+                 ///< a folder in its place); nothing changed
 };
 
 /// True for the six value types a store holds.
@@ -320,26 +324,63 @@ public:
     /// The content as JSON text, minified or indented by two spaces.
     std::string toJson(bool minified) const;
     /// Replaces the whole content with the parsed JSON text. On a syntax or shape
-    /// error (wrong types, unknown kinds, numbers out of range, duplicate names)
-    /// returns false, leaves the content unchanged and fills `error`.
+    /// error (wrong types, unknown kinds) returns false, leaves the content
+    /// unchanged and fills `error`. A value that cannot be held is left out and
+    /// logged as a warning, the rest is read: an integer beyond 32 bits, a float
+    /// beyond the float range, null (but for a float, where it is NaN), a list with
+    /// such an element, and a name or kind given twice in the same place (tables
+    /// and entries given twice are merged). A leading byte order mark is skipped.
     bool fromJson(std::string_view json, std::string* error = nullptr);
     /// The file text under the current settings (JSON, scrambled when encryption is
     /// on); nullopt when the text cannot be scrambled with the key.
     std::optional<std::string> encode() const;
     /// Replaces the content with that of a file text under the current settings,
     /// like `fromJson` (no notification). Lets a caller test a file without loading.
+    /// A byte order mark in front of a scrambled text is skipped.
     bool decode(std::string_view fileText, std::string* error = nullptr);
 
     /// Loads the file: replaces the content, raises the loaded notification, then
     /// sets `isLoaded`. A missing file changes nothing and raises nothing; a file
-    /// that cannot be read or parsed is logged as an error and changes nothing.
+    /// that cannot be read or decoded is logged as an error and changes nothing.
+    /// With write-behind, a pending save is handed to the writer and every write
+    /// finished first, so that the load reads what was saved.
     LoadResult load();
+    /// Loads a file text already read (under the current settings) like `load`;
+    /// false when it cannot be decoded (content unchanged, nothing raised, `error`
+    /// filled, nothing logged).
+    bool loadFileText(std::string_view fileText, std::string* error = nullptr);
     /// Loads built-in JSON text (never scrambled) like `load`; false when it does
     /// not parse (logged, content unchanged, nothing raised).
     bool loadFromText(std::string_view json);
+    /// Raises the loaded notification on the content as it is, as a load of a
+    /// file holding it would, and sets `isLoaded`.
+    void reloadInPlace();
     /// Writes the content to the file atomically under the current settings, then
     /// raises the saved notification. On failure logs an error and returns false.
+    /// With write-behind it only asks for a write (see `flushSave`) and returns true.
     bool save();
+
+    // ---- write-behind -------------------------------------------------------
+
+    /// Switches write-behind on or off. With it, `save` only marks a save as
+    /// pending; `flushSave` encodes the content on the calling thread and hands
+    /// the text to a background writer, so that any number of saves asked for
+    /// before a flush cost one encoding and one write. Switching it off waits for
+    /// the writes under way; a pending save stays pending until the next `save`.
+    void setWriteBehind(bool on);
+    /// Whether write-behind is on.
+    bool writeBehind() const { return writeBehind_; }
+    /// Whether a save was asked for since the last flush (write-behind only).
+    bool savePending() const { return savePending_; }
+    /// Encodes the content now and hands it to the background writer when a save
+    /// is pending (or `force`), then raises the saved notification. False when
+    /// nothing was due, or when the text cannot be encoded (logged; stays pending).
+    bool flushSave(bool force = false);
+    /// Blocks until every text handed to the background writer is written.
+    /// True when the last write succeeded (or none was made).
+    bool waitForWrites();
+    /// The outcome of the background writes finished so far.
+    BackgroundFileWriter::Status writeStatus() const;
 
     // ---- notifications ------------------------------------------------------
 
@@ -373,7 +414,8 @@ private:
                                              std::string_view name) const;
     [[noreturn]] static void throwDuplicate(std::string_view table, std::string_view entry,
                                             std::string_view name);
-    bool decodeInto(std::string_view fileText, store_detail::Tables& out, std::string* error) const;
+    bool decodeInto(std::string_view fileText, store_detail::Tables& out, std::string* error,
+                    std::vector<std::string>* warnings) const;
     void replaceContent(store_detail::Tables&& content);
     void raiseLoaded();
 
@@ -386,6 +428,10 @@ private:
     HandlerId nextHandlerId_ = 1;
     std::unique_ptr<Handlers> loadedHandlers_;
     std::unique_ptr<Handlers> savedHandlers_;
+    bool writeBehind_ = false;
+    bool savePending_ = false;
+    // Declared last: destroyed first, finishing its writes while the rest still exists.
+    std::unique_ptr<BackgroundFileWriter> writer_;
 };
 
 }  // namespace engine

@@ -38,7 +38,18 @@ EventSystem::EventSystem() { setExecutionOrder(-1000); }
 
 EventSystem* EventSystem::current() { return systems().empty() ? nullptr : systems().front(); }
 
-std::vector<Graphic*> EventSystem::raycastAll(Vector2 screenPoint) {
+namespace {
+
+// The root canvases that take touches, topmost first, with their graphics
+// topmost first: kept until the scene's structure changes.
+struct Candidates {
+    std::uint64_t version = 0;
+    std::vector<std::vector<Graphic*>> graphics;
+};
+
+Candidates& candidates() {
+    static Candidates cache;
+    if (cache.version == SceneVersion::structure) return cache;
     std::vector<Canvas*> roots;
     for (Canvas* c : SceneManager::findObjectsOfType<Canvas>())
         if (c->enabled() && c->isRootCanvas() && hasEnabledRaycaster(*c)) roots.push_back(c);
@@ -46,13 +57,23 @@ std::vector<Graphic*> EventSystem::raycastAll(Vector2 screenPoint) {
     std::reverse(roots.begin(), roots.end());
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder() > b->sortingOrder(); });
-
-    std::vector<Graphic*> hits;
+    cache.graphics.clear();
     for (Canvas* root : roots) {
-        const auto graphics = root->gameObject().getComponentsInChildren<Graphic>();
-        for (auto it = graphics.rbegin(); it != graphics.rend(); ++it)
-            if (takesRaycast(**it, screenPoint)) hits.push_back(*it);
+        auto list = root->gameObject().getComponentsInChildren<Graphic>();
+        std::reverse(list.begin(), list.end());
+        cache.graphics.push_back(std::move(list));
     }
+    cache.version = SceneVersion::structure;
+    return cache;
+}
+
+}  // namespace
+
+std::vector<Graphic*> EventSystem::raycastAll(Vector2 screenPoint) {
+    std::vector<Graphic*> hits;
+    for (const auto& list : candidates().graphics)
+        for (Graphic* g : list)
+            if (takesRaycast(*g, screenPoint)) hits.push_back(g);
     return hits;
 }
 
@@ -78,6 +99,8 @@ bool EventSystem::isPointerOverUI() {
     return std::any_of(touches.begin(), touches.end(), [](const Touch& t) { return isPointerOverUI(t.position); });
 }
 
+void EventSystem::setSelected(Selectable* selectable) { selected_ = selectable; }
+
 Selectable* EventSystem::pressedSelectable(int pointerId) const {
     auto it = pointers_.find(pointerId);
     return it == pointers_.end() ? nullptr : it->second.pressed.get();
@@ -97,6 +120,7 @@ void EventSystem::onEnable() {
 
 void EventSystem::onDisable() {
     std::erase(systems(), this);
+    selected_ = nullptr;
     dropPointers();
     fingersLastFrame_.clear();
 }
@@ -110,6 +134,7 @@ void EventSystem::dropPointers() {
 bool EventSystem::press(int id, Vector2 at) {
     const auto life = lifeToken();
     Selectable* s = selectableAt(at);
+    selected_ = s;
     Pointer& p = pointers_[id];
     p.pressed = s;
     p.pressPosition = at;

@@ -41,6 +41,9 @@ public:
     /// canvas group that lets raycasts through, whose rectangle holds the point.
     /// Root canvases: higher sortingOrder on top, then later in the hierarchy
     /// (and later loaded scenes) on top; inside a canvas, later depth-first on top.
+    /// The canvases and their graphics are gathered again only after the scene's
+    /// structure changed, the rectangles only after the layout changed
+    /// (`SceneVersion`); the flags of each graphic are read at every call.
     static std::vector<Graphic*> raycastAll(Vector2 screenPoint);
     /// The topmost graphic under the point, or nullptr.
     static Graphic* topmostTarget(Vector2 screenPoint);
@@ -57,6 +60,12 @@ public:
     Selectable* pressedSelectable(int pointerId) const;
     /// Number of pointers it follows.
     int pointerCount() const { return static_cast<int>(pointers_.size()); }
+    /// The selected control: the one the latest press landed on when it was
+    /// interactable, kept after the release until the next press (which selects
+    /// what it lands on, or nothing); nullptr once it is destroyed.
+    Selectable* currentSelected() const { return selected_.get(); }
+    /// Selects a control (nullptr: none).
+    void setSelected(Selectable* selectable);
 
 protected:
     void onEnable() override;
@@ -80,6 +89,7 @@ private:
 
     std::map<int, Pointer> pointers_;
     std::set<int> fingersLastFrame_;
+    Ref<Selectable> selected_;
 };
 
 }  // namespace engine

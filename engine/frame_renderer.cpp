@@ -11,6 +11,7 @@
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/screen.h"
+#include "engine/texture.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_graphics.h"
 
@@ -98,6 +99,27 @@ void collectRootCanvases(std::vector<Canvas*>& out) {
         if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+}
+
+// A texture stretched over the box, tinted by the image's colour; its rows run from the bottom up.
+void drawTexture(RgbaImage& frame, const Texture2D& texture, const PixelBox& box, const PixelBox& vis, Color colour,
+                 float alpha) {
+    const std::uint32_t ta = to8(colour.a * alpha);
+    if (ta == 0) return;
+    const std::uint32_t tr = to8(colour.r), tg = to8(colour.g), tb = to8(colour.b);
+    const int boxW = box.x1 - box.x0, boxH = box.y1 - box.y0;
+    const int tw = texture.width(), th = texture.height();
+    const std::uint8_t* pixels = texture.data().data();
+    for (int y = vis.y0; y < vis.y1; ++y) {
+        Rgba32* row = frame.row(y);
+        // Frame rows run from the top down.
+        const int sy = th - 1 - std::min(th - 1, (y - box.y0) * th / boxH);
+        const std::uint8_t* src = pixels + static_cast<std::size_t>(sy) * static_cast<std::size_t>(tw) * 3;
+        for (int x = vis.x0; x < vis.x1; ++x) {
+            const std::uint8_t* p = src + static_cast<std::size_t>(std::min(tw - 1, (x - box.x0) * tw / boxW)) * 3;
+            row[x] = blendOver(row[x], (p[0] * tr + 127) / 255, (p[1] * tg + 127) / 255, (p[2] * tb + 127) / 255, ta);
+        }
+    }
 }
 
 }  // namespace
@@ -203,6 +225,11 @@ void FrameRenderer::drawImage(const Image& img, const RectTransform& rect, const
     const bool filled = img.imageType() == ImageType::Filled && img.fillAmount() < 1.f;
     if (filled && img.fillAmount() <= 0.f) return;
     const float bw = static_cast<float>(box.x1 - box.x0), bh = static_cast<float>(box.y1 - box.y0);
+
+    if (const auto texture = img.texture(); texture && !texture->empty()) {
+        drawTexture(frame_, *texture, box, vis, colour, alpha);
+        return;
+    }
 
     const bool flat = img.spriteName().empty() || style.isFlat();
     if (flat) {

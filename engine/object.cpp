@@ -29,6 +29,7 @@ Quaternion Transform::rotation() const {
 void Transform::setRotation(Quaternion q) {
     const GameObject* p = owner_->parent();
     localRotation_ = p ? p->transform().rotation().inverse() * q : q;
+    SceneVersion::layoutChanged();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -59,6 +60,7 @@ GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)),
 
 GameObject::~GameObject() {
     life_->alive = false;
+    SceneVersion::structureChanged();
     for (auto& c : components_) c->life_->alive = false;
 }
 
@@ -68,6 +70,7 @@ GameObject* GameObject::create(const std::string& name, GameObject* parent) {
         GameObject* raw = owned.get();
         raw->parent_ = parent;
         parent->children_.push_back(std::move(owned));
+        SceneVersion::structureChanged();
         return raw;
     }
     Scene* scene = SceneManager::activeScene();
@@ -79,6 +82,7 @@ GameObject* GameObject::createIn(Scene& scene, const std::string& name) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(name, &scene));
     GameObject* raw = owned.get();
     scene.roots_.push_back(std::move(owned));
+    SceneVersion::structureChanged();
     return raw;
 }
 
@@ -94,15 +98,18 @@ void GameObject::destroyImmediate(GameObject* object) {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+    if (activeVersion_ != SceneVersion::structure) {
+        activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy());
+        activeVersion_ = SceneVersion::structure;
+    }
+    return activeInHierarchy_;
 }
 
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     const bool parentActive = !parent_ || parent_->activeInHierarchy();
     activeSelf_ = active;
+    SceneVersion::structureChanged();
     if (!parentActive) return;  // nothing changes in the hierarchy
     if (scene_ && scene_->building_) return;
     if (active)
@@ -133,6 +140,7 @@ void GameObject::setSiblingIndex(int index) {
     list.erase(list.begin() + current);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, std::move(owned));
+    SceneVersion::structureChanged();
 }
 
 std::unique_ptr<GameObject> GameObject::detachChild(GameObject* child) {
@@ -141,6 +149,7 @@ std::unique_ptr<GameObject> GameObject::detachChild(GameObject* child) {
         if (it->get() == child) {
             auto owned = std::move(*it);
             list.erase(it);
+            SceneVersion::structureChanged();
             return owned;
         }
     return nullptr;
@@ -169,8 +178,10 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
                 break;
             }
     }
+    SceneVersion::structureChanged();
     if (!owned) return;
     parent_ = parent;
+    SceneVersion::structureChanged();
     if (parent) {
         parent->children_.push_back(std::move(owned));
         if (parent->scene_ != scene_) {
@@ -234,6 +245,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->object_ = this;
     components_.push_back(std::move(component));
+    SceneVersion::structureChanged();
     if (scene_ && scene_->building_) return;  // created when the build finishes
     if (activeInHierarchy()) {
         Runtime::instance().awaken(raw);
@@ -251,6 +263,7 @@ Component::~Component() {
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    SceneVersion::structureChanged();
     if (awoken_) Runtime::instance().refreshLive(this);
 }
 

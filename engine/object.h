@@ -3,6 +3,7 @@
 // its children and components. Destruction is deferred to the end of the frame;
 // `Ref<T>` reads as empty afterwards.
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -18,6 +19,24 @@ class Component;
 class GameObject;
 class Scene;
 
+/// Counters that move on every change that cached look-ups depend on; a cache
+/// is good while the counter it was built at has not moved.
+struct SceneVersion {
+    /// Objects and components created or destroyed, parents, sibling order,
+    /// active and enabled flags, canvas sorting.
+    static inline std::uint64_t structure = 1;
+    /// What interface layout reads: the structure, rectangles, local scales
+    /// and rotations, canvas scaling.
+    static inline std::uint64_t layout = 1;
+    /// Something of the structure changed (the layout with it).
+    static void structureChanged() {
+        ++structure;
+        ++layout;
+    }
+    /// Something the layout reads changed.
+    static void layoutChanged() { ++layout; }
+};
+
 /// Position, rotation and scale of an object, local to its parent.
 class Transform {
 public:
@@ -28,15 +47,21 @@ public:
     /// Rotation relative to the parent.
     Quaternion localRotation() const { return localRotation_; }
     /// Sets the rotation relative to the parent.
-    void setLocalRotation(Quaternion q) { localRotation_ = q; }
+    void setLocalRotation(Quaternion q) {
+        localRotation_ = q;
+        SceneVersion::layoutChanged();
+    }
     /// Rotation relative to the parent as Euler angles in degrees.
     Vector3 localEulerAngles() const { return localRotation_.toEuler(); }
     /// Sets the local rotation from Euler angles in degrees.
-    void setLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::fromEuler(degrees); }
+    void setLocalEulerAngles(Vector3 degrees) { setLocalRotation(Quaternion::fromEuler(degrees)); }
     /// Scale relative to the parent.
     Vector3 localScale() const { return localScale_; }
     /// Sets the scale relative to the parent.
-    void setLocalScale(Vector3 s) { localScale_ = s; }
+    void setLocalScale(Vector3 s) {
+        localScale_ = s;
+        SceneVersion::layoutChanged();
+    }
 
     /// Position in the world.
     Vector3 position() const;
@@ -231,6 +256,9 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Transform transform_;
     std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
+    // activeInHierarchy as of SceneVersion::structure == activeVersion_.
+    mutable std::uint64_t activeVersion_ = 0;
+    mutable bool activeInHierarchy_ = false;
 };
 
 /// Behaviour attached to an object. Override the lifecycle calls you need.
@@ -317,6 +345,7 @@ private:
     bool destroyPending_ = false;
     bool destroyed_ = false;
     int executionOrder_ = 0;
+    int liveOrder_ = 0;  // the group it was placed in among the live components
     std::uint64_t enableSequence_ = 0;
     std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
 };

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <unordered_set>
 
 #include "engine/runtime.h"
 #include "engine/time.h"
@@ -22,6 +25,7 @@ struct Registry {
     };
     std::vector<Pair> pairs;  // overlaps found by the last step
     bool hooked = false;
+    std::uint64_t generation = 1;  // a collider is registered while it holds this value
 };
 
 Registry& registry() {
@@ -29,10 +33,7 @@ Registry& registry() {
     return r;
 }
 
-bool isRegistered(const Collider* c) {
-    const auto& list = registry().colliders;
-    return std::find(list.begin(), list.end(), c) != list.end();
-}
+bool isRegistered(const Collider* c) { return Physics::isRegistered(c); }
 
 bool inMask(int layer, int mask) {
     if (layer < 0 || layer > 31) return false;
@@ -253,7 +254,14 @@ void Collider::onEnable() { Physics::registerCollider(this); }
 
 void Collider::onDisable() { Physics::unregisterCollider(this); }
 
-Rigidbody* Collider::attachedRigidbody() const { return getComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::attachedRigidbody() const {
+    // Kept until an object or component is added, removed, moved, switched or destroyed.
+    if (bodyVersion_ != SceneVersion::structure) {
+        body_ = getComponentInParent<Rigidbody>();
+        bodyVersion_ = SceneVersion::structure;
+    }
+    return body_;
+}
 
 bool Collider::overlaps(const Collider& other) const {
     if (isBox() && other.isBox()) return boxesOverlap(worldBox(), other.worldBox());
@@ -437,12 +445,17 @@ void Physics::ensureHooked() {
 
 void Physics::registerCollider(Collider* c) {
     ensureHooked();
-    auto& list = registry().colliders;
-    if (std::find(list.begin(), list.end(), c) == list.end()) list.push_back(c);
+    if (isRegistered(c)) return;
+    c->registeredIn_ = registry().generation;
+    registry().colliders.push_back(c);
 }
+
+bool Physics::isRegistered(const Collider* c) { return c->registeredIn_ == registry().generation; }
 
 void Physics::unregisterCollider(Collider* c) {
     auto& r = registry();
+    if (!isRegistered(c)) return;
+    c->registeredIn_ = 0;
     std::erase(r.colliders, c);
     std::erase_if(r.pairs, [c](const Registry::Pair& p) { return p.a == c || p.b == c; });
 }
@@ -500,26 +513,96 @@ void Physics::simulate(float dt) {
     dispatchContacts();
 }
 
+namespace {
+
+// A pair of colliders as the contact tables key it: the same two colliders in
+// either order, and whether it is a trigger overlap.
+struct PairKey {
+    const Collider* low;
+    const Collider* high;
+    bool trigger;
+    PairKey(const Collider* a, const Collider* b, bool t) : low(std::min(a, b, std::less<>())), high(std::max(a, b, std::less<>())), trigger(t) {}
+    bool operator==(const PairKey&) const = default;
+};
+
+struct PairKeyHash {
+    std::size_t operator()(const PairKey& k) const {
+        const auto a = reinterpret_cast<std::uintptr_t>(k.low), b = reinterpret_cast<std::uintptr_t>(k.high);
+        std::size_t h = std::hash<std::uintptr_t>()(a);
+        h ^= std::hash<std::uintptr_t>()(b) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        return h ^ static_cast<std::size_t>(k.trigger);
+    }
+};
+
+}  // namespace
+
 void Physics::dispatchContacts() {
     auto& r = registry();
     std::vector<Registry::Pair> previous = std::move(r.pairs);
     std::vector<Registry::Pair> current;
     const auto& list = r.colliders;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Collider* a = list[i];
-        Rigidbody* ra = a->attachedRigidbody();
-        for (std::size_t j = i + 1; j < list.size(); ++j) {
-            Collider* b = list[j];
-            Rigidbody* rb = b->attachedRigidbody();
-            // Pairs need a rigid body, and the colliders of one body never meet each other.
-            if ((!ra && !rb) || ra == rb) continue;
-            bool trigger = a->isTrigger() || b->isTrigger();
-            // Solid contacts need a simulated body.
-            if (!trigger && !((ra && !ra->isKinematic()) || (rb && !rb->isKinematic()))) continue;
-            if (!a->bounds().intersects(b->bounds()) || !a->overlaps(*b)) continue;
-            current.push_back({a, b, trigger});
-        }
+
+    // What each collider brings to its pairs, read once per step.
+    struct Entry {
+        Collider* collider;
+        Rigidbody* body;
+        bool simulated;  // a body the step moves
+        bool trigger;
+        Bounds box;
+        float minX, maxX;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(list.size());
+    for (Collider* c : list) {
+        Rigidbody* body = c->attachedRigidbody();
+        const Bounds box = c->bounds();
+        entries.push_back({c, body, body && !body->isKinematic(), c->isTrigger(), box, box.min().x, box.max().x});
     }
+
+    // Broad phase: sweep along x; only boxes that overlap on x meet the other tests.
+    std::vector<std::uint32_t> order(entries.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return entries[a].minX != entries[b].minX ? entries[a].minX < entries[b].minX : a < b;
+    });
+    struct Found {
+        std::uint32_t i, j;  // registration order, i < j
+        bool trigger;
+    };
+    std::vector<Found> found;
+    // Every pair needs a trigger or a simulated body: a solid collider without one
+    // ("passive") only meets the others ("active").
+    auto active = [](const Entry& e) { return e.trigger || e.simulated; };
+    std::vector<std::uint32_t> openActive, openPassive;
+    auto meet = [&](std::uint32_t o, std::uint32_t k) {
+        const std::uint32_t i = std::min(o, k), j = std::max(o, k);
+        const Entry& a = entries[i];
+        const Entry& b = entries[j];
+        // Pairs need a rigid body, and the colliders of one body never meet each other.
+        if ((!a.body && !b.body) || a.body == b.body) return;
+        const bool trigger = a.trigger || b.trigger;
+        // Solid contacts need a simulated body.
+        if (!trigger && !a.simulated && !b.simulated) return;
+        if (!a.box.intersects(b.box) || !a.collider->overlaps(*b.collider)) return;
+        found.push_back({i, j, trigger});
+    };
+    for (std::uint32_t k : order) {
+        const Entry& e = entries[k];
+        auto ended = [&](std::uint32_t o) { return entries[o].maxX < e.minX; };
+        std::erase_if(openActive, ended);
+        for (std::uint32_t o : openActive) meet(o, k);
+        // Passive boxes are looked at (and the ended ones dropped) only when an active one comes.
+        if (active(e)) {
+            std::erase_if(openPassive, ended);
+            for (std::uint32_t o : openPassive) meet(o, k);
+        }
+        // A box with no extent on x (or a broken one) still meets the boxes that start at its place.
+        if (!(e.maxX < e.minX)) (active(e) ? openActive : openPassive).push_back(k);
+    }
+    // Registration order, as the callbacks have always come.
+    std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.i != y.i ? x.i < y.i : x.j < y.j; });
+    current.reserve(found.size());
+    for (const Found& f : found) current.push_back({entries[f.i].collider, entries[f.j].collider, f.trigger});
     r.pairs = current;
 
     enum class Kind { Enter, Stay, Exit };
@@ -528,16 +611,18 @@ void Physics::dispatchContacts() {
         bool trigger;
         Kind kind;
     };
-    auto same = [](const Registry::Pair& x, const Registry::Pair& y) {
-        return x.trigger == y.trigger && ((x.a == y.a && x.b == y.b) || (x.a == y.b && x.b == y.a));
-    };
+    std::unordered_set<PairKey, PairKeyHash> before, now;
+    before.reserve(previous.size());
+    for (const auto& q : previous) before.insert({q.a, q.b, q.trigger});
+    now.reserve(current.size());
     std::vector<Event> events;
     for (const auto& p : current) {
-        bool was = std::any_of(previous.begin(), previous.end(), [&](const auto& q) { return same(p, q); });
-        events.push_back({Ref<Collider>(p.a), Ref<Collider>(p.b), p.trigger, was ? Kind::Stay : Kind::Enter});
+        const PairKey key{p.a, p.b, p.trigger};
+        now.insert(key);
+        events.push_back({Ref<Collider>(p.a), Ref<Collider>(p.b), p.trigger, before.count(key) ? Kind::Stay : Kind::Enter});
     }
     for (const auto& q : previous)
-        if (std::none_of(current.begin(), current.end(), [&](const auto& p) { return same(p, q); }))
+        if (!now.count({q.a, q.b, q.trigger}))
             events.push_back({Ref<Collider>(q.a), Ref<Collider>(q.b), q.trigger, Kind::Exit});
 
     using Fn = void (CollisionListener::*)(Collider&);
@@ -555,6 +640,7 @@ void Physics::dispatchContacts() {
 
 void Physics::clear() {
     auto& r = registry();
+    ++r.generation;  // every collider counts as unregistered now
     r.colliders.clear();
     r.bodies.clear();
     r.pairs.clear();

@@ -4,6 +4,7 @@
 // callbacks. There is no collision response: bodies pass through each other
 // (and through static colliders); contacts are only reported. The one
 // exception is the optional ground plane at y = 0.
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -128,7 +129,11 @@ protected:
     virtual Capsule worldCapsule() const { return {}; }
 
 private:
+    friend class Physics;
     bool isTrigger_ = false;
+    std::uint64_t registeredIn_ = 0;  // the registry generation it joined, 0 when out
+    mutable Rigidbody* body_ = nullptr;  // attachedRigidbody as of SceneVersion::structure == bodyVersion_
+    mutable std::uint64_t bodyVersion_ = 0;
     Vector3 center_{0, 0, 0};
 };
 
@@ -323,6 +328,8 @@ public:
     static void registerCollider(Collider* c);
     /// Removes a collider and forgets its overlaps without callbacks (its disabled call does this).
     static void unregisterCollider(Collider* c);
+    /// True while the collider takes part in queries and callbacks.
+    static bool isRegistered(const Collider* c);
     /// Adds a body to the step (its enabled call does this).
     static void registerBody(Rigidbody* b);
     /// Removes a body from the step (its disabled call does this).

@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <charconv>
+#include <limits>
+#include <optional>
 #include <cmath>
 #include <map>
 #include <system_error>
@@ -49,6 +52,31 @@ void store(std::string_view key, Value value) {
     else it->second = std::move(value);
 }
 
+// JSON has no infinities or NaN: those floats are kept as these texts.
+constexpr const char* kInfinity = "Infinity";
+constexpr const char* kMinusInfinity = "-Infinity";
+constexpr const char* kNaN = "NaN";
+
+nlohmann::ordered_json floatJson(float f);
+
+// The float a stored "float" holds, or nullopt when it is no float.
+std::optional<float> floatFrom(const nlohmann::json& v) {
+    if (v.is_string()) {
+        const std::string& t = v.get_ref<const std::string&>();
+        if (t == kInfinity) return std::numeric_limits<float>::infinity();
+        if (t == kMinusInfinity) return -std::numeric_limits<float>::infinity();
+        if (t == kNaN) return std::numeric_limits<float>::quiet_NaN();
+        return std::nullopt;
+    }
+    if (!v.is_number()) return std::nullopt;
+    const double d = v.get<double>();
+    const double max = std::numeric_limits<float>::max();
+    if (std::fabs(d) <= max) return static_cast<float>(d);
+    // The shortest text of the largest float reads back a little above it.
+    if (std::fabs(d) <= max * (1 + 1e-7)) return static_cast<float>(std::copysign(max, d));
+    return std::nullopt;
+}
+
 // The float as the double with its shortest decimal form, so the file reads well.
 double tidy(float f) {
     char buf[32];
@@ -56,6 +84,12 @@ double tidy(float f) {
     double d = f;
     std::from_chars(buf, res.ptr, d);
     return d;
+}
+
+nlohmann::ordered_json floatJson(float f) {
+    if (std::isnan(f)) return kNaN;
+    if (std::isinf(f)) return f > 0 ? kInfinity : kMinusInfinity;
+    return tidy(f);
 }
 
 bool fitsInt(const nlohmann::json& v) {
@@ -99,7 +133,7 @@ bool Preferences::save() {
     nlohmann::ordered_json doc = nlohmann::ordered_json::object();
     for (const auto& [key, value] : ready().values) {
         if (const int* i = std::get_if<int>(&value)) doc[key] = {{"int", *i}};
-        else if (const float* f = std::get_if<float>(&value)) doc[key] = {{"float", tidy(*f)}};
+        else if (const float* f = std::get_if<float>(&value)) doc[key] = {{"float", floatJson(*f)}};
         else doc[key] = {{"string", std::get<std::string>(value)}};
     }
     std::string text;
@@ -122,12 +156,12 @@ void Preferences::load() {
     s.loaded = true;
     s.values.clear();
     const std::filesystem::path path = file();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;
+    removeStaleTemporaries(path);
     std::string error;
-    auto text = readFile(path, &error);
+    int errorNumber = 0;
+    auto text = readFile(path, &error, &errorNumber);
     if (!text) {
-        Log::error("Cannot read preferences: " + error);
+        if (errorNumber != ENOENT) Log::error("Cannot read preferences: " + error);
         return;
     }
     nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
@@ -143,8 +177,8 @@ void Preferences::load() {
             const nlohmann::json& v = it.value();
             if (type == "int" && fitsInt(v))
                 s.values[key] = static_cast<int>(v.get<std::int64_t>());
-            else if (type == "float" && v.is_number())
-                s.values[key] = static_cast<float>(v.get<double>());
+            else if (const auto f = type == "float" ? floatFrom(v) : std::nullopt)
+                s.values[key] = *f;
             else if (type == "string" && v.is_string())
                 s.values[key] = v.get<std::string>();
             else

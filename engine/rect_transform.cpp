@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 #include "engine/canvas.h"
 #include "engine/screen.h"
@@ -76,9 +78,40 @@ Placement placeRect(const GameObject& object, const RectTransform& rt) {
     return out;
 }
 
+// Placements computed since the layout last changed, by object.
+struct PlacementCache {
+    std::uint64_t version = 0;
+    int screenWidth = 0, screenHeight = 0;
+    std::unordered_map<const GameObject*, Placement> placed;
+};
+
+PlacementCache& placementCache() {
+    static PlacementCache cache;
+    return cache;
+}
+
+Placement computePlace(const GameObject* object);
+
 // Placement of an object that holds a rectangle or a root canvas; nullptr is
-// the screen itself, one pixel per unit.
+// the screen itself, one pixel per unit. Kept until the layout or the screen changes.
 Placement place(const GameObject* object) {
+    if (!object) return computePlace(nullptr);
+    PlacementCache& cache = placementCache();
+    if (cache.version != SceneVersion::layout || cache.screenWidth != Screen::width() ||
+        cache.screenHeight != Screen::height()) {
+        cache.placed.clear();
+        cache.version = SceneVersion::layout;
+        cache.screenWidth = Screen::width();
+        cache.screenHeight = Screen::height();
+    }
+    if (auto it = cache.placed.find(object); it != cache.placed.end()) return it->second;
+    const Placement p = computePlace(object);
+    // Computing may not change the layout; if it ever did, the result is not kept.
+    if (cache.version == SceneVersion::layout) cache.placed.emplace(object, p);
+    return p;
+}
+
+Placement computePlace(const GameObject* object) {
     if (!object) {
         Placement screen;
         screen.rect = {0.f, 0.f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
@@ -119,6 +152,7 @@ void RectTransform::setOffsetMin(Vector2 v) {
     const Vector2 shift = v - offsetMin();
     sizeDelta_ -= shift;
     anchoredPosition_ += Vector2::scale(shift, Vector2::one - pivot_);
+    SceneVersion::layoutChanged();
 }
 
 Vector2 RectTransform::offsetMax() const {
@@ -129,6 +163,7 @@ void RectTransform::setOffsetMax(Vector2 v) {
     const Vector2 shift = v - offsetMax();
     sizeDelta_ += shift;
     anchoredPosition_ += Vector2::scale(shift, pivot_);
+    SceneVersion::layoutChanged();
 }
 
 void RectTransform::stretch() {
@@ -136,11 +171,13 @@ void RectTransform::stretch() {
     anchorMax_ = Vector2::one;
     anchoredPosition_ = Vector2::zero;
     sizeDelta_ = Vector2::zero;
+    SceneVersion::layoutChanged();
 }
 
 void RectTransform::setSize(Vector2 size) {
     const Rect current = rect();
     sizeDelta_ += size - current.size();
+    SceneVersion::layoutChanged();
 }
 
 Rect RectTransform::rect() const { return place(&gameObject()).rect; }

@@ -49,28 +49,44 @@ public:
     /// Lower-left anchor as a fraction of the parent rectangle (default 0.5, 0.5).
     Vector2 anchorMin() const { return anchorMin_; }
     /// Sets the lower-left anchor.
-    void setAnchorMin(Vector2 v) { anchorMin_ = v; }
+    void setAnchorMin(Vector2 v) {
+        anchorMin_ = v;
+        SceneVersion::layoutChanged();
+    }
     /// Upper-right anchor as a fraction of the parent rectangle (default 0.5, 0.5).
     Vector2 anchorMax() const { return anchorMax_; }
     /// Sets the upper-right anchor.
-    void setAnchorMax(Vector2 v) { anchorMax_ = v; }
+    void setAnchorMax(Vector2 v) {
+        anchorMax_ = v;
+        SceneVersion::layoutChanged();
+    }
     /// Sets both anchors.
     void setAnchors(Vector2 min, Vector2 max) {
         anchorMin_ = min;
         anchorMax_ = max;
+        SceneVersion::layoutChanged();
     }
     /// The point the rectangle is placed, scaled and rotated by, as a fraction of its size (default 0.5, 0.5).
     Vector2 pivot() const { return pivot_; }
     /// Sets the pivot; the anchored position is kept, so the rectangle moves.
-    void setPivot(Vector2 v) { pivot_ = v; }
+    void setPivot(Vector2 v) {
+        pivot_ = v;
+        SceneVersion::layoutChanged();
+    }
     /// Offset of the pivot from the anchor reference point (default 0, 0).
     Vector2 anchoredPosition() const { return anchoredPosition_; }
     /// Sets the offset of the pivot from the anchor reference point.
-    void setAnchoredPosition(Vector2 v) { anchoredPosition_ = v; }
+    void setAnchoredPosition(Vector2 v) {
+        anchoredPosition_ = v;
+        SceneVersion::layoutChanged();
+    }
     /// Size beyond the distance between the anchors (default 100, 100).
     Vector2 sizeDelta() const { return sizeDelta_; }
     /// Sets the size beyond the distance between the anchors.
-    void setSizeDelta(Vector2 v) { sizeDelta_ = v; }
+    void setSizeDelta(Vector2 v) {
+        sizeDelta_ = v;
+        SceneVersion::layoutChanged();
+    }
     /// Offset of the lower-left corner from the lower-left anchor.
     Vector2 offsetMin() const;
     /// Moves the lower-left corner; the upper-right corner stays.

@@ -17,6 +17,11 @@ inline constexpr Color kDefaultSkyColor{0.53f, 0.72f, 0.9f, 1.f};
 /// the camera's (field of view or orthographic size, pose from its transform)
 /// with the aspect of the texture; the texture's pixel (0, 0) is the view's
 /// lower-left corner. Shapes are opaque and unlit.
+/// Only the pixels that a renderer's box can cover are tested against it.
 Texture2D renderCamera(const Camera& camera, int width, int height, Color sky = kDefaultSkyColor);
+
+/// The same picture computed the plain way, every pixel's ray against every
+/// renderer; far slower. Tests hold `renderCamera` to it.
+Texture2D renderCameraReference(const Camera& camera, int width, int height, Color sky = kDefaultSkyColor);
 
 }  // namespace engine

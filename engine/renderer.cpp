@@ -128,6 +128,10 @@ std::optional<float> Renderer::rayDistance(const Ray& ray) const {
     // The transform is affine, so the ray parameter is the same in local space.
     const Vector3 o = t.inverseTransformPoint(ray.origin);
     const Vector3 d = t.inverseTransformPoint(ray.origin + ray.direction) - o;
+    return localRayDistance(o, d);
+}
+
+std::optional<float> Renderer::localRayDistance(Vector3 o, Vector3 d) const {
     if (d.sqrMagnitude() == 0.f) return std::nullopt;
 
     Span span;

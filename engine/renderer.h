@@ -83,6 +83,9 @@ public:
     /// inside), or nullopt when it misses. The ray's direction need not be unit
     /// length; the distance is in multiples of it.
     std::optional<float> rayDistance(const Ray& ray) const;
+    /// The same for a ray already in the object's local space: origin `o`,
+    /// direction `d` (see `Transform::inverseTransformPoint`).
+    std::optional<float> localRayDistance(Vector3 o, Vector3 d) const;
 
 private:
     struct Slot {

@@ -44,11 +44,8 @@ void Runtime::refreshLive(Component* c) {
     c->live_ = should;
     if (should) {
         c->enableSequence_ = ++enableSequence_;
-        const int order = c->executionOrder_;
-        // The newest enable goes last within its group.
-        auto pos = std::upper_bound(live_.begin(), live_.end(), order,
-                                    [](int o, const Component* other) { return o < other->executionOrder_; });
-        live_.insert(pos, c);
+        ++liveCount_;
+        placeLive(c, true);
         if (!c->started_) pendingStart_.push_back(c);
         try {
             c->onEnable();
@@ -56,7 +53,8 @@ void Runtime::refreshLive(Component* c) {
             Log::error(std::string("Exception in enabled call of '") + c->object_->name() + "': " + e.what());
         }
     } else {
-        live_.erase(std::remove(live_.begin(), live_.end(), c), live_.end());
+        --liveCount_;
+        placeLive(c, false);
         try {
             c->onDisable();
         } catch (const std::exception& e) {
@@ -106,10 +104,42 @@ void Runtime::finishSceneBuild(Scene& scene) {
     }
 }
 
+void Runtime::placeLive(Component* c, bool add) {
+    // While a pass walks the list it stays as it is; the pass applies the changes
+    // when it ends, in the order they came.
+    if (passes_ > 0) {
+        liveChanges_.push_back({c, add});
+        return;
+    }
+    if (add) {
+        // The newest enable goes last within its group, so that a group is in enable order.
+        c->liveOrder_ = c->executionOrder_;
+        const int order = c->liveOrder_;
+        auto pos = std::upper_bound(live_.begin(), live_.end(), order,
+                                    [](int o, const Component* other) { return o < other->liveOrder_; });
+        live_.insert(pos, c);
+        return;
+    }
+    // Found by its group and enable number; a component enabled again while its
+    // removal waited carries a newer number and is looked for one by one.
+    auto before = [](const Component* x, std::pair<int, std::uint64_t> key) {
+        return std::pair(x->liveOrder_, x->enableSequence_) < key;
+    };
+    auto it = std::lower_bound(live_.begin(), live_.end(), std::pair(c->liveOrder_, c->enableSequence_), before);
+    if (it != live_.end() && *it == c)
+        live_.erase(it);
+    else
+        live_.erase(std::remove(live_.begin(), live_.end(), c), live_.end());
+}
+
 template <class F>
 void Runtime::forLive(F&& call) {
-    snapshot_ = live_;
-    for (Component* c : snapshot_) {
+    // Components enabled during the pass wait for the next one; those disabled
+    // during it are skipped from then on.
+    ++passes_;
+    const std::size_t count = live_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = live_[i];
         if (!c->live_) continue;
         try {
             call(c);
@@ -117,6 +147,9 @@ void Runtime::forLive(F&& call) {
             Log::error(std::string("Exception in '") + c->object_->name() + "': " + e.what());
         }
     }
+    if (--passes_ > 0) return;
+    for (std::size_t i = 0; i < liveChanges_.size(); ++i) placeLive(liveChanges_[i].component, liveChanges_[i].add);
+    liveChanges_.clear();
 }
 
 void Runtime::runStarts() {
@@ -186,6 +219,7 @@ void Runtime::queueDestroy(Component* component) { pendingComponents_.push_back(
 
 void Runtime::destroyComponent(Component* c) {
     if (c->destroyed_) return;
+    SceneVersion::structureChanged();
     c->destroyed_ = true;
     refreshLive(c);  // disabled call
     RoutineScheduler::instance().stopAll(c);
@@ -199,10 +233,12 @@ void Runtime::destroyComponent(Component* c) {
     RoutineScheduler::instance().stopAll(c);
     Messenger::global().unsubscribeAll(c);
     c->life_->alive = false;
+    SceneVersion::structureChanged();
     pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c), pendingStart_.end());
 }
 
 void Runtime::destroySubtreeCallbacks(GameObject* object) {
+    SceneVersion::structureChanged();
     object->destroyPending_ = true;
     for (auto& child : object->children_) destroySubtreeCallbacks(child.get());
     for (auto& c : object->components_) {
@@ -210,6 +246,7 @@ void Runtime::destroySubtreeCallbacks(GameObject* object) {
         std::erase(pendingComponents_, c.get());
     }
     object->life_->alive = false;
+    SceneVersion::structureChanged();
     // Gone now: a destroy queued earlier for it must not run on freed memory.
     std::erase(pendingObjects_, object);
 }
@@ -262,11 +299,13 @@ void Runtime::processDestroys() {
         for (Component* c : components) {
             if (!c->life_->alive) continue;
             destroyComponent(c);
+            SceneVersion::structureChanged();
             auto& list = c->object_->components_;
             for (auto it = list.begin(); it != list.end(); ++it)
                 if (it->get() == c) {
                     auto owned = std::move(*it);
                     list.erase(it);
+                    SceneVersion::structureChanged();
                     break;
                 }
         }
@@ -305,6 +344,8 @@ void Runtime::reset() {
     Tweens::clear();
     RoutineScheduler::instance().clear();
     live_.clear();
+    liveChanges_.clear();
+    liveCount_ = 0;
     pendingStart_.clear();
     pendingObjects_.clear();
     pendingComponents_.clear();

@@ -69,7 +69,7 @@ public:
     void removeHook(std::uint64_t id);
 
     /// Number of components that are enabled and active.
-    std::size_t liveCount() const { return live_.size(); }
+    std::size_t liveCount() const { return liveCount_; }
 
     // Lifecycle plumbing used by GameObject, Component and SceneManager.
     void awaken(Component* c);
@@ -90,11 +90,21 @@ private:
     void runStarts();
     template <class F>
     void forLive(F&& call);
+    // Adds a component to the call list or takes it out (deferred during a pass).
+    void placeLive(Component* c, bool add);
     void destroyComponent(Component* c);
     void destroySubtreeCallbacks(GameObject* object);
 
+    // Live components by execution-order group, then by when they were enabled.
     std::vector<Component*> live_;
-    std::vector<Component*> snapshot_;
+    std::size_t liveCount_ = 0;
+    // Passes walking `live_` now, and the changes they hold back.
+    int passes_ = 0;
+    struct LiveChange {
+        Component* component;
+        bool add;
+    };
+    std::vector<LiveChange> liveChanges_;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> pendingObjects_;
     std::vector<Component*> pendingComponents_;

@@ -2,10 +2,15 @@
 // Interface graphics: the base with colour and raycast flag, images and text
 // labels. Nothing is drawn; the values are kept for the game and its tests.
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/math.h"
 #include "engine/object.h"
+
+namespace engine {
+class Texture2D;
+}
 
 namespace engine {
 
@@ -67,6 +72,12 @@ public:
     const std::string& spriteName() const { return spriteName_; }
     /// Sets the shown sprite by name.
     void setSpriteName(const std::string& name) { spriteName_ = name; }
+    /// A texture shown instead of the sprite (a rendered picture); nullptr when none
+    /// is set or the texture was let go since.
+    std::shared_ptr<const Texture2D> texture() const { return texture_.lock(); }
+    /// Shows `texture` instead of the sprite. The image does not keep the texture
+    /// alive: once its owner lets it go, nothing is shown.
+    void setTexture(const std::shared_ptr<const Texture2D>& texture) { texture_ = texture; }
     /// How the sprite fills the rectangle (default Simple).
     ImageType imageType() const { return imageType_; }
     /// Sets how the sprite fills the rectangle.
@@ -103,6 +114,7 @@ public:
 
 private:
     std::string spriteName_;
+    std::weak_ptr<const Texture2D> texture_;
     ImageType imageType_ = ImageType::Simple;
     float fillAmount_ = 1.f;
     FillMethod fillMethod_ = FillMethod::Radial360;

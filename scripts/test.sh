@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs them all.
+# UndefinedBehaviorSanitizer and runs them all, after a short run of the fuzz
+# harnesses (scripts/fuzz.sh) where clang is installed.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/install-deps.sh"
@@ -8,4 +9,15 @@ cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLORVA
 cmake --build "$root/build/test"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# A short run of every fuzz harness at once, where clang is installed
+# (LORVALE_FUZZ_SECONDS sets how long; 0 skips them).
+fuzz_status=0
+fuzz_seconds="${LORVALE_FUZZ_SECONDS:-60}"
+if command -v clang++ >/dev/null && [ "$fuzz_seconds" != 0 ]; then
+  bash "$root/scripts/fuzz.sh" "$fuzz_seconds" || fuzz_status=$?
+fi
 cd "$root/build/test" && ctest --output-on-failure -j "$(nproc)"
+if [ "$fuzz_status" != 0 ]; then
+  echo "test.sh: the fuzz harnesses reported a finding (see above)" >&2
+  exit "$fuzz_status"
+fi

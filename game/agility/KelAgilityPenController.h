@@ -1,8 +1,11 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/object.h"
 #include "game/agility/KelAgilityPenSlot.h"
+
+class KelAnimal;
 
 // The agility pen.
 class KelAgilityPenController : public engine::Component {
@@ -14,6 +17,15 @@ public:
     bool anyEmptySlot = true;
     // The pen slots (set in the scene).
     std::vector<KelAgilityPenSlot*> slots;
+    // Where an adopted pen animal runs off to (set in the scene).
+    engine::GameObject* onAdoptionAnimalMovePoint = nullptr;
+    // Run when an animal of the pen is adopted.
+    std::function<void()> AdoptedAnimalInAgilityPen;
+    // The pen's placing of its animals comes with its feature; these only count the requests.
+    int resetPositionRequests = 0;
+    void ResetAnimalsPositions() { ++resetPositionRequests; }
+    void TryMoveAnimalToAdoptionPointAndHideOtherAnimals(KelAnimal*) {}
+    void PlaceAnimalOnAdoptionPoint(KelAnimal*, bool) {}
     // The first slot with that id, or nullptr.
     KelAgilityPenSlot* FindSlot(int id) const {
         for (KelAgilityPenSlot* slot : slots)

@@ -19,6 +19,14 @@
 #include "engine/ui_graphics.h"
 #include "game/animals/AnimalOutOfBoundsDetector.h"
 #include "game/animals/AnimalOutOfBoundsDetectorController.h"
+#include "game/animals/KelAdoptionController.h"
+#include "game/animals/KelAdoptionControllerDatabaseLinking.h"
+#include "game/animals/KelAdoptionHistoryController.h"
+#include "game/animals/KelAdoptionHistoryControllerDatabaseLinking.h"
+#include "game/animals/KelOutfitsDatabaseLinking.h"
+#include "game/animals/KelPhotoModeController.h"
+#include "game/animals/KelPhotoModeControllerDatabaseLinking.h"
+#include "game/care/KelParticleSystem.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalFactory.h"
 #include "game/animals/KelAnimalPositionController.h"
@@ -38,10 +46,30 @@ using engine::GameObject;
 void AnimalsSceneBuilder::BuildRoster(KelGameManager* gm) {
     gm->animalController->databaseLinking =
         gm->animalController->gameObject().addComponent<KelAnimalsDatabaseLinking>();
+    // The outfits adapter reads after the animals adapter: it looks the animals up.
+    gm->animalController->OutfitsDatabaseLinking =
+        gm->animalController->gameObject().addComponent<KelOutfitsDatabaseLinking>();
+    BuildAdoptionAndPhotos(gm);
     gm->waitingAnimalController->WaitingAnimalIcons = {"WaitingAnimalCat", "WaitingAnimalDog", "WaitingAnimalRabbit",
                                                         "WaitingAnimalOther", "WaitingAnimalRare"};
     gm->waitingAnimalController->databaseLink =
         gm->waitingAnimalController->gameObject().addComponent<KelWaitingAnimalsControllerDatabaseLinking>();
+}
+
+void AnimalsSceneBuilder::BuildAdoptionAndPhotos(KelGameManager* gm) {
+    auto* adoption = gm->adoptionController;
+    if (const auto adopters = engine::Resources::loadText(KelAdoptionController::CandidatesResource))
+        adoption->LoadCandidates(*adopters);
+    adoption->databaseLink = adoption->gameObject().addComponent<KelAdoptionControllerDatabaseLinking>();
+    adoption->adoptionEffectTemplate = [](GameObject* parent) {
+        GameObject* effect = GameObject::create("AdoptionEffect", parent);
+        effect->addComponent<KelParticleSystem>();
+        return effect;
+    };
+    auto* history = gm->adoptionHistoryController;
+    history->databaseLinking = history->gameObject().addComponent<KelAdoptionHistoryControllerDatabaseLinking>();
+    auto* photos = gm->photoModeController;
+    photos->databaseLinking = photos->gameObject().addComponent<KelPhotoModeControllerDatabaseLinking>();
 }
 
 void AnimalsSceneBuilder::BuildBodies(KelGameManager* gm) {

@@ -17,7 +17,26 @@
 #include "engine/scene.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_graphics.h"
+#include "game/animals/KelAdoptionController.h"
+#include "game/animals/KelPhotoModeDragSurface.h"
+#include "game/animals/KelUIAdoptionConfirmMenu.h"
+#include "game/animals/KelUIAdoptionHistoryTab.h"
+#include "game/animals/KelUIAdoptionMenu.h"
+#include "game/animals/KelUIAdoptionNotReadyMenu.h"
+#include "game/animals/KelUIAdoptionsTab.h"
 #include "game/animals/KelUIAnimalDetailsMenu.h"
+#include "game/animals/KelUICandidateFoundMenu.h"
+#include "game/animals/KelUIFindAdoptionCandidateMenu.h"
+#include "game/animals/KelUIGalleryScreen.h"
+#include "game/animals/KelUIOutfitSelectMenuElement.h"
+#include "game/animals/KelUIOutfitSelectScreen.h"
+#include "game/animals/KelUIPhotoFullscreenPreviewScreen.h"
+#include "game/animals/KelUIPhotoModeMenu.h"
+#include "game/animals/KelUIPhotoModeOutfitScreen.h"
+#include "game/animals/KelUIPhotoModePlaceScreen.h"
+#include "game/animals/KelUIPhotoModePoseScreen.h"
+#include "game/animals/KelUIPhotoPreviewElement.h"
+#include "game/animals/KelUIRemoveCandidateMenu.h"
 #include "game/animals/KelUIAnimalsMenu.h"
 #include "game/animals/KelUIAnimalsMenuAnimalPreview.h"
 #include "game/animals/KelUIChangeNameScreen.h"
@@ -38,6 +57,8 @@ using engine::Vector2;
 using namespace uikit;
 
 namespace {
+
+constexpr Anchor kBottomCenter{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}};
 
 // The picture group of a prize animal: light rays behind a preview picture.
 template <class Screen>
@@ -252,6 +273,392 @@ void buildAnimalDetailsMenu(GameObject* c, KelUIController& ui) {
     ui.animalDetailsMenu = menu;
 }
 
+
+// ---- adoption screens ----
+
+// An adopter's portrait, name, age and favourite species on a popup panel.
+struct CandidateCard {
+    engine::Image* portrait;
+    engine::TextLabel* name;
+    engine::TextLabel* age;
+    engine::Image* favouriteIcon;
+    engine::TextLabel* favouriteLabel;
+};
+CandidateCard candidateCard(GameObject* p) {
+    CandidateCard c{};
+    c.portrait = image(rect(p, "Portrait", kCenter, {-260, 100}, {260, 260}), "");
+    c.name = text(p, "Name", "", kCenter, {160, 170}, {520, 60}, 34);
+    c.age = text(p, "Age", "", kCenter, {160, 100}, {520, 60}, 34);
+    text(p, "FavouriteTitle", "UI.FAVOURITE", kCenter, {100, 30}, {400, 60}, 30);
+    c.favouriteIcon = image(rect(p, "FavouriteIcon", kCenter, {340, 30}, {60, 60}), "");
+    c.favouriteLabel = text(p, "FavouriteLabel", "", kCenter, {160, -30}, {520, 60}, 30);
+    return c;
+}
+
+void buildAdoptionMenu(GameObject* c, KelUIController& ui) {
+    GameObject* root = stretched(c, "AdoptionMenu");
+    auto* menu = root->addComponent<KelUIAdoptionMenu>();
+    GameObject* info = rect(root, "AnimalInfo", kTopLeft, {40, -140}, {520, 560});
+    image(info, "TrayBackground", true);
+    menu->NameLabelText = text(info, "Name", "", kTopLeft, {90, -10}, {420, 80}, 42);
+    menu->SpeciesIcon = image(rect(info, "SpeciesIcon", kTopLeft, {10, -10}, {70, 70}), "");
+    struct Stat {
+        const char* key;
+        const char* bar;
+        KelUIBar** barField;
+        GameObject** indicator;
+    };
+    const Stat stats[] = {{"UI.HEALTH", "HealthBar", &menu->HealthBar, &menu->HealthIndicator},
+                          {"UI.FOOD", "FoodBar", &menu->FoodBar, &menu->FoodIndicator},
+                          {"UI.HYGIENE", "HygieneBar", &menu->HygieneBar, &menu->HygieneIndicator},
+                          {"UI.FUN", "FunBar", &menu->FunBar, &menu->FunIndicator}};
+    float y = -110;
+    for (const Stat& st : stats) {
+        text(info, std::string(st.bar) + "Label", st.key, kTopLeft, {10, y}, {110, 60}, 28);
+        *st.barField = statBar(info, st.bar, y - 10);
+        GameObject* indicator = rect(info, std::string(st.bar) + "Indicator", kTopRight, {-10, y}, {50, 50});
+        imageRect(indicator, "NotGreen", "StatusNominal", kCenter, {0, 0}, {50, 50});
+        imageRect(indicator, "Green", "GreenMark", kCenter, {0, 0}, {50, 50});
+        *st.indicator = indicator;
+        y -= 110;
+    }
+    GameObject* tray = rect(root, "AdoptionCandidatesTray", kRight, {-260, -40}, {1100, 520});
+    menu->AdoptionCandidatesTray = tray;
+    text(tray, "Title", "UI.ADOPTIONCANDIDATES", kCenter, {0, 230}, {900, 70}, 44);
+    for (int i = 0; i < 3; ++i) {
+        GameObject* slot = rect(tray, "Slot" + std::to_string(i), kCenter, {-360.f + 360.f * i, -20}, {320, 420});
+        image(slot, "CandidateSlotBackground");
+        GameObject* ready = stretched(slot, "Ready");
+        BUI::UIButton* portrait = button(ready, "Portrait", "", kCenter, {0, 60}, {260, 260},
+                                         [menu, i] { menu->OnAdoptionCandidatePortraitClicked(i); });
+        (void)portrait;
+        GameObject* name = rect(ready, "Name", kCenter, {0, -130}, {300, 70});
+        name->addComponent<engine::TextLabel>()->setFontSize(34);
+        imageRect(name, "Icon", "", kTopRight, {0, 0}, {50, 50});
+        GameObject* waiting = stretched(slot, "Waiting");
+        text(waiting, "NextIn", "UI.NEXTADOPTERIN", kCenter, {0, 120}, {300, 60}, 28);
+        text(waiting, "Time", "", kCenter, {0, 40}, {300, 80}, 44);
+        button(waiting, "FindNowButton", "UI.FINDNOW", kCenter, {0, -110}, {260, 100},
+               [menu, i] { menu->OnFindNowButtonClicked(i); });
+        waiting->setActive(false);
+        menu->Slots[static_cast<std::size_t>(i)] = slot;
+    }
+    menu->NoCandidatesMessage =
+        &text(tray, "NoCandidatesMessage", "UI.NOCANDIDATES", kCenter, {0, -250}, {900, 60}, 32)->gameObject();
+    menu->NoCandidatesMessage->setActive(false);
+    button(root, "BackButton", "UI.BACK", kBottomLeft, {40, 200}, {220, 110}, [menu] { menu->OnBackButtonClicked(); });
+    menu->FPP = ui.FPP;
+    ui.adoptionMenu = menu;
+}
+
+void buildAdoptionNotReady(GameObject* c, KelUIController& ui) {
+    GameObject* p = panel(c, {900, 560});
+    auto* screen = p->addComponent<KelUIAdoptionNotReadyMenu>();
+    text(p, "Title", "UI.NOTREADYTITLE", kCenter, {0, 200}, {800, 80}, 48);
+    text(p, "Message", "UI.NOTREADYMESSAGE", kCenter, {0, 50}, {800, 160}, 34);
+    button(p, "CancelButton", "UI.CANCEL", kCenter, {-200, -190}, {300, 110}, [screen] { screen->OnCancelButtonClicked(); });
+    button(p, "TakeCareButton", "UI.TAKECARE", kCenter, {200, -190}, {300, 110},
+           [screen] { screen->OnTakeCareButtonClicked(); });
+    (void)ui;  // the adoption menu finds it
+}
+
+void buildAdoptionConfirm(GameObject* c, KelUIController& ui) {
+    GameObject* p = panel(c, {1100, 700});
+    auto* screen = p->addComponent<KelUIAdoptionConfirmMenu>();
+    const CandidateCard card = candidateCard(p);
+    screen->AdoptionCandidatePortrait = card.portrait;
+    screen->NameLabel = card.name;
+    screen->AgeLabel = card.age;
+    screen->FavouriteIcon = card.favouriteIcon;
+    screen->FavouriteLabel = card.favouriteLabel;
+    screen->MessageLabel = text(p, "Message", "", kCenter, {0, -120}, {1000, 110}, 34);
+    button(p, "CancelButton", "UI.CANCEL", kCenter, {-360, -270}, {300, 110}, [screen] { screen->OnCancelButtonClicked(); });
+    button(p, "FindAnotherButton", "UI.FINDANOTHER", kCenter, {0, -270}, {340, 110},
+           [screen] { screen->OnFindAnotherCandidateButtonClicked(); });
+    button(p, "ConfirmButton", "UI.ADOPT", kCenter, {360, -270}, {300, 110}, [screen] { screen->OnConfirmButtonClicked(); });
+    (void)ui;  // the adoption menu finds it
+}
+
+void buildRemoveCandidate(GameObject* c, KelUIController& ui) {
+    GameObject* p = panel(c, {1000, 620});
+    auto* screen = p->addComponent<KelUIRemoveCandidateMenu>();
+    const CandidateCard card = candidateCard(p);
+    screen->AdoptionCandidatePortrait = card.portrait;
+    screen->NameLabel = card.name;
+    screen->AgeLabel = card.age;
+    screen->FavouriteIcon = card.favouriteIcon;
+    screen->FavouriteLabel = card.favouriteLabel;
+    text(p, "Question", "UI.REMOVECANDIDATE", kCenter, {0, -120}, {900, 70}, 36);
+    button(p, "NoButton", "UI.NO", kCenter, {-200, -230}, {300, 110}, [screen] { screen->OnNoButtonClicked(); });
+    button(p, "YesButton", "UI.YES", kCenter, {200, -230}, {300, 110}, [screen] { screen->OnYesButtonClicked(); });
+    (void)ui;  // the adoption menu finds it
+}
+
+void buildFindCandidate(GameObject* c, KelUIController& ui) {
+    GameObject* p = panel(c, {1000, 600});
+    auto* screen = p->addComponent<KelUIFindAdoptionCandidateMenu>();
+    text(p, "Title", "UI.NEXTADOPTERIN", kCenter, {0, 200}, {900, 70}, 40);
+    screen->CooldownTimeText = text(p, "CooldownTime", "", kCenter, {0, 90}, {600, 100}, 60);
+    button(p, "WaitButton", "UI.WAIT", kCenter, {-320, -200}, {280, 110}, [screen] { screen->OnWaitButtonClicked(); });
+    BUI::UIButton* gold = button(p, "GoldButton", "", kCenter, {0, -200}, {280, 110},
+                                 [screen] { screen->OnFindCandidateForMoneyButtonClicked(); });
+    image(rect(&gold->gameObject(), "GoldCoinIcon", kCenter, {-60, 0}, {60, 60}), "GoldCoinIcon");
+    text(&gold->gameObject(), "Price", "", kCenter, {40, 0}, {120, 60}, 34)
+        ->setText(std::to_string(KelUIFindAdoptionCandidateMenu::RefillPrice));
+    button(p, "VideoButton", "UI.WATCHVIDEO", kCenter, {320, -200}, {280, 110},
+           [screen] { screen->OnFindCandidateForAddButtonClicked(); });
+    (void)ui;  // the adoption menu finds it
+}
+
+void buildCandidateFound(GameObject* c, KelUIController& ui) {
+    GameObject* p = panel(c, {800, 640});
+    auto* screen = p->addComponent<KelUICandidateFoundMenu>();
+    text(p, "Title", "UI.CANDIDATEFOUND", kCenter, {0, 240}, {700, 80}, 48);
+    screen->Portrait = image(rect(p, "Portrait", kCenter, {0, 40}, {280, 280}), "");
+    screen->Name = text(p, "Name", "", kCenter, {0, -150}, {700, 70}, 40);
+    button(p, "OkButton", "UI.OK", kCenter, {0, -240}, {280, 110}, [screen] { screen->OnOkButtonClicked(); });
+    (void)ui;  // the adoption menu finds it
+}
+
+// ---- office: the adoptions and history tabs ----
+
+void buildOfficeTabs(GameObject* c, KelUIController& ui) {
+    GameObject* adoptions = rect(c, "AdoptionsTab", kCenter, {0, 0}, {1200, 700});
+    image(adoptions, "TrayBackground", true);
+    auto* tab = adoptions->addComponent<KelUIAdoptionsTab>();
+    text(adoptions, "Title", "UI.STATANIMALSADOPTIONS", kCenter, {0, 290}, {1000, 80}, 48);
+    tab->AnimalsInShelterText = text(adoptions, "AnimalsInShelter", "", kCenter, {0, 160}, {1000, 60}, 36);
+    tab->AvailableCandidatesText = text(adoptions, "AvailableCandidates", "", kCenter, {0, 80}, {1000, 60}, 36);
+    tab->AdoptionsText = text(adoptions, "Adoptions", "", kCenter, {0, 0}, {1000, 60}, 36);
+    tab->HistoryButton = &button(adoptions, "HistoryButton", "UI.HISTORY", kCenter, {-220, -220}, {360, 120},
+                                 [tab] { tab->OnHistoryButtonClicked(); })
+                              ->gameObject();
+    tab->NewAdoptionsButton = &button(adoptions, "NewAdoptionButton", "UI.NEWADOPTION", kCenter, {220, -220},
+                                      {360, 120}, [tab] { tab->OnNewAdoptionButtonClicked(); })
+                                   ->gameObject();
+    ui.adoptionsTab = tab;
+
+    GameObject* historyRoot = rect(c, "AdoptionHistoryTab", kCenter, {0, 0}, {1200, 700});
+    image(historyRoot, "TrayBackground", true);
+    auto* history = historyRoot->addComponent<KelUIAdoptionHistoryTab>();
+    history->TitleLabelText = text(historyRoot, "Title", "", kCenter, {0, 290}, {1000, 80}, 44);
+    history->CharacterPortrait = image(rect(historyRoot, "Portrait", kCenter, {-360, 20}, {300, 300}), "");
+    history->DescriptionLabelText = text(historyRoot, "Description", "", kCenter, {180, 20}, {700, 200}, 36);
+    button(historyRoot, "LeftArrow", "", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {10, 0}, {110, 160},
+           [history] { history->OnLeftArrowClicked(); });
+    button(historyRoot, "RightArrow", "", kRight, {-10, 0}, {110, 160}, [history] { history->OnRightArrowClicked(); });
+    button(historyRoot, "BackButton", "UI.BACK", kCenter, {0, -280}, {260, 100}, [&ui] { ui.ShowOfficeMenu(); });
+    historyRoot->setActive(false);
+    ui.adoptionHistoryTab = history;
+    button(c, "CloseButton", "UI.CLOSE", kBottomLeft, {40, 200}, {220, 110}, [&ui] { ui.ShowShelterMenu(); });
+}
+
+// ---- photo mode ----
+
+KelUIOutfitSelectMenuElement* outfitElement(GameObject* tray) {
+    const float w = KelUIOutfitSelectScreen::ElementWidth;
+    GameObject* root = rect(tray, "OutfitElement", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {0, 0}, {w, 520});
+    auto* e = root->addComponent<KelUIOutfitSelectMenuElement>();
+    e->BackgroundImageComponent = image(root, "BuildMenuElementActive");
+    e->TitleImageComponent = image(rect(root, "Title", kCenter, {0, 220}, {w, 70}), "BuildMenuTitleActive");
+    e->NameText = text(root, "Name", "", kCenter, {20, 220}, {w - 80, 60}, 30);
+    e->NameIcon = image(rect(root, "NameIcon", kCenter, {-w / 2 + 40, 220}, {50, 50}), "");
+    e->PreviewImage = image(rect(root, "Preview", kCenter, {0, 60}, {300, 240}), "");
+    e->MainDescriptionText = text(root, "Description", "", kCenter, {0, -110}, {w - 30, 90}, 26);
+    e->InUseLabel = &text(root, "InUse", "UI.INUSE", kCenter, {0, -210}, {w - 40, 70}, 32)->gameObject();
+    BUI::UIButton* buy = button(root, "BuyButton", "", kCenter, {0, -210}, {260, 90}, [e] { e->OnButtonClicked(); });
+    e->PurchaseButton = &buy->gameObject();
+    e->ButtonCostText = text(e->PurchaseButton, "Cost", "", kCenter, {30, 0}, {150, 60}, 32);
+    e->ButtonGoldCoinsImage = imageRect(e->PurchaseButton, "GoldCoins", "GoldCoinIcon", kCenter, {-80, 0}, {50, 50});
+    e->ButtonMoneyImage = imageRect(e->PurchaseButton, "Money", "MoneyIcon", kCenter, {-80, 0}, {50, 50});
+    return e;
+}
+
+KelUIOutfitSelectScreen* buildOutfitSelect(GameObject* parent) {
+    GameObject* root = stretched(parent, "OutfitSelectScreen");
+    auto* screen = root->addComponent<KelUIOutfitSelectScreen>();
+    screen->BannerText = text(root, "Banner", "", kTopLeft, {120, -140}, {700, 80}, 44);
+    screen->BannerIcon = image(rect(root, "BannerIcon", kTopLeft, {40, -140}, {70, 70}), "");
+    GameObject* tray = rect(root, "MenuElementsTray", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {0, -20}, {1800, 540});
+    screen->MenuElementsTray = tray;
+    const float w = KelUIOutfitSelectScreen::ElementWidth;
+    GameObject* empty = rect(tray, "EmptySlotElement", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {0, 0}, {w, 520});
+    screen->SlotEmptyBackgroundImageComponent = image(empty, "BuildMenuElementActive");
+    screen->SlotEmptyTitleImageComponent = image(rect(empty, "Title", kCenter, {0, 220}, {w, 70}), "BuildMenuTitleActive");
+    screen->SlotEmptyTitleText = text(empty, "TitleText", "", kCenter, {20, 220}, {w - 80, 60}, 30);
+    screen->SlotEmptyTitleIcon = image(rect(empty, "TitleIcon", kCenter, {-w / 2 + 40, 220}, {50, 50}), "");
+    screen->SlotEmptyPreview = image(rect(empty, "Preview", kCenter, {0, 60}, {300, 240}), "");
+    screen->SlotEmptyDescription = text(empty, "Description", "", kCenter, {0, -110}, {w - 30, 90}, 26);
+    screen->InUseLabel = &text(empty, "InUse", "UI.INUSE", kCenter, {0, -210}, {w - 40, 70}, 32)->gameObject();
+    screen->SlotEmptyPurchaseButton = &button(empty, "EmptyButton", "UI.OK", kCenter, {0, -210}, {260, 90},
+                                              [screen] { screen->OnEmptyButtonClicked(); })
+                                           ->gameObject();
+    screen->elementTemplate = outfitElement;
+    root->setActive(false);
+    return screen;
+}
+
+KelUIPhotoPreviewElement* photoElement(GameObject* parent, int i) {
+    GameObject* root = rect(parent, "Photo" + std::to_string(i), kCenter, {-520.f + 520.f * i, 0}, {480, 460});
+    image(root, "PhotoFrame");
+    auto* e = root->addComponent<KelUIPhotoPreviewElement>();
+    e->ScreenshotPreview = image(rect(root, "Picture", kCenter, {0, 40}, {468, 350}), "");
+    e->SpeciesIcon = image(rect(root, "SpeciesIcon", kBottomLeft, {10, 10}, {50, 50}), "");
+    e->AnimalName = text(root, "AnimalName", "", kBottomLeft, {70, 10}, {220, 50}, 28);
+    e->PhotoDateTime = text(root, "Date", "", kBottomRight, {-10, 10}, {200, 50}, 22);
+    button(root, "OpenButton", "", kCenter, {0, 40}, {468, 350}, [e] { e->OnOpenButtonClicked(); });
+    button(root, "DeleteButton", "", kTopRight, {10, 10}, {80, 80}, [e] { e->OnDeleteButtonClicked(); });
+    root->setActive(false);
+    return e;
+}
+
+KelUIGalleryScreen* buildGallery(GameObject* parent, KelUIController& ui) {
+    GameObject* root = stretched(parent, "Gallery");
+    image(root, "GalleryBackground", true);
+    auto* gallery = root->addComponent<KelUIGalleryScreen>();
+    struct Category {
+        const char* name;
+        const char* key;
+        GameObject** field;
+        void (KelUIGalleryScreen::*onClick)();
+    };
+    const Category categories[] = {
+        {"CatsButton", "UI.CATS", &gallery->CatCategoryButton, &KelUIGalleryScreen::OnCatNavButtonClicked},
+        {"DogsButton", "UI.DOGS", &gallery->DogCategoryButton, &KelUIGalleryScreen::OnDogNavButtonClicked},
+        {"RabbitsButton", "UI.RABBITS", &gallery->RabbitCategoryButton, &KelUIGalleryScreen::OnRabbitNavButtonClicked},
+        {"OtherButton", "UI.OTHERANIMALS", &gallery->OtherCategoryButton, &KelUIGalleryScreen::OnOtherNavButtonClicked},
+    };
+    float x = 40;
+    for (const Category& cat : categories) {
+        auto onClick = cat.onClick;
+        BUI::UIButton* b = button(root, cat.name, cat.key, kTopLeft, {x, -40}, {220, 90},
+                                  [gallery, onClick] { (gallery->*onClick)(); });
+        imageRect(&b->gameObject(), "Selected", "CategorySelected", kCenter, {0, -50}, {200, 10})->setActive(false);
+        *cat.field = &b->gameObject();
+        x += 240;
+    }
+    gallery->PhotosCountLabel = text(root, "PhotosCount", "", kTopRight, {-40, -40}, {400, 70}, 34);
+    gallery->pageText = text(root, "Page", "", kBottomRight, {-40, 40}, {300, 120}, 32);
+    gallery->infoText = text(root, "Info", "", kBottomCenter, {0, 180}, {1000, 60}, 30);
+    GameObject* page = rect(root, "PageElements", kCenter, {0, 0}, {1600, 480});
+    for (int i = 0; i < 3; ++i) gallery->menuElementss[static_cast<std::size_t>(i)] = photoElement(page, i);
+    gallery->leftArrow = &button(root, "LeftArrow", "", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {10, 0}, {110, 160},
+                                 [gallery] { gallery->LeftArrowClicked(); })
+                              ->gameObject();
+    gallery->rightArrow =
+        &button(root, "RightArrow", "", kRight, {-10, 0}, {110, 160}, [gallery] { gallery->RightArrowClicked(); })
+             ->gameObject();
+    GameObject* confirm = rect(root, "ConfirmDeleteTab", kCenter, {0, 0}, {800, 400});
+    image(confirm, "PopupPanel", true);
+    text(confirm, "Question", "UI.DELETEPHOTO", kCenter, {0, 80}, {700, 80}, 40);
+    button(confirm, "NoButton", "UI.NO", kCenter, {-180, -100}, {280, 110}, [gallery] { gallery->OnDeleteCanceled(); });
+    button(confirm, "YesButton", "UI.YES", kCenter, {180, -100}, {280, 110}, [gallery] { gallery->OnDeleteConfirmed(); });
+    confirm->setActive(false);
+    gallery->ConfirmDeleteTab = confirm;
+
+    GameObject* full = stretched(root, "FullscreenPreview");
+    image(full, "Dim", true)->setColor(engine::Color(0, 0, 0, 0.9f));
+    auto* view = full->addComponent<KelUIPhotoFullscreenPreviewScreen>();
+    view->photoImage = image(rect(full, "Photo", kCenter, {0, 0}, {1600, 900}), "");
+    view->photoTitle = text(full, "Title", "", kTopLeft, {40, -40}, {600, 70}, 40);
+    view->shareInfo = text(full, "ShareInfo", "", kBottomCenter, {0, 160}, {1200, 60}, 30);
+    button(full, "LeftArrow", "", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {10, 0}, {110, 160},
+           [view] { view->OnLeftNavArrowClicked(); });
+    button(full, "RightArrow", "", kRight, {-10, 0}, {110, 160}, [view] { view->OnRightNavArrowClicked(); });
+    button(full, "ShareButton", "UI.SHARE", kBottomRight, {-40, 40}, {240, 100}, [view] { view->OnShareButtonClicked(); });
+    button(full, "BackButton", "UI.BACK", kBottomLeft, {40, 40}, {220, 100}, [view] { view->OnBackButtonClicked(); });
+    full->setActive(false);
+    gallery->FullscreenPreviewScreen = view;
+    (void)ui;
+    root->setActive(false);
+    return gallery;
+}
+
+void buildPhotoModeMenu(GameObject* c, KelUIController& ui) {
+    GameObject* root = stretched(c, "PhotoModeMenu");
+    auto* menu = root->addComponent<KelUIPhotoModeMenu>();
+    GameObject* background = stretched(root, "Background");
+    menu->Background = image(background, "White", true);
+    menu->Background->setColor(engine::Color(1, 1, 1, 0));
+    menu->DragSurface = background->addComponent<KelPhotoModeDragSurface>();
+
+    GameObject* tab = stretched(root, "PhotoModeTab");
+    menu->PhotoModeTab = tab;
+    const auto tabButton = [&](const char* name, const char* key, float x, void (KelUIPhotoModeMenu::*onClick)()) {
+        BUI::UIButton* b = button(tab, name, key, kBottomRight, {x, 40}, {220, 120}, [menu, onClick] { (menu->*onClick)(); });
+        if (auto* img = b->gameObject().getComponent<engine::Image>()) menu->uiToFadeOut.push_back(img);
+        return &b->gameObject();
+    };
+    tabButton("TakePhotoButton", "UI.TAKEPHOTO", -40, &KelUIPhotoModeMenu::OnTakePhotoClicked);
+    tabButton("GalleryButton", "UI.GALLERY", -280, &KelUIPhotoModeMenu::OnGalleryButtonClicked);
+    tabButton("PlaceButton", "UI.PLACE", -520, &KelUIPhotoModeMenu::OnPlaceButtonClicked);
+    tabButton("PoseButton", "UI.POSE", -760, &KelUIPhotoModeMenu::OnPoseButtonClicked);
+    tabButton("OutfitButton", "UI.OUTFIT", -1000, &KelUIPhotoModeMenu::OnOutfitButtonClicked);
+    menu->UpgradeButton = tabButton("UpgradeButton", "UI.UPGRADE", -1240, &KelUIPhotoModeMenu::OnUpgradeButtonClicked);
+    button(tab, "BackButton", "UI.BACK", kBottomLeft, {40, 40}, {220, 120}, [menu] { menu->OnBackButtonClicked(); });
+
+    // The place tab.
+    GameObject* placeRoot = stretched(root, "PlaceTab");
+    auto* place = placeRoot->addComponent<KelUIPhotoModePlaceScreen>();
+    place->AnimalHousingButton = &button(placeRoot, "HousingButton", "UI.HOUSING", kBottomRight, {-40, 40}, {220, 120},
+                                         [place] { place->OnAnimalHousingButtonClicked(); })->gameObject();
+    place->AnimalPenButton = &button(placeRoot, "PenButton", "UI.PEN", kBottomRight, {-280, 40}, {220, 120},
+                                     [place] { place->OnAnimalPenButtonClicked(); })->gameObject();
+    place->ClinicButton = &button(placeRoot, "ClinicButton", "UI.CLINIC", kBottomRight, {-520, 40}, {220, 120},
+                                  [place] { place->OnClinicButtonClicked(); })->gameObject();
+    place->BathsButton = &button(placeRoot, "BathsButton", "UI.BATHS", kBottomRight, {-760, 40}, {220, 120},
+                                 [place] { place->OnBathsButtonClicked(); })->gameObject();
+    button(placeRoot, "BackButton", "UI.BACK", kBottomLeft, {40, 40}, {220, 120}, [place] { place->OnBackButtonClicked(); });
+    placeRoot->setActive(false);
+    menu->PlaceTab = place;
+
+    // The pose tab.
+    GameObject* poseRoot = stretched(root, "PoseTab");
+    auto* pose = poseRoot->addComponent<KelUIPhotoModePoseScreen>();
+    pose->StandingButton = &button(poseRoot, "StandingButton", "UI.STANDING", kBottomRight, {-40, 40}, {220, 120},
+                                   [pose] { pose->OnStandingButtonPressed(); })->gameObject();
+    pose->SittingButton = &button(poseRoot, "SittingButton", "UI.SITTING", kBottomRight, {-280, 40}, {220, 120},
+                                  [pose] { pose->OnSittingButtonPressed(); })->gameObject();
+    pose->LyingButton = &button(poseRoot, "LyingButton", "UI.LYING", kBottomRight, {-520, 40}, {220, 120},
+                                [pose] { pose->OnLyingButtonPressed(); })->gameObject();
+    pose->HappyButton = &button(poseRoot, "HappyButton", "UI.HAPPY", kBottomRight, {-760, 40}, {220, 120},
+                                [pose] { pose->OnHappyButtonPressed(); })->gameObject();
+    button(poseRoot, "BackButton", "UI.BACK", kBottomLeft, {40, 40}, {220, 120}, [pose] { pose->OnBackButtonClicked(); });
+    poseRoot->setActive(false);
+    menu->PoseTab = pose;
+
+    // The outfit tab with its select screen.
+    GameObject* outfitRoot = stretched(root, "OutfitTab");
+    auto* outfit = outfitRoot->addComponent<KelUIPhotoModeOutfitScreen>();
+    GameObject* categories = stretched(outfitRoot, "CategorySelectTab");
+    button(categories, "CapButton", "UI.HAT", kBottomRight, {-40, 40}, {220, 120}, [outfit] { outfit->OnCapButtonClicked(); });
+    button(categories, "GlassesButton", "UI.OUTFIT_GLASSES", kBottomRight, {-280, 40}, {220, 120},
+           [outfit] { outfit->OnGlassesButtonClicked(); });
+    button(categories, "CostumeButton", "UI.OUTFIT_COSTUME", kBottomRight, {-520, 40}, {220, 120},
+           [outfit] { outfit->OnCostumeButtonClicked(); });
+    outfit->categorySelectTab = categories;
+    outfit->outfitSelectScreen = buildOutfitSelect(outfitRoot);
+    button(outfitRoot, "BackButton", "UI.BACK", kBottomLeft, {40, 40}, {220, 120}, [outfit] { outfit->OnBackButtonClicked(); });
+    outfitRoot->setActive(false);
+    menu->OutfitTab = outfit;
+
+    menu->PhotoGallery = buildGallery(root, ui);
+    menu->Logo = imageRect(root, "Logo", "GameLogo", kTopRight, {-40, -40}, {360, 180});
+    menu->Logo->setActive(false);
+    GameObject* saved = rect(root, "PhotoSavedInfoBox", kCenter, {0, 300}, {700, 110});
+    image(saved, "PopupPanel");
+    text(saved, "Text", "UI.PHOTOSAVED", kCenter, {0, 0}, {660, 90}, 40);
+    saved->setActive(false);
+    menu->PhotoSavedInfoBox = saved;
+    ui.photoModeMenu = menu;
+}
+
+void buildPhotoModeBlocked(GameObject* c, KelUIController& ui) {
+    GameObject* p = panel(c, {800, 420});
+    text(p, "Message", "UI.PHOTOMODELOCKED", kCenter, {0, 60}, {700, 160}, 38);
+    button(p, "OkButton", "UI.OK", kCenter, {0, -130}, {260, 100}, [&ui] { ui.HidePhotoModeBlockedPopup(); });
+}
+
 }  // namespace
 
 void AnimalsUIBuilder::BuildHud(GameObject* hud, KelUIController& ui) { buildAnimalsMenu(hud, ui); }
@@ -264,4 +671,13 @@ void AnimalsUIBuilder::BuildCanvas(GameObject* c, const std::string& name, KelUI
     }
     if (name == "UI_NewRareAnimalScreen") buildNewRareAnimalScreen(c, ui);
     if (name == "UI_NewRareAnimalNoRoomScreen") buildNewRareAnimalNoRoomScreen(c, ui);
+    if (name == "UI_AdoptionMenu") buildAdoptionMenu(c, ui);
+    if (name == "UI_AdoptionNotReady") buildAdoptionNotReady(c, ui);
+    if (name == "UI_AdoptionConfirm") buildAdoptionConfirm(c, ui);
+    if (name == "UI_RemoveCandidateMenu") buildRemoveCandidate(c, ui);
+    if (name == "UI_FindAdoptionCandidateMenu") buildFindCandidate(c, ui);
+    if (name == "UI_CandidateFoundMenu") buildCandidateFound(c, ui);
+    if (name == "UI_OfficeMenu") buildOfficeTabs(c, ui);
+    if (name == "UI_PhotoModeMenu") buildPhotoModeMenu(c, ui);
+    if (name == "UI_PhotoModeBlockedView") buildPhotoModeBlocked(c, ui);
 }

@@ -11,6 +11,7 @@
 #include "game/animals/KelAnimalFactory.h"
 #include "game/animals/KelAnimalPositionController.h"
 #include "game/animals/KelAnimalsDatabaseLinking.h"
+#include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
 #include "game/shelter/KelCageManager.h"
@@ -409,8 +410,35 @@ void KelAnimal::CreateATextureBasedOnModel(engine::Camera* camera) {
 }
 
 void KelAnimal::DestroyTexture() {
-    if (!MyTexture) return;
-    auto old = std::move(MyTexture);
-    MyTexture.reset();
-    if (MyModel) MyModel->DestroyTexture(old);
+    const bool had = MyTexture.held();
+    auto old = MyTexture.take();
+    if (had && MyModel) MyModel->DestroyTexture(old);
+}
+
+// ---- portrait ----
+
+const std::shared_ptr<engine::Texture2D>& KelAnimal::Portrait::texture() const {
+    if (waiting_) {
+        waiting_ = false;
+        KelGameManager* gm = Manager();
+        if (gm && gm->cameraController)
+            owner_->CreateATextureBasedOnModel(gm->cameraController->GetAnimalTextureRenderCamera());
+    }
+    return texture_;
+}
+
+KelAnimal::Portrait& KelAnimal::Portrait::operator=(std::shared_ptr<engine::Texture2D> texture) {
+    texture_ = std::move(texture);
+    waiting_ = false;
+    return *this;
+}
+
+std::shared_ptr<engine::Texture2D> KelAnimal::Portrait::take() {
+    waiting_ = false;
+    return std::move(texture_);
+}
+
+void KelAnimal::Portrait::RenderWhenRead() {
+    texture_.reset();
+    waiting_ = true;
 }

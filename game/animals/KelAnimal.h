@@ -27,11 +27,50 @@ public:
     static constexpr std::uint8_t MaxDirtLevel = 5;
     static constexpr std::uint8_t MaxWoundLevel = 6;
 
+    // The portrait texture. It may be waiting to be rendered: the first read then
+    // renders it with the portrait camera, so that only portraits a screen shows
+    // cost a render.
+    class Portrait {
+    public:
+        explicit Portrait(KelAnimal* owner) : owner_(owner) {}
+        Portrait(const Portrait&) = delete;
+        Portrait& operator=(const Portrait&) = delete;
+
+        // The texture, rendered first when it waits for a render; nullptr when empty.
+        engine::Texture2D* get() const { return texture().get(); }
+        // The texture as a shared handle, rendered first when it waits for a render.
+        const std::shared_ptr<engine::Texture2D>& texture() const;
+        // Reads as the shared handle, the way a plain texture field reads.
+        operator std::shared_ptr<engine::Texture2D>() const { return texture(); }
+        // True when there is a texture (after a render it waited for).
+        explicit operator bool() const { return get() != nullptr; }
+        // The texture's members; it must exist.
+        engine::Texture2D* operator->() const { return get(); }
+        engine::Texture2D& operator*() const { return *get(); }
+        // Holds this texture (nothing waits for a render any more).
+        Portrait& operator=(std::shared_ptr<engine::Texture2D> texture);
+        // Empties it; nothing waits for a render.
+        void reset() { *this = nullptr; }
+        // Hands the texture over and empties the portrait, without rendering.
+        std::shared_ptr<engine::Texture2D> take();
+        // Drops the texture and lets the next read render a fresh one.
+        void RenderWhenRead();
+        // True while a read would render.
+        bool waiting() const { return waiting_; }
+        // True while a texture is held (no render needed).
+        bool held() const { return static_cast<bool>(texture_); }
+
+    private:
+        KelAnimal* owner_;
+        mutable std::shared_ptr<engine::Texture2D> texture_;
+        mutable bool waiting_ = false;
+    };
+
     // Decimal number naming a shelter animal and its save entries; empty for map animals.
     std::string AnimalID;
     engine::Ref<KelAnimalModel> MyModel;
     // The portrait rendered from the body; may be empty.
-    std::shared_ptr<engine::Texture2D> MyTexture;
+    Portrait MyTexture{this};
     // Empty while the animal lives in an agility-pen slot or outside the shelter.
     engine::Ref<KelCage> MyCage;
     // Catalogue key of the model.
@@ -126,6 +165,8 @@ public:
     void SetInAgilityPenSlot(KelAgilityPenSlot* agilityPenSlot);
     // Renders the portrait through `camera` from the body's "CameraAnchorPoint".
     void CreateATextureBasedOnModel(engine::Camera* camera);
+    // Drops the portrait and has it rendered with the portrait camera when a screen reads it.
+    void RenderPortraitWhenShown() { MyTexture.RenderWhenRead(); }
     void DestroyTexture();
 
 private:

@@ -1,5 +1,7 @@
 #include "game/animals/KelAnimalBodyTemplate.h"
 
+#include "game/animals/KelAnimalOutfitController.h"
+
 #include <algorithm>
 
 #include "engine/locomotion.h"
@@ -67,6 +69,23 @@ GameObject* KelAnimalBodyTemplate::Create(GameObject* parent, const std::string&
     GameObject* anchor = GameObject::create("CameraAnchorPoint", root);
     anchor->transform().setLocalPosition(CameraAnchor.value_or(Vector3{0.f, Size.y * 0.7f, Size.z * 1.6f}));
     anchor->transform().setLocalEulerAngles({10.f, 180.f, 0.f});
+
+    // Outfit anchors: head, eyes, back and the four legs (left hind first).
+    GameObject* outfitSlots = GameObject::create("OutfitSlots", root);
+    const auto slot = [outfitSlots](const char* slotName, Vector3 at) {
+        GameObject* o = GameObject::create(slotName, outfitSlots);
+        o->transform().setLocalPosition(at);
+        return o;
+    };
+    auto* outfit = root->addComponent<KelAnimalOutfitController>();
+    outfit->_hatSlot = slot("HatSlot", {0.f, Size.y, Size.z * 0.4f});
+    outfit->_glassesSlot = slot("GlassesSlot", {0.f, Size.y * 0.8f, Size.z * 0.5f});
+    outfit->_costumeSlot = slot("CostumeSlot", {0.f, Size.y * 0.6f, 0.f});
+    outfit->_numberOfLegs = NumberOfLegs;
+    outfit->_shoeSlotLeftHindLeg = slot("ShoeLeftHind", {-Size.x * 0.35f, 0.f, -Size.z * 0.35f});
+    outfit->_shoeSlotRightHindLeg = slot("ShoeRightHind", {Size.x * 0.35f, 0.f, -Size.z * 0.35f});
+    outfit->_shoeSlotLeftFrontLeg = slot("ShoeLeftFront", {-Size.x * 0.35f, 0.f, Size.z * 0.35f});
+    outfit->_shoeSlotRightFrontLeg = slot("ShoeRightFront", {Size.x * 0.35f, 0.f, Size.z * 0.35f});
 
     auto* model = root->addComponent<KelAnimalModel>();
     model->washCameraFov = WashCameraFOV;

@@ -13,7 +13,7 @@
 // locomotion, navigation and KelAnimalModel; child "Mesh" with the renderer
 // (slot 0 coat, 1 coat dirt, 2 wound overlay), its paintable textures for
 // slots 1 and 2, the paint change counter and the material cloners; child
-// "CameraAnchorPoint" in front of the head; child "WoundLocations" with one
+// "CameraAnchorPoint" in front of the head; child "OutfitSlots" with the outfit anchors; child "WoundLocations" with one
 // object per wound place (a paint decal, child 0 where the ray starts, child 1
 // where it aims).
 struct KelAnimalBodyTemplate {
@@ -26,6 +26,8 @@ struct KelAnimalBodyTemplate {
     std::optional<engine::Vector3> CameraAnchor;
     // Number of wound places on the back (0: the model never shows a wound).
     int WoundLocationCount = 3;
+    // Legs that wear shoes (anchors used in the order left hind, right hind, left front, right front).
+    int NumberOfLegs = 4;
     float WashCameraFOV = 65.f;
     bool ChangeCameraFovOnHealthLocation = false;
     float CameraFovOnHealthLocation = 65.f;

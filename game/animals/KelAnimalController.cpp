@@ -14,7 +14,9 @@
 #include "game/animals/KelAnimalEvent.h"
 #include "game/animals/KelAnimalFactory.h"
 #include "game/animals/KelAnimalPositionController.h"
+#include "game/animals/KelAnimalOutfitController.h"
 #include "game/animals/KelAnimalsDatabaseLinking.h"
+#include "game/animals/KelOutfitsDatabaseLinking.h"
 #include "game/core/KelCameraController.h"
 #include "game/core/KelDatabaseController.h"
 #include "game/core/KelGameManager.h"
@@ -161,6 +163,27 @@ void KelAnimalController::RemoveAnimalEntries(const std::string& animalID) {
     if (databaseLinking) databaseLinking->RemoveAnimal(animalID);
     RemoveEntryIfPresent(ChampionshipAnimalsTableName, animalID);
     RemoveEntryIfPresent(OutfitsTableName, animalID);
+}
+
+std::unique_ptr<KelAnimal> KelAnimalController::TakeAnimalForAdoption(KelAnimal* animal) {
+    auto it = std::find_if(animals.begin(), animals.end(), [&](const auto& a) { return a.get() == animal; });
+    if (!animal || it == animals.end()) return nullptr;
+    RemoveAnimalFromDatabase(animal);
+    if (KelCage* cage = animal->MyCage.get()) {
+        if (KelUIShelterMenu* menu = ShelterMenu()) menu->RemoveNameplate(&cage->gameObject());
+        cage->isOccupied = false;
+    } else if (KelAgilityPenSlot* slot = PenSlotOf(*animal)) {
+        slot->SetEmpty();
+    }
+    std::unique_ptr<KelAnimal> leaving = std::move(*it);
+    animals.erase(it);
+    engine::Messenger::global().publish(KelAnimalEvent(AnimalEventType::AnimalRemoved, animal));
+    return leaving;
+}
+
+void KelAnimalController::DestroyAdoptedAnimalBody(KelAnimal* animal) {
+    if (animal)
+        if (KelAnimalModel* body = animal->MyModel.get()) engine::GameObject::destroy(&body->gameObject());
 }
 
 void KelAnimalController::RemoveAllAnimals() {
@@ -409,12 +432,35 @@ engine::MaterialPtr KelAnimalController::GetAnimalWashDirtMaterial(const std::st
     return gm && gm->animalFactory ? gm->animalFactory->GetAnimalWashDirtMaterial(model, index) : nullptr;
 }
 
+// ---- outfits ----
+
+void KelAnimalController::LoadOutfits(const std::string& animalId, const std::string& hat, const std::string& glasses,
+                                     const std::string& shoes, const std::string& costume) {
+    KelAnimal* animal = GetAnimal(animalId);
+    if (!animal) {
+        engine::Log::warning("not found animal with animal id : " + animalId);
+        return;
+    }
+    KelAnimalOutfitController* outfit = animal->MyModel ? animal->MyModel->MyOutfitController : nullptr;
+    if (!outfit) {
+        engine::Log::warning("animal with id " + animalId + " dont have component outfit controller");
+        return;
+    }
+    outfit->LoadItems(hat, glasses, shoes, costume);
+}
+
+void KelAnimalController::LoadOutfits(const std::string& animalId, KelAnimalModel* animalModel) {
+    if (!animalModel || animalId.empty() || !OutfitsDatabaseLinking || !animalModel->MyOutfitController) return;
+    std::string hat, glasses, shoes, costume;
+    if (OutfitsDatabaseLinking->TryGetOutfitData(animalId, hat, glasses, shoes, costume))
+        animalModel->MyOutfitController->LoadItems(hat, glasses, shoes, costume);
+}
+
 // ---- scene and bodies ----
 
 void KelAnimalController::UpdateAnimalsTextures() {
-    KelGameManager* gm = Manager();
-    engine::Camera* camera = gm && gm->cameraController ? gm->cameraController->GetAnimalTextureRenderCamera() : nullptr;
-    for (const auto& animal : animals) animal->CreateATextureBasedOnModel(camera);
+    // Each is rendered when a screen reads it, from the scene as it is then.
+    for (const auto& animal : animals) animal->RenderPortraitWhenShown();
 }
 
 void KelAnimalController::ReturnAllAnimalsToCages() {

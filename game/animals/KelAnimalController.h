@@ -17,6 +17,7 @@ class KelAnimalModel;
 class KelAgilityPenSlot;
 class KelCage;
 class KelAnimalsDatabaseLinking;
+class KelOutfitsDatabaseLinking;
 struct AnimalDataboxData;
 
 // The roster of the shelter: owns every shelter animal, hands out ids, admits
@@ -47,6 +48,8 @@ public:
     // Set in the scene.
     KelAnimalsDatabaseLinking* databaseLinking = nullptr;
     KelAnimalsDatabaseLinking* DatabaseLinking() const { return databaseLinking; }
+    // The outfits adapter beside the roster (set in the scene).
+    KelOutfitsDatabaseLinking* OutfitsDatabaseLinking = nullptr;
 
     bool allowAnimalsHealthDecrease = true;
     bool allowAnimalsFoodDecrease = true;
@@ -88,6 +91,12 @@ public:
     // Deletes the saved entries of an animal id: its animal, championship and outfit entries.
     void RemoveAnimalEntries(const std::string& animalID);
     void RemoveAllAnimals();
+    // An adopted animal leaves the roster at once: its save entries go, its cage
+    // or pen slot is freed and AnimalRemoved is published, but its body stays for
+    // the walk away. The caller owns it from then on.
+    std::unique_ptr<KelAnimal> TakeAnimalForAdoption(KelAnimal* animal);
+    // Destroys the body of an animal taken for adoption.
+    static void DestroyAdoptedAnimalBody(KelAnimal* animal);
     // Forgets every animal without saving (progress reset).
     void ResetAnimals();
     // Updates the roster animal of the record's id, or has the factory rebuild it.
@@ -134,6 +143,13 @@ public:
     std::string GetRandomAnimalId() const;
     // The catalogue's coat-dirt overlay `index` of the model (the body asks for level - 1).
     engine::MaterialPtr GetAnimalWashDirtMaterial(const std::string& model, int index) const;
+
+    // ---- outfits ----
+    // Dresses the roster animal with that id from its saved items.
+    void LoadOutfits(const std::string& animalId, const std::string& hat, const std::string& glasses,
+                     const std::string& shoes, const std::string& costume);
+    // Dresses a body copy in another scene as the animal with that id is dressed.
+    void LoadOutfits(const std::string& animalId, KelAnimalModel* animalModel);
 
     // ---- scene and bodies ----
     void UpdateAnimalsTextures();

@@ -366,15 +366,18 @@ std::optional<KelAnimalFactory::GeneratedModel> KelAnimalFactory::GenerateProper
 // ---- animals ----
 
 void KelAnimalFactory::RenderPortrait(KelAnimal* animal) {
-    KelGameManager* gm = Manager();
-    if (!animal || !gm || !gm->cameraController) return;
-    animal->CreateATextureBasedOnModel(gm->cameraController->GetAnimalTextureRenderCamera());
+    // Rendered when a screen first reads it.
+    if (animal) animal->RenderPortraitWhenShown();
 }
 
 KelAnimal* KelAnimalFactory::MakeMapAnimal(std::shared_ptr<KelAnimalData> data, KelAnimalModel* model,
                                            const std::string& modelName, int texture) {
     auto* animal = new KelAnimal(std::move(data), model, modelName, texture);
-    RenderPortrait(animal);
+    // Rendered now: the body is hidden from here on, and showing it again for a
+    // later render would run its enable calls.
+    KelGameManager* gm = Manager();
+    if (gm && gm->cameraController)
+        animal->CreateATextureBasedOnModel(gm->cameraController->GetAnimalTextureRenderCamera());
     if (model) model->SetActive(false);
     return animal;
 }

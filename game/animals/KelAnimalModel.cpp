@@ -7,6 +7,7 @@
 #include "engine/random.h"
 #include "game/animals/AnimalAnimationHelper.h"
 #include "game/animals/KelAnimalFactory.h"
+#include "game/animals/KelAnimalOutfitController.h"
 #include "game/care/KelMinigameController.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
@@ -26,9 +27,20 @@ constexpr float kRayLength = 20.f;
 
 void KelAnimalModel::onEnable() {
     MyChampionshipController = getComponent<KelAnimalChampionshipController>();
+    MyOutfitController = getComponent<KelAnimalOutfitController>();
     MyAnimationController = std::make_unique<KelAnimalAnimationController>(false, 2.f);
     washingInProgress = false;
     bandageInProgress = false;
+}
+
+void KelAnimalModel::SetUpOutfitController(const std::string& modelName, const std::string& animalID) {
+    if (!MyOutfitController) MyOutfitController = getComponent<KelAnimalOutfitController>();
+    if (!MyOutfitController) return;
+    if (!MyOutfitController->Configured())
+        MyOutfitController->SetUp(modelName, animalID);
+    else if (MyOutfitController->animalID.empty() && !animalID.empty())
+        // A rescued map animal's body becomes a shelter animal's: its outfit is saved under the new id.
+        MyOutfitController->SetUp(MyOutfitController->modelName, animalID);
 }
 
 void KelAnimalModel::start() {

@@ -19,6 +19,7 @@
 
 class KelAnimal;
 class KelAgilityPenSlot;
+class KelAnimalOutfitController;
 
 // The body of an animal in the scene: coat, coat dirt and wound or bandage on
 // the mesh's three material slots, and walking and turning through the
@@ -34,6 +35,7 @@ public:
     static inline float WoundScaleMultiplier = 0.2f;
 
     KelAnimalChampionshipController* MyChampionshipController = nullptr;
+    KelAnimalOutfitController* MyOutfitController = nullptr;
     std::unique_ptr<KelAnimalAnimationController> MyAnimationController;
 
     float washCameraFov = 65.f;
@@ -116,10 +118,9 @@ public:
     void RotateAnimalModelTowardsSpecificPoint(engine::Vector3 position);
 
     // ---- companions ----
-    // Outfits come with their own feature; nothing to set up yet.
-    void SetUpOutfitController(const std::string& modelName, const std::string& animalID) {
-        (void)modelName, (void)animalID;
-    }
+    // Sets up the body's outfit component unless it is configured already; a body
+    // configured without an animal id takes the id it is given.
+    void SetUpOutfitController(const std::string& modelName, const std::string& animalID);
     void SetupChampionshipController(KelAnimal* animal, KelAgilityPenSlot* agilityPenSlot) {
         if (MyChampionshipController) MyChampionshipController->Setup(animal, agilityPenSlot);
     }

@@ -1,11 +1,109 @@
 #pragma once
-#include "engine/object.h"
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
-// Scene controller registered on the game manager; its behaviour comes with its feature.
+#include "engine/object.h"
+#include "engine/texture.h"
+#include "game/animals/KelPhotoData.h"
+#include "game/animals/OutfitSlot.h"
+#include "game/services/KelPhotoGallery.h"
+
+class KelAnimal;
+class KelPhotoModeControllerDatabaseLinking;
+
+// Takes photos of an animal into the gallery album, keeps the list of saved
+// photos, deletes them, checks that the album can be used, caches the pictures
+// the gallery page shows and raises the photo-mode callbacks.
 class KelPhotoModeController : public engine::Component {
 public:
     // From this level the details menu shows the photo button (grey).
     static constexpr unsigned ShowPhotoButtonMinLevel = 5;
     // From this level the photo button opens photo mode.
     static constexpr unsigned ShowPhotoUnlockedLevel = 15;
+    static constexpr const char* AlbumName = "LorvalePhotos";
+    static constexpr const char* FilePrefix = "Lorvale_Photo_";
+
+    // What a deletion did.
+    enum class DeleteOutcome {
+        Deleted,        // the file and the record are gone
+        FileWasGone,    // the file was already gone; the record is gone now
+        NotInAlbum,     // the path is outside the album: no file touched, the record is gone
+        NotDeleted,     // the file could not be removed; the record stays
+        NoRecord,       // nothing was listed under that path
+    };
+
+    using Callback = std::vector<std::function<void()>>;
+
+    bool _addGameLogoToPhotos = true;
+    bool _fadeOutUIInPhotoMode = true;
+    bool AddGameLogoToPhotos() const { return _addGameLogoToPhotos; }
+    // The photo picture, screen-sized; made when the component starts with photo mode on.
+    engine::Texture2D photoTexture;
+    std::vector<KelPhotoData> photos;
+    // Pictures of the gallery page, by element slot.
+    std::map<std::int32_t, std::shared_ptr<engine::Texture2D>> elementTextures;
+    KelPhotoModeControllerDatabaseLinking* databaseLinking = nullptr;
+    // The device gallery; the desktop one unless a test sets another.
+    std::unique_ptr<KelPhotoGallery> gallery;
+
+    Callback PhotoTakenEvent;
+    Callback PhotoGalleryOpenedEvent;
+    Callback PhotoGalleryPictureViewedEvent;
+    Callback PhotoGalleryPictureSharedEvent;
+    Callback PhotoPoseMenuOpenedEvent;
+    Callback PhotoPoseChangedEvent;
+    Callback PhotoPlaceMenuOpenedEvent;
+    Callback PhotoPlaceChangedEvent;
+    Callback PhotoOutfitMenuOpenedEvent;
+    std::vector<std::function<void(OutfitSlot)>> PhotoOutfitSlotMenuOpenedEvent;
+    // Raised when an item's buy button is pressed, before payment.
+    std::vector<std::function<void(OutfitSlot, const std::string&)>> PhotoOutfitBuyAttemptedEvent;
+    // Raised once the item was paid and put on.
+    std::vector<std::function<void(OutfitSlot, const std::string&)>> PhotoOutfitBoughtEvent;
+
+    KelPhotoModeController();
+    ~KelPhotoModeController() override;
+
+    static void Raise(const Callback& callback);
+
+    // Renders the animal-details camera's view into the photo picture and saves
+    // it; raises PhotoTakenEvent only when the photo was saved.
+    bool TakePhoto(KelAnimal* animal);
+    // Saves the photo picture into the album and records it; false (nothing
+    // recorded) when the album refused it.
+    bool SavePhoto(KelAnimal* animal);
+    // Removes the record's file, when it lies in the album folder, and the record.
+    DeleteOutcome DeletePhoto(const KelPhotoData& photo);
+    KelPhotoData GetPhotoData(int index) const;
+    int PhotosCount() const { return static_cast<int>(photos.size()); }
+    void LoadData(std::vector<KelPhotoData> list);
+    void SortPhotosDataList();
+    void SaveData();
+    // The album can be created and written.
+    bool HasWritePermission();
+    bool HasReadPermission();
+    bool HasPermission();
+    // Makes the album usable if it can be (creates its folder); logs when it cannot.
+    void AskForPermissions();
+    void AskForWritePermission();
+    void AskForReadPermission();
+    void ClearTextureRefs();
+    void AddTextureRef(std::int32_t key, std::shared_ptr<engine::Texture2D> picture);
+    // Drops the entry under `key` (its picture is being destroyed).
+    void RemoveTextureRef(std::int32_t key);
+    std::shared_ptr<engine::Texture2D> GetTextureRef(std::int32_t index) const;
+    // The album folder and whether `path` is a file directly inside it.
+    std::filesystem::path AlbumFolder() const;
+    bool IsInAlbum(const std::string& path) const;
+    bool FileExists(const std::string& path) const;
+
+protected:
+    void start() override;
+
+private:
+    std::string FreeFileName() const;
 };

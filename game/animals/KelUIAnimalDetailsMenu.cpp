@@ -72,7 +72,7 @@ void KelUIAnimalDetailsMenu::UpdateGUI() {
     UpdateBars();
     UpdateAdoptionButton();
     KelGameManager* g = gm();
-    setActive(UpgradeButton, g && g->buildingController && g->buildingController->cageCustomisationSystemEnabled);
+    setActive(UpgradeButton, g && g->buildingController && g->buildingController->CageCustomisationSystemEnabled());
     if (PhotoModeButton) {
         const unsigned level = g ? g->Level() : 0;
         PhotoModeButton->setActive(KelGameManager::PhotoModeEnabled() &&

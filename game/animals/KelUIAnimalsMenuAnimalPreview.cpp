@@ -10,6 +10,7 @@
 #include "engine/ui_controls.h"
 #include "engine/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
+#include "game/animals/KelAnimalController.h"
 #include "game/animals/KelSpeciesController.h"
 #include "game/core/KelAudioController.h"
 #include "game/core/KelCameraController.h"
@@ -135,7 +136,7 @@ void KelUIAnimalsMenuAnimalPreview::UpdateContent(const std::vector<KelAnimal*>&
         }
         if (GameObject* picture = card->find("Picture"))
             if (auto* image = picture->getComponent<engine::Image>())
-                image->setSpriteName(animal->MyTexture ? animal->MyTexture->name() : std::string());
+                image->setTexture(animal->MyTexture.texture());
         SetStatusIcons(card, animal->Status());
         std::optional<float>& first = FirstPosition(CategoryOf(animal->Species()));
         if (!first) first = start.x - step * static_cast<float>(i);
@@ -172,7 +173,7 @@ void KelUIAnimalsMenuAnimalPreview::UpdateContent(const std::vector<KelAnimal*>&
             auto texture = emptyCages[cageIndex]->GetEmptyCageTexture(camera);
             if (GameObject* picture = card->find("Picture"))
                 if (auto* image = picture->getComponent<engine::Image>())
-                    image->setSpriteName(texture ? texture->name() : std::string());
+                    image->setTexture(texture);
         }
         if (auto* button = card->getComponent<engine::Button>()) {
             button->addOnClick([] {
@@ -184,6 +185,13 @@ void KelUIAnimalsMenuAnimalPreview::UpdateContent(const std::vector<KelAnimal*>&
         }
         cards_.emplace_back(card);
     }
+}
+
+void KelUIAnimalsMenuAnimalPreview::onDisable() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    if (!gm || !engine::alive(gm->animalController)) return;
+    for (const auto& animal : gm->animalController->GetAnimalsNotSorted())
+        if (animal->MyTexture.held()) animal->RenderPortraitWhenShown();
 }
 
 void KelUIAnimalsMenuAnimalPreview::RefreshStatusIcons(const std::string& animalID, const KelAnimalStatus& status) {

@@ -33,10 +33,31 @@ void KelUIChangeNameScreen::OnCancelButtonClicked() {
     HideScreen();
 }
 
+std::optional<std::string> KelUIChangeNameScreen::CleanName(const std::string& typed) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+    std::size_t begin = 0, end = typed.size();
+    while (begin < end && blank(typed[begin])) ++begin;
+    while (end > begin && blank(typed[end - 1])) --end;
+    std::string name;
+    std::size_t characters = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+        const auto byte = static_cast<unsigned char>(typed[i]);
+        const bool starts = (byte & 0xC0) != 0x80;  // not a UTF-8 continuation byte
+        if (starts && ++characters > MaxNameLength) break;
+        if (byte < 0x20 || byte == 0x7F) continue;  // no control characters inside a name
+        name += typed[i];
+    }
+    while (!name.empty() && blank(name.back())) name.pop_back();
+    if (name.empty()) return std::nullopt;
+    return name;
+}
+
 void KelUIChangeNameScreen::OnConfirmButtonClicked() {
+    const std::optional<std::string> name = CleanName(nameInputField ? nameInputField->text() : std::string());
+    if (!name) return;  // nothing to name the animal: no charge
     if (!KelGameManager::PayGoldCoins(RenamePrice, true)) return;
     KelAnimal* animal = currentAnimal;
-    if (animal && nameInputField) animal->SetName(nameInputField->text());
+    if (animal) animal->SetName(*name);
     HideScreen();
     if (KelUIController* c = ui()) c->ReturnToAnimalDetailsMenu(animal);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "engine/object.h"
@@ -14,6 +16,8 @@ class KelUIChangeNameScreen : public engine::Component {
 public:
     static constexpr int RenamePrice = 5;
     static constexpr unsigned CheatReward = 10000;
+    // Longest name, in characters.
+    static constexpr std::size_t MaxNameLength = 20;
 
     engine::InputField* nameInputField = nullptr;
     KelAnimal* currentAnimal = nullptr;
@@ -26,6 +30,8 @@ public:
     void HideScreen();
     void OnCancelButtonClicked();
     void OnConfirmButtonClicked();
+    // The typed name trimmed of blanks and cut to MaxNameLength characters; none when nothing is left.
+    static std::optional<std::string> CleanName(const std::string& typed);
     // Whether the input has the focus.
     bool InputFocused() const { return inputFocused_; }
 

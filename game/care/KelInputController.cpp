@@ -64,29 +64,30 @@ void KelInputController::ProcessInput() {
     else
         Phase = pressed ? InputPhase::Active : InputPhase::Ended;
 
-    if (Phase == InputPhase::Began) pressOverUI = engine::EventSystem::isPointerOverUI(InputPosition);
-    const bool forInterface = pressOverUI || engine::EventSystem::isPointerOverUI(InputPosition);
-
     KelGameManager* gm = Manager();
     KelMinigameController* minigames = gm ? gm->minigameController : nullptr;
     if (!minigames || ActiveMinigame == MinigameType::Null) return;
 
     switch (Phase) {
         case InputPhase::Began:
-            if (!forInterface && ActiveMinigame == MinigameType::Walk) minigames->IncreaseWalk();
+            if (ActiveMinigame == MinigameType::Walk) minigames->IncreaseWalk();
             break;
         case InputPhase::Ended:
-            if (!pressOverUI && ActiveMinigame == MinigameType::Ball) minigames->ExecuteBallToss(InputPosition);
-            // A lifted finger always lets go of the hand or hose, wherever it was.
+            if (ActiveMinigame == MinigameType::Ball) minigames->ExecuteBallToss(InputPosition);
             StopCurrentAction();
             break;
         case InputPhase::Active:
-            if (!forInterface && raycastCamera)
+            if (raycastCamera)
                 RouteActive(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
             break;
         case InputPhase::None:
             break;
     }
+}
+
+bool KelInputController::InterfaceElementSelected() {
+    const engine::EventSystem* events = engine::EventSystem::current();
+    return events && events->currentSelected();
 }
 
 void KelInputController::StopCurrentAction() {
@@ -127,7 +128,7 @@ void KelInputController::RouteActive(float width, float height) {
         case MinigameType::Water:
         case MinigameType::Snack:
         case MinigameType::Nutriment:
-            minigames->SendDataForInMinigameCameraOrbit(x / width, y / height - 0.33f);
+            if (!InterfaceElementSelected()) minigames->SendDataForInMinigameCameraOrbit(x / width, y / height - 0.33f);
             break;
         case MinigameType::Bandage: {
             const engine::Vector3 aim = LookAngles(camera.transform().forward());

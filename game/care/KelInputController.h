@@ -35,6 +35,9 @@ public:
     // One frame of input: camera, position, phase and routing (also run by update).
     void ProcessInput();
 
+    // True while the event system has an interface control selected (the one the
+    // latest press landed on); the bowl minigames' camera orbit waits for it.
+    static bool InterfaceElementSelected();
     // Euler angles (each 0..360) of the rotation looking along `direction`.
     static engine::Vector3 LookAngles(engine::Vector3 direction);
 
@@ -46,6 +49,4 @@ private:
     void RouteActive(float width, float height);
     void StopCurrentAction();
 
-    // The press began over the interface: it belongs to the interface until it ends.
-    bool pressOverUI = false;
 };

@@ -1,8 +1,9 @@
 #pragma once
 #include "engine/data_store.h"
 
-// The two database assets of the game: the player's save and the shipped
-// defaults. They outlive scenes, like assets do.
+// The two database assets of the game: the player's save (written behind, see
+// DataStore::setWriteBehind) and the shipped defaults. They outlive scenes, like
+// assets do.
 class GameDataboxes {
 public:
     static engine::DataStore& Runtime();

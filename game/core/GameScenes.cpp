@@ -104,13 +104,14 @@ void GameScenes::BuildMainScene() {
 
     // The runtime database asset carries the settings of the version in use.
     engine::DataStore& runtime = GameDataboxes::Runtime();
-    runtime.setFilePath(engine::Paths::persistentDataPath() / KelDatabaseController::SaveFileName);
     engine::StoreSettings store;
     store.compressJson = settings.targetSaveVersion >= 1;
     store.encryption = settings.targetSaveVersion >= 1;
     store.encryptionKey = settings.saveEncryptionKey;
     runtime.setSettings(store);
     engine::ProjectContext::container();
+    // Given after the container is built, so that the save is read once, by the save controller.
+    runtime.setFilePath(engine::Paths::persistentDataPath() / KelDatabaseController::SaveFileName);
 
     // The game manager comes first so that it is the instance before any adapter is enabled.
     GameObject* gmObject = GameObject::create("GameManager");
@@ -193,10 +194,11 @@ void GameScenes::BuildMainScene() {
         uiRig->addComponent<UICameraController>()->UICamera = uiCamera;
 
         GameObject* shelterRig = GameObject::create("ShelterCameraRig");
-        shelterRig->transform().setPosition({0.f, 14.f, -14.f});
         shelterRig->transform().setEulerAngles({45.f, 0.f, 0.f});
         shelterRig->addComponent<engine::DragPan>();
         GameObject* shelterCameraObject = GameObject::create("Shelter3DCamera", shelterRig);
+        // The rig is the point looked at: the camera stands back from it, so that moving the rig to a target frames it.
+        shelterCameraObject->transform().setLocalPosition({0.f, 0.f, -20.f});
         shelterCameraObject->setTag("MainCamera");
         auto* shelterCamera = shelterCameraObject->addComponent<engine::Camera>();
         shelterCameraObject->addComponent<engine::PinchZoom>()->zoom = shelterCamera->fieldOfView();
@@ -230,6 +232,8 @@ void GameScenes::BuildMainScene() {
     AnimalsSceneBuilder::BuildRoster(gm);
 
     ShelterSceneBuilder::BuildCages(gm);
+    ShelterSceneBuilder::BuildBuildings(gm);
+    ShelterSceneBuilder::BuildCustomisation(gm);
 
     AnimalsSceneBuilder::BuildBodies(gm);
 

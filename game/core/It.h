@@ -97,6 +97,52 @@ concept Nullable = std::is_pointer_v<T> || std::is_null_pointer_v<T> || kIsOptio
 template <class R>
 concept Sequence = std::ranges::forward_range<R> && !StringLike<std::remove_cvref_t<R>>;
 
+/// The subsets of a list, built one at a time as they are read (see It::Combinations).
+template <class T>
+class Subsets {
+public:
+    explicit Subsets(std::shared_ptr<const std::vector<T>> items) : items_(std::move(items)) {}
+
+    /// Walks the subsets in bit order.
+    class iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = std::vector<T>;
+        using difference_type = std::ptrdiff_t;
+        iterator() = default;
+        iterator(const std::vector<T>* items, std::uint32_t mask) : items_(items), mask_(mask) {}
+        std::vector<T> operator*() const {
+            std::vector<T> subset;
+            for (std::size_t i = 0; i < items_->size(); ++i)
+                if ((mask_ >> i) & 1u) subset.push_back((*items_)[i]);
+            return subset;
+        }
+        iterator& operator++() {
+            ++mask_;
+            return *this;
+        }
+        iterator operator++(int) {
+            iterator before = *this;
+            ++mask_;
+            return before;
+        }
+        bool operator==(const iterator& other) const { return mask_ == other.mask_; }
+
+    private:
+        const std::vector<T>* items_ = nullptr;
+        std::uint32_t mask_ = 0;
+    };
+
+    iterator begin() const { return iterator(items_.get(), 0); }
+    iterator end() const { return iterator(items_.get(), static_cast<std::uint32_t>(size())); }
+    /// 2^n for n items.
+    std::size_t size() const { return std::size_t{1} << items_->size(); }
+    bool empty() const { return false; }
+
+private:
+    std::shared_ptr<const std::vector<T>> items_;
+};
+
 /// An enumeration with an EnumNames specialisation.
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires {
@@ -472,13 +518,7 @@ public:
         using T = std::ranges::range_value_t<R>;
         auto all = std::make_shared<const std::vector<T>>(ToVector(items));
         if (all->size() > 30) throw std::invalid_argument("Combinations supports at most 30 items");
-        const std::uint32_t count = std::uint32_t{1} << all->size();
-        return std::views::iota(std::uint32_t{0}, count) | std::views::transform([all](std::uint32_t mask) {
-                   std::vector<T> subset;
-                   for (std::size_t i = 0; i < all->size(); ++i)
-                       if ((mask >> i) & 1u) subset.push_back((*all)[i]);
-                   return subset;
-               });
+        return detail::Subsets<T>(std::move(all));
     }
 
     /// The enumeration's named values, distinct, in ascending numeric order; without the value 0

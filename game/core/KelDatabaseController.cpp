@@ -1,6 +1,9 @@
 #include "game/core/KelDatabaseController.h"
 
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "engine/date_time.h"
 #include "engine/file_util.h"
@@ -8,6 +11,7 @@
 #include "engine/paths.h"
 #include "engine/preferences.h"
 #include "engine/resources.h"
+#include "engine/runtime.h"
 #include "engine/text_scramble.h"
 #include "engine/time.h"
 #include "engine/wall_clock.h"
@@ -41,6 +45,12 @@ void KelDatabaseController::start() {
         engine::Log::error("KelDatabaseController has no databases set");
         return;
     }
+    // Every write goes through the after-frame write, on the background writer.
+    runtimeData->setWriteBehind(true);
+    if (afterFrameHook) engine::Runtime::instance().removeHook(afterFrameHook);
+    afterFrameHook = engine::Runtime::instance().addHook(engine::FramePhase::AfterFrame, [this] { AfterFrame(); });
+    engine::removeStaleTemporaries(SaveFilePath());
+
     if (savedHandler) runtimeData->removeSavedHandler(savedHandler);
     savedHandler = runtimeData->addSavedHandler([this] { lastSaveTime = engine::Time::unscaledTime(); });
 
@@ -58,6 +68,7 @@ void KelDatabaseController::start() {
         else
             targetSaveVersion = previous;
     }
+    if (LoadFailed()) return;  // the save stays as it is; nothing more is read or written
 
     auto found = saveSettings.find(targetSaveVersion);
     if (found == saveSettings.end()) {
@@ -73,9 +84,13 @@ void KelDatabaseController::start() {
         KelLogger::Log("<color=red>Do save version normal load</color>");
         runtimeData->setSettings(saveSetting.ToStoreSettings());
         LoadDatabases();
+        if (LoadFailed()) return;
     }
-    engine::Preferences::setInt(SaveVersionKey, targetSaveVersion);
-    engine::Preferences::save();
+    // Recorded once per start; an unchanged record costs no write.
+    if (!engine::Preferences::hasKey(SaveVersionKey) || previous != targetSaveVersion) {
+        engine::Preferences::setInt(SaveVersionKey, targetSaveVersion);
+        engine::Preferences::save();
+    }
 }
 
 bool KelDatabaseController::Migrate(int from, int to) {
@@ -91,7 +106,7 @@ bool KelDatabaseController::Migrate(int from, int to) {
         LoadDatabases();
         runtimeData->setSettings(saveSettings[to].ToStoreSettings());
         Save();
-        success = true;
+        success = !LoadFailed();
     } catch (const std::exception& e) {
         KelLogger::LogError(e.what());
         engine::Log::error(std::string("Save version migration failed: ") + e.what());
@@ -108,41 +123,56 @@ void KelDatabaseController::CreateSaveFromTemplate() {
         engine::Log::error("The save template \"Data\" is missing; no save is created");
         return;
     }
-    std::string error;
-    if (!engine::writeFileAtomic(SaveFilePath(), *text, &error)) {
-        engine::Log::error("Could not write the new save: " + error);
-        return;
-    }
-    if (targetSaveVersion == 1) {
-        // Rewrite the template in the format in force.
-        if (runtimeData->fromJson(*text, &error))
-            runtimeData->save();
-        else
-            engine::Log::error("The save template \"Data\" is not a database: " + error);
-    }
+    // The template is the first content of the save; it is written, in the format
+    // in force then, with the first write after the load.
+    if (runtimeData->loadFromText(*text)) runtimeData->save();
 }
 
-void KelDatabaseController::KeepUnreadableSaveAside() {
+bool KelDatabaseController::KeepUnreadableSaveAside() {
     const std::filesystem::path path = SaveFilePath();
     const engine::DateTime now = engine::WallClock::now();
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.year(), now.month(), now.day(), now.hour(),
                   now.minute(), now.second());
+    std::error_code ec;
     std::filesystem::path aside = path;
     aside += std::string(".unreadable-") + stamp;
-    for (int n = 2; std::filesystem::exists(aside); ++n) {
+    for (int n = 2; std::filesystem::exists(aside, ec) && !ec; ++n) {
         aside = path;
         aside += std::string(".unreadable-") + stamp + "-" + std::to_string(n);
     }
-    std::error_code ec;
     std::filesystem::rename(path, aside, ec);
     if (ec) {
-        engine::Log::error("The save file " + path.string() + " cannot be read and could not be kept aside as " +
-                           aside.string() + ": " + ec.message());
-        return;
+        FailLoad("The save file " + path.string() + " cannot be decoded and could not be kept aside as " +
+                 aside.string() + " (" + ec.message() + ")");
+        return false;
     }
     engine::Log::error("The save file " + path.string() + " cannot be read; it was kept as " + aside.string() +
                        " and a new game starts");
+    return true;
+}
+
+void KelDatabaseController::FailLoad(const std::string& why) {
+    loadFailure = why + ". The game stops so that nothing overwrites the save; the file was left as it is. "
+                        "Check the disk and the file's permissions, then start the game again.";
+    engine::Log::error(loadFailure);
+    engine::Application::quit();
+}
+
+KelDatabaseController::SaveRead KelDatabaseController::ReadSaveFile(std::string& text, std::string& error) {
+    for (int attempt = 1;; ++attempt) {
+        int errorNumber = 0;
+        if (auto bytes = engine::readFile(runtimeData->filePath(), &error, &errorNumber)) {
+            text = std::move(*bytes);
+            return SaveRead::Read;
+        }
+        if (errorNumber == ENOENT) return SaveRead::Missing;
+        // A folder in the file's place does not go away by waiting.
+        if (errorNumber == EISDIR || attempt >= ReadAttempts) return SaveRead::Failed;
+        engine::Log::warning("Cannot read the save file (attempt " + std::to_string(attempt) + " of " +
+                             std::to_string(ReadAttempts) + "): " + error + "; trying again");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50 * attempt));
+    }
 }
 
 void KelDatabaseController::LoadDatabases() {
@@ -153,49 +183,99 @@ void KelDatabaseController::LoadDatabases() {
         engine::Log::error("The initial database \"" + initialDataResource + "\" is missing");
 
     runtimeData->setFilePath(SaveFilePath());
-    if (!std::filesystem::exists(runtimeData->filePath())) CreateSaveFromTemplate();
-
     if (readyHandler) runtimeData->removeLoadedHandler(readyHandler);
     readyHandler = runtimeData->addLoadedHandler([this] { dbInitLoaded = true; }, true);
 
-    if (runtimeData->load() != engine::LoadResult::Unreadable) return;
+    // The file is read once; every decoding below works on these bytes.
+    std::string text, error;
+    switch (ReadSaveFile(text, error)) {
+        case SaveRead::Missing: CreateSaveFromTemplate(); return;
+        case SaveRead::Failed: FailLoad("Cannot read the save file: " + error); return;
+        case SaveRead::Read: break;
+    }
+    std::string decodeError;
+    if (runtimeData->loadFileText(text, &decodeError)) return;
 
     // A save written under another known version still reads: load it with that one.
-    const auto text = engine::readFile(runtimeData->filePath());
+    const engine::StoreSettings inForce = runtimeData->settings();
     for (const auto& [version, settings] : saveSettings) {
+        const engine::StoreSettings candidate = settings.ToStoreSettings();
+        if (candidate.encryption == inForce.encryption && candidate.compressJson == inForce.compressJson &&
+            candidate.encryptionKey == inForce.encryptionKey)
+            continue;
         engine::DataStore probe;
-        probe.setSettings(settings.ToStoreSettings());
-        if (text && probe.decode(*text)) {
-            const engine::StoreSettings inForce = runtimeData->settings();
-            engine::Log::warning("The save file was written as version " + std::to_string(version) +
-                                 "; it is read as such");
-            runtimeData->setSettings(settings.ToStoreSettings());
-            const auto result = runtimeData->load();
-            runtimeData->setSettings(inForce);
-            if (result == engine::LoadResult::Loaded) return;
-        }
+        probe.setSettings(candidate);
+        if (!probe.decode(text)) continue;
+        engine::Log::warning("The save file was written as version " + std::to_string(version) +
+                             "; it is read as such");
+        runtimeData->setSettings(candidate);
+        const bool loaded = runtimeData->loadFileText(text);
+        runtimeData->setSettings(inForce);
+        if (loaded) return;
     }
-    KeepUnreadableSaveAside();
+    engine::Log::error("Cannot load database '" + runtimeData->filePath().string() + "': " + decodeError);
+    if (!KeepUnreadableSaveAside()) return;
     CreateSaveFromTemplate();
-    runtimeData->load();
 }
 
-void KelDatabaseController::lateUpdate() {
-    if (!runtimeData) return;
-    if (markForSaving || engine::Time::unscaledTime() - lastSaveTime > autoSaveTimespan) {
+void KelDatabaseController::RegisterOnSaveFailed(std::function<void(const std::string&)> action) {
+    OnSaveFailed.push_back(std::move(action));
+}
+
+void KelDatabaseController::CheckWrites() {
+    const auto status = runtimeData->writeStatus();
+    if (status.finished == writesSeen) return;
+    writesSeen = status.finished;
+    if (status.lastFailed && !saveFailing) {
+        saveFailing = true;
+        const std::string message = "The game could not be saved (" + status.error + "). It keeps trying every " +
+                                    std::to_string(static_cast<int>(SaveRetrySeconds)) +
+                                    " s; free some disk space or check the data folder.";
+        engine::Log::error(message);
+        auto actions = OnSaveFailed;
+        for (auto& action : actions)
+            if (action) action(message);
+    } else if (!status.lastFailed && saveFailing) {
+        saveFailing = false;
+        engine::Log::info("The game is saved again");
+    }
+}
+
+void KelDatabaseController::AfterFrame() {
+    if (!runtimeData || !WritesAllowed()) return;
+    CheckWrites();
+    const float since = engine::Time::unscaledTime() - lastSaveTime;
+    if (markForSaving || since > autoSaveTimespan || (saveFailing && since >= SaveRetrySeconds)) {
         Save();
         markForSaving = false;
     }
+    // Everything asked during the frame (marks, balances, fall-back copies) is one write.
+    runtimeData->flushSave();
+}
+
+void KelDatabaseController::FinishWrites() {
+    if (!runtimeData || !WritesAllowed()) return;
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        runtimeData->flushSave(attempt > 1);
+        if (runtimeData->waitForWrites()) break;
+    }
+    CheckWrites();
 }
 
 void KelDatabaseController::onDestroy() {
+    if (afterFrameHook) engine::Runtime::instance().removeHook(afterFrameHook);
+    afterFrameHook = 0;
     if (!runtimeData) return;
+    // A save asked for after the exit save still reaches the file.
+    if (runtimeData->savePending()) FinishWrites();
     if (readyHandler) runtimeData->removeLoadedHandler(readyHandler);
     if (savedHandler) runtimeData->removeSavedHandler(savedHandler);
 }
 
 void KelDatabaseController::onApplicationQuit() {
-    if (dbInitLoaded) Save();
+    if (!WritesAllowed()) return;
+    Save();
+    FinishWrites();
 }
 
 std::vector<std::string> KelDatabaseController::GetTableEntries(const std::string& table) const {
@@ -227,7 +307,7 @@ void KelDatabaseController::Save() {
 }
 
 void KelDatabaseController::LoadDatabase() {
-    if (runtimeData) runtimeData->load();
+    if (runtimeData && !LoadFailed()) runtimeData->load();
 }
 
 KelDatabaseController::LoadHandlerId KelDatabaseController::RegisterOnLoad(std::function<void()> handler) {
@@ -250,5 +330,6 @@ void KelDatabaseController::ResetProgress() {
     if (KelGameManager::instance && KelGameManager::instance->animalController)
         KelGameManager::instance->animalController->ResetAnimals();
     Save();
-    runtimeData->load();
+    // The content in memory is what the file now holds (written after the frame).
+    runtimeData->reloadInPlace();
 }

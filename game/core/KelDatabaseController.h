@@ -57,9 +57,10 @@ public:
 
     // Requests a write after the frame.
     void SaveDatabase();
-    // Writes the runtime file now.
+    // Writes the runtime file with this frame's write: everything asked for within
+    // a frame, or during the whole start, is one write after it.
     void Save();
-    // Reloads the runtime database from its file.
+    // Reloads the runtime database from its file (after writing what is pending).
     void LoadDatabase();
 
     LoadHandlerId RegisterOnLoad(std::function<void()> handler);
@@ -70,23 +71,54 @@ public:
     // Path of the runtime save file.
     std::string SaveFilePath() const;
 
+    // How often the save file is read before a read error stops the game.
+    static constexpr int ReadAttempts = 3;
+    // Seconds of unscaled time between two tries of a save that could not be written.
+    static constexpr float SaveRetrySeconds = 5.0f;
+
+    // True when the save file exists but could not be read: the game must stop
+    // without writing (nothing is saved from then on and the file stays as it is).
+    bool LoadFailed() const { return !loadFailure.empty(); }
+    // The message given when the save could not be read; empty otherwise.
+    const std::string& LoadFailure() const { return loadFailure; }
+    // True while the newest state could not be written to the save file; the
+    // write is tried again every SaveRetrySeconds.
+    bool SaveFailing() const { return saveFailing; }
+    // Actions run once each time saving starts failing, with the message shown.
+    void RegisterOnSaveFailed(std::function<void(const std::string&)> action);
+
 protected:
     void awake() override;
     void start() override;
-    void lateUpdate() override;
     void onDestroy() override;
     void onApplicationQuit() override;
 
 private:
+    enum class SaveRead { Read, Missing, Failed };
+
     void CheckLoaded(const char* operation) const;
     bool Migrate(int from, int to);
     void LoadDatabases();
+    SaveRead ReadSaveFile(std::string& text, std::string& error);
     void CreateSaveFromTemplate();
-    void KeepUnreadableSaveAside();
+    bool KeepUnreadableSaveAside();
+    void FailLoad(const std::string& why);
+    // Whether the save may be written: loaded, and not refused.
+    bool WritesAllowed() const { return dbInitLoaded && !LoadFailed(); }
+    // After every frame: the requested or periodic write, and the state of the last one.
+    void AfterFrame();
+    void CheckWrites();
+    // Writes what is pending and waits for it (the exit save).
+    void FinishWrites();
 
     std::vector<std::function<void()>> OnDatabaseReset;
+    std::vector<std::function<void(const std::string&)>> OnSaveFailed;
     LoadHandlerId readyHandler = 0;
     LoadHandlerId savedHandler = 0;
+    std::uint64_t afterFrameHook = 0;
+    std::string loadFailure;
+    bool saveFailing = false;
+    std::uint64_t writesSeen = 0;
 };
 
 template <class T>

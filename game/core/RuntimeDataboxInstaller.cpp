@@ -4,6 +4,8 @@
 
 void RuntimeDataboxInstaller::installBindings(engine::DiContainer& container) {
     if (!RuntimeDatabox) return;
-    if (!RuntimeDatabox->isLoaded()) RuntimeDatabox->load();
+    // A database without its file yet is loaded by the save controller, which
+    // reads the save once.
+    if (!RuntimeDatabox->isLoaded() && !RuntimeDatabox->filePath().empty()) RuntimeDatabox->load();
     container.bind(ProjectInjectables::RuntimeDatabox, RuntimeDatabox);
 }

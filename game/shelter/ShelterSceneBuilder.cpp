@@ -1,6 +1,7 @@
 #include "game/shelter/ShelterSceneBuilder.h"
 
 #include "engine/audio.h"
+#include "engine/log.h"
 #include "engine/camera.h"
 #include "engine/camera_gestures.h"
 #include "engine/canvas.h"
@@ -24,6 +25,17 @@
 #include "game/shelter/KelCageManagerDatabaseLinking.h"
 #include "game/ui/KelUIBar.h"
 #include "game/ui/KelUIController.h"
+#include "game/core/IntVarHolder.h"
+#include "game/shelter/KelAnimalPenCustomisationController.h"
+#include "game/shelter/KelBuilding.h"
+#include "game/shelter/KelBuildingController.h"
+#include "game/shelter/KelBuildingControllerDatabaseLinking.h"
+#include "game/shelter/KelCageCustomisationController.h"
+#include "game/shelter/KelCageCustomizationDatabaseLinking.h"
+#include "game/shelter/KelDecorationItem.h"
+#include "game/shelter/KelEquipmentItem.h"
+#include "game/shelter/KelPenCustomisationControllerDatabaseLinking.h"
+#include <nlohmann/json.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,4 +129,247 @@ void ShelterSceneBuilder::BuildCages(KelGameManager* gm) {
     cageManager->DogEnclosure = roots[0];
     cageManager->CatEnclosure = roots[1];
     cageManager->DogCagesBuilding = roots[2];
+}
+
+namespace {
+
+using nlohmann::json;
+
+json loadData(const char* name) {
+    const auto text = engine::Resources::loadText(name);
+    if (!text) {
+        engine::Log::error(std::string("Missing data ") + name);
+        return json::object();
+    }
+    json doc = json::parse(*text, nullptr, false);
+    return doc.is_discarded() ? json::object() : doc;
+}
+
+engine::Vector3 vec(const json& j, engine::Vector3 fallback = {0, 0, 0}) {
+    if (!j.is_array() || j.size() < 3) return fallback;
+    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+}
+
+engine::Color color(const json& j) {
+    if (!j.is_array() || j.size() < 3) return engine::Color::white;
+    return engine::Color(j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), 1.f);
+}
+
+StatType stat(const json& j, StatType fallback) {
+    const std::string s = j.is_string() ? j.get<std::string>() : "";
+    if (s == "Health") return StatType::Health;
+    if (s == "Food") return StatType::Food;
+    if (s == "Hygiene") return StatType::Hygiene;
+    if (s == "Fun") return StatType::Fun;
+    return fallback;
+}
+
+Currency currency(const json& j) { return j.is_string() && j.get<std::string>() == "GoldCoins" ? Currency::GoldCoins : Currency::Money; }
+
+DecorationCategory category(const std::string& s) {
+    if (s == "PaintRoofs") return DecorationCategory::PaintRoofs;
+    if (s == "PaintMetal") return DecorationCategory::PaintMetal;
+    if (s == "PaintInteriors") return DecorationCategory::PaintInteriors;
+    return DecorationCategory::PaintBuildings;
+}
+
+// A box standing on its object's origin.
+engine::Renderer* box(GameObject* o, engine::Vector3 size, engine::MaterialPtr material) {
+    auto* r = o->addComponent<engine::Renderer>();
+    r->setSize(size);
+    r->setCenter({0, size.y * 0.5f, 0});
+    r->setSharedMaterial(0, std::move(material));
+    return r;
+}
+
+}  // namespace
+
+void ShelterSceneBuilder::BuildBuildings(KelGameManager* gm) {
+    KelBuildingController* b = gm->buildingController;
+    b->gameObject().addComponent<KelBuildingControllerDatabaseLinking>();
+    const json doc = loadData("ShelterBuildings");
+    const json& materials = doc.value("materials", json::object());
+    const auto shared = [&](const char* name, engine::MaterialPtr& live, engine::MaterialPtr& fallback) {
+        const engine::Color c = color(materials.value(name, json::array()));
+        live = engine::Material::make(engine::Material(std::string("Shared") + name, c));
+        fallback = engine::Material::make(engine::Material(std::string("Default") + name, c));
+    };
+    shared("PaintBuildings", b->BuildingMaterial, b->BuildingDefaultMaterial);
+    shared("PaintRoofs", b->RoofsMaterial, b->RoofsDefaultMaterial);
+    shared("PaintMetal", b->MetalMaterial, b->MetalDefaultMaterial);
+    shared("PaintInteriors", b->InteriorsMaterial, b->InteriorsDefaultMaterial);
+
+    // The dog-cages building: walls, roofs, a metal fence and the floor inside, in the shared materials.
+    if (GameObject* building = gm->cageManager ? gm->cageManager->DogCagesBuilding : nullptr) {
+        GameObject* shell = GameObject::create("BuildingShell", building);
+        shell->transform().setLocalPosition({3.5f, 0, -2});
+        box(GameObject::create("Walls", shell), {12, 3, 10}, b->BuildingMaterial)->setCenter({0, 1.5f, -5.2f});
+        box(GameObject::create("Interior", shell), {11.5f, 0.05f, 9.5f}, b->InteriorsMaterial);
+        box(GameObject::create("Fence", shell), {12, 1.2f, 0.1f}, b->MetalMaterial)->setCenter({0, 0.6f, 5});
+        auto* kb = building->addComponent<KelBuilding>();
+        GameObject* roof = GameObject::create("Roof", shell);
+        box(roof, {13, 0.4f, 11}, b->RoofsMaterial)->setCenter({0, 3.2f, 0});
+        kb->roofsGameObjects.push_back(roof);
+        auto* trigger = shell->addComponent<engine::BoxCollider>();
+        trigger->setIsTrigger(true);
+        trigger->setSize({12, 6, 10});
+        b->BuildingDogCages = building;
+    }
+    b->BuildingParticleEffectPrefab = [] {
+        GameObject* dust = GameObject::create("BuildingDust");
+        auto* r = dust->addComponent<engine::Renderer>(engine::RendererShape::Sphere);
+        r->setRadius(0.5f);
+        r->setSharedMaterial(0, engine::Material::make(engine::Material("Dust", {0.8f, 0.75f, 0.65f, 1.f})));
+        return dust;
+    };
+
+    for (const json& e : doc.value("equipment", json::array())) {
+        auto item = std::make_shared<KelEquipmentItem>();
+        item->Id = e.value("id", std::string{});
+        item->Name = e.value("name", std::string{});
+        item->Category = BuildMenuCategory::Equipment;
+        item->StatType = stat(e.value("stat", json{}), StatType::Health);
+        item->Currency = currency(e.value("currency", json{}));
+        int index = 0;
+        for (const json& s : e.value("stages", json::array())) {
+            EquipmentStage stage;
+            stage._stageTexture = s.value("texture", std::string{});
+            stage._bonus = s.value("bonus", 0);
+            stage._cost = s.value("cost", 0);
+            const engine::Vector3 at = vec(s.value("position", json{}));
+            const engine::Vector3 size = vec(s.value("size", json{}), {1, 1, 1});
+            const auto material = engine::Material::make(engine::Material(item->Id, color(s.value("color", json{}))));
+            const std::string name = item->Id + "Stage" + std::to_string(index++);
+            stage._stageObject = [name, at, size, material] {
+                GameObject* o = GameObject::create(name);
+                o->transform().setPosition(at);
+                box(o, size, material);
+                o->setActive(false);
+                return o;
+            };
+            item->_stages.push_back(std::move(stage));
+        }
+        item->AmountToPurchase = static_cast<int>(item->_stages.size());
+        b->equipmentMenuItems.push_back(item);
+    }
+    const json& descriptions = doc.value("descriptions", json::object());
+    for (const json& d : doc.value("decorations", json::array())) {
+        auto item = std::make_shared<KelDecorationItem>();
+        item->Id = d.value("id", std::string{});
+        item->Name = d.value("name", std::string{});
+        item->Category = BuildMenuCategory::Decorations;
+        const std::string cat = d.value("category", std::string("PaintBuildings"));
+        item->_decorationCategory = category(cat);
+        item->_mainDescription = descriptions.value(cat, std::string{});
+        item->_myTexture = item->Id;
+        item->_cost = d.value("cost", 0);
+        item->_bonus = d.value("bonus", 0);
+        item->_default = d.value("default", false);
+        item->StatType = stat(d.value("stat", json{}), StatType::Hygiene);
+        item->Currency = currency(d.value("currency", json{}));
+        item->AmountToPurchase = 1;
+        item->_newMaterial = engine::Material::make(engine::Material(item->Id, color(d.value("color", json{}))));
+        b->decorationMenuItems.push_back(item);
+    }
+}
+
+namespace {
+
+std::vector<KelCustomisationOptionPtr> options(const json& list, KelCustomisationOption::CustomisationOptionTypes type) {
+    std::vector<KelCustomisationOptionPtr> out;
+    for (const json& o : list) {
+        auto option = std::make_shared<KelCustomisationOption>();
+        option->Type = type;
+        option->Id = o.value("id", std::string{});
+        option->NameKey = o.value("nameKey", std::string{});
+        option->Cost = o.value("cost", 0);
+        option->Currency = currency(o.value("currency", json{}));
+        option->StatBonus = o.value("bonus", 0);
+        option->StatType = stat(o.value("stat", json{}), StatType::Fun);
+        const engine::Vector3 size = vec(o.value("size", json{}), {1, 1, 1});
+        const auto material = engine::Material::make(engine::Material(option->Id, color(o.value("color", json{}))));
+        const std::string name = option->Id;
+        option->UpgradeObjectRef = [name, size, material](GameObject* parent) {
+            GameObject* d = GameObject::create(name, parent);
+            box(d, size, material);
+            return d;
+        };
+        out.push_back(option);
+    }
+    return out;
+}
+
+// A slot object: markers (child 0) and a layer-17 collider carrying the slot number.
+GameObject* slotObject(GameObject* parent, const std::string& name, engine::Vector3 local, int number, float size,
+                       const engine::MaterialPtr& markerMaterial) {
+    GameObject* slot = GameObject::create(name, parent);
+    slot->transform().setLocalPosition(local);
+    slot->setLayer(17);
+    slot->addComponent<IntVarHolder>(number);
+    auto* collider = slot->addComponent<engine::BoxCollider>();
+    collider->setSize({size, 1, size});
+    collider->setCenter({0, 0.5f, 0});
+    GameObject* markers = GameObject::create("Markers", slot);
+    GameObject* marker = GameObject::create("Marker", markers);
+    auto* r = marker->addComponent<engine::Renderer>();
+    r->setSize({size, 0.02f, size});
+    r->setSharedMaterial(0, markerMaterial);
+    markers->setActive(false);
+    return slot;
+}
+
+}  // namespace
+
+void ShelterSceneBuilder::BuildCustomisation(KelGameManager* gm) {
+    const json doc = loadData("ShelterCustomisation");
+    const auto markerMaterial = engine::Material::make(engine::Material("SlotMarker", {1.f, 0.85f, 0.2f, 1.f}));
+
+    KelAnimalPenCustomisationController* pen = gm->penCustomizationController;
+    pen->gameObject().addComponent<KelPenCustomisationControllerDatabaseLinking>();
+    pen->allPenCustomisationOptions =
+        options(doc.value("penOptions", json::array()), KelCustomisationOption::CustomisationOptionTypes::PenDecoration);
+    auto penList = std::make_shared<KelCustomisationOptionsList>();
+    penList->options = pen->allPenCustomisationOptions;
+    GameObject* penObject = GameObject::create("AnimalPen");
+    penObject->transform().setPosition(KelAnimalPenCustomisationController::PenCustomizationCameraPosition);
+    box(GameObject::create("PenGround", penObject), {12, 0.05f, 9},
+        engine::Material::make(engine::Material("PenGrass", {0.45f, 0.7f, 0.35f, 1.f})));
+    pen->AnimalPen = penObject;
+    GameObject* holder = GameObject::create("PenUpgrades", penObject);
+    pen->PenUpgradesHolder = holder;
+    const json& penSlots = doc.value("penSlots", json::array());
+    for (int i = 0; i < KelAnimalPenCustomisationController::SlotCount; ++i) {
+        const engine::Vector3 at = i < static_cast<int>(penSlots.size()) ? vec(penSlots[static_cast<std::size_t>(i)]) : engine::Vector3{};
+        GameObject* slot = slotObject(holder, "PenSlot" + std::to_string(i), at, i, 2.5f, markerMaterial);
+        pen->_customizationSlots[static_cast<std::size_t>(i)].SlotReference = slot;
+        pen->_customizationSlots[static_cast<std::size_t>(i)].SlotUpgradeOptions = penList;
+        pen->PenUpgradesMarkers.push_back(slot->child(0));
+    }
+
+    KelCageCustomisationController* cages = gm->cageCustomisationController;
+    cages->gameObject().addComponent<KelCageCustomizationDatabaseLinking>();
+    cages->allCageDecorations =
+        options(doc.value("cageOptions", json::array()), KelCustomisationOption::CustomisationOptionTypes::CageDecoration);
+    auto cageList = std::make_shared<KelCustomisationOptionsList>();
+    cageList->options = cages->allCageDecorations;
+    const json& cageSlots = doc.value("cageSlots", json::array());
+    if (!gm->cageManager) return;
+    // Each cage's slots go under the cage, so that an unbuilt cage hides them.
+    std::vector<KelCage*> all;
+    for (GameObject* root : {gm->cageManager->DogEnclosure, gm->cageManager->CatEnclosure, gm->cageManager->DogCagesBuilding})
+        if (root)
+            for (KelCage* c : root->getComponentsInChildren<KelCage>(true)) all.push_back(c);
+    for (KelCage* cage : all) {
+        std::vector<KelCustomisationSlot> slots;
+        for (std::size_t j = 0; j < cageSlots.size(); ++j) {
+            GameObject* slot = slotObject(&cage->gameObject(), "Cage" + std::to_string(cage->ID) + "Slot" + std::to_string(j),
+                                          vec(cageSlots[j]), static_cast<int>(j), 1.f, markerMaterial);
+            KelCustomisationSlot s;
+            s.SlotReference = slot;
+            s.SlotUpgradeOptions = cageList;
+            slots.push_back(s);
+            cages->CageUpgradesMarkers.push_back(slot->child(0));
+        }
+        cages->_customisationSlots.emplace_back(cage, std::move(slots));
+    }
 }

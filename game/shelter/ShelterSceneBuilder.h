@@ -7,4 +7,9 @@ class ShelterSceneBuilder {
 public:
     // Builds the twelve cage places in their three groups and the cage manager's save adapter.
     static void BuildCages(KelGameManager* gm);
+    // Builds the shelter's paintable buildings and the build-menu items from "ShelterBuildings".
+    static void BuildBuildings(KelGameManager* gm);
+    // Builds the outdoor pen with its six upgrade slots, two slots in every cage and their
+    // options from "ShelterCustomisation"; after BuildCages.
+    static void BuildCustomisation(KelGameManager* gm);
 };

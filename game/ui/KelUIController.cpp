@@ -34,9 +34,27 @@
 #include "game/animals/KelUIAnimalDetailsMenu.h"
 #include "game/animals/KelUIAnimalsMenu.h"
 #include "game/animals/KelUIChangeNameScreen.h"
+#include "game/animals/KelAdoptionHistoryController.h"
+#include "game/animals/KelUIAdoptionHistoryTab.h"
+#include "game/animals/KelUIAdoptionMenu.h"
+#include "game/animals/KelUIAdoptionsTab.h"
+#include "game/animals/KelUIPhotoModeMenu.h"
+#include "game/agility/KelAgilityPenController.h"
 #include "game/shelter/FPPToggle.h"
 #include "game/shelter/KelCage.h"
+#include "game/shelter/KelAnimalPenCustomisationController.h"
 #include "game/shelter/KelCageCustomisationController.h"
+#include "game/shelter/KelCageManager.h"
+#include "game/shelter/KelCustomisationSlot.h"
+#include "game/shelter/KelUIBuildCageScreen.h"
+#include "game/shelter/KelUIBuildMenu.h"
+#include "game/shelter/KelUICageUpgradeMenu.h"
+#include "game/shelter/KelUICageUpgradeSlotMenu.h"
+#include "game/shelter/KelUIDecorationCompleteScreen.h"
+#include "game/shelter/KelUINewCageReadyScreen.h"
+#include "game/shelter/KelUINoRoomInShelterScreen.h"
+#include "game/shelter/KelUIPenUpgradeMenu.h"
+#include "game/shelter/KelUIPenUpgradeSlotMenu.h"
 #include "game/ui/KelFadeToBlackAnimation.h"
 #include "game/ui/KelUIBottomMenu.h"
 #include "game/ui/KelUILevelUpScreen.h"
@@ -306,9 +324,6 @@ void KelUIController::NotBuiltYet(const std::string& operation) {
     Record(operation);
 }
 
-void KelUIController::ShowCageUpgradeMenu(KelAnimal*) { NotBuiltYet("ShowCageUpgradeMenu"); }
-void KelUIController::ShowPhotoModeMenu(KelAnimal*) { NotBuiltYet("ShowPhotoModeMenu"); }
-void KelUIController::ShowPhotoModeBlockedPopup() { NotBuiltYet("ShowPhotoModeBlockedPopup"); }
 void KelUIController::ShowTrainForAgilityChampionshipView(KelAnimal*) {
     NotBuiltYet("ShowTrainForAgilityChampionshipView");
 }
@@ -319,8 +334,6 @@ void KelUIController::ShowChampionshipAnimalDetailsWithLastAnimal(ShowCanvasMode
 void KelUIController::ShowMapMenu(bool modifyMasterCanvas) {
     NotBuiltYet(modifyMasterCanvas ? "ShowMapMenu(true)" : "ShowMapMenu(false)");
 }
-void KelUIController::ShowOfficeMenu() { NotBuiltYet("ShowOfficeMenu"); }
-void KelUIController::ShowBuildMenu() { NotBuiltYet("ShowBuildMenu"); }
 void KelUIController::ShowNewsletterView() { NotBuiltYet("ShowNewsletterView"); }
 void KelUIController::ShowNewRareAnimalNoRoomScreen(KelWaitingAnimal* animal) {
     Record("ShowNewRareAnimalNoRoomScreen");
@@ -350,7 +363,6 @@ void KelUIController::ShowNewRareAnimalScreen(KelAnimal* animal, int spriteIndex
         require(newRareAnimalScreen, "newRareAnimalScreen").SetUp(animal, spriteIndex);
     });
 }
-void KelUIController::ShowAdoptionMenu(KelAnimal*, std::function<void()>) { NotBuiltYet("ShowAdoptionMenu"); }
 void KelUIController::ShowMissionsMenu() { NotBuiltYet("ShowMissionsMenu"); }
 void KelUIController::ShowOptionsMenu() { NotBuiltYet("ShowOptionsMenu"); }
 void KelUIController::ShowShelterRatingScreen() { NotBuiltYet("ShowShelterRatingScreen"); }
@@ -1021,4 +1033,378 @@ void KelUIController::ShowFinishedNutrimentView() {
     if (masterCanvas) masterCanvas->Show("UI_FinishedNutrimentView", ShowCanvasMode::Additive);
     KelGameManager* gm = KelGameManager::instance.get();
     if (gm && gm->audioController) gm->audioController->PlaySFX("UIApply");
+}
+
+// ---- build menu, cages, decorations and pen and cage upgrades ----
+
+namespace {
+KelCageCustomisationController* cageCustomisation() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    return gm ? gm->cageCustomisationController : nullptr;
+}
+KelAnimalPenCustomisationController* penCustomisation() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    return gm ? gm->penCustomizationController : nullptr;
+}
+}  // namespace
+
+void KelUIController::ShowBuildMenu() {
+    Record("ShowBuildMenu");
+    RunSteps([&] {
+        HideBottomMenu();
+        require(masterCanvas, "masterCanvas").Show("UI_BuildMenu", ShowCanvasMode::SingleSync);
+        require(buildMenu, "buildMenu").SetUp();
+        SetActiveScreen(UIScreen::BuildMenu);
+        require(cameras(), "cameraController").TurnOffShelter3DCamera();
+    });
+}
+
+void KelUIController::HideBuildMenu() {
+    Record("HideBuildMenu");
+    if (masterCanvas) masterCanvas->HideAll();
+}
+
+void KelUIController::ShowBuildCageScreen() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    if (gm && gm->cageManager && gm->cageManager->NumberOfActiveCages() > 11) {
+        ShowNoRoomInShlterScreen();
+        return;
+    }
+    Record("ShowBuildCageScreen");
+    RunSteps([&] {
+        HideRightMenu();
+        KelUITopMenu& top = require(topMenu, "topMenu");
+        top.SetMissionsButtonActive(false);
+        top.SetOptionsButtonActive(false);
+        require(masterCanvas, "masterCanvas").Show("UI_BuildCageScreen", ShowCanvasMode::SingleAsync);
+        require(buildCageScreen, "buildCageScreen").ShowScreen();
+        SetActiveScreen(UIScreen::BuildCageScreen);
+    });
+}
+
+void KelUIController::ShowNoRoomInShlterScreen() {
+    Record("ShowNoRoomInShlterScreen");
+    RunSteps([&] {
+        HideRightMenu();
+        KelUITopMenu& top = require(topMenu, "topMenu");
+        top.SetMissionsButtonActive(false);
+        top.SetOptionsButtonActive(false);
+        require(masterCanvas, "masterCanvas").Show("UI_NoRoomInShelterScreen", ShowCanvasMode::SingleAsync);
+        require(noRoomInShelterScreen, "noRoomInShelterScreen").ShowScreen();
+        SetActiveScreen(UIScreen::NoRoomInShelterScreen);
+    });
+}
+
+void KelUIController::HideBuildCageScreen() {
+    Record("HideBuildCageScreen");
+    RunSteps([&] {
+        require(cameras(), "cameraController").TurnOffShelter3DCamera();
+        KelUITopMenu& top = require(topMenu, "topMenu");
+        top.SetMissionsButtonActive(true);
+        top.SetOptionsButtonActive(true);
+        ShowRightMenu();
+    });
+}
+
+void KelUIController::ShowNewCageReadyScreen(KelCage* c) {
+    Record("ShowNewCageReadyScreen");
+    lastCageScreenCage = c;
+    RunSteps([&] {
+        HideRightMenu();
+        KelUITopMenu& top = require(topMenu, "topMenu");
+        top.Show(true);
+        top.SetMissionsButtonActive(false);
+        top.SetOptionsButtonActive(false);
+        require(masterCanvas, "masterCanvas").Show("UI_NewCageReadyScreen", ShowCanvasMode::SingleSync);
+        require(newCageReadyScreen, "newCageReadyScreen").ShowScreen(c);
+    });
+}
+
+void KelUIController::ShowDecorationCompletedScreen(KelBuildMenuItem* item) {
+    Record("ShowDecorationCompletedScreen");
+    RunSteps([&] {
+        require(masterCanvas, "masterCanvas").Show("UI_DecorationCompleteScreen", ShowCanvasMode::SingleAsync);
+        require(decorationCompleteScreen, "decorationCompleteScreen").ShowScreen(item);
+    });
+}
+
+void KelUIController::ShowDecorationCompletedScreen(const KelCustomisationOption* item) {
+    Record("ShowDecorationCompletedScreen");
+    std::function<void()> confirm;
+    if (_activeScreen == UIScreen::PhotoMode) confirm = [this] { ShowPhotoModeMenu(nullptr); };
+    RunSteps([&] {
+        require(masterCanvas, "masterCanvas").Show("UI_DecorationCompleteScreen", ShowCanvasMode::SingleAsync);
+        require(decorationCompleteScreen, "decorationCompleteScreen").ShowScreen(item, confirm);
+    });
+}
+
+void KelUIController::ShowDecorationCompletedScreen(const KelCustomisationOption* item, KelCage* c) {
+    Record("ShowDecorationCompletedScreen");
+    const bool photoMode = _activeScreen == UIScreen::PhotoMode ||
+                           (cageUpgradeMenu && cageUpgradeMenu->returnScreen == UIScreen::PhotoMode);
+    engine::Ref<KelCage> cage(c);
+    std::function<void()> confirm = photoMode ? std::function<void()>([this] { ShowPhotoModeMenu(nullptr); })
+                                              : std::function<void()>([this, cage] {
+                                                    HideBuildCageScreen();
+                                                    if (cage) ShowAnimalDetailsMenuFromShelter(cage.get());
+                                                });
+    RunSteps([&] {
+        require(masterCanvas, "masterCanvas").Show("UI_DecorationCompleteScreen", ShowCanvasMode::SingleAsync);
+        require(decorationCompleteScreen, "decorationCompleteScreen").ShowScreen(item, confirm);
+    });
+}
+
+void KelUIController::ShowPenUpgradeMenu() {
+    Record("ShowPenUpgradeMenu");
+    RunSteps([&] {
+        require(masterCanvas, "masterCanvas").Show("UI_PenUpgradeMenu", ShowCanvasMode::SingleSync);
+        require(penUpgradeMenu, "penUpgradeMenu").SetUp();
+        KelCameraController& c = require(cameras(), "cameraController");
+        c.TurnOffActiveCamera();
+        c.TurnOnShelter3DCamera();
+        c.MoveShelterCameraToTarget(KelAnimalPenCustomisationController::PenCustomizationCameraPosition, 1);
+        c.SetShelterCameraZoom(60, false);
+        c.AllowShelterCameraMovement(false);
+        KelUITopMenu& top = require(topMenu, "topMenu");
+        top.SetLevelLabelActive(false);
+        top.SetMissionsButtonActive(false);
+        HideRightMenu();
+        HideBottomMenu();
+    });
+}
+
+void KelUIController::HidePenUpgradeMenu() {
+    Record("HidePenUpgradeMenu");
+    RunSteps([&] {
+        require(cameras(), "cameraController").AllowShelterCameraMovement(true);
+        if (KelAnimalPenCustomisationController* pen = penCustomisation()) pen->HideAnimalPenUpgradeMarkers();
+        KelUITopMenu& top = require(topMenu, "topMenu");
+        top.SetLevelLabelActive(true);
+        top.SetMissionsButtonActive(true);
+        ShowRightMenu();
+        ShowBottomMenu(true, true);
+    });
+}
+
+void KelUIController::ShowPenSlotMenu(KelCustomisationSlot* slot) {
+    Record("ShowPenSlotMenu");
+    RunSteps([&] {
+        require(masterCanvas, "masterCanvas").Show("UI_PenSlotMenu", ShowCanvasMode::SingleAsync);
+        if (slot && slot->SlotReference)
+            require(cameras(), "cameraController")
+                .MoveShelterCameraToTarget(slot->SlotReference->transform().position() + engine::Vector3{-4, 0, 3}, 1);
+        require(cameras(), "cameraController").SetShelterCameraZoom(40, false);
+        if (KelAnimalPenCustomisationController* pen = penCustomisation(); pen && slot) pen->SelectSlot(*slot);
+        require(penUpgradeSlotMenu, "penUpgradeSlotMenu").SetUp(slot);
+    });
+}
+
+void KelUIController::ShowCageUpgradeMenu(KelAnimal* a) {
+    Record("ShowCageUpgradeMenu");
+    const UIScreen cameFrom = _activeScreen;
+    RunSteps([&] {
+        SetActiveScreen(UIScreen::CageUpgradeScreen);
+        require(masterCanvas, "masterCanvas").Show("UI_CageUpgradeMenu", ShowCanvasMode::SingleAsync);
+        KelUICageUpgradeMenu& menu = require(cageUpgradeMenu, "cageUpgradeMenu");
+        menu.returnScreen = cameFrom;
+        menu.SetUp(a);
+        KelCage* cage = a ? a->MyCage.get() : nullptr;
+        if (cage) {
+            if (KelCageCustomisationController* cc = cageCustomisation()) cc->ShowCageUpgradeMarkers(cage);
+            const engine::Vector3 at = cage->transform().position();
+            const float anchorX = cage->CameraAnchor ? cage->CameraAnchor->transform().position().x : at.x;
+            const float dx = anchorX - at.x < 0 ? -1.4f : 1.4f;
+            KelCameraController& c = require(cameras(), "cameraController");
+            c.MoveAnimalDetailsCameraToTarget(at + engine::Vector3{dx, 2, 0}, 0.5f, false);
+            c.TurnCameraInDirection(engine::Vector3{0, -0.85f, 0} - cage->transform().forward());
+        }
+        KelUITopMenu& top = require(topMenu, "topMenu");
+        top.SetLevelLabelActive(false);
+        top.SetMissionsButtonActive(false);
+        HideRightMenu();
+        HideBottomMenu();
+    });
+}
+
+void KelUIController::ShowPreviousCageUpgradeMenu() {
+    Record("ShowPreviousCageUpgradeMenu");
+    RunSteps([&] {
+        SetActiveScreen(UIScreen::CageUpgradeScreen);
+        require(masterCanvas, "masterCanvas").Show("UI_CageUpgradeMenu", ShowCanvasMode::SingleSync);
+        KelUITopMenu& top = require(topMenu, "topMenu");
+        top.SetLevelLabelActive(false);
+        top.SetMissionsButtonActive(false);
+        HideRightMenu();
+        HideBottomMenu();
+    });
+}
+
+void KelUIController::HideCageUpgradeMenu(KelAnimal* a) {
+    Record("HideCageUpgradeMenu");
+    RunSteps([&] {
+        if (a) require(cameras(), "cameraController").MoveAnimalDetailsCameraToAnimal(a, 1);
+        if (KelCageCustomisationController* cc = cageCustomisation()) cc->HideCageUpgradeMarkers();
+        KelUITopMenu& top = require(topMenu, "topMenu");
+        top.SetLevelLabelActive(true);
+        top.SetMissionsButtonActive(true);
+        ShowRightMenu();
+        ShowBottomMenu(false, false);
+    });
+}
+
+void KelUIController::ShowCageUpgradeSlotMenu(KelCustomisationSlot* slot, KelCage* c) {
+    Record("ShowCageUpgradeSlotMenu");
+    RunSteps([&] {
+        require(masterCanvas, "masterCanvas").Show("UI_CageUpgradeSlotMenu", ShowCanvasMode::SingleAsync);
+        require(cageUpgradeSlotMenu, "cageUpgradeSlotMenu").SetUp(slot, c);
+    });
+}
+
+// ---- adoption ----
+
+void KelUIController::ShowAdoptionMenu(KelAnimal* animal, std::function<void()> onHide) {
+    Record("ShowAdoptionMenu");
+    RunSteps([&] {
+        require(rightMenu, "rightMenu").SelectButton(RightMenuOption::Animals);
+        HideBottomMenu();
+        require(topMenu, "topMenu").Show(true);
+        require(rightMenu, "rightMenu").Show();
+        require(masterCanvas, "masterCanvas").Show("UI_AdoptionMenu", ShowCanvasMode::SingleAsync);
+        require(adoptionMenu, "adoptionMenu").ShowMenu(animal, std::move(onHide));
+        SetActiveScreen(UIScreen::AdoptionMenu);
+        if (animal && animal->IsInNormalCage()) {
+            require(positions(), "animalPositionController").MoveAnimalToCage(animal, true);
+        } else if (animal && animal->IsInAgilityPen()) {
+            KelGameManager* gm = KelGameManager::instance.get();
+            if (gm && gm->AgilityPenController)
+                gm->AgilityPenController->TryMoveAnimalToAdoptionPointAndHideOtherAnimals(animal);
+        }
+        KelCameraController& c = require(cameras(), "cameraController");
+        c.TurnOnAnimalDetailsCamera();
+        if (animal) c.MoveAnimalDetailsCameraToAnimal(animal, 1);
+    });
+}
+
+void KelUIController::ReturnToAdoptionMenu() {
+    Record("ReturnToAdoptionMenu");
+    RunSteps([&] {
+        require(topMenu, "topMenu").Show(true);
+        require(rightMenu, "rightMenu").Show();
+        require(adoptionMenu, "adoptionMenu").ReturnToMenu();
+        SetActiveScreen(UIScreen::AdoptionMenu);
+    });
+}
+
+void KelUIController::ShowAdoptionNotReadyMenu() {
+    Record("ShowAdoptionNotReadyMenu");
+    RunSteps([&] {
+        HideRightMenu();
+        HideTopMenu();
+        require(masterCanvas, "masterCanvas").Show("UI_AdoptionNotReady", ShowCanvasMode::Additive);
+    });
+}
+
+void KelUIController::ShowAdoptionConfirmMenu() {
+    Record("ShowAdoptionConfirmMenu");
+    RunSteps([&] {
+        HideRightMenu();
+        HideTopMenu();
+        SetActiveScreen(UIScreen::AdoptionConfirmMenu);
+        require(masterCanvas, "masterCanvas").Show("UI_AdoptionConfirm", ShowCanvasMode::Additive);
+    });
+}
+
+void KelUIController::ShowFindAdoptionCandidateMenu() {
+    Record("ShowFindAdoptionCandidateMenu");
+    RunSteps([&] {
+        SetActiveScreen(UIScreen::AdoptionFindCandidateMenu);
+        require(masterCanvas, "masterCanvas").Show("UI_FindAdoptionCandidateMenu", ShowCanvasMode::Additive);
+    });
+}
+
+void KelUIController::ShowCandidateFoundScreen(const KelAdoptionCandidate& candidate) {
+    Record("ShowCandidateFoundScreen");
+    RunSteps([&] {
+        require(masterCanvas, "masterCanvas").Show("UI_CandidateFoundMenu", ShowCanvasMode::Additive);
+        require(adoptionMenu, "adoptionMenu").ShowCandidateFoundScreen(candidate);
+    });
+}
+
+void KelUIController::ShowRemoveCandidateMenu(const KelAdoptionCandidate& candidate) {
+    Record("ShowRemoveCandidateMenu");
+    RunSteps([&] {
+        require(masterCanvas, "masterCanvas").Show("UI_RemoveCandidateMenu", ShowCanvasMode::Additive);
+        require(adoptionMenu, "adoptionMenu").ShowRemoveCandidateMenu(candidate);
+    });
+}
+
+void KelUIController::HideAdoptionMenu() {
+    Record("HideAdoptionMenu");
+    RunSteps([&] {
+        require(cameras(), "cameraController").TurnOffAnimalDetailsCamera();
+        require(masterCanvas, "masterCanvas").HideAll();
+        require(adoptionMenu, "adoptionMenu").HideMenu();
+    });
+}
+
+// ---- photo mode ----
+
+void KelUIController::ShowPhotoModeMenu() {
+    Record("ShowPhotoModeMenu");
+    RunSteps([&] {
+        SetActiveScreen(UIScreen::PhotoMode);
+        KelUITopMenu& top = require(topMenu, "topMenu");
+        top.SetMissionsButtonActive(false);
+        top.SetLevelLabelActive(false);
+        HideRightMenu();
+        HideBottomMenu();
+        require(masterCanvas, "masterCanvas").Show("UI_PhotoModeMenu", ShowCanvasMode::SingleSync);
+        KelCameraController& c = require(cameras(), "cameraController");
+        c.TurnOffActiveCamera();
+        c.TurnOnAnimalDetailsCamera();
+        require(photoModeMenu, "photoModeMenu").Refresh();
+    });
+}
+
+void KelUIController::ShowPhotoModeMenu(KelAnimal* animal) {
+    Record("ShowPhotoModeMenu(animal)");
+    RunSteps([&] { require(photoModeMenu, "photoModeMenu").SetUp(animal); });
+    ShowPhotoModeMenu();
+}
+
+void KelUIController::ShowPhotoModeBlockedPopup() {
+    Record("ShowPhotoModeBlockedPopup");
+    RunSteps([&] { require(masterCanvas, "masterCanvas").Show("UI_PhotoModeBlockedView", ShowCanvasMode::Additive); });
+}
+
+void KelUIController::HidePhotoModeBlockedPopup() {
+    Record("HidePhotoModeBlockedPopup");
+    RunSteps([&] { require(masterCanvas, "masterCanvas").Hide("UI_PhotoModeBlockedView"); });
+}
+
+// ---- office ----
+
+void KelUIController::ShowOfficeMenu() {
+    Record("ShowOfficeMenu");
+    RunSteps([&] {
+        require(masterCanvas, "masterCanvas").Show("UI_OfficeMenu", ShowCanvasMode::SingleSync);
+        require(topMenu, "topMenu").Show(true);
+        require(rightMenu, "rightMenu").Show();
+        require(rightMenu, "rightMenu").SelectButton(RightMenuOption::Office);
+        HideBottomMenu();
+        if (adoptionHistoryTab) adoptionHistoryTab->Hide();
+        require(adoptionsTab, "adoptionsTab").Show();
+        SetActiveScreen(UIScreen::OfficeMenu);
+    });
+}
+
+void KelUIController::ShowAdoptionHistoryTab() {
+    Record("ShowAdoptionHistoryTab");
+    RunSteps([&] {
+        KelGameManager* gm = KelGameManager::instance.get();
+        KelAdoptionHistoryController* history = gm ? gm->adoptionHistoryController : nullptr;
+        if (!history || history->NumberOfAdoptions() == 0) return;
+        require(adoptionsTab, "adoptionsTab").Hide();
+        require(adoptionHistoryTab, "adoptionHistoryTab").Show(history->GetNextAdoptionHistoryElement(-1));
+    });
 }

@@ -54,6 +54,23 @@ class KelUILuckySpinView;
 class KelUIDailyRewardScreen;
 class KelLuckySpin;
 enum class KelLuckySpinItemType : std::int32_t;
+class KelUIBuildMenu;
+class KelUIBuildCageScreen;
+class KelUIDecorationCompleteScreen;
+class KelUINewCageReadyScreen;
+class KelUINoRoomInShelterScreen;
+class KelUICageUpgradeMenu;
+class KelUICageUpgradeSlotMenu;
+class KelUIPenUpgradeMenu;
+class KelUIPenUpgradeSlotMenu;
+class KelBuildMenuItem;
+class KelCustomisationOption;
+struct KelCustomisationSlot;
+struct KelAdoptionCandidate;
+class KelUIAdoptionMenu;
+class KelUIPhotoModeMenu;
+class KelUIAdoptionsTab;
+class KelUIAdoptionHistoryTab;
 
 // Published when the active screen is set (once the main tutorial is done and
 // no agility or upgrade step was shown by the change).
@@ -104,10 +121,24 @@ public:
     KelFadeToBlackAnimation* fadeToBlackAnimation = nullptr;
     KelUINewRareAnimalScreen* newRareAnimalScreen = nullptr;
     KelUINoRoomForNewAnimalScreen* newRareAnimalNoRoomScreen = nullptr;
+    KelUIAdoptionMenu* adoptionMenu = nullptr;
+    KelUIPhotoModeMenu* photoModeMenu = nullptr;
+    KelUIAdoptionsTab* adoptionsTab = nullptr;
+    KelUIAdoptionHistoryTab* adoptionHistoryTab = nullptr;
     BUI::UIMasterCanvas* masterCanvas = nullptr;
     engine::CanvasScaler* _canvasScaler = nullptr;
     KelSpriteProvider* _spriteProvider = nullptr;
     FPPToggle* FPP = nullptr;
+    // Build, completion and upgrade screens.
+    KelUIBuildMenu* buildMenu = nullptr;
+    KelUIBuildCageScreen* buildCageScreen = nullptr;
+    KelUIDecorationCompleteScreen* decorationCompleteScreen = nullptr;
+    KelUINewCageReadyScreen* newCageReadyScreen = nullptr;
+    KelUINoRoomInShelterScreen* noRoomInShelterScreen = nullptr;
+    KelUICageUpgradeMenu* cageUpgradeMenu = nullptr;
+    KelUICageUpgradeSlotMenu* cageUpgradeSlotMenu = nullptr;
+    KelUIPenUpgradeMenu* penUpgradeMenu = nullptr;
+    KelUIPenUpgradeSlotMenu* penUpgradeSlotMenu = nullptr;
     // Builds a fresh hint hand under the given parent (care minigame screens).
     std::function<engine::GameObject*(engine::GameObject* parent)> TutorialHandPrefab;
     std::string DefaultNominalBar = "BarNominal";
@@ -203,24 +234,34 @@ public:
     // The nutriment view over the current screens, after a nutriment minigame.
     void ShowFinishedNutrimentView();
     // False for the screens that later features build: opening one only logs.
-    static bool IsScreenBuilt(UIScreen screen) { return screen != UIScreen::MapMenu && screen != UIScreen::OfficeMenu; }
+    static bool IsScreenBuilt(UIScreen screen) { return screen != UIScreen::MapMenu; }
     // Screens whose content comes later: they log and do nothing yet.
     void ShowCageUpgradeMenu(KelAnimal* animal);
-    void ShowPhotoModeMenu(KelAnimal* animal);
-    void ShowPhotoModeBlockedPopup();
     void ShowTrainForAgilityChampionshipView(KelAnimal* animal);
     void ShowNoEmptyAgilitySlotView();
     void ShowChampionshipAnimalDetailsWithLastAnimal(BUI::ShowCanvasMode mode);
     void ShowMapMenu(bool modifyMasterCanvas);
-    void ShowOfficeMenu();
     void ShowBuildMenu();
+    void HideBuildMenu();
+    // With 12 cages built the no-room screen opens instead.
+    void ShowBuildCageScreen();
+    void ShowNoRoomInShlterScreen();
+    void HideBuildCageScreen();
+    void ShowDecorationCompletedScreen(KelBuildMenuItem* item);
+    void ShowDecorationCompletedScreen(const KelCustomisationOption* item);
+    void ShowDecorationCompletedScreen(const KelCustomisationOption* item, KelCage* c);
+    void ShowPenUpgradeMenu();
+    void HidePenUpgradeMenu();
+    void ShowPenSlotMenu(KelCustomisationSlot* slot);
+    void ShowPreviousCageUpgradeMenu();
+    void HideCageUpgradeMenu(KelAnimal* a);
+    void ShowCageUpgradeSlotMenu(KelCustomisationSlot* slot, KelCage* c);
     void ShowNewsletterView();
     void ShowNewRareAnimalNoRoomScreen(KelWaitingAnimal* animal);
     // The daily reward's form, with the reward's picture index.
     void ShowNewRareAnimalNoRoomScreen(int spriteIndex);
     // Presents a prize animal that has just joined the shelter.
     void ShowNewRareAnimalScreen(KelAnimal* animal, int spriteIndex);
-    void ShowAdoptionMenu(KelAnimal* animal, std::function<void()> onHide);
     void ShowMissionsMenu();
     void ShowOptionsMenu();
     void ShowShelterRatingScreen();
@@ -245,12 +286,27 @@ public:
     void HideLuckySpin();
     void ShowFreePrizesView(const std::map<KelLuckySpinItemType, int>& chanceByType);
     void HideFreePrizesView();
-    // Stand-in of the new-cage screen: records the request only.
-    void ShowNewCageReadyScreen(KelCage* c) {
-        lastCageScreenCage = c;
-        calls.push_back("ShowNewCageReadyScreen");
-    }
+    void ShowNewCageReadyScreen(KelCage* c);
     void TurnOffAnimalDetailsCamera();
+
+    // Adoption screens.
+    void ShowAdoptionMenu(KelAnimal* animal, std::function<void()> onHide);
+    void ReturnToAdoptionMenu();
+    void ShowAdoptionNotReadyMenu();
+    void ShowAdoptionConfirmMenu();
+    void ShowFindAdoptionCandidateMenu();
+    void ShowCandidateFoundScreen(const KelAdoptionCandidate& candidate);
+    void ShowRemoveCandidateMenu(const KelAdoptionCandidate& candidate);
+    void HideAdoptionMenu();
+    // Photo mode.
+    void ShowPhotoModeMenu();
+    void ShowPhotoModeMenu(KelAnimal* animal);
+    void ShowPhotoModeBlockedPopup();
+    void HidePhotoModeBlockedPopup();
+    // The office with its adoptions tab (its other tabs come with the office itself).
+    void ShowOfficeMenu();
+    // The office's history tab on the first adoption.
+    void ShowAdoptionHistoryTab();
 
     // Message, reward, level-up and fade screens.
     void ShowRewardScreen(StatType type, std::uint32_t bonus, KelAnimal* animal);

@@ -24,6 +24,7 @@ void KelUILevelUpScreen::Show(std::uint32_t cashReward, std::uint32_t coinsRewar
     currentCashReward = cashReward;
     currentCoinsReward = coinsReward;
     payout.NewShowing();
+    prepaid = false;
     if (auto* t = cashAmountLabelText.Component()) t->setText(std::to_string(cashReward));
     if (auto* t = coinsAmountLabelText.Component()) t->setText(std::to_string(coinsReward));
     if (rewardTitleLabel)
@@ -57,8 +58,11 @@ void KelUILevelUpScreen::On2XButtonClicked() { payout.RequestVideo(UIScreen::Lev
 void KelUILevelUpScreen::OnExit(std::uint32_t multiplier) {
     if (!payout.Claim()) return;
     if (onExit) onExit();
-    KelGameManager::AddGoldCoins(multiplier * currentCoinsReward, true, true);
-    KelGameManager::AddMoney(multiplier * currentCashReward);
+    const std::uint32_t times = prepaid ? multiplier - 1 : multiplier;
+    if (times > 0) {
+        KelGameManager::AddGoldCoins(times * currentCoinsReward, true, true);
+        KelGameManager::AddMoney(times * currentCashReward);
+    }
     KelGameManager* gm = KelGameManager::instance.get();
     if (gm && gm->uiController) gm->uiController->HideRewardScreen(!fromMinigame, BUI::ShowCanvasMode::SingleSync);
     if (fromMinigame && gm && gm->messageController && gm->uiController) {

@@ -36,6 +36,9 @@ public:
     void On2XButtonClicked();
     void OnExit(std::uint32_t multiplier);
     bool Paid() const { return payout.Paid(); }
+    // The reward of this showing was already paid once (an adoption pays it with
+    // the adoption's own save): OK pays nothing more, the video pays it once more.
+    void MarkPrepaid() { prepaid = true; }
 
 protected:
     void awake() override;
@@ -44,4 +47,5 @@ private:
     ComponentReference<engine::TextLabel> cashAmountLabelText;
     ComponentReference<engine::TextLabel> coinsAmountLabelText;
     RewardPayout payout;
+    bool prepaid = false;
 };

@@ -29,6 +29,7 @@
 #include "game/economy/KelLuckySpinController.h"
 #include "game/shelter/FPPInteractions.h"
 #include "game/shelter/FPPToggle.h"
+#include "game/shelter/ShelterUIBuilder.h"
 #include "game/ui/KelFadeToBlackAnimation.h"
 #include "game/ui/KelSpriteProvider.h"
 #include "game/ui/KelUIBottomMenu.h"
@@ -331,6 +332,7 @@ void MainUIBuilder::Build(KelGameManager& gm) {
         AnimalsUIBuilder::BuildCanvas(c, n, *ui);
         CareUIBuilder::BuildCanvas(c, n, *ui);
         EconomyUIBuilder::BuildCanvas(c, n, *ui);
+        ShelterUIBuilder::BuildCanvas(c, n, *ui);
     }
     auto* masterCanvas = master->addComponent<BUI::UIMasterCanvas>();
     masterCanvas->SetAudioSource(master->addComponent<engine::AudioSource>());

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/data_store.h"
 #include "engine/file_util.h"
@@ -132,7 +138,7 @@ TEST_F(DataStoreFile, UnreadableFileIsLoggedAndChangesNothing) {
     }
     std::filesystem::remove(file);
     std::filesystem::create_directory(file);
-    EXPECT_EQ(store.load(), LoadResult::Unreadable) << "a folder in place of the file";
+    EXPECT_EQ(store.load(), LoadResult::ReadFailed) << "a folder in place of the file is not a corrupt file";
     EXPECT_TRUE(calls.empty());
 }
 
@@ -247,6 +253,158 @@ TEST_F(DataStoreFile, SavedNotificationFollowsSuccessfulWritesOnly) {
 
     store.removeSavedHandler(saved);
     EXPECT_FALSE(store.hasSavedHandler(saved));
+}
+
+TEST_F(DataStoreFile, ByteOrderMarkInFrontOfTheFileIsSkipped) {
+    for (const engine::StoreSettings& settings : {engine::StoreSettings{}, scrambled()}) {
+        SCOPED_TRACE(settings.encryption ? "scrambled" : "plain");
+        store.setSettings(settings);
+        ASSERT_TRUE(engine::writeFileAtomic(file, "\xEF\xBB\xBF" + *store.encode()));
+        DataStore loaded;
+        loaded.setSettings(settings);
+        loaded.setFilePath(file);
+        EXPECT_EQ(loaded.load(), LoadResult::Loaded);
+        EXPECT_EQ(level(loaded), 3);
+    }
+}
+
+TEST_F(DataStoreFile, HostileFilesAreRefusedWithoutCrashOrHang) {
+    const std::size_t deep = 200000;
+    const std::string big(8 << 20, 'x');
+    struct Case {
+        const char* what;
+        std::string content;
+        bool encryption;
+    };
+    const Case cases[] = {
+        {"deep lists", std::string(deep, '['), false},
+        {"deep objects", [&] {
+             std::string t;
+             for (std::size_t i = 0; i < deep; ++i) t += "{\"a\":";
+             return t;
+         }(), false},
+        {"a huge run of garbage", big, false},
+        {"a huge unterminated string", "{\"T\":{\"E\":{\"v\":{\"string\":\"" + big, false},
+        {"invalid UTF-8 in a text", "{\"T\":{\"E\":{\"v\":{\"string\":\"\xC3\x28\"}}}}", false},
+        {"an encoded lone surrogate", "{\"T\":{\"E\":{\"v\":{\"string\":\"\xED\xA0\x80\"}}}}", false},
+        {"an escaped lone surrogate", R"({"T":{"E":{"v":{"string":"\udbff!"}}}})", false},
+        {"a lone surrogate under scrambling", "\xED\xA0\x80", true},
+        {"a truncated sequence under scrambling", "{\xF0\x9F", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(engine::writeFileAtomic(file, c.content));
+        store.setSettings(c.encryption ? scrambled() : engine::StoreSettings{});
+        EXPECT_EQ(store.load(), LoadResult::Unreadable);
+        EXPECT_EQ(level(store), 3);
+    }
+    // A huge but sound file reads.
+    store.setSettings({});
+    ASSERT_TRUE(engine::writeFileAtomic(file, "{\"T\":{\"E\":{\"v\":{\"string\":\"" + big + "\"}}}}"));
+    EXPECT_EQ(store.load(), LoadResult::Loaded);
+    ASSERT_NE(store.peek<std::string>("T", "E", "v"), nullptr);
+    EXPECT_EQ(store.peek<std::string>("T", "E", "v")->size(), big.size());
+}
+
+TEST_F(DataStoreFile, KillAtAnyInstantOfASaveLeavesTheOldOrTheNewSave) {
+    store.setSettings(scrambled());
+    const std::string padding(300000, 'p');
+    store.add<std::string>("Progress", "Player", "Padding", padding);
+    ASSERT_TRUE(store.save());
+    int killedInsideAWrite = 0;
+    for (int round = 0; round < 30; ++round) {
+        int done[2];
+        ASSERT_EQ(::pipe(done), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Saves new states until it is killed somewhere inside a save; a byte
+            // on the pipe tells of each finished save.
+            ::close(done[0]);
+            for (int n = 100; n < 100000; ++n) {
+                store.replace<std::int32_t>("Progress", "Player", "Level", n);
+                store.save();
+                if (::write(done[1], "s", 1) != 1) break;
+            }
+            ::_exit(0);
+        }
+        ::close(done[1]);
+        // Time one save, then kill the child at a point of the next one that moves
+        // through the whole save from round to round (the encoding, then the write).
+        char byte;
+        ASSERT_EQ(::read(done[0], &byte, 1), 1);
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_EQ(::read(done[0], &byte, 1), 1);
+        const auto period = std::chrono::steady_clock::now() - start;
+        std::this_thread::sleep_for(period * ((round * 37) % 100) / 100);
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ::close(done[0]);
+        DataStore reader;
+        reader.setSettings(scrambled());
+        reader.setFilePath(file);
+        ASSERT_EQ(reader.load(), LoadResult::Loaded) << "round " << round;
+        const int saved = level(reader);
+        EXPECT_GE(saved, 101) << "the state of a finished save";
+        ASSERT_NE(reader.peek<std::string>("Progress", "Player", "Padding"), nullptr);
+        EXPECT_EQ(*reader.peek<std::string>("Progress", "Player", "Padding"), padding);
+        killedInsideAWrite += engine::removeStaleTemporaries(file) > 0;
+    }
+    EXPECT_GT(killedInsideAWrite, 0) << "no kill fell inside a write";
+    std::size_t left = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++left;
+    EXPECT_EQ(left, 1u) << "stale temporary files are removed";
+}
+
+TEST_F(DataStoreFile, WriteBehindMakesManySavesOneWrite) {
+    int writes = 0;
+    store.addSavedHandler([&] { ++writes; });
+    store.setWriteBehind(true);
+    EXPECT_FALSE(store.flushSave()) << "nothing asked";
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(store.save());
+    EXPECT_TRUE(store.savePending());
+    EXPECT_EQ(writes, 0);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(store.flushSave());
+    EXPECT_FALSE(store.savePending());
+    EXPECT_EQ(writes, 1);
+    EXPECT_TRUE(store.waitForWrites());
+    EXPECT_EQ(store.writeStatus().finished, 1u);
+    writeLevel(store, -5);  // written behind the store's back
+    ASSERT_TRUE(engine::writeFileAtomic(file, *store.encode()));
+
+    // A load writes a pending save first: it reads back what was saved.
+    store.replace<std::int32_t>("Progress", "Player", "Level", 7);
+    store.save();
+    record("loaded");
+    EXPECT_EQ(store.load(), LoadResult::Loaded);
+    EXPECT_EQ(level(store), 7);
+    EXPECT_EQ(writes, 2);
+
+    // Reloading in place runs the handlers on the content as it is.
+    store.replace<std::int32_t>("Progress", "Player", "Level", 8);
+    store.reloadInPlace();
+    EXPECT_EQ(level(store), 8);
+    EXPECT_EQ(calls, (std::vector<std::string>{"loaded", "loaded"}));
+}
+
+TEST_F(DataStoreFile, WriteBehindFailureIsReportedAndAForcedFlushRetries) {
+    store.setWriteBehind(true);
+    store.setFilePath(dir / "later" / "SaveData");
+    store.save();
+    ASSERT_TRUE(store.flushSave());
+    EXPECT_FALSE(store.waitForWrites());
+    const auto failed = store.writeStatus();
+    EXPECT_TRUE(failed.lastFailed);
+    EXPECT_NE(failed.error.find("later"), std::string::npos) << failed.error;
+    std::filesystem::create_directory(dir / "later");
+    ASSERT_TRUE(store.flushSave(true));
+    EXPECT_TRUE(store.waitForWrites());
+    EXPECT_FALSE(store.writeStatus().lastFailed);
+    DataStore reader;
+    reader.setFilePath(dir / "later" / "SaveData");
+    EXPECT_EQ(reader.load(), LoadResult::Loaded);
+    EXPECT_EQ(level(reader), 3);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/data_store.h"
+#include "engine/log.h"
 
 #include <gtest/gtest.h>
 
@@ -309,32 +310,22 @@ TEST(DataStoreJson, RejectsMalformedTextAndKeepsContent) {
         R"({"T":{"E":{"v":{"long":1}}}})",
         R"({"T":{"E":{"v":{"int":"1"}}}})",
         R"({"T":{"E":{"v":{"int":1.5}}}})",
-        R"({"T":{"E":{"v":{"int":2147483648}}}})",
-        R"({"T":{"E":{"v":{"int":-2147483649}}}})",
         R"({"T":{"E":{"v":{"int":{}}}}})",
         R"({"T":{"E":{"v":{"bool":0}}}})",
         R"({"T":{"E":{"v":{"float":"1"}}}})",
-        R"({"T":{"E":{"v":{"float":1e39}}}})",
-        R"({"T":{"E":{"v":{"string":null}}}})",
         R"({"T":{"E":{"v":{"string":["a"]}}}})",
         R"({"T":{"E":{"v":{"intList":[1,"2"]}}}})",
         R"({"T":{"E":{"v":{"intList":[1.0]}}}})",
-        R"({"T":{"E":{"v":{"intList":[4294967296]}}}})",
         R"({"T":{"E":{"v":{"intList":[[1]]}}}})",
         R"({"T":{"E":{"v":{"intList":5}}}})",
         R"({"T":{"E":{"v":{"stringList":[1]}}}})",
         R"({"T":{"E":{"v":{"stringList":[{}]}}}})",
-        R"({"T":{},"T":{}})",
-        R"({"T":{"E":{},"E":{}}})",
-        R"({"T":{"E":{"v":{"int":1},"v":{"bool":true}}}})",
-        R"({"T":{"E":{"v":{"int":1,"int":2}}}})",
         "{\"T\":{\"E\":{\"v\":{\"string\":\"\xFF\"}}}}",
         "{\"T\":{\"E\":{\"v\":{\"string\":\"tab\tinside\"}}}}",
         R"({"T":{"E":{"v":{"string":"\ud800"}}}})",
         R"({"T":{"E":{"v":{"string":"\udc36"}}}})",
         R"({"T":{"E":{"v":{"string":"\x41"}}}})",
         R"({"T":{"E":{"v":{"string":"open}}}})",
-        R"({"T":{"E":{"v":{"float":1e400}}}})",
         R"({"T":{"E":{"v":{"int":01}}}})",
         R"({"T":{"E":{"v":{"int":-}}}})",
         R"({"T":{"E":{"v":{"bool":tru}}}})",
@@ -351,6 +342,50 @@ TEST(DataStoreJson, RejectsMalformedTextAndKeepsContent) {
         EXPECT_FALSE(error.empty()) << text;
         EXPECT_EQ(store.toJson(true), before) << text;
     }
+}
+
+TEST(DataStoreJson, ValuesThatCannotBeHeldAreReadAsMissingAlone) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"T":{"E":{"v":{"int":2147483648},"w":{"int":1}}}})", R"({"T":{"E":{"w":{"int":1}}}})"},
+        {R"({"T":{"E":{"v":{"int":-2147483649,"bool":true}}}})", R"({"T":{"E":{"v":{"bool":true}}}})"},
+        {R"({"T":{"E":{"v":{"int":99999999999999999999}}}})", R"({"T":{"E":{}}})"},
+        {R"({"T":{"E":{"v":{"float":1e39}},"F":{"v":{"float":-1e400}}}})", R"({"T":{"E":{},"F":{}}})"},
+        {R"({"T":{"E":{"v":{"string":null},"w":{"bool":null},"x":{"int":null}}}})", R"({"T":{"E":{}}})"},
+        {R"({"T":{"E":{"v":null,"w":{"int":2}}}})", R"({"T":{"E":{"w":{"int":2}}}})"},
+        {R"({"T":{"E":null,"F":{}},"U":null})", R"({"T":{"F":{}}})"},
+        {R"({"T":{"E":{"v":{"intList":[1,4294967296,2]},"w":{"stringList":["a",null]},"x":{"intList":[3]}}}})",
+         R"({"T":{"E":{"x":{"intList":[3]}}}})"},
+        // Given twice: tables and entries are merged, a kind given twice is trusted in neither form.
+        {R"({"T":{"E":{"a":{"int":1}}},"T":{"E":{"b":{"int":2}},"F":{}}})",
+         R"({"T":{"E":{"a":{"int":1},"b":{"int":2}},"F":{}}})"},
+        {R"({"T":{"E":{"v":{"int":1},"v":{"bool":true}}}})", R"({"T":{"E":{"v":{"int":1,"bool":true}}}})"},
+        {R"({"T":{"E":{"v":{"int":1,"int":2,"int":3},"w":{"int":4}}}})", R"({"T":{"E":{"w":{"int":4}}}})"},
+        {R"({"T":{"E":{"v":{"intList":[1]},"v":{"intList":[2]}}}})", R"({"T":{"E":{}}})"},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        DataStore store;
+        std::string error;
+        ASSERT_TRUE(store.fromJson(c.text, &error)) << c.text << ": " << error;
+        EXPECT_EQ(store.toJson(true), c.expected) << c.text;
+        EXPECT_GE(log.count(engine::LogLevel::Warning), 1) << c.text;
+        EXPECT_EQ(log.count(engine::LogLevel::Error), 0) << c.text;
+    }
+    // The warning names the value, and a flood of bad values logs a bounded number of lines.
+    engine::LogCapture log;
+    DataStore store;
+    ASSERT_TRUE(store.fromJson(R"({"Progress":{"Player":{"Money":{"int":null}}}})"));
+    EXPECT_TRUE(log.contains("table \"Progress\", entry \"Player\", value \"Money\"", engine::LogLevel::Warning));
+    std::string flood = R"({"T":{"E":{)";
+    for (int i = 0; i < 1000; ++i) flood += (i ? ",\"" : "\"") + std::to_string(i) + R"(":{"int":null})";
+    flood += "}}}";
+    log.clear();
+    ASSERT_TRUE(store.fromJson(flood));
+    EXPECT_LE(log.count(engine::LogLevel::Warning), 25);
 }
 
 TEST(DataStoreJson, ErrorNamesWhereTheShapeIsWrong) {

@@ -5,6 +5,7 @@
 #include "engine/camera.h"
 #include "engine/rect_mask.h"
 #include "engine/renderer.h"
+#include "engine/texture.h"
 #include "ui_test_fixture.h"
 
 using namespace engine;
@@ -65,6 +66,26 @@ TEST_F(FrameRendererTest, ImagesAreDrawnInTheirRectangleAndColourInCanvasOrder) 
     EXPECT_EQ(at(5, 5), makeRgba(0, 0, 0));      // outside: sky
     EXPECT_EQ(lit({1000, 500, 200, 200}), 0);    // inactive: not drawn
     EXPECT_GT(renderer.graphicsDrawn(), 1);
+}
+
+// A rendered picture shows instead of the sprite, bottom row at the bottom, and
+// nothing shows once its owner lets it go.
+TEST_F(FrameRendererTest, ATextureShowsWhileItsOwnerKeepsIt) {
+    auto texture = std::make_shared<Texture2D>(2, 2, Color::blue);
+    texture->setPixel(0, 0, Color::red);  // lower left
+    Image* img = colouredImage(canvas, "Picture", {100, 100, 400, 400}, Color::white);
+    img->setSpriteName("Round");
+    img->setTexture(texture);
+    render();
+    EXPECT_EQ(at(12, 12), makeRgba(255, 0, 0));
+    EXPECT_EQ(at(48, 48), makeRgba(0, 0, 255));
+    EXPECT_EQ(at(12, 48), makeRgba(0, 0, 255));
+
+    texture.reset();
+    EXPECT_EQ(img->texture(), nullptr);
+    render();
+    EXPECT_EQ(at(12, 12), makeRgba(0, 0, 0));  // the round sprite leaves its corner empty
+    EXPECT_EQ(at(30, 30), makeRgba(255, 255, 255));
 }
 
 TEST_F(FrameRendererTest, AlphaFillMaskAndUnusableControlsChangeWhatIsDrawn) {

@@ -5,6 +5,7 @@
 
 #include "engine_fixture.h"
 #include "engine/object.h"
+#include "engine/runtime.h"
 #include "engine/scene.h"
 
 using namespace engine;
@@ -113,6 +114,48 @@ TEST_F(LifecycleTest, ReEnablingMovesToEndOfGroup) {
     for (auto& c : take())
         if (c.ends_with(":update")) updates.push_back(c);
     EXPECT_EQ(updates, (Calls{"y:update", "x:update"}));
+}
+
+TEST_F(LifecycleTest, SwitchesDuringAStepShowInItOnlyForComponentsAlreadyListed) {
+    // During a step the list of the step stays: one switched off is skipped, one
+    // switched off and on again keeps its place; the new places show from the next step.
+    struct Switcher : Component {
+        Probe *a = nullptr, *b = nullptr, *c = nullptr;
+        int step = 0;
+        void update() override {
+            if (gLog) gLog->push_back("s:update");
+            if (++step == 1) {
+                b->setEnabled(false);
+                a->setEnabled(false);
+                a->setEnabled(true);
+                c->setExecutionOrder(200);
+                c->setEnabled(false);
+                c->setEnabled(true);
+            } else if (step == 2) {
+                b->setEnabled(true);
+            }
+        }
+    };
+    GameObject* o = GameObject::create("A");
+    auto* s = o->addComponent<Switcher>();
+    s->a = o->addComponent<Probe>("a");
+    s->b = o->addComponent<Probe>("b");
+    s->c = o->addComponent<Probe>("c");
+    o->addComponent<Probe>("d", 100);
+    take();
+    auto updates = [&] {
+        Calls out;
+        for (auto& c : take())
+            if (c.ends_with(":update")) out.push_back(c.substr(0, c.find(':')));
+        return out;
+    };
+    frames(1);
+    EXPECT_EQ(updates(), (Calls{"s", "a", "c", "d"}));
+    frames(1);
+    EXPECT_EQ(updates(), (Calls{"s", "a", "d", "c"}));
+    frames(1);
+    EXPECT_EQ(updates(), (Calls{"s", "a", "b", "d", "c"}));
+    EXPECT_EQ(Runtime::instance().liveCount(), 5u);
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndRefsEmptyAfterwards) {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/random.h"
 #include "engine/time.h"
 #include "engine_fixture.h"
 
@@ -531,6 +533,107 @@ TEST_F(PhysicsTest, CallbackThatDestroysTheOtherObjectEndsItsEvents) {
     EXPECT_EQ(Physics::colliders().size(), 1u);
     Physics::simulate(0.02f);
     EXPECT_EQ(destroyer->calls, 3);
+}
+
+// The plain computation of one step's events: every pair of colliders in
+// registration order, matched against the last step's pairs one by one.
+struct PlainContacts {
+    struct Pair {
+        const Collider* a;
+        const Collider* b;
+        bool trigger;
+    };
+    std::vector<Pair> last;
+
+    // A collider that leaves forgets its pairs without callbacks.
+    void forget(const GameObject* o) {
+        std::erase_if(last, [o](const Pair& p) { return &p.a->gameObject() == o || &p.b->gameObject() == o; });
+    }
+    std::vector<std::string> step() {
+        std::vector<Pair> now;
+        const auto& list = Physics::colliders();
+        for (std::size_t i = 0; i < list.size(); ++i)
+            for (std::size_t j = i + 1; j < list.size(); ++j) {
+                const Collider* a = list[i];
+                const Collider* b = list[j];
+                Rigidbody* ra = a->attachedRigidbody();
+                Rigidbody* rb = b->attachedRigidbody();
+                if ((!ra && !rb) || ra == rb) continue;
+                const bool trigger = a->isTrigger() || b->isTrigger();
+                if (!trigger && !((ra && !ra->isKinematic()) || (rb && !rb->isKinematic()))) continue;
+                if (a->overlaps(*b)) now.push_back({a, b, trigger});
+            }
+        auto same = [](const Pair& x, const Pair& y) {
+            return x.trigger == y.trigger && ((x.a == y.a && x.b == y.b) || (x.a == y.b && x.b == y.a));
+        };
+        std::vector<std::string> out;
+        // The recorder hears for its own collider and for those that share its body.
+        auto listener = [](const Collider* c) {
+            return c->gameObject().getComponent<Recorder>() ? c->gameObject().name()
+                                                            : c->attachedRigidbody()->gameObject().name();
+        };
+        auto put = [&](const Pair& p, const char* kind) {
+            const std::string k = std::string(p.trigger ? "trigger" : "collision") + kind;
+            out.push_back(listener(p.a) + " " + k + " " + p.b->gameObject().name());
+            out.push_back(listener(p.b) + " " + k + " " + p.a->gameObject().name());
+        };
+        for (const Pair& p : now)
+            put(p, std::any_of(last.begin(), last.end(), [&](const Pair& q) { return same(p, q); }) ? "Stay" : "Enter");
+        for (const Pair& q : last)
+            if (std::none_of(now.begin(), now.end(), [&](const Pair& p) { return same(p, q); })) put(q, "Exit");
+        last = now;
+        return out;
+    }
+};
+
+TEST_F(PhysicsTest, ContactEventsMatchThePlainPairByPairComputationWhileShapesMove) {
+    // Shapes of every kind, solid and trigger, simulated, kinematic and static,
+    // one body with two colliders, moving at random through a small space.
+    engine::Random random(7);
+    std::vector<GameObject*> movers;
+    for (int n = 0; n < 40; ++n) {
+        const std::string name = "S" + std::to_string(n);
+        const Vector3 at{random.range(-4.f, 4.f), random.range(-1.f, 1.f), random.range(-2.f, 2.f)};
+        Collider* c = nullptr;
+        switch (n % 3) {
+            case 0: c = box(name, at, {random.range(0.f, 1.5f), 1, random.range(0.2f, 1.f)}); break;
+            case 1: c = sphere(name, at, random.range(0.1f, 0.8f)); break;
+            default: {
+                auto* capsule = object(name, at)->addComponent<CapsuleCollider>();
+                capsule->setDirection(n % 3);
+                c = capsule;
+            }
+        }
+        c->setIsTrigger(n % 5 == 0);
+        c->transform().setEulerAngles({random.range(0.f, 90.f), random.range(0.f, 90.f), 0});
+        if (n % 4 != 3) {
+            auto* body = c->gameObject().addComponent<Rigidbody>();
+            body->setUseGravity(false);
+            body->setIsKinematic(n % 4 == 2);
+        }
+        if (n == 8) GameObject::create("Second", &c->gameObject())->addComponent<SphereCollider>()->setRadius(0.3f);
+        record(&c->gameObject());
+        movers.push_back(&c->gameObject());
+    }
+    PlainContacts plain;
+    for (int step = 0; step < 60; ++step) {
+        for (GameObject* o : movers) {
+            const Vector3 p = o->transform().position();
+            o->transform().setPosition({std::clamp(p.x + random.range(-0.4f, 0.4f), -4.f, 4.f), p.y,
+                                        std::clamp(p.z + random.range(-0.4f, 0.4f), -2.f, 2.f)});
+        }
+        if (step == 30) {
+            movers[5]->setActive(false);  // leaves without callbacks
+            plain.forget(movers[5]);
+        }
+        if (step == 40) movers[5]->setActive(true);
+        events.clear();
+        const std::vector<std::string> expected = plain.step();
+        Physics::simulate(0.f);
+        std::vector<std::string> seen;
+        for (const std::string& e : events) seen.push_back(e.substr(0, e.find(" @")));
+        ASSERT_EQ(seen, expected) << "step " << step;
+    }
 }
 
 }  // namespace

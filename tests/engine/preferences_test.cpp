@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+#include <limits>
+
 #include "engine/file_util.h"
 #include "engine/log.h"
 #include "engine/paths.h"
@@ -96,6 +100,41 @@ TEST_F(PreferencesTest, MalformedKeysAreSkipped) {
     EXPECT_FALSE(Preferences::hasKey("bare"));
     EXPECT_FALSE(Preferences::hasKey("big"));
     EXPECT_EQ(log.count(engine::LogLevel::Warning), 3);
+}
+
+TEST_F(PreferencesTest, FloatsOutsideTheNumbersJsonCanHoldSurviveTheFile) {
+    const float inf = std::numeric_limits<float>::infinity();
+    Preferences::setFloat("up", inf);
+    Preferences::setFloat("down", -inf);
+    Preferences::setFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    Preferences::setFloat("max", std::numeric_limits<float>::max());
+    ASSERT_TRUE(Preferences::save());
+    EXPECT_EQ(engine::readFile(file())->find("null"), std::string::npos) << *engine::readFile(file());
+    Preferences::reset();
+    EXPECT_EQ(Preferences::getFloat("up"), inf);
+    EXPECT_EQ(Preferences::getFloat("down"), -inf);
+    EXPECT_TRUE(std::isnan(Preferences::getFloat("nan")));
+    EXPECT_EQ(Preferences::getFloat("max"), std::numeric_limits<float>::max());
+
+    // Hand-written floats beyond the float range are no floats: skipped and logged.
+    ASSERT_TRUE(engine::writeFileAtomic(file(), R"({"big":{"float":1e39},"text":{"float":"Inf"},"ok":{"float":1}})"));
+    Preferences::reset();
+    EXPECT_FALSE(Preferences::hasKey("big"));
+    EXPECT_FALSE(Preferences::hasKey("text"));
+    EXPECT_EQ(Preferences::getFloat("ok"), 1.0f);
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 2);
+}
+
+TEST_F(PreferencesTest, StaleTemporaryFilesAreRemovedOnLoad) {
+    Preferences::setInt("a", 1);
+    ASSERT_TRUE(Preferences::save());
+    std::ofstream(dir / "preferences.json.tmp.4242.0") << "{";
+    std::ofstream(dir / "preferences.json.tmp.0123456789abcdef") << "{";
+    Preferences::reset();
+    EXPECT_EQ(Preferences::getInt("a"), 1);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
+    EXPECT_EQ(files, 1u);
 }
 
 }  // namespace

@@ -184,4 +184,67 @@ TEST_F(RenderTextureTest, OrthographicSizeIsIndependentOfDistance) {
     EXPECT_NEAR(near, 15 * 15, 2 * 16 + 1) << "half the height on each side: 15 of 30 pixels";
 }
 
+TEST_F(RenderTextureTest, TestingOnlyWhatABoxCanCoverGivesThePlainComputationsPixels) {
+    // Shapes crossing the near plane, behind and beside the camera, nested under
+    // scaled and turned parents, and beyond the far plane.
+    GameObject* parent = GameObject::create("Parent");
+    parent->transform().setPosition({0.5f, -0.3f, 4});
+    parent->transform().setEulerAngles({15, 40, 5});
+    parent->transform().setLocalScale({1.5f, 0.7f, 2});
+    struct Piece {
+        RendererShape kind;
+        Vector3 position;
+        Vector3 size;
+        Vector3 euler;
+        bool nested;
+    } pieces[] = {
+        {RendererShape::Box, {0, 0, 0.2f}, {3, 3, 1}, {0, 0, 0}, false},        // across the near plane
+        {RendererShape::Box, {0.25f, -0.1f, 1}, {0.1f, 0.1f, 2}, {0, 0, 0}, false},  // a rod from there into the view
+        {RendererShape::Sphere, {0.4f, 0.2f, 0.1f}, {0.6f, 0.6f, 0.6f}, {}, false},  // around the near plane
+        {RendererShape::Capsule, {-2, 1, 6}, {1, 1, 1}, {30, 0, 70}, false},
+        {RendererShape::Box, {0, 0, -4}, {1, 1, 1}, {}, false},  // behind the camera
+        {RendererShape::Box, {9, 0, 5}, {1, 1, 1}, {}, false},   // beside the view
+        {RendererShape::Box, {0, 0, 1500}, {50, 50, 50}, {}, false},  // beyond the far plane
+        {RendererShape::Box, {0.3f, 0.2f, 0}, {1, 2, 0.5f}, {0, 25, 10}, true},
+        {RendererShape::Sphere, {-0.6f, 0, 0.4f}, {0.8f, 0.8f, 0.8f}, {}, true},
+        {RendererShape::Capsule, {0, 0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, {90, 0, 0}, true},
+    };
+    int n = 0;
+    for (const Piece& p : pieces) {
+        const float shade = static_cast<float>(++n) / 10.f;
+        Renderer* r = shape("Piece" + std::to_string(n), {}, Color{shade, 1 - shade, 0.5f, 1}, p.kind, p.size);
+        if (p.nested) r->gameObject().setParent(parent, false);
+        r->transform().setLocalPosition(p.position);
+        r->transform().setLocalEulerAngles(p.euler);
+        if (p.kind == RendererShape::Capsule) r->setHeight(3 * p.size.x);
+    }
+    struct View {
+        const char* what;
+        Vector3 position;
+        Vector3 euler;
+        bool orthographic;
+    } views[] = {
+        {"ahead", {0, 0, 0}, {0, 0, 0}, false},
+        {"turned and raised", {1, 2, -3}, {20, -15, 8}, false},
+        {"inside a box", {0, 0, 0.2f}, {0, 10, 0}, false},
+        {"orthographic", {0, 0, -2}, {5, 5, 0}, true},
+    };
+    for (const View& v : views) {
+        camera->transform().setPosition(v.position);
+        camera->transform().setEulerAngles(v.euler);
+        camera->setOrthographic(v.orthographic);
+        camera->setOrthographicSize(3);
+        const Texture2D fast = renderCamera(*camera, 64, 48);
+        const Texture2D plain = renderCameraReference(*camera, 64, 48);
+        int differ = 0, shapes = 0;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x) {
+                differ += !(fast.getPixel32(x, y) == plain.getPixel32(x, y));
+                shapes += !(plain.getPixel32(x, y) == kSky);
+            }
+        EXPECT_EQ(differ, 0) << v.what;
+        EXPECT_GT(shapes, 0) << v.what << ": the view shows something";
+    }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/scene.h"
@@ -189,6 +191,70 @@ TEST_F(RaycastTest, HitTestsFollowTheCanvasScaleAndTheRectangleScale) {
     button->transform().setLocalScale({0.5f, 0.5f, 1});  // pivot lower-left: 200..300 x 200..250 px
     EXPECT_EQ(EventSystem::selectableAt({290, 240}), button);
     EXPECT_EQ(EventSystem::selectableAt({310, 240}), nullptr);
+}
+
+// Kept canvases, graphics and rectangles against a computation from scratch,
+// after each kind of change the kept results depend on.
+TEST_F(RaycastTest, KeptHitTestResultsMatchAFreshComputationAfterEveryChange) {
+    GameObject* back = makeCanvas("Back", 0);
+    GameObject* front = makeCanvas("Front", 1);
+    GameObject* panel = makeRect(back, "Panel", {100, 100, 900, 600});
+    Image* wide = makeImage(panel, "Wide", {0, 0, 800, 300});
+    Image* small = makeImage(panel, "Small", {50, 50, 200, 200});
+    Button* button = makeButton(front, "Button", {500, 200, 400, 300});
+    Image* loose = makeImage(front, "Loose", {1200, 500, 300, 300});
+    GameObject* holder = makeRect(front, "Holder", {0, 0, 1920, 1080});
+
+    auto names = [](const std::vector<Graphic*>& hits) {
+        std::string out;
+        for (const Graphic* g : hits) out += g->gameObject().path() + ";";
+        return out;
+    };
+    auto grid = [&] {
+        std::vector<std::string> out;
+        for (int x = 25; x < 1920; x += 95)
+            for (int y = 25; y < 1080; y += 95) {
+                const Vector2 p{static_cast<float>(x), static_cast<float>(y)};
+                const Selectable* s = EventSystem::selectableAt(p);
+                out.push_back(names(EventSystem::raycastAll(p)) + (s ? "*" + s->gameObject().name() : ""));
+            }
+        return out;
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    } changes[] = {
+        {"moved rectangle", [&] { small->rectTransform()->setAnchoredPosition({600, 300}); }},
+        {"resized rectangle", [&] { wide->rectTransform()->setSizeDelta({300, 900}); }},
+        {"stretched", [&] { loose->rectTransform()->stretch(); }},
+        {"scaled parent", [&] { panel->transform().setLocalScale({0.5f, 1.5f, 1}); }},
+        {"turned parent", [&] { panel->transform().setLocalEulerAngles({0, 0, 30}); }},
+        {"pivot", [&] { button->gameObject().getComponent<RectTransform>()->setPivot({0.5f, 0.5f}); }},
+        {"deactivated", [&] { panel->setActive(false); }},
+        {"reactivated", [&] { panel->setActive(true); }},
+        {"reparented", [&] { small->gameObject().setParent(holder); }},
+        {"sibling order", [&] { loose->gameObject().setAsLastSibling(); }},
+        {"canvas order", [&] { back->getComponent<Canvas>()->setSortingOrder(5); }},
+        {"raycaster off", [&] { front->getComponent<GraphicRaycaster>()->setEnabled(false); }},
+        {"raycaster on", [&] { front->getComponent<GraphicRaycaster>()->setEnabled(true); }},
+        {"graphic off", [&] { wide->setEnabled(false); }},
+        {"not a target", [&] { loose->setRaycastTarget(false); }},
+        {"new graphic", [&] { makeImage(holder, "Fresh", {0, 0, 400, 400}); }},
+        {"destroyed", [&] { GameObject::destroyImmediate(&button->gameObject()); }},
+        {"canvas nested", [&] { front->setParent(panel); }},
+        {"canvas scaler", [&] { back->getComponent<CanvasScaler>()->setReferenceResolution({960, 540}); }},
+        {"screen size", [&] { Screen::setSize(1280, 720); }},
+    };
+    std::vector<std::string> before = grid();
+    for (const Change& c : changes) {
+        c.apply();
+        const std::vector<std::string> kept = grid();
+        SceneVersion::structureChanged();  // everything computed again
+        const std::vector<std::string> fresh = grid();
+        EXPECT_EQ(kept, fresh) << c.what;
+        EXPECT_NE(kept, before) << c.what << " changed nothing the test can see";
+        before = fresh;
+    }
 }
 
 }  // namespace

@@ -82,9 +82,16 @@ protected:
     KelGameManager& gm() { return *KelGameManager::instance; }
     KelDatabaseController& db() { return *gm().databaseController; }
     std::filesystem::path savePath() const { return dataDir / "SaveData"; }
+    // The save file once the writes asked for so far are done.
     std::string readSave() const {
+        finishWrites();
         std::ifstream in(savePath(), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // Hands a pending save to the writer and waits for the writes under way.
+    static void finishWrites() {
+        GameDataboxes::Runtime().flushSave();
+        GameDataboxes::Runtime().waitForWrites();
     }
     void writeSave(const std::string& bytes) const {
         std::ofstream out(savePath(), std::ios::binary | std::ios::trunc);

@@ -8,12 +8,17 @@
 #include "engine/event_system.h"
 #include "engine/input.h"
 #include "engine/locomotion.h"
+#include "engine/canvas.h"
+#include "engine/log.h"
+#include "engine/rect_transform.h"
+#include "engine/ui_graphics.h"
 #include "engine/screen.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalModel.h"
 #include "game/care/KelMinigameController.h"
 #include "game/care/KelUIMinigameMenu.h"
+#include "game/care/KelUIStandartMinigameMenu.h"
 #include "game/core/KelCameraController.h"
 #include "game/ui/KelUIController.h"
 #include "tests/game/GameFixture.h"
@@ -52,7 +57,16 @@ protected:
         return cameras().OrbitTarget(
             {at.x / engine::Screen::width(), at.y / engine::Screen::height() - 0.33f}, {0, h, 0}, false);
     }
-    // A press at `at` held for `held` frames, then lifted.
+    // A point of the screen over an interactable control, if one shows.
+    std::optional<Vector2> pointOverControl() const {
+        for (int gx = 1; gx < 40; ++gx)
+            for (int gy = 1; gy < 40; ++gy) {
+                const Vector2 p{engine::Screen::width() * gx / 40.f, engine::Screen::height() * gy / 40.f};
+                if (engine::EventSystem::selectableAt(p)) return p;
+            }
+        return std::nullopt;
+    }
+    // A press at `at` held for `held` frames (not lifted).
     void drag(Vector2 at, int held) {
         Input::queueTouch(at, TouchPhase::Began);
         frames(1);
@@ -107,29 +121,64 @@ TEST_F(InputControllerTest, WithTwoFingersTheFirstIsReadAndThePressLastsWhileAny
     EXPECT_EQ(input().InputPosition, (Vector2{300, 300}));
 }
 
-TEST_F(InputControllerTest, DraggingInABowlMinigameOrbitsTheCameraUnlessTheTouchIsOnTheInterface) {
+TEST_F(InputControllerTest, DraggingInABowlMinigameOrbitsTheCameraUnlessAnInterfaceControlIsSelected) {
     startFood();
     ASSERT_EQ(input().ActiveMinigame, MinigameType::Food);
     ASSERT_NE(input().raycastCamera, nullptr);
+    const std::optional<Vector2> control = pointOverControl();
+    ASSERT_TRUE(control.has_value()) << "no control on the minigame screen";
 
+    // A press on a control selects it; the selection outlasts the finger sliding off.
     cameras().cameraTarget = sentinel;
-    drag(*overUI, 3);
+    drag(*control, 2);
+    Input::queueTouch(*overWorld, TouchPhase::Moved);
+    frames(2);
     EXPECT_EQ(cameras().cameraTarget, sentinel);
 
-    Input::queueTouch(*overUI, TouchPhase::Ended);
+    // The next press lands on the world: nothing is selected, the camera orbits.
+    Input::queueTouch(*overWorld, TouchPhase::Ended);
     frames(2);
     drag(*overWorld, 2);
     EXPECT_EQ(cameras().cameraTarget, expectedOrbit(*overWorld));
 
-    // A press that began on the interface stays with it when the finger slides off.
+    // A press on interface art that is no control selects nothing either.
     Input::queueTouch(*overWorld, TouchPhase::Ended);
     frames(2);
+    auto* canvas = gm().uiController->minigameMenu->FoodMinigameMenu->getComponentInParent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    engine::GameObject* art = engine::GameObject::create("Art", &canvas->rootCanvas()->gameObject());
+    art->addComponent<engine::RectTransform>()->stretch();
+    art->addComponent<engine::Image>();
+    art->setAsFirstSibling();
+    ASSERT_TRUE(engine::EventSystem::isPointerOverUI(*overWorld));
     cameras().cameraTarget = sentinel;
-    Input::queueTouch(*overUI, TouchPhase::Began);
-    frames(1);
-    Input::queueTouch(*overWorld, TouchPhase::Moved);
-    frames(2);
-    EXPECT_EQ(cameras().cameraTarget, sentinel);
+    drag(*overWorld, 2);
+    EXPECT_EQ(cameras().cameraTarget, expectedOrbit(*overWorld));
+}
+
+TEST_F(InputControllerTest, TheOtherKindsTakeTheirTouchesOverTheInterfaceToo) {
+    startFood();
+    const std::optional<Vector2> control = pointOverControl();
+    ASSERT_TRUE(control.has_value()) << "no control on the minigame screen";
+    // Walk steps on the press, Ball tosses on the lift; neither asks where the finger is.
+    const struct {
+        MinigameType kind;
+        const char* call;
+    } cases[] = {{MinigameType::Walk, "The Walk minigame"}, {MinigameType::Ball, "The Ball minigame"}};
+    for (const auto& c : cases) {
+        input().ActiveMinigame = c.kind;
+        engine::LogCapture log;
+        // Lifted off the control, so that it is not clicked.
+        Input::queueTouch(*control, TouchPhase::Began);
+        frames(3);
+        Input::queueTouch(*overWorld, TouchPhase::Moved);
+        frames(1);
+        Input::queueTouch(*overWorld, TouchPhase::Ended);
+        frames(2);
+        int calls = 0;
+        for (const auto& r : log.records()) calls += r.message.find(c.call) != std::string::npos;
+        EXPECT_EQ(calls, 1) << c.call;
+    }
 }
 
 TEST_F(InputControllerTest, NothingIsRoutedWhileNoMinigameRuns) {

@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "../GameFixture.h"
 #include "engine/data_store.h"
+#include "engine/file_util.h"
 #include "engine/preferences.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/core/GameSettings.h"
 #include "game/core/KelGameManagerDatabaseLinking.h"
+#include "game/core/ProjectInjectables.h"
+#include "game/core/RuntimeDataboxInstaller.h"
 
 namespace {
 
@@ -45,6 +52,7 @@ TEST_F(DatabaseControllerTest, FirstRunCreatesVersionOneSaveFromTemplate) {
     EXPECT_EQ(engine::Preferences::getInt("saveVersion", -1), 1);
     EXPECT_EQ(KelGameManager::AppSession, 1u);
     EXPECT_EQ(gm().Level(), 1u);
+    finishWrites();
     ASSERT_TRUE(std::filesystem::exists(savePath()));
     EXPECT_NE(readSave().front(), '{');  // scrambled
     engine::DataStore saved;
@@ -68,6 +76,7 @@ TEST_F(DatabaseControllerTest, DeletedFileWithVersionOneRecordedIsRecreated) {
     quitGame();
     std::filesystem::remove(savePath());
     startMainScene();
+    finishWrites();
     EXPECT_TRUE(std::filesystem::exists(savePath()));
     EXPECT_EQ(KelGameManager::AppSession, 1u);
     EXPECT_EQ(engine::Preferences::getInt("saveVersion"), 1);
@@ -135,11 +144,23 @@ TEST_F(DatabaseControllerTest, MissingValueEndsOnlyTheFailingHandler) {
     EXPECT_EQ(db().GetData<std::int32_t>("ProgressionData", "GameManager", "NoSuchValue"), 0);
 }
 
-TEST_F(DatabaseControllerTest, FallbackCopiesOnceAndWritesAtOnce) {
+TEST_F(DatabaseControllerTest, FallbackCopiesOnceAndIsWrittenAfterTheFrame) {
     startMainScene();
+    gm().animalController->AllowForStatDecrease(false);
+    frames(1);
     db().RemoveEntry("OptionsData", "AudioController");
-    EXPECT_EQ(writesDuring([&] { EXPECT_TRUE(db().GetData<bool>("OptionsData", "AudioController", "MusicOn")); }), 1);
-    EXPECT_EQ(writesDuring([&] { db().GetData<bool>("OptionsData", "AudioController", "MusicOn"); }), 0);
+    EXPECT_EQ(writesDuring([&] {
+                  EXPECT_TRUE(db().GetData<bool>("OptionsData", "AudioController", "MusicOn"));
+                  EXPECT_TRUE(db().GetData<bool>("OptionsData", "AudioController", "SFXOn"));
+                  EXPECT_TRUE(GameDataboxes::Runtime().savePending());
+                  frames(1);
+              }),
+              1);
+    EXPECT_EQ(writesDuring([&] {
+                  db().GetData<bool>("OptionsData", "AudioController", "MusicOn");
+                  frames(1);
+              }),
+              0);
     EXPECT_THROW(db().GetData<std::string>("NoTable", "NoEntry", "x"), MissingSaveDataError);
 }
 
@@ -210,6 +231,259 @@ TEST_F(DatabaseControllerTest, AdapterReenabledMovesToTheEndOfTheOrder) {
     db().LoadDatabase();
     // The game manager's adapter now runs after "later" and before the last handler.
     EXPECT_EQ(order, (std::vector<std::string>{"late", "later", std::to_string(before + 1)}));
+}
+
+// Disk faults for the save file: `step` fails with `err` the first `times` times
+// (negative: always); steps on "SaveData" are counted.
+struct SaveFaults {
+    engine::FileStep step = engine::FileStep::Open;
+    int err = 0;
+    int times = 0;
+    int delayMs = 0;  // each write of the save takes this long
+    int hits = 0;     // times the failing step was reached
+    int reads = 0;    // reads of the save
+    int writes = 0;   // renames onto the save
+};
+SaveFaults saveFaults;
+
+int saveFaultHook(engine::FileStep step, const char* file) {
+    if (std::filesystem::path(file).filename() != "SaveData" &&
+        !std::filesystem::path(file).filename().string().starts_with("SaveData.tmp."))
+        return 0;
+    if (step == engine::FileStep::Read) ++saveFaults.reads;
+    if (step == engine::FileStep::Rename) ++saveFaults.writes;
+    if (step == engine::FileStep::Write && saveFaults.delayMs)
+        std::this_thread::sleep_for(std::chrono::milliseconds(saveFaults.delayMs));
+    if (step != saveFaults.step || saveFaults.times == 0) return 0;
+    ++saveFaults.hits;
+    if (saveFaults.times > 0) --saveFaults.times;
+    return saveFaults.err;
+}
+
+class SaveFaultTest : public DatabaseControllerTest {
+protected:
+    void SetUp() override {
+        DatabaseControllerTest::SetUp();
+        saveFaults = SaveFaults{};
+        engine::setFileFaultHook(saveFaultHook);
+    }
+    void TearDown() override {
+        finishWrites();
+        engine::setFileFaultHook(nullptr);
+        DatabaseControllerTest::TearDown();
+    }
+    void inject(engine::FileStep step, int err, int times = -1) {
+        saveFaults.step = step;
+        saveFaults.err = err;
+        saveFaults.times = times;
+        saveFaults.hits = 0;
+    }
+    // A saved game holding some money, ended as the executable ends it.
+    std::uint32_t playAndQuit() {
+        startMainScene();
+        KelGameManager::AddMoney(321);
+        const auto money = KelGameManager::Money;
+        quitGame();
+        return money;
+    }
+    std::vector<std::string> dataFiles() const {
+        std::vector<std::string> out;
+        for (const auto& e : std::filesystem::directory_iterator(dataDir)) out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    std::string rawSave() const {
+        std::ifstream in(savePath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+TEST_F(SaveFaultTest, BootReadsTheSaveOnceWritesItOnceAndLogsNoError) {
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        int reads;
+    };
+    const Case cases[] = {
+        {"first run", [] {}, 0},
+        {"second run", [&] { playAndQuit(); }, 1},
+        {"version-0 save", [&] {
+             engine::Preferences::setInt("saveVersion", 0);
+             writeSave(R"({"ProgressionData":{"GameManager":{"Money":{"int":1234}}}})");
+         }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        saveFaults.reads = saveFaults.writes = 0;
+        engine::LogCapture log;
+        startMainScene();
+        finishWrites();
+        EXPECT_TRUE(db().dbInitLoaded);
+        EXPECT_EQ(saveFaults.reads, c.reads);
+        EXPECT_EQ(saveFaults.writes, 1) << "every value copied from the defaults is in one write";
+        EXPECT_EQ(log.count(engine::LogLevel::Error), 0) << (log.records().empty() ? "" : log.records()[0].message);
+        engine::DataStore saved;
+        readSaveAs(1, saved);
+        EXPECT_EQ(intIn(saved, "ProgressionData", "GameManager", "AppStartupCount"),
+                  static_cast<int>(KelGameManager::AppSession));
+        quitGame();
+        std::filesystem::remove(savePath());
+        engine::Preferences::deleteAll();
+        engine::Preferences::save();
+    }
+}
+
+TEST_F(SaveFaultTest, StaleTemporaryFilesAreRemovedAtStart) {
+    const std::string pid = std::to_string(::getpid());
+    std::ofstream(dataDir / ("SaveData.tmp." + pid + ".0")) << "{";
+    std::ofstream(dataDir / ("preferences.json.tmp." + pid + ".0")) << "{";
+    startMainScene();
+    finishWrites();
+    EXPECT_EQ(dataFiles(), (std::vector<std::string>{"SaveData", "preferences.json"}));
+}
+
+TEST_F(SaveFaultTest, ReadErrorStopsTheGameAndLeavesTheSaveAsItIs) {
+    struct Case {
+        engine::FileStep step;
+        int err;
+    };
+    for (const Case& c : {Case{engine::FileStep::Read, EIO}, Case{engine::FileStep::Open, EACCES}}) {
+        SCOPED_TRACE(std::strerror(c.err));
+        playAndQuit();
+        const std::string before = rawSave();
+        const auto filesBefore = dataFiles();
+        inject(c.step, c.err);
+        engine::LogCapture log;
+        EXPECT_NO_THROW(startMainScene());
+        EXPECT_TRUE(db().LoadFailed());
+        EXPECT_FALSE(db().dbInitLoaded);
+        EXPECT_TRUE(engine::Application::quitRequested()) << "the game stops";
+        EXPECT_EQ(saveFaults.hits, KelDatabaseController::ReadAttempts);
+        EXPECT_TRUE(log.contains("Cannot read the save file", engine::LogLevel::Error));
+        EXPECT_TRUE(log.contains(savePath().string(), engine::LogLevel::Error));
+        EXPECT_TRUE(log.contains(std::strerror(c.err), engine::LogLevel::Error));
+        // Money changes and the 30-s rule write nothing, nor does the exit.
+        KelGameManager::AddMoney(1);
+        for (int i = 0; i < 60 * 31; ++i) engine::Runtime::instance().step(1.0 / 60);
+        quitGame();
+        inject(c.step, 0, 0);
+        EXPECT_EQ(rawSave(), before);
+        EXPECT_EQ(dataFiles(), filesBefore) << "nothing kept aside, nothing created";
+    }
+}
+
+TEST_F(SaveFaultTest, ReadErrorThatPassesIsRetried) {
+    const auto money = playAndQuit();
+    inject(engine::FileStep::Read, EIO, KelDatabaseController::ReadAttempts - 1);
+    engine::LogCapture log;
+    startMainScene();
+    EXPECT_FALSE(db().LoadFailed());
+    EXPECT_EQ(KelGameManager::Money, money);
+    EXPECT_EQ(KelGameManager::AppSession, 2u);
+    EXPECT_TRUE(log.contains("trying again", engine::LogLevel::Warning));
+}
+
+TEST_F(SaveFaultTest, ByteOrderMarkInFrontOfTheSaveIsSkipped) {
+    for (int version : {0, 1}) {
+        SCOPED_TRACE(version);
+        std::uint32_t money = 1234;
+        if (version == 1) {
+            money = playAndQuit();
+            writeSave("\xEF\xBB\xBF" + rawSave());
+        } else {
+            engine::Preferences::setInt("saveVersion", 0);
+            writeSave("\xEF\xBB\xBF" R"({"ProgressionData":{"GameManager":{"Money":{"int":1234}}}})");
+        }
+        startMainScene();
+        EXPECT_EQ(KelGameManager::Money, money);
+        for (const auto& name : dataFiles()) EXPECT_FALSE(name.starts_with("SaveData.unreadable")) << name;
+        quitGame();
+        std::filesystem::remove(savePath());
+    }
+}
+
+TEST_F(SaveFaultTest, NullOrOutOfRangeValuesFallBackToTheDefaultAlone) {
+    engine::Preferences::setInt("saveVersion", 0);
+    writeSave(R"({"ProgressionData":{"GameManager":{"Level":{"int":7},"Money":{"int":null},)"
+              R"("GoldCoins":{"int":4294967296},"AppStartupCount":{"int":3},"AppStartupCount":{"int":9}}}})");
+    engine::LogCapture log;
+    startMainScene();
+    EXPECT_EQ(gm().Level(), 7u);
+    EXPECT_EQ(KelGameManager::Money, 500u) << "the shipped default";
+    EXPECT_EQ(KelGameManager::GoldCoins, 25u);
+    EXPECT_EQ(KelGameManager::AppSession, 1u) << "a value given twice is trusted in neither form";
+    EXPECT_TRUE(log.contains("value \"Money\"", engine::LogLevel::Warning));
+    EXPECT_TRUE(log.contains("value \"GoldCoins\"", engine::LogLevel::Warning));
+    for (const auto& name : dataFiles()) EXPECT_FALSE(name.starts_with("SaveData.unreadable")) << name;
+}
+
+TEST_F(SaveFaultTest, SaveThatCannotBeWrittenIsToldOnceAndTriedAgain) {
+    startMainScene();
+    gm().animalController->AllowForStatDecrease(false);
+    frames(2);
+    finishWrites();
+    const std::uint32_t oldMoney = KelGameManager::Money;
+    int told = 0;
+    db().RegisterOnSaveFailed([&](const std::string& message) {
+        ++told;
+        EXPECT_NE(message.find(std::strerror(ENOSPC)), std::string::npos) << message;
+    });
+    inject(engine::FileStep::Rename, ENOSPC);
+    engine::LogCapture log;
+    KelGameManager::AddMoney(50);
+    frames(1);
+    GameDataboxes::Runtime().waitForWrites();
+    frames(1);
+    EXPECT_TRUE(db().SaveFailing());
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(log.contains("could not be saved", engine::LogLevel::Error));
+    const int firstTry = saveFaults.hits;
+    frames(60 * 12);
+    GameDataboxes::Runtime().waitForWrites();
+    EXPECT_GE(saveFaults.hits, firstTry + 2) << "tried again every few seconds";
+    EXPECT_EQ(told, 1) << "told once, not at every try";
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 1);
+    engine::DataStore saved;
+    readSaveAs(1, saved);
+    EXPECT_EQ(intIn(saved, "ProgressionData", "GameManager", "Money"), static_cast<int>(oldMoney));
+
+    inject(engine::FileStep::Rename, 0, 0);  // the disk has room again
+    frames(60 * 6);
+    GameDataboxes::Runtime().waitForWrites();
+    frames(1);
+    EXPECT_FALSE(db().SaveFailing());
+    EXPECT_TRUE(log.contains("saved again", engine::LogLevel::Info));
+    readSaveAs(1, saved);
+    EXPECT_EQ(intIn(saved, "ProgressionData", "GameManager", "Money"), static_cast<int>(oldMoney + 50));
+}
+
+TEST_F(SaveFaultTest, ExitSaveIsOnDiskWhenQuitReturns) {
+    startMainScene();
+    finishWrites();
+    saveFaults.delayMs = 30;  // a slow disk
+    KelGameManager::AddMoney(9);
+    const auto money = KelGameManager::Money;
+    engine::Runtime::instance().broadcastQuit();
+    engine::DataStore saved;
+    engine::StoreSettings settings = GameDataboxes::Runtime().settings();
+    saved.setSettings(settings);
+    ASSERT_TRUE(saved.decode(rawSave()));
+    EXPECT_EQ(intIn(saved, "ProgressionData", "GameManager", "Money"), static_cast<int>(money));
+}
+
+TEST_F(DatabaseControllerTest, InstallerLoadsOnlyADatabaseThatHasItsFile) {
+    engine::DataStore withFile, withoutFile;
+    withFile.setFilePath(savePath());
+    writeSave(R"({"T":{"E":{"v":{"int":4}}}})");
+    for (engine::DataStore* store : {&withFile, &withoutFile}) {
+        engine::DiContainer container;
+        RuntimeDataboxInstaller(store).installBindings(container);
+        EXPECT_EQ(container.resolve<engine::DataStore>(ProjectInjectables::RuntimeDatabox), store);
+    }
+    EXPECT_TRUE(withFile.isLoaded());
+    EXPECT_EQ(intIn(withFile, "T", "E", "v"), 4);
+    EXPECT_FALSE(withoutFile.isLoaded()) << "left to the save controller, which reads the save once";
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ TEST_F(CageManagerTest, PurchasesFillTheGroupsInTheirOrderForSevenHundredEach) {
         ASSERT_TRUE(manager->CanBuildNewCage());
         ASSERT_TRUE(manager->BuyNewCage()) << "purchase " << i;
         EXPECT_EQ(manager->NumberOfActiveCages(), 4 + i);
-        frames(2);  // the cage rises
+        frames(12 * 60);  // the cage rises (about ten seconds with its smoothing)
         ASSERT_EQ(builtIds().size(), before.size() + 1);
         KelCage* newCage = nullptr;
         for (KelCage* c : manager->AllCages())

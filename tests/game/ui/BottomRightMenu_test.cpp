@@ -255,7 +255,7 @@ TEST_F(RightMenuTest, ButtonsOpenTheirScreens) {
         {"animals", [m] { m->OnAnimalsMenuButtonClicked(); }, Calls{"HideActiveMenu", "ShowAnimalsMenu"}},
         // Not built yet: the current screen stays.
         {"map", [m] { m->OnMapButtonClicked(); }, Calls{"ShowMapMenu(false)"}},
-        {"office", [m] { m->OnOfficeButtonClicked(); }, Calls{"ShowOfficeMenu"}},
+        {"office", [m] { m->OnOfficeButtonClicked(); }, Calls{"HideActiveMenu", "ShowOfficeMenu"}},
         {"shop", [m] { m->OnShopButtonClicked(); }, Calls{"ShowPremiumShop"}},
     };
     for (const Case& c : cases) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/shelter/KelDecorationItem.h"
+
 #include <stdexcept>
 
 #include "HudFixture.h"
@@ -170,13 +172,19 @@ TEST_F(ShelterMenuTest, NewsButtonRules) {
         EXPECT_EQ(menu->NewsButton->activeSelf(), c.shown);
     }
 
+    // One item for sale at 300 money: affordable with 300, not with 299.
+    auto stall = std::make_shared<KelDecorationItem>();
+    stall->Id = "Stall";
+    stall->_cost = 300;
+    gm->buildingController->decorationMenuItems.push_back(stall);
+    gm->buildingController->BuildMenuItems.push_back(stall.get());
+    KelGameManager::Money = 300;
     gm->lostAnimalsController->notificationActive = true;
-    gm->buildingController->buildingAvailable = true;
     menu->UpdateGUI();
     EXPECT_TRUE(menu->NewsNotificationIcon->activeSelf());
     EXPECT_TRUE(menu->BuildMenuNotificationIcon->activeSelf());
     gm->lostAnimalsController->notificationActive = false;
-    gm->buildingController->buildingAvailable = false;
+    KelGameManager::Money = 299;
     menu->UpdateGUI();
     EXPECT_FALSE(menu->NewsNotificationIcon->activeSelf());
     EXPECT_FALSE(menu->BuildMenuNotificationIcon->activeSelf());

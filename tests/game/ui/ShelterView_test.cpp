@@ -97,8 +97,11 @@ TEST_F(ShelterViewTest, NameplatesSitOverTheirCagesAndLeaveTheBottomMenuFree) {
     ui().ShowBottomMenu(true, true);
     frames(2);  // the plates follow their cages after the frame
     KelUIShelterMenu& shelter = *ui().shelterMenu;
-    ASSERT_EQ(shelter.cageNamePlates.size(), gm().animalController->animals.size());
-    ASSERT_GE(shelter.cageNamePlates.size(), 2u);
+    std::size_t cagePlates = 0;
+    for (const auto& [object, nameplate] : shelter.cageNamePlates)
+        if (object->getComponent<KelCage>()) ++cagePlates;
+    ASSERT_EQ(cagePlates, gm().animalController->animals.size());
+    ASSERT_GE(cagePlates, 2u);
 
     KelUIBottomMenu& bottom = *ui().bottomMenu;
     for (GameObject* button : {bottom.NoAdsButton, bottom.UpdateCarButton}) {
@@ -150,10 +153,7 @@ TEST_F(ShelterViewTest, ButtonsOfScreensNotBuiltYetLeaveTheViewAsItWas) {
     };
     const Case cases[] = {
         {nullptr, "RightMenu/MapButton"},
-        {nullptr, "RightMenu/OfficeButton"},
         {"RightMenu/AnimalsButton", "RightMenu/MapButton"},
-        {"RightMenu/AnimalsButton", "RightMenu/OfficeButton"},
-        {"RightMenu/AnimalsButton", "AnimalsMenu/AddMoreSpaceButton"},
         {"RightMenu/AnimalsButton", "AnimalsMenu/Viewport/Content/EmptyCage0"},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,95 @@
+#pragma once
+// Boots the game as the executable does (boot scene, then the main scene) on a
+// data folder holding a hand-written save, and tears it all down again, so that
+// one benchmark process can boot several saves one after another.
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "bench/shelter_save.h"
+#include "engine/audio.h"
+#include "engine/di_container.h"
+#include "engine/localization.h"
+#include "engine/messenger.h"
+#include "engine/paths.h"
+#include "engine/preferences.h"
+#include "engine/runtime.h"
+#include "engine/scene.h"
+#include "engine/screen.h"
+#include "engine/wall_clock.h"
+#include "game/core/GameDataboxes.h"
+#include "game/core/GameScenes.h"
+#include "game/core/KelGameManager.h"
+#include "game/ui/KelUIController.h"
+#include "game/ui/UIScreen.h"
+
+namespace bench {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+
+// Every process-wide piece of game state back to how a fresh process finds it.
+inline void resetGame() {
+    engine::Runtime::instance().reset();
+    engine::SceneManager::clearRegistry();
+    engine::ProjectContext::reset();
+    engine::Preferences::reset();
+    engine::Application::reset();
+    engine::WallClock::reset();
+    engine::Messenger::global().clear();
+    GameDataboxes::Reset();
+    KelGameManager::instance.reset();
+    KelGameManager::Money = KelGameManager::GoldCoins = KelGameManager::AppSession = 0;
+    KelGameManager::DEBUG_MODE = false;
+    KelGameManager::DeltaTime = 0;
+    engine::Localization::reset();
+    engine::Screen::reset();
+    engine::AudioSink::clear();
+}
+
+// The first interactive frame: the save has loaded into the main scene and the
+// interface shows the shelter.
+inline bool interactive() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    return gm && GameDataboxes::Runtime().isLoaded() && gm->uiController && gm->uiController->started() &&
+           gm->uiController->ActiveScreen() == UIScreen::ShelterMenu;
+}
+
+// A temporary data folder, removed at the end.
+struct DataFolder {
+    std::filesystem::path path;
+    DataFolder() {
+        std::random_device rd;
+        path = std::filesystem::temp_directory_path() / ("lorvale-bench-" + std::to_string(rd()));
+        std::filesystem::create_directories(path);
+    }
+    ~DataFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+// Writes the save of `animals` animals into `folder`, boots the game on it and
+// steps frames until the first interactive one. Returns the wall time of the
+// boot in milliseconds (-1 when it never became interactive), the number of
+// frames it took in `frames` and the number of save writes in `saves`.
+inline double bootOnSave(const std::filesystem::path& folder, int animals, int* frames = nullptr,
+                         int* saves = nullptr) {
+    resetGame();
+    writeShelterSave(folder, animals);
+    int written = 0;
+    const auto handler = GameDataboxes::Runtime().addSavedHandler([&written] { ++written; });
+    engine::Paths::setPersistentDataPath(folder);
+    const auto t0 = std::chrono::steady_clock::now();
+    GameScenes::Register();
+    engine::SceneManager::loadScene(GameScenes::BootSceneIndex);
+    int n = 0;
+    for (; n < 600 && !interactive(); ++n) engine::Runtime::instance().step(kFrameSeconds);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    GameDataboxes::Runtime().removeSavedHandler(handler);
+    if (frames) *frames = n;
+    if (saves) *saves = written;
+    return interactive() ? ms : -1;
+}
+
+}  // namespace bench

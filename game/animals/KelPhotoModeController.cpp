@@ -1,0 +1,168 @@
+#include "game/animals/KelPhotoModeController.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/camera.h"
+#include "engine/log.h"
+#include "engine/render_texture.h"
+#include "engine/screen.h"
+#include "engine/wall_clock.h"
+#include "game/animals/KelAnimal.h"
+#include "game/animals/KelPhotoModeControllerDatabaseLinking.h"
+#include "game/core/KelCameraController.h"
+#include "game/core/KelGameManager.h"
+#include "game/services/KelLocalPhotoGallery.h"
+
+namespace fs = std::filesystem;
+
+KelPhotoModeController::KelPhotoModeController() : gallery(std::make_unique<KelLocalPhotoGallery>()) {}
+KelPhotoModeController::~KelPhotoModeController() = default;
+
+void KelPhotoModeController::start() {
+    databaseLinking = getComponent<KelPhotoModeControllerDatabaseLinking>();
+    if (KelGameManager::PhotoModeEnabled())
+        photoTexture = engine::Texture2D(engine::Screen::width(), engine::Screen::height());
+}
+
+void KelPhotoModeController::Raise(const Callback& callback) {
+    for (auto& handler : Callback(callback))
+        if (handler) handler();
+}
+
+bool KelPhotoModeController::TakePhoto(KelAnimal* animal) {
+    KelGameManager* gm = KelGameManager::instance.get();
+    engine::Camera* camera = gm && gm->cameraController ? gm->cameraController->GetAnimalDetailCamera() : nullptr;
+    if (!camera) {
+        engine::Log::warning("No camera to take the photo with");
+        return false;
+    }
+    photoTexture = engine::renderCamera(*camera, engine::Screen::width(), engine::Screen::height());
+    if (!SavePhoto(animal)) return false;
+    Raise(PhotoTakenEvent);
+    return true;
+}
+
+std::string KelPhotoModeController::FreeFileName() const {
+    const engine::DateTime now = engine::WallClock::now();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%02d.%02d.%04d_%02d.%02d.%02d", now.day(), now.month(), now.year(), now.hour(),
+                  now.minute(), now.second());
+    // Two photos within one second keep both files.
+    std::string name = std::string(FilePrefix) + stamp + ".png";
+    for (int n = 2; gallery && gallery->FileExists((AlbumFolder() / name).string()); ++n)
+        name = std::string(FilePrefix) + stamp + "_" + std::to_string(n) + ".png";
+    return name;
+}
+
+bool KelPhotoModeController::SavePhoto(KelAnimal* animal) {
+    if (!gallery) return false;
+    const std::string path = gallery->SaveImage(photoTexture, AlbumName, FreeFileName());
+    engine::Log::info(std::string("The save was ") + (path.empty() ? "unsuccessful" : "successful") + " at path " +
+                      path);
+    if (path.empty()) return false;
+    KelPhotoData record;
+    record.Path = path;
+    record.DateTime = engine::WallClock::now();
+    record.AnimalName = animal ? animal->Name() : std::string();
+    record.AnimalSpecies = animal ? animal->Species() : Species::Cat;
+    photos.push_back(record);
+    SaveData();
+    engine::Log::info(record.ToString());
+    SortPhotosDataList();
+    return true;
+}
+
+fs::path KelPhotoModeController::AlbumFolder() const { return gallery ? gallery->AlbumFolder(AlbumName) : fs::path(); }
+
+bool KelPhotoModeController::IsInAlbum(const std::string& path) const {
+    if (path.empty()) return false;
+    std::error_code ec;
+    const fs::path file = fs::weakly_canonical(fs::path(path), ec);
+    if (ec) return false;
+    const fs::path album = fs::weakly_canonical(AlbumFolder(), ec);
+    if (ec) return false;
+    return file.parent_path() == album && file.filename() != "." && file.filename() != "..";
+}
+
+bool KelPhotoModeController::FileExists(const std::string& path) const { return gallery && gallery->FileExists(path); }
+
+KelPhotoModeController::DeleteOutcome KelPhotoModeController::DeletePhoto(const KelPhotoData& photo) {
+    engine::Log::info("Attempting to delete photo of " + photo.AnimalName + " at path " + photo.Path);
+    auto it = std::find(photos.begin(), photos.end(), photo);
+    if (it == photos.end()) {
+        engine::Log::info("Trying to remove photo " + photo.Path + ". The removal was unsuccessful");
+        return DeleteOutcome::NoRecord;
+    }
+    DeleteOutcome outcome = DeleteOutcome::Deleted;
+    if (!IsInAlbum(photo.Path)) {
+        engine::Log::warning("Photo " + photo.Path + " is outside the album; its file is left alone");
+        outcome = DeleteOutcome::NotInAlbum;
+    } else {
+        switch (gallery->DeleteImage(photo.Path)) {
+            case KelPhotoGallery::DeleteResult::Deleted: outcome = DeleteOutcome::Deleted; break;
+            case KelPhotoGallery::DeleteResult::AlreadyGone:
+            case KelPhotoGallery::DeleteResult::FolderMissing: outcome = DeleteOutcome::FileWasGone; break;
+            case KelPhotoGallery::DeleteResult::Failed:
+                engine::Log::warning("Photo " + photo.Path + " could not be removed");
+                return DeleteOutcome::NotDeleted;
+        }
+    }
+    photos.erase(it);
+    SaveData();
+    engine::Log::info("Trying to remove photo " + photo.Path + ". The removal was successful");
+    return outcome;
+}
+
+KelPhotoData KelPhotoModeController::GetPhotoData(int index) const {
+    if (index >= 0 && index < PhotosCount()) return photos[static_cast<std::size_t>(index)];
+    const int n = PhotosCount();
+    engine::Log::error("The photo with index " + std::to_string(index) + " does not exist. There " +
+                       (n > 1 ? "are" : "is") + " " + std::to_string(n) + " photo" + (n == 1 ? "" : "s") +
+                       " saved currently;");
+    return {};
+}
+
+void KelPhotoModeController::LoadData(std::vector<KelPhotoData> list) {
+    photos = std::move(list);
+    SortPhotosDataList();
+}
+
+void KelPhotoModeController::SortPhotosDataList() {
+    std::stable_sort(photos.begin(), photos.end(), [](const KelPhotoData& a, const KelPhotoData& b) {
+        return static_cast<int>(a.AnimalSpecies) < static_cast<int>(b.AnimalSpecies);
+    });
+}
+
+void KelPhotoModeController::SaveData() {
+    if (databaseLinking) databaseLinking->SaveValuesToDatabase(photos);
+}
+
+bool KelPhotoModeController::HasWritePermission() { return gallery && gallery->CanWriteAlbum(AlbumName); }
+bool KelPhotoModeController::HasReadPermission() { return HasWritePermission(); }
+bool KelPhotoModeController::HasPermission() { return HasWritePermission(); }
+
+void KelPhotoModeController::AskForPermissions() { AskForWritePermission(); }
+void KelPhotoModeController::AskForWritePermission() {
+    if (!HasWritePermission())
+        engine::Log::warning("The photo album " + AlbumFolder().string() + " cannot be created or written");
+}
+void KelPhotoModeController::AskForReadPermission() { AskForWritePermission(); }
+
+void KelPhotoModeController::ClearTextureRefs() { elementTextures.clear(); }
+
+void KelPhotoModeController::AddTextureRef(std::int32_t key, std::shared_ptr<engine::Texture2D> picture) {
+    if (!picture) return;
+    elementTextures[key] = std::move(picture);
+}
+
+void KelPhotoModeController::RemoveTextureRef(std::int32_t key) { elementTextures.erase(key); }
+
+std::shared_ptr<engine::Texture2D> KelPhotoModeController::GetTextureRef(std::int32_t index) const {
+    const auto n = static_cast<std::int32_t>(elementTextures.size());
+    if (n == 0) return nullptr;
+    while (index < 0) index += n;
+    index %= n;
+    const auto it = elementTextures.find(index);
+    return it == elementTextures.end() ? nullptr : it->second;
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/object.h"
+
+class KelAnimal;
+
+// Tells that the animal is not all green yet and leads to its first open need.
+class KelUIAdoptionNotReadyMenu : public engine::Component {
+public:
+    KelAnimal* currentAnimal = nullptr;
+
+    void Show(KelAnimal* animal);
+    void Hide();
+    void OnTakeCareButtonClicked();
+    void OnCancelButtonClicked();
+};

@@ -1,0 +1,71 @@
+#include "game/animals/KelUIPhotoPreviewElement.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/rect_transform.h"
+#include "engine/ref.h"
+#include "engine/ui_graphics.h"
+#include "game/animals/KelPhotoModeController.h"
+#include "game/animals/KelSpeciesController.h"
+#include "game/core/KelGameManager.h"
+
+namespace {
+KelGameManager* gm() { return KelGameManager::instance.get(); }
+}  // namespace
+
+bool KelUIPhotoPreviewElement::TextureExist(const std::string& path) {
+    return gm() && gm()->photoModeController && gm()->photoModeController->FileExists(path);
+}
+
+std::function<std::shared_ptr<engine::Texture2D>()> KelUIPhotoPreviewElement::SetUp(
+    int index, const KelPhotoData& record, std::function<void(const KelPhotoData&)> onDelete,
+    std::function<void(int)> onFullscreen) {
+    linkedPhotoData = record;
+    onDeleteClicked = std::move(onDelete);
+    onFullscreenClicked = std::move(onFullscreen);
+    totalIndex = index;
+    if (SpeciesIcon && gm() && gm()->SpeciesController)
+        SpeciesIcon->setSpriteName(gm()->SpeciesController->GetSpeciesProperties(record.AnimalSpecies).Icon);
+    if (AnimalName) AnimalName->setText(record.AnimalName);
+    if (PhotoDateTime) {
+        const engine::DateTime& t = record.DateTime;
+        char text[32];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d\t%02d:%02d:%02d", t.year(), t.month(), t.day(), t.hour(),
+                      t.minute(), t.second());
+        PhotoDateTime->setText(text);
+    }
+    engine::Ref<KelUIPhotoPreviewElement> self(this);
+    return [self, record]() -> std::shared_ptr<engine::Texture2D> {
+        if (!self || !self->ScreenshotPreview) return nullptr;
+        KelPhotoModeController* photos = gm() ? gm()->photoModeController : nullptr;
+        if (!photos || !photos->gallery) return nullptr;
+        auto picture = photos->gallery->LoadImage(record.Path);
+        if (!picture) {
+            photos->DeletePhoto(record);
+            return nullptr;
+        }
+        self->ClearTexture();
+        self->texture = std::make_shared<engine::Texture2D>(std::move(*picture));
+        self->texture->setName("Photo:" + record.Path);
+        self->ScreenshotPreview->setSpriteName(self->texture->name());
+        const float w = static_cast<float>(self->texture->width()), h = static_cast<float>(self->texture->height());
+        const float f = std::min(w / 468.f, h / 350.f);
+        if (auto* rt = self->ScreenshotPreview->getComponent<engine::RectTransform>(); rt && f > 0)
+            rt->setSizeDelta({w / f, h / f});
+        return self->texture;
+    };
+}
+
+void KelUIPhotoPreviewElement::ClearTexture() {
+    if (ScreenshotPreview) ScreenshotPreview->setSpriteName("");
+    texture.reset();
+}
+
+void KelUIPhotoPreviewElement::OnDeleteButtonClicked() {
+    if (auto f = onDeleteClicked) f(linkedPhotoData);
+}
+
+void KelUIPhotoPreviewElement::OnOpenButtonClicked() {
+    if (auto f = onFullscreenClicked) f(totalIndex);
+}

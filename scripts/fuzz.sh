@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer harnesses with clang (build/fuzz) and runs each of them at
+# the same time for the given number of seconds (default 60).
+#   bash scripts/fuzz.sh [SECONDS] [HARNESS...]
+# Harnesses: save_decode_fuzz, save_store_fuzz, preferences_fuzz, game_load_fuzz.
+# The corpus grows in build/fuzz/corpus/NAME; a finding is written to
+# build/fuzz/findings/NAME/ and makes the script exit with 1. Replay one with
+#   build/fuzz/fuzz/NAME build/fuzz/findings/NAME/crash-...
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+seconds="${1:-60}"
+shift || true
+harnesses=("$@")
+[ "${#harnesses[@]}" -gt 0 ] || harnesses=(save_decode_fuzz save_store_fuzz preferences_fuzz game_load_fuzz)
+command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is not installed" >&2; exit 2; }
+
+build="$root/build/fuzz"
+mkdir -p "$build"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+      -DLORVALE_FUZZ=ON -DLORVALE_TESTS=OFF >/dev/null
+if ! cmake --build "$build" -j "${FUZZ_JOBS:-$(nproc)}" --target lorvale "${harnesses[@]}" >"$build/build.log" 2>&1; then
+  tail -n 40 "$build/build.log" >&2
+  echo "fuzz.sh: the build failed, see $build/build.log" >&2
+  exit 1
+fi
+
+# Seeds: the shipped databases, and a real save and preferences made by a short run.
+seeds="$build/seeds"
+rm -rf "$seeds"
+mkdir -p "$seeds/run" "$seeds/save_decode_fuzz" "$seeds/save_store_fuzz" "$seeds/preferences_fuzz" "$seeds/game_load_fuzz"
+"$build/app/lorvale" --data-dir "$seeds/run" --seconds 3 >/dev/null 2>&1
+cp "$root/data/Data.json" "$root/data/InitialDatabase.json" "$seeds/run/SaveData" "$seeds/save_decode_fuzz/"
+head -c 512 /dev/zero | tr '\0' '\1' > "$seeds/save_store_fuzz/ones"
+cp "$seeds/run/preferences.json" "$seeds/preferences_fuzz/"
+{ printf '\000'; cat "$root/data/Data.json"; } > "$seeds/game_load_fuzz/version0"
+{ printf '\001'; cat "$seeds/run/SaveData"; } > "$seeds/game_load_fuzz/version1"
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+pids=()
+for name in "${harnesses[@]}"; do
+  mkdir -p "$build/corpus/$name" "$build/findings/$name"
+  # The whole game starts in each run of game_load_fuzz: fewer, slower runs.
+  limits=(-timeout=25 -max_len=65536)
+  [ "$name" = game_load_fuzz ] && limits=(-timeout=90 -max_len=16384)
+  "$build/fuzz/$name" -max_total_time="$seconds" "${limits[@]}" -rss_limit_mb=4096 \
+      -artifact_prefix="$build/findings/$name/" -print_final_stats=1 \
+      "$build/corpus/$name" "$seeds/$name" >"$build/findings/$name.log" 2>&1 &
+  pids+=($!)
+done
+status=0
+for i in "${!harnesses[@]}"; do
+  name="${harnesses[$i]}"
+  if wait "${pids[$i]}"; then
+    runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/findings/$name.log" | grep -o '[0-9]*$' || echo '?')"
+    echo "fuzz: $name: no finding in ${seconds} s ($runs runs)"
+  else
+    echo "fuzz: $name: FINDING, see $build/findings/$name.log" >&2
+    tail -n 30 "$build/findings/$name.log" >&2
+    status=1
+  fi
+done
+exit "$status"

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "../GameFixture.h"
+#include "engine/png_codec.h"
+#include "engine/preferences.h"
+#include "game/animals/KelAnimal.h"
+#include "game/animals/KelAnimalController.h"
+#include "game/animals/KelPhotoModeController.h"
+#include "game/services/KelLocalPhotoGallery.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The desktop gallery, except that file removal can be made to fail.
+class StubbornGallery : public KelLocalPhotoGallery {
+public:
+    DeleteResult DeleteImage(const std::string&) override { return DeleteResult::Failed; }
+};
+
+class PhotoModeTest : public gametest::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        pictures = dataDir / "Pictures";
+        ::setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+        engine::Screen::setSize(192, 108);  // small photos keep the software renders quick
+    }
+    void TearDown() override {
+        ::unsetenv("XDG_PICTURES_DIR");
+        GameTest::TearDown();
+    }
+    KelPhotoModeController& photos() { return *gm().photoModeController; }
+    KelAnimal* firstAnimal() { return gm().animalController->animals.front().get(); }
+    fs::path album() const { return pictures / "LorvalePhotos"; }
+    int pngFiles() const {
+        int n = 0;
+        if (fs::exists(album()))
+            for (const auto& f : fs::directory_iterator(album())) n += f.path().extension() == ".png";
+        return n;
+    }
+    fs::path pictures;
+};
+
+TEST_F(PhotoModeTest, PhotosAreRenderedIntoTheAlbumAndRecordedEvenWithinOneSecond) {
+    startMainScene();
+    int taken = 0;
+    photos().PhotoTakenEvent.push_back([&] { ++taken; });
+    KelAnimal* animal = firstAnimal();
+    ASSERT_TRUE(photos().TakePhoto(animal));
+    ASSERT_TRUE(photos().TakePhoto(animal));  // the same second
+    EXPECT_EQ(taken, 2);
+    EXPECT_EQ(pngFiles(), 2);
+    ASSERT_EQ(photos().PhotosCount(), 2);
+    const KelPhotoData first = photos().GetPhotoData(0);
+    EXPECT_EQ(fs::path(first.Path).parent_path(), album());
+    EXPECT_EQ(fs::path(first.Path).filename().string().rfind("Lorvale_Photo_26.12.2026_10.00.00", 0), 0u);
+    EXPECT_EQ(first.AnimalName, animal->Name());
+    const auto picture = engine::loadPng(first.Path);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), engine::Screen::width());
+    EXPECT_EQ(*picture, photos().photoTexture);
+    EXPECT_EQ(db().GetTableEntries("SavedPhotos").size(), 2u);
+
+    EXPECT_TRUE(photos().GetPhotoData(2).Path.empty());
+
+    frames(1);
+    quitGame();
+    ::setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+    startMainScene();
+    ASSERT_EQ(photos().PhotosCount(), 2);
+    EXPECT_EQ(photos().GetPhotoData(0).DateTime, engine::DateTime(2026, 12, 26, 10, 0, 0));
+}
+
+TEST_F(PhotoModeTest, AnAlbumThatCannotBeWrittenRecordsNothing) {
+    startMainScene();
+    std::ofstream(dataDir / "NotAFolder") << "x";
+    ::setenv("XDG_PICTURES_DIR", (dataDir / "NotAFolder").c_str(), 1);
+    int taken = 0;
+    photos().PhotoTakenEvent.push_back([&] { ++taken; });
+    EXPECT_FALSE(photos().HasPermission());
+    EXPECT_FALSE(photos().TakePhoto(firstAnimal()));
+    EXPECT_EQ(taken, 0);
+    EXPECT_EQ(photos().PhotosCount(), 0);
+}
+
+TEST_F(PhotoModeTest, DeletionRemovesOnlyAlbumFilesAndSaysWhatHappened) {
+    startMainScene();
+    ASSERT_TRUE(photos().TakePhoto(firstAnimal()));
+    ASSERT_TRUE(photos().TakePhoto(firstAnimal()));
+    const KelPhotoData kept = photos().GetPhotoData(1);
+
+    // A record pointing outside the album never removes that file.
+    const fs::path outside = dataDir / "precious.png";
+    fs::copy_file(kept.Path, outside);
+    KelPhotoData foreign = kept;
+    foreign.Path = (album() / ".." / "precious.png").string();
+    photos().photos.push_back(foreign);
+    EXPECT_EQ(photos().DeletePhoto(foreign), KelPhotoModeController::DeleteOutcome::NotInAlbum);
+    EXPECT_TRUE(fs::exists(outside));
+
+    // A removal that fails keeps the record and says so.
+    auto desktop = std::move(photos().gallery);
+    photos().gallery = std::make_unique<StubbornGallery>();
+    EXPECT_EQ(photos().DeletePhoto(kept), KelPhotoModeController::DeleteOutcome::NotDeleted);
+    EXPECT_EQ(photos().PhotosCount(), 2);
+    photos().gallery = std::move(desktop);
+
+    EXPECT_EQ(photos().DeletePhoto(kept), KelPhotoModeController::DeleteOutcome::Deleted);
+    EXPECT_FALSE(fs::exists(kept.Path));
+    EXPECT_EQ(photos().PhotosCount(), 1);
+    EXPECT_EQ(photos().DeletePhoto(kept), KelPhotoModeController::DeleteOutcome::NoRecord);
+    EXPECT_EQ(db().GetTableEntries("SavedPhotos").size(), 1u);
+}
+
+TEST_F(PhotoModeTest, LoadingDropsMissingFilesReadsOldDatesAndSortsBySpecies) {
+    fs::create_directories(album());
+    engine::savePng(album() / "a.png", engine::Texture2D(4, 4));
+    engine::savePng(album() / "c.png", engine::Texture2D(4, 4));
+    engine::Preferences::setInt("saveVersion", 0);
+    const auto entry = [&](const char* name, const char* file, const char* date, const char* species) {
+        return std::string("\"") + name + R"(":{"Path":{"string":")" + (album() / file).string() +
+               R"("},"Date":{"string":")" + date + R"("},"AnimalName":{"string":"N"},"AnimalSpecies":{"string":")" +
+               species + "\"}}";
+    };
+    writeSave("{\"SavedPhotos\":{" + entry("Photo_1", "a.png", "12/24/2026 3:04:05 PM", "Rabbit") + "," +
+              entry("Photo_2", "b.png", "2026-12-24T10:00:00", "Dog") + "," +
+              entry("Photo_3", "c.png", "24.12.2026 10:00:00", "Cat") + "}}");
+    startMainScene();
+    ASSERT_EQ(photos().PhotosCount(), 2);
+    EXPECT_EQ(photos().GetPhotoData(0).AnimalSpecies, Species::Cat);
+    EXPECT_EQ(photos().GetPhotoData(1).AnimalSpecies, Species::Rabbit);
+    EXPECT_EQ(photos().GetPhotoData(1).DateTime, engine::DateTime(2026, 12, 24, 15, 4, 5));
+    EXPECT_FALSE(db().EntryExists("SavedPhotos", "Photo_2"));
+    frames(1);
+    quitGame();
+    ::setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+    startMainScene();
+    EXPECT_EQ(db().GetTableEntries("SavedPhotos"), (std::vector<std::string>{"Photo_1", "Photo_3"}));
+}
+
+}  // namespace
