@@ -40,6 +40,8 @@
 #include "game/economy/KelPremiumShopController.h"
 #include "game/economy/KelUILuckySpinView.h"
 #include "game/economy/KelUIShopScreen.h"
+#include "game/shelter/KelAnimalPenCustomisationController.h"
+#include "game/shelter/KelCageCustomisationController.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/UICanvas.h"
 #include "game/ui/UIMasterCanvas.h"
@@ -71,6 +73,16 @@ void dumpEconomy(nlohmann::ordered_json& j, KelGameManager* gm) {
         shop["adsRemoved"] = !KelAdsController::InterstitialAdsActive;
         shop["cv"] = s->CV();
         shop["storePending"] = KelLocalStore::instance().PendingPurchases().size();
+        nlohmann::ordered_json packs = nlohmann::ordered_json::array();
+        for (const auto& pack : s->specialPacksPremiumShopItems)
+            if (pack.Purchased) packs.push_back(pack.Id);
+        shop["specialPacksPurchased"] = packs;
+        shop["penDecorations"] = gm->penCustomizationController
+                                     ? nlohmann::ordered_json(gm->penCustomizationController->PersistentUnlockedOptions())
+                                     : nlohmann::ordered_json::array();
+        shop["cageDecorations"] = gm->cageCustomisationController
+                                      ? nlohmann::ordered_json(gm->cageCustomisationController->PersistentUnlockedOptions())
+                                      : nlohmann::ordered_json::array();
         shop["freeMoney"] = offer(s->HasFreeMoney(), s->SecondsToNextFreeMoneyReset());
         shop["freeGold"] = offer(s->HasFreeCoins(), s->SecondsToNextFreeCoinsReset());
     }

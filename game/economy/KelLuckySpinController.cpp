@@ -224,6 +224,8 @@ void KelLuckySpinController::UnlockPenDecoration(const std::string& id) {
     auto& list = UnlockedPenDecorationsByLuckySpin;
     if (std::find(list.begin(), list.end(), id) != list.end()) return;
     list.push_back(id);
+    // Won on the wheel, the option costs nothing in the pen slots from now on.
+    KelShopUnlocks::UnlockPenDecoration(id);
     Save();
 }
 
@@ -232,6 +234,7 @@ void KelLuckySpinController::UnlockCageDecoration(const std::string& id) {
     auto& list = UnlockedCageDecorationsByLuckySpin;
     if (std::find(list.begin(), list.end(), id) != list.end()) return;
     list.push_back(id);
+    KelShopUnlocks::UnlockCageDecoration(id);
     Save();
 }
 

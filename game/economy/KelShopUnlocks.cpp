@@ -3,6 +3,9 @@
 #include "game/care/KelMinigameController.h"
 #include "game/care/MinigameType.h"
 #include "game/core/KelGameManager.h"
+#include "game/shelter/KelAnimalPenCustomisationController.h"
+#include "game/shelter/KelCageCustomisationController.h"
+#include "game/shelter/KelCustomisationOption.h"
 
 namespace KelShopUnlocks {
 namespace {
@@ -49,12 +52,45 @@ bool UnlockTool(ToolFamily family, const std::string& id) {
     return true;
 }
 
-// The decoration options live in the shelter customisation.
-bool PenDecorationExists(const std::string&) { return false; }
-bool CageDecorationExists(const std::string&) { return false; }
-bool IsPenDecorationUnlocked(const std::string&) { return false; }
-bool IsCageDecorationUnlocked(const std::string&) { return false; }
-bool UnlockPenDecoration(const std::string&) { return false; }
-bool UnlockCageDecoration(const std::string&) { return false; }
+namespace {
+KelAnimalPenCustomisationController* pen() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    return gm ? gm->penCustomizationController : nullptr;
+}
+KelCageCustomisationController* cage() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    return gm ? gm->cageCustomisationController : nullptr;
+}
+const KelCustomisationOption* find(const std::vector<KelCustomisationOptionPtr>& options, const std::string& id) {
+    for (const auto& o : options)
+        if (o && o->Id == id) return o.get();
+    return nullptr;
+}
+}  // namespace
+
+bool PenDecorationExists(const std::string& id) { return pen() && find(pen()->AllPenCustomisationOptions(), id); }
+bool CageDecorationExists(const std::string& id) { return cage() && find(cage()->AllCageDecorations(), id); }
+
+bool IsPenDecorationUnlocked(const std::string& id) {
+    const KelCustomisationOption* o = pen() ? find(pen()->AllPenCustomisationOptions(), id) : nullptr;
+    return o && o->IsPersistentUnlocked();
+}
+bool IsCageDecorationUnlocked(const std::string& id) {
+    const KelCustomisationOption* o = cage() ? find(cage()->AllCageDecorations(), id) : nullptr;
+    return o && o->IsPersistentUnlocked();
+}
+
+bool UnlockPenDecoration(const std::string& id) {
+    const KelCustomisationOption* o = pen() ? find(pen()->AllPenCustomisationOptions(), id) : nullptr;
+    if (!o) return false;
+    pen()->UnlockOptionPersistent(*o);
+    return true;
+}
+bool UnlockCageDecoration(const std::string& id) {
+    const KelCustomisationOption* o = cage() ? find(cage()->AllCageDecorations(), id) : nullptr;
+    if (!o) return false;
+    cage()->UnlockOptionPersistent(*o);
+    return true;
+}
 
 }  // namespace KelShopUnlocks

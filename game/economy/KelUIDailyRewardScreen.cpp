@@ -4,6 +4,7 @@
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelUIRewardElement.h"
 #include "game/services/KelAdsController.h"
+#include "game/shelter/KelAnimalPenCustomisationController.h"
 #include "game/shelter/KelCageManager.h"
 #include "game/ui/KelUIController.h"
 
@@ -75,6 +76,10 @@ engine::Routine KelUIDailyRewardScreen::AfterClaim(KelDailyRewardsController::Cl
             ui->ShowShelterMenu();
             break;
         case B::ShowCarUpgrade: ui->HideBottomMenu(); ui->ShowShelterMenu(); break;
+        case B::ShowPen:
+            if (gm()->penCustomizationController) gm()->penCustomizationController->ShowAnimalPenUpgradeMarkest();
+            ui->ShowPenUpgradeMenu();
+            break;
         default:
             // A rare animal keeps its own screen open; everything else returns to the shelter.
             if (claimed != RewardType::RareAnimal) ui->ShowShelterMenu();

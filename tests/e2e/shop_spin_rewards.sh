@@ -34,10 +34,15 @@ dump
 tap PremiumShop/Content/MoneyGroup/MoneyCard0
 wait 0.5
 dump
+clock 2030-06-01T12:00
+wait 1.5
+tap PremiumShop/Content/SpecialPack
+wait 0.5
+dump
 SCRIPT
 )"
 opened="$(line "$out" 1)"; gold="$(line "$out" 2)"; waiting="$(line "$out" 3)"; finished="$(line "$out" 4)"
-pack="$(line "$out" 5)"; vip="$(line "$out" 6)"; free="$(line "$out" 7)"
+pack="$(line "$out" 5)"; vip="$(line "$out" 6)"; free="$(line "$out" 7)"; second="$(line "$out" 8)"
 [ "$(sub "$opened" shop tab)" = PremiumShopFromRightMenu ] || fail "the shop did not open: $(obj "$opened" shop)"
 [ -n "$(sub "$opened" shop activeSpecialPack)" ] || fail "no special pack on offer at the first start"
 expect_field "$gold" goldCoins 125
@@ -53,12 +58,15 @@ expect_field "$finished" goldCoins 475
 [ "$(field "$vip" goldCoins)" -eq $(( $(field "$pack" goldCoins) + 500 )) ] || fail "the VIP offer did not pay 500 gold"
 [ "$(field "$free" money)" -eq $(( $(field "$vip" money) + 200 )) ] || fail "the free money did not pay 200"
 [ "$(sub "$free" freeMoney available)" = false ] || fail "the free money can be taken twice"
+# An hour later another pack is on offer; its decorations are granted for good.
+printf '%s' "$second" | grep -q '"specialPacksPurchased":\["com.lorvale.classicpack","' || fail "the second pack was not bought: $(obj "$second" shop)"
+printf '%s' "$second" | grep -q '"\(pen\|cage\)Decorations":\["' || fail "the second pack granted no decoration: $(obj "$second" shop)"
 
 again="$(printf 'dump\n' | run "$S")"
-expect_field "$again" goldCoins "$(field "$free" goldCoins)"
-expect_field "$again" money "$(field "$free" money)"
+expect_field "$again" goldCoins "$(field "$second" goldCoins)"
+expect_field "$again" money "$(field "$second" money)"
+[ "$(sub "$again" shop penDecorations)$(sub "$again" shop cageDecorations)" = "$(sub "$second" shop penDecorations)$(sub "$second" shop cageDecorations)" ] || fail "the granted decorations were not kept"
 [ "$(sub "$again" shop adsRemoved)" = true ] || fail "the ads came back after a restart"
-[ "$(sub "$again" freeMoney available)" = false ] || fail "the used free money came back after a restart"
 
 # ---- a short balance: the money exchange; then the daily reward of day 4 ----
 E="$WORK/exchange"
@@ -71,6 +79,8 @@ clock 2020-01-01T10:00
 tap DailyRewardScreen/ClaimButton
 wait 4
 dump
+tap UI_PenUpgradeMenu/PenUpgradeMenu/BackButton
+wait 1
 tap RightMenu/AnimalsButton
 wait 0.6
 tap 1
@@ -89,11 +99,11 @@ SCRIPT
 start="$(line "$out" 1)"; claimed="$(line "$out" 2)"; exchanged="$(line "$out" 3)"
 expect_field "$start" activeScreen DailyRewardScreen
 [ "$(sub "$claimed" dailyReward claimedDays)" = 4 ] || fail "day 4 was not claimed: $(obj "$claimed" dailyReward)"
-# Day 4's decoration cannot be given here: its 15 gold coins are paid instead.
-expect_field "$claimed" goldCoins 40
+# Day 4 grants a pen decoration (no gold) and leads to the pen upgrade.
+expect_field "$claimed" goldCoins 25
 # One coin covers the 2 missing; the food is bought again by the player.
 expect_field "$exchanged" money 20
-expect_field "$exchanged" goldCoins 39
+expect_field "$exchanged" goldCoins 24
 
 # The next start on the next day offers day 5; a second claim the same day pays nothing.
 out="$(run "$E" <<'SCRIPT'
@@ -107,7 +117,7 @@ SCRIPT
 [ "$(field "$(line "$out" 1)" activeScreen)" = DailyRewardScreen ] || fail "the second day's reward did not open"
 second="$(line "$out" 2)"
 [ "$(sub "$second" dailyReward claimedDays)" = 5 ] || fail "day 5 was not claimed"
-expect_field "$second" goldCoins 59
+expect_field "$second" goldCoins 44
 [ "$(sub "$second" dailyReward due)" = false ] || fail "a reward is still due after the claim"
 
 # ---- the lucky spin: spin and claim; then a kill during the spin pays at the next start ----

@@ -5,6 +5,7 @@
 #include "game/economy/KelDailyRewardsController.h"
 #include "game/economy/KelUIMoneyExchangeScreen.h"
 #include "game/economy/KelUIPremiumShopCurrencyPack.h"
+#include "game/shelter/KelAnimalPenCustomisationController.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -69,10 +70,18 @@ TEST_F(DailyRewardsTest, OneClaimADayPaysTheNextCalendarDayAndSurvivesARestart) 
     engine::WallClock::setLocal(engine::WallClock::now().addDays(3), 3600);
     daily().CollectCurrentReward(false);  // day 2: 10 gold
     EXPECT_EQ(KelGameManager::GoldCoins, gold + 10);
-    // Day 4's decoration cannot be given: its gold instead.
+    // Day 4 grants the first pen decoration of its list not yet owned and leads to the pen.
+    using B = KelDailyRewardsController::ClaimDailyRewardBehaviour;
     daily().LastClaimedReward = 3;
     engine::WallClock::setLocal(engine::WallClock::now().addDays(1), 3600);
-    EXPECT_EQ(daily().CollectCurrentReward(true), KelDailyRewardsController::ClaimDailyRewardBehaviour::Default);
+    EXPECT_EQ(daily().CollectCurrentReward(false), B::ShowPen);
+    const auto& unlocked = gm().penCustomizationController->PersistentUnlockedOptions();
+    EXPECT_EQ(std::count(unlocked.begin(), unlocked.end(), "PenBench"), 1);
+    // With both of its decorations owned, the day pays its gold instead (doubled).
+    gm().penCustomizationController->UnlockOptionPersistent("PenTunnel");
+    daily().LastClaimedReward = 3;
+    engine::WallClock::setLocal(engine::WallClock::now().addDays(1), 3600);
+    EXPECT_EQ(daily().CollectCurrentReward(true), B::Default);
     EXPECT_EQ(KelGameManager::GoldCoins, gold + 10 + 30);
 
     frames(2);
@@ -82,6 +91,7 @@ TEST_F(DailyRewardsTest, OneClaimADayPaysTheNextCalendarDayAndSurvivesARestart) 
     startMainScene();
     frames(2);
     EXPECT_EQ(daily().LastClaimedReward, 4);
+    EXPECT_EQ(gm().penCustomizationController->PersistentUnlockedOptions().size(), 2u);
     EXPECT_TRUE(daily().RewardTaken());
     EXPECT_FALSE(daily().rewardDue);
 }
