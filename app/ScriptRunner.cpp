@@ -13,6 +13,7 @@
 
 #include "app/Numbers.h"
 #include "app/Screenshot.h"
+#include "app/MinigameInspector.h"
 #include "app/UiInspector.h"
 #include "engine/input.h"
 #include "engine/localization.h"
@@ -383,18 +384,8 @@ std::string ScriptRunner::Dump() {
         }
     j["animals"] = animals;
     j["shelter"] = UiInspector::ShelterState();
-    KelMinigameController* minigames = gm ? gm->minigameController : nullptr;
-    if (minigames && minigames->RunningMinigame() != MinigameType::Null) {
-        nlohmann::ordered_json m;
-        m["type"] = MinigameTypeName(minigames->RunningMinigame());
-        if (const auto& bowl = minigames->foodStatAndMedicineMinigames) {
-            m["progress"] = bowl->Progress();
-            m["goal"] = KelFoodAndMedicineMinigame::maxProgressValue;
-        }
-        j["minigame"] = m;
-    } else {
-        j["minigame"] = nullptr;
-    }
+    j["minigame"] = MinigameInspector::Describe();
+    j["tools"] = MinigameInspector::Tools();
     AdoptionInspector::AddTo(j);
     dumpEconomy(j, gm);
     return j.dump();

@@ -163,3 +163,15 @@ MaterialPtr MaterialCloner::cloneNow() {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+float PaintableTexture::shareAtLeast(float threshold) const {
+    if (cells_.empty()) return 0.f;
+    std::size_t changed = 0;
+    for (float c : cells_)
+        if (c >= threshold) ++changed;
+    return static_cast<float>(changed) / static_cast<float>(cells_.size());
+}
+
+}  // namespace engine

@@ -48,6 +48,8 @@ public:
     float paintedRatio() const;
     /// Number of cells that are fully painted.
     int paintedCells() const;
+    /// Share of the cells painted at least `threshold` (0 to 1): how much of the texture counts as changed.
+    float shareAtLeast(float threshold) const;
     /// Goes up by one on every paint that reached the texture, every clear and every `markChanged`.
     std::uint64_t changeCounter() const { return changes_; }
     /// Name of the last decal painted on it ("" after a clear or when none had a name).

@@ -15,12 +15,25 @@
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
+#include "engine/smooth_damp.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_graphics.h"
 #include "game/care/KelBowl.h"
 #include "game/care/KelMinigameController.h"
 #include "game/care/KelMinigameControllerDatabaseLinking.h"
+#include "game/care/BallWallsMover.h"
+#include "game/care/KelBandageBandAid.h"
+#include "game/care/WashCameraZoom.h"
+#include "game/care/KelBandageWaterDroplet.h"
 #include "game/care/KelParticleSystem.h"
+#include "game/care/KelInputController.h"
+#include "game/care/KelToolCatalogue.h"
+#include "game/care/KelWashDroplet.h"
+#include "game/care/WashMinigameCrosshair.h"
+#include "game/core/KelCameraController.h"
+#include "game/shelter/KelCage.h"
+#include "game/shelter/KelCageManager.h"
+#include <algorithm>
 #include "game/core/KelGameManager.h"
 #include "game/ui/KelUIController.h"
 #include <memory>
@@ -33,35 +46,54 @@ void CareSceneBuilder::BuildMinigames(KelGameManager* gm) {
     auto* minigames = gm->minigameController;
     minigames->databaseLink = minigames->gameObject().addComponent<KelMinigameControllerDatabaseLinking>();
 
-    // The catalogue: the basic tool of each kind is owned in a new game.
-    const auto broom = [](const char* id, std::int32_t cost, std::uint32_t rating, float radius) {
-        KelBroom b(id, std::string("TOOL.") + id, cost == 0, cost);
-        b._rating = rating;
-        b._radius = radius;
-        b._audioClipName = "Broom01";
-        return b;
+    // The catalogue comes from the authored data; each tool gets a simple model of its colour.
+    KelToolCatalogue catalogue = KelToolCatalogue::Load();
+    const auto solid = [](GameObject* o, engine::RendererShape shape, engine::Vector3 size, engine::Color color,
+                          const std::string& material) {
+        auto* r = o->addComponent<engine::Renderer>(shape);
+        r->setSize(size);
+        r->setRadius(std::max({size.x, size.y, size.z}) * 0.5f);
+        r->setSharedMaterial(0, engine::Material::make(engine::Material(material, color)));
+        return r;
     };
-    const auto hose = [](const char* id, std::int32_t cost, std::uint32_t rating, float speed) {
-        KelHose h(id, std::string("TOOL.") + id, cost == 0, cost);
-        h._rating = rating;
-        h._particleStartSpeed = speed;
-        return h;
-    };
-    const auto toy = [](const char* id, std::int32_t cost, std::uint32_t rating, float speed) {
-        KelToy t(id, std::string("TOOL.") + id, cost == 0, cost);
-        t._rating = rating;
-        t._minigameSpeed = speed;
-        return t;
-    };
-    minigames->CleanBrooms = {broom("BroomBasic", 0, 1, 0.08f), broom("BroomSoft", 40, 2, 0.1f),
-                              broom("BroomMagic", 120, 3, 0.12f)};
-    minigames->WashHoses = {hose("HoseBasic", 0, 1, 4.2f), hose("HoseFoam", 40, 2, 4.8f),
-                            hose("HoseRainbow", 120, 3, 5.4f)};
-    minigames->BallToys = {toy("BallBasic", 0, 1, 1.f), toy("BallTennis", 40, 2, 1.25f),
-                           toy("BallGlow", 120, 3, 1.5f)};
-    minigames->startDefaultCleanBroomId = "BroomBasic";
-    minigames->startDefaultHoseId = "HoseBasic";
-    minigames->startDefaultBallId = "BallBasic";
+    for (KelBroom& b : catalogue.brooms) {
+        const engine::Color color = catalogue.ColorOf(b.ID());
+        b._toolPrefab = [solid, id = b.ID(), color](GameObject* parent) {
+            GameObject* broom = GameObject::create(id, parent);
+            solid(GameObject::create("Handle", broom), engine::RendererShape::Box, {0.03f, 0.9f, 0.03f}, color, id);
+            solid(GameObject::create("Head", broom), engine::RendererShape::Box, {0.3f, 0.08f, 0.1f}, color, id + "Head");
+            return broom;
+        };
+    }
+    for (KelHose& h : catalogue.hoses) {
+        const engine::Color color = catalogue.ColorOf(h.ID());
+        h._toolPrefab = [solid, id = h.ID(), color](GameObject* parent) {
+            GameObject* hose = GameObject::create(id, parent);
+            solid(hose, engine::RendererShape::Capsule, {0.05f, 0.05f, 0.25f}, color, id);
+            GameObject::create("Particles", hose)->addComponent<KelParticleSystem>();
+            return hose;
+        };
+    }
+    for (KelToy& t : catalogue.toys) {
+        const engine::Color color = catalogue.ColorOf(t.ID());
+        t._toolPrefab = [solid, id = t.ID(), color](GameObject* parent) {
+            GameObject* ball = GameObject::create(id, parent);
+            solid(ball, engine::RendererShape::Sphere, {0.1f, 0.1f, 0.1f}, color, id);
+            ball->addComponent<engine::SphereCollider>()->setRadius(0.05f);
+            auto* body = ball->addComponent<engine::Rigidbody>();
+            body->setMass(20.f);
+            body->setDrag(1.f);
+            return ball;
+        };
+    }
+    minigames->CleanBrooms = std::move(catalogue.brooms);
+    minigames->WashHoses = std::move(catalogue.hoses);
+    minigames->BallToys = std::move(catalogue.toys);
+    minigames->startDefaultCleanBroomId = catalogue.startDefaultBroom;
+    minigames->startDefaultHoseId = catalogue.startDefaultHose;
+    minigames->startDefaultBallId = catalogue.startDefaultBall;
+
+    BuildMinigameTemplates(gm);
 
     // Fallback bowls: a dish with a content disc that sinks as the animal eats.
     const auto bowlTemplate = [](std::string name, engine::Color color, float size) {
@@ -103,9 +135,118 @@ void CareSceneBuilder::BuildMinigames(KelGameManager* gm) {
         record.PremiumBowlSprite = std::string(kind.sprite) + "Premium";
         minigames->bowlSettings.FallbackBowlSettings[kind.type] = std::move(record);
     }
-    minigames->heartParticleEffectPrefab = [](GameObject* parent) {
-        GameObject* hearts = GameObject::create("HeartParticles", parent);
-        hearts->addComponent<KelParticleSystem>()->Play();
-        return hearts;
+}
+
+namespace {
+// The cage floors' layer (bit 20 of the input controller's floor mask).
+constexpr int CageFloorLayer = 20;
+static_assert(KelInputController::CageFloorLayerMask == 1 << CageFloorLayer);
+
+// A particle effect that plays for `seconds` and is then gone.
+KelMinigameController::Template effect(const char* name, float seconds) {
+    return [name, seconds](GameObject* parent) {
+        GameObject* o = GameObject::create(name, parent);
+        auto* p = o->addComponent<KelParticleSystem>();
+        p->duration = seconds;
+        p->destroyOnFinish = seconds > 0.f;
+        p->Play();
+        return o;
     };
+}
+}  // namespace
+
+void CareSceneBuilder::BuildMinigameTemplates(KelGameManager* gm) {
+    auto* minigames = gm->minigameController;
+    minigames->heartParticleEffectPrefab = effect("HeartParticles", 1.f);
+    minigames->healthBurstParticleEffectPrefab = effect("HealthBurstParticles", 1.f);
+    // The examine's emitter stays at its location until the next one replaces it.
+    minigames->healthParticleEffectPrefab = [](GameObject* parent) {
+        GameObject* o = GameObject::create("HealthParticles", parent);
+        o->addComponent<KelParticleSystem>();
+        return o;
+    };
+    minigames->cleanDirtParticleEffectPrefab = [](GameObject* parent) {
+        GameObject* o = GameObject::create("DirtParticles", parent);
+        o->addComponent<KelParticleSystem>();
+        return o;
+    };
+    minigames->pettingHandPrefab = [](GameObject* parent) {
+        GameObject* hand = GameObject::create("PettingHand", parent);
+        hand->addComponent<engine::Renderer>()->setSize({0.08f, 0.03f, 0.1f});
+        return hand;
+    };
+    minigames->stethoscopePrefab = [](GameObject* parent) {
+        GameObject* s = GameObject::create("Stethoscope", parent);
+        s->addComponent<engine::Renderer>(engine::RendererShape::Sphere)->setRadius(0.03f);
+        return s;
+    };
+    minigames->waterDropletPrefab = [](GameObject* parent) {
+        GameObject* drop = GameObject::create("WaterDroplet", parent);
+        drop->addComponent<engine::Rigidbody>();
+        drop->addComponent<engine::PaintSphere>();
+        drop->addComponent<KelWashDroplet>();
+        return drop;
+    };
+    minigames->bandageHosePrefab = [](GameObject* parent) {
+        GameObject* hose = GameObject::create("BandageHose", parent);
+        hose->addComponent<engine::Renderer>(engine::RendererShape::Capsule)->setSize({0.03f, 0.03f, 0.15f});
+        GameObject::create("Particles", hose)->addComponent<KelParticleSystem>();
+        return hose;
+    };
+    minigames->bandageWaterDropletPrefab = [](GameObject* parent) {
+        GameObject* drop = GameObject::create("BandageWaterDroplet", parent);
+        drop->addComponent<engine::Rigidbody>();
+        auto* d = drop->addComponent<KelBandageWaterDroplet>();
+        d->waterSplashParticleEffect = effect("WaterSplash", 0.5f);
+        d->healthBurstParticleEffect = effect("HealthBurstParticles", 1.f);
+        return drop;
+    };
+    minigames->bandAidPrefab = [](GameObject* parent) {
+        GameObject* aid = GameObject::create("BandAid", parent);
+        aid->addComponent<engine::Renderer>()->setSize({0.08f, 0.01f, 0.03f});
+        auto* decal = aid->addComponent<engine::PaintDecal>();
+        decal->textureName = "BandAid";
+        aid->addComponent<KelBandageBandAid>();
+        return aid;
+    };
+
+    GameObject* decal = GameObject::create("BandageDecal");
+    minigames->BandageDecal = decal->addComponent<engine::PaintDecal>();
+    minigames->BandageDecal->textureName = "BandAid";
+
+    GameObject* paint = GameObject::create("CleanMinigamePaint");
+    paint->addComponent<engine::PaintSphere>();
+    paint->setActive(false);
+    minigames->cleanMinigamePaint = paint;
+
+    GameObject* crosshair = GameObject::create("WashCrosshair");
+    minigames->WashCrossHair = crosshair->addComponent<WashMinigameCrosshair>();
+    if (gm->cameraController) minigames->WashCrossHair->MinigameCamera = gm->cameraController->GetAnimalDetailCamera();
+
+    // The ball game's side walls, shown while it runs and until a clean starts.
+    GameObject* walls = GameObject::create("BallMinigameWalls");
+    auto* mover = GameObject::create("BallWallsMover")->addComponent<BallWallsMover>();
+    mover->Walls = walls;
+    for (const char* side : {"LeftWall", "RightWall"}) {
+        GameObject* wall = GameObject::create(side, walls);
+        wall->addComponent<engine::BoxCollider>()->setSize({0.1f, 3.f, 3.f});
+        (std::string(side) == "LeftWall" ? mover->LeftWallSpinner : mover->RightWallSpinner) = wall;
+    }
+    walls->setActive(false);
+
+    auto* zoom = GameObject::create("WashCameraZoom")->addComponent<WashCameraZoom>();
+    zoom->DefaultCameraFOV = KelCameraController::animalDetailsCameraDefaultFov;
+    if (gm->cameraController) zoom->WashCamera = gm->cameraController->GetAnimalDetailCamera();
+
+    // The broom sweeps where the finger's ray meets a cage floor.
+    for (KelCage* cage : engine::SceneManager::findObjectsOfType<KelCage>(true))
+        if (GameObject* floor = cage->gameObject().find("Floor")) {
+                floor->setLayer(CageFloorLayer);
+                auto* box = floor->addComponent<engine::BoxCollider>();
+                box->setSize({3.f, 0.1f, 3.f});
+                box->setCenter({0.f, -0.05f, 0.f});
+                // The clean's camera looks down on the floor from the cage's camera anchor.
+                if (GameObject* anchor = cage->gameObject().find("CameraAnchor"))
+                    anchor->transform().setLocalRotation(engine::lookRotation(anchor->transform().localPosition() * -1.f));
+            }
 }

@@ -28,6 +28,10 @@
 #include "game/care/KelUIPreMinigameMenu.h"
 #include "game/care/KelUIStandartMinigameMenu.h"
 #include "game/care/KelUIStatsMenu.h"
+#include "game/care/KelUINewToolSelectElement.h"
+#include "game/care/KelUIToolDetailsMenu.h"
+#include "game/care/KelUIToolModifierElement.h"
+#include "game/care/KelUIToolSelectMenu.h"
 #include "game/core/KelGameManager.h"
 #include "game/ui/KelUIBar.h"
 #include "game/ui/KelUIController.h"
@@ -244,11 +248,97 @@ void buildHintHand(GameObject* overlay, KelUIController& ui) {
     };
 }
 
+// ---- the tool carousel and the tool details ----
+
+// Five star images in a row.
+GameObject* ratingStars(GameObject* parent, Vector2 pos) {
+    GameObject* holder = rect(parent, "RatingHolder", kCenter, pos, {300, 56});
+    for (int i = 0; i < 5; ++i) imageRect(holder, "Star" + std::to_string(i), "StarEmpty", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {i * 60.f, 0}, {56, 56});
+    return holder;
+}
+
+// One card: backgrounds, the two buttons over the whole card, name, preview, lock, price, stars and ability icons.
+GameObject* toolCard(GameObject* row) {
+    GameObject* o = rect(row, "Tool", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {0, 0}, {480, 700});
+    auto* card = o->addComponent<KelUINewToolSelectElement>();
+    card->UnselectedBackground = imageRect(o, "UnselectedBackground", "CardBackground", kCenter, {0, 0}, {480, 700});
+    card->SelectedBackground = imageRect(o, "SelectedBackground", "CardBackgroundSelected", kCenter, {0, 0}, {480, 700});
+    card->ButtonUnselected = &button(o, "ButtonUnselected", "", kCenter, {0, 40}, {480, 620}, [] {})->gameObject();
+    card->ButtonSelected = &button(o, "ButtonSelected", "", kCenter, {0, 40}, {480, 620}, [] {})->gameObject();
+    card->ToolNameText = text(o, "ToolName", "", kCenter, {0, 290}, {440, 70}, 40);
+    card->RewardPreview = image(rect(o, "RewardPreview", kCenter, {0, 90}, {320, 320}), "");
+    GameObject* lock = rect(o, "Lock", kCenter, {170, 290}, {70, 70});
+    card->LockedIcon = imageRect(lock, "LockedIcon", "LockIcon", kCenter, {0, 0}, {70, 70});
+    card->UnlockedIcon = imageRect(o, "UnlockedIcon", "CheckIcon", kCenter, {170, 290}, {70, 70});
+    GameObject* price = rect(o, "Price", kCenter, {0, -150}, {300, 70});
+    card->CashIcon = imageRect(price, "CashIcon", "MoneyIcon", kCenter, {-100, 0}, {60, 60});
+    card->GoldCoinsIcon = imageRect(price, "GoldCoinsIcon", "GoldCoinIcon", kCenter, {-100, 0}, {60, 60});
+    card->CostText = text(price, "Cost", "", kCenter, {40, 0}, {200, 70}, 40);
+    card->RatingHolder = ratingStars(o, {0, -220});
+    card->ModifiersHolder = rect(o, "ModifiersHolder", kCenter, {-140, -300}, {360, 70});
+    card->ButtonOnModifiersIcons = &button(o, "ButtonOnModifiersIcons", "", kCenter, {0, -300}, {420, 80}, [] {})->gameObject();
+    return o;
+}
+
+KelUIToolDetailsMenu* buildToolDetails(GameObject* root, KelUIToolSelectMenu* menu) {
+    GameObject* p = rect(root, "ToolDetails", kCenter, {0, 0}, {1100, 820});
+    image(p, "PanelBackground", true);
+    auto* details = p->addComponent<KelUIToolDetailsMenu>();
+    details->ToolNameText = text(p, "ToolName", "", kCenter, {0, 340}, {900, 80}, 52);
+    details->RewardPreview = image(rect(p, "RewardPreview", kCenter, {-300, 80}, {380, 380}), "");
+    details->RatingHolder = ratingStars(p, {-300, -170});
+    GameObject* price = rect(p, "Price", kCenter, {-300, -250}, {300, 70});
+    details->CashIcon = imageRect(price, "CashIcon", "MoneyIcon", kCenter, {-100, 0}, {60, 60});
+    details->GoldCoinsIcon = imageRect(price, "GoldCoinsIcon", "GoldCoinIcon", kCenter, {-100, 0}, {60, 60});
+    details->CostText = text(price, "Cost", "", kCenter, {40, 0}, {200, 70}, 40);
+    details->ModifiersHolder = rect(p, "ModifiersHolder", kCenter, {230, 60}, {560, 480});
+    details->NoAbilitiesLabel = &text(p, "NoAbilitiesLabel", "UI.NOABILITIES", kCenter, {230, 60}, {560, 80}, 36)->gameObject();
+    details->ToolModifierUIElement = [](GameObject* holder) {
+        const float y = 200.f - 80.f * static_cast<float>(holder->childCount());
+        GameObject* row = rect(holder, "Ability", kCenter, {0, y}, {540, 72});
+        auto* element = row->addComponent<KelUIToolModifierElement>();
+        element->_icon = image(rect(row, "Icon", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {0, 0}, {64, 64}), "");
+        element->_label = text(row, "Label", "", kCenter, {40, 0}, {440, 72}, 34);
+        return row;
+    };
+    details->StartButton = &button(p, "StartButton", "UI.START", kCenter, {250, -320}, {300, 110},
+                                   [menu] { menu->OnSelectButtonClicked(); })
+                                ->gameObject();
+    button(p, "PurchaseButton", "UI.BUY", kCenter, {-300, -330}, {260, 100}, [details] { details->OnPurchaseButtonClicked(); });
+    button(p, "BackButton", "UI.BACK", kTopRight, {-20, -20}, {200, 90}, [details] { details->OnBackButtonClicked(); });
+    p->setActive(false);
+    return details;
+}
+
+void buildToolSelectMenu(GameObject* c, KelUIController& ui) {
+    GameObject* root = stretched(c, "ToolSelectMenu");
+    auto* menu = root->addComponent<KelUIToolSelectMenu>();
+    menu->TitleText = text(root, "Title", "", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}}, {0, -150}, {1000, 100}, 60);
+    GameObject* content = stretched(root, "ToolsContent");
+    menu->ToolHolder = rect(content, "ToolHolder", kCenter, {0, 60}, {2070, 700});
+    menu->ToolUIElementPrefab = [](GameObject* row) { return toolCard(row); };
+    button(root, "LeftButton", "", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {60, 60}, {140, 200}, [menu] { menu->OnLeftButtonClicked(); });
+    button(root, "RightButton", "", kRight, {-60, 60}, {140, 200}, [menu] { menu->OnRightButtonClicked(); });
+    BUI::UIButton* select = button(root, "SelectButton", "", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, {0, 80}, {420, 140},
+                                   [menu] { menu->OnSelectButtonClicked(); });
+    GameObject* icons = rect(&select->gameObject(), "Currency", kCenter, {-130, 0}, {80, 80});
+    menu->MoneyIcon = imageRect(icons, "MoneyIcon", "MoneyIcon", kCenter, {0, 0}, {70, 70});
+    menu->GoldCoinIcon = imageRect(icons, "GoldCoinIcon", "GoldCoinIcon", kCenter, {0, 0}, {70, 70});
+    menu->SelectButtonText = text(&select->gameObject(), "Label", "", kCenter, {30, 0}, {300, 120}, 48);
+    button(root, "BackButton", "UI.BACK", kBottomLeft, {40, 80}, {260, 120}, [menu] { menu->OnBackButtonClicked(); });
+    menu->DetailsMenu = buildToolDetails(root, menu);
+    menu->ClickBlocker = stretched(root, "ClickBlocker");
+    image(menu->ClickBlocker, "", true)->setColor(engine::Color(0, 0, 0, 0));
+    menu->ClickBlocker->setActive(false);
+    ui.toolSelectMenu = menu;
+}
+
 }  // namespace
 
 void CareUIBuilder::BuildCanvas(GameObject* c, const std::string& name, KelUIController& ui) {
     if (name == "UI_StatsMenu") buildStatsMenu(c, ui);
     if (name == "UI_PreMinigameScreen") buildPreMinigameScreen(c, ui);
+    if (name == "UI_ToolSelectMenu") buildToolSelectMenu(c, ui);
 }
 
 void CareUIBuilder::BuildRoot(GameObject* uiRoot, KelUIController& ui) { buildMinigameMenu(uiRoot, ui); }

@@ -12,7 +12,17 @@
 #include "game/animals/KelAnimalFactory.h"
 #include "game/animals/KelAnimalModel.h"
 #include "game/animals/KelAnimalPositionController.h"
+#include "engine/paint.h"
+#include "game/care/KelBallMinigame.h"
+#include "game/care/KelBandageMinigame.h"
+#include "game/care/KelCleanMinigame.h"
+#include "game/care/KelExamineMinigame.h"
 #include "game/care/KelFoodAndMedicineMinigame.h"
+#include "game/care/KelPetMinigame.h"
+#include "game/care/KelWalkMinigame.h"
+#include "game/care/KelWashMinigame.h"
+#include "game/shelter/KelCage.h"
+#include "game/shelter/KelCageCustomisationController.h"
 #include "game/care/KelInputController.h"
 #include "game/care/KelMinigameControllerDatabaseLinking.h"
 #include "game/care/KelUIStatsMenu.h"
@@ -50,10 +60,6 @@ const char* KindName(MinigameType type) {
     return "Unknown";
 }
 
-bool IsBowlKind(MinigameType type) {
-    return type == MinigameType::Medicine || type == MinigameType::Food || type == MinigameType::Water ||
-           type == MinigameType::Snack || type == MinigameType::Nutriment;
-}
 
 // The "not found" text of the catalogue for a tool kind.
 std::string ToolNotFound(MinigameType kind, const std::string& id) {
@@ -111,8 +117,23 @@ void KelMinigameController::update() {
         case MinigameType::Nutriment:
             if (foodStatAndMedicineMinigames) foodStatAndMedicineMinigames->CheckForProgress();
             break;
+        case MinigameType::Clean:
+            if (cleanMinigame) cleanMinigame->CheckForProgress();
+            break;
+        case MinigameType::Wash:
+            if (washMinigame) washMinigame->CheckForProgress();
+            break;
+        case MinigameType::Walk:
+            if (walkMinigame) walkMinigame->CheckForProgress();
+            break;
+        case MinigameType::Ball:
+            if (ballMinigame) ballMinigame->CheckForProgress();
+            break;
+        case MinigameType::Pet:
+            if (petMinigame) petMinigame->CheckIfPetted();
+            break;
         default:
-            // The other kinds have no object yet; Examine, Bandage and Null are never polled.
+            // Examine and Bandage measure their own progress; Null runs nothing.
             break;
     }
 }
@@ -124,10 +145,6 @@ bool KelMinigameController::CanStart(MinigameType type) const {
     engine::Log::warning(std::string("Cannot start the ") + KindName(type) + " minigame: the " +
                          KindName(runningMinigame) + " minigame is still running");
     return false;
-}
-
-void KelMinigameController::RefuseUnavailable(MinigameType type) const {
-    engine::Log::warning(std::string("The ") + KindName(type) + " minigame is not available yet");
 }
 
 void KelMinigameController::StartBowlMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* forAnimal, bool isSuper,
@@ -160,57 +177,124 @@ void KelMinigameController::StartNutrimentMinigame(KelUIStandartMinigameMenu* me
     StartBowlMinigame(menu, a, isSuper, MinigameType::Nutriment, MinigameType::Food);
 }
 
-void KelMinigameController::StartWalkMinigame(KelUIStandartMinigameMenu*, KelAnimal*) {
-    if (CanStart(MinigameType::Walk)) RefuseUnavailable(MinigameType::Walk);
-}
-void KelMinigameController::StartPetMinigame(KelUIStandartMinigameMenu*, KelAnimal*) {
-    if (CanStart(MinigameType::Pet)) RefuseUnavailable(MinigameType::Pet);
-}
-void KelMinigameController::StartExamineMinigame(KelUIExamineMinigameMenu*, KelAnimal*) {
-    if (CanStart(MinigameType::Examine)) RefuseUnavailable(MinigameType::Examine);
-}
-void KelMinigameController::StartBandageMinigame(KelUIBandageMinigameMenu*, KelAnimal*) {
-    if (CanStart(MinigameType::Bandage)) RefuseUnavailable(MinigameType::Bandage);
+void KelMinigameController::StartWalkMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* forAnimal) {
+    if (!StartMinigame(forAnimal, MinigameType::Walk)) return;
+    walkMinigame = std::make_unique<KelWalkMinigame>(menu, forAnimal, heartParticleEffectPrefab);
 }
 
-void KelMinigameController::RefuseToolStart(MinigameType type, int index) {
-    if (!CanStart(type)) return;
-    if (index < 0 || index >= ToolCount(type)) {
-        engine::Log::error(std::string("Cannot start the ") + KindName(type) + " minigame: no tool at index " +
+void KelMinigameController::StartPetMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* forAnimal) {
+    if (!StartMinigame(forAnimal, MinigameType::Pet)) return;
+    petMinigame = std::make_unique<KelPetMinigame>(menu, pettingHandPrefab, heartParticleEffectPrefab, forAnimal);
+}
+
+void KelMinigameController::StartExamineMinigame(KelUIExamineMinigameMenu* menu, KelAnimal* forAnimal) {
+    if (!StartMinigame(forAnimal, MinigameType::Examine)) return;
+    examineMinigame =
+        std::make_unique<KelExamineMinigame>(menu, stethoscopePrefab, forAnimal, healthParticleEffectPrefab);
+}
+
+void KelMinigameController::StartBandageMinigame(KelUIBandageMinigameMenu* menu, KelAnimal* forAnimal) {
+    if (!CanStart(MinigameType::Bandage)) return;
+    if (forAnimal && forAnimal->MyModel) forAnimal->MyModel->SetP3DComponentsActive(true);
+    StartMinigame(forAnimal, MinigameType::Bandage);
+    bandageMinigame = std::make_unique<KelBandageMinigame>(menu, forAnimal, bandageHosePrefab, bandageWaterDropletPrefab,
+                                                           bandAidPrefab, healthBurstParticleEffectPrefab, CleanCamera);
+}
+
+int KelMinigameController::ToolIndexOrLog(MinigameType kind, const std::string& id) const {
+    const int index = FindToolIndex(kind, id);
+    if (index < 0)
+        engine::Log::error(std::string("Cannot start the ") + KindName(kind) + " minigame: " + ToolNotFound(kind, id));
+    return index;
+}
+
+bool KelMinigameController::SelectTool(MinigameType kind, int index) {
+    if (!CanStart(kind)) return false;
+    KelTool* tool = ToolAt(kind, index);
+    if (!tool) {
+        engine::Log::error(std::string("Cannot start the ") + KindName(kind) + " minigame: no tool at index " +
                            std::to_string(index));
-        return;
+        return false;
     }
-    // The tool is known, but the minigame itself is not built yet: nothing is selected or saved.
-    RefuseUnavailable(type);
+    const std::string id = tool->ID();
+    for (const auto& h : std::vector<ToolEventHandler>(onToolSelected))
+        if (h) h(id, kind);
+    if (kind == MinigameType::Ball) defaultBall = index;
+    if (kind == MinigameType::Clean) defaultBroom = index;
+    if (kind == MinigameType::Wash) defaultHose = index;
+    SaveData();
+    return true;
 }
 
-void KelMinigameController::RefuseToolStart(MinigameType type, const std::string& id) {
-    if (!CanStart(type)) return;
-    const int index = FindToolIndex(type, id);
-    if (index < 0) {
-        engine::Log::error(std::string("Cannot start the ") + KindName(type) + " minigame: " + ToolNotFound(type, id));
-        return;
-    }
-    RefuseToolStart(type, index);
+void KelMinigameController::StartBallMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* forAnimal, int toyIndex) {
+    if (!SelectTool(MinigameType::Ball, toyIndex)) return;
+    StartMinigame(forAnimal, MinigameType::Ball);
+    ballMinigame = std::make_unique<KelBallMinigame>(menu, forAnimal, BallToys[static_cast<std::size_t>(toyIndex)],
+                                                     heartParticleEffectPrefab, MinigameCamera());
+}
+void KelMinigameController::StartBallMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* forAnimal,
+                                              const std::string& toyId) {
+    const int index = ToolIndexOrLog(MinigameType::Ball, toyId);
+    if (index >= 0) StartBallMinigame(menu, forAnimal, index);
 }
 
-void KelMinigameController::StartBallMinigame(KelUIStandartMinigameMenu*, KelAnimal*, int toyIndex) {
-    RefuseToolStart(MinigameType::Ball, toyIndex);
+void KelMinigameController::StartCleanMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* forAnimal, int broomIndex) {
+    if (!SelectTool(MinigameType::Clean, broomIndex)) return;
+    StartMinigame(forAnimal, MinigameType::Clean);
+    const KelBroom& broom = CleanBrooms[static_cast<std::size_t>(broomIndex)];
+    KelCage* cage = forAnimal ? forAnimal->MyCage.get() : nullptr;
+    cleanMinigame = std::make_unique<KelCleanMinigame>(menu, broom, cleanDirtParticleEffectPrefab, cage,
+                                                       MinigameCamera(), cleanMinigamePaint);
+    if (cleanMinigamePaint) {
+        cleanMinigamePaint->setActive(true);
+        if (auto* sphere = cleanMinigamePaint->getComponent<engine::PaintSphere>()) {
+            // The flat sphere reaches its scale's width on the floor's top-down grid.
+            sphere->setRadius(broom.Radius() * std::max(broom.Scale().x, broom.Scale().y));
+            sphere->setStrength(std::clamp(broom.Opacity(), 0.f, 1.f));
+        }
+    }
+    if (engine::Camera* detail = DetailCamera()) detail->setNearClipPlane(0.3f);
 }
-void KelMinigameController::StartBallMinigame(KelUIStandartMinigameMenu*, KelAnimal*, const std::string& toyId) {
-    RefuseToolStart(MinigameType::Ball, toyId);
+void KelMinigameController::StartCleanMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* forAnimal,
+                                               const std::string& broomId) {
+    const int index = ToolIndexOrLog(MinigameType::Clean, broomId);
+    if (index >= 0) StartCleanMinigame(menu, forAnimal, index);
 }
-void KelMinigameController::StartCleanMinigame(KelUIStandartMinigameMenu*, KelAnimal*, int broomIndex) {
-    RefuseToolStart(MinigameType::Clean, broomIndex);
+
+void KelMinigameController::StartWashMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* forAnimal, int hoseIndex) {
+    if (!SelectTool(MinigameType::Wash, hoseIndex)) return;
+    KelGameManager* gm = Manager();
+    if (KelAnimalModel* model = forAnimal ? forAnimal->MyModel.get() : nullptr) {
+        model->SetP3DComponentsActive(true);
+        if (gm && gm->cameraController && gm->animalPositionController)
+            gm->cameraController->SetUpCameraOrbitParameters(gm->animalPositionController->WashSpawnPointPosition(), 0, 2,
+                                                             1, AnimalHeight(forAnimal));
+        model->RefreshBaseMaterialForWash(forAnimal->ModelName, forAnimal->TextureIndex);
+        // A fresh coat to wash: nothing of the last wash stays painted.
+        if (engine::PaintableTexture* wash = model->WashPaintableTexture()) {
+            wash->setEnabled(false);
+            wash->clear();
+            wash->setEnabled(true);
+        }
+        if (engine::PaintChangeCounter* counter = model->PaintChangeCounter()) counter->markChanged();
+        forAnimal->RestoreWoundsAndBandages();
+    }
+    StartMinigame(forAnimal, MinigameType::Wash);
+    washMinigame = std::make_unique<KelWashMinigame>(menu, forAnimal, WashHoses[static_cast<std::size_t>(hoseIndex)],
+                                                     waterDropletPrefab, WashEvents, WashHoseOffset, WashCrossHair,
+                                                     MinigameCamera());
 }
-void KelMinigameController::StartCleanMinigame(KelUIStandartMinigameMenu*, KelAnimal*, const std::string& broomId) {
-    RefuseToolStart(MinigameType::Clean, broomId);
+void KelMinigameController::StartWashMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* forAnimal,
+                                              const std::string& hoseId) {
+    const int index = ToolIndexOrLog(MinigameType::Wash, hoseId);
+    if (index >= 0) StartWashMinigame(menu, forAnimal, index);
 }
-void KelMinigameController::StartWashMinigame(KelUIStandartMinigameMenu*, KelAnimal*, int hoseIndex) {
-    RefuseToolStart(MinigameType::Wash, hoseIndex);
-}
-void KelMinigameController::StartWashMinigame(KelUIStandartMinigameMenu*, KelAnimal*, const std::string& hoseId) {
-    RefuseToolStart(MinigameType::Wash, hoseId);
+
+engine::Camera* KelMinigameController::MinigameCamera() const { return CleanCamera ? CleanCamera : DetailCamera(); }
+
+engine::Camera* KelMinigameController::DetailCamera() const {
+    KelGameManager* gm = Manager();
+    return gm && gm->cameraController ? gm->cameraController->GetAnimalDetailCamera() : nullptr;
 }
 
 bool KelMinigameController::StartMinigame(KelAnimal* forAnimal, MinigameType type) {
@@ -246,41 +330,94 @@ void KelMinigameController::RestoreStatDecrease() {
 
 void KelMinigameController::StopCurrentMinigame() {
     const MinigameType stopped = runningMinigame;
-    if (stopped == MinigameType::Null) {
-        // Nothing runs: the decay and the events are left alone.
-        engine::Log::warning(NotImplemented);
-        return;
-    }
-    bool returnToFPP = false;
-    if (IsBowlKind(stopped)) {
-        if (foodStatAndMedicineMinigames) foodStatAndMedicineMinigames->StopMinigame();
-        foodStatAndMedicineMinigames.reset();
-        if (moveBowlRoutine.running()) stopRoutine(moveBowlRoutine);
-        moveBowlRoutine = {};
-        returnToFPP = true;
-    } else {
-        engine::Log::warning(NotImplemented);
+    KelGameManager* gm = Manager();
+    switch (stopped) {
+        case MinigameType::Examine:
+            if (examineMinigame) examineMinigame->StopMinigame();
+            examineMinigame.reset();
+            break;
+        case MinigameType::Bandage:
+        case MinigameType::BandageStageTwo:
+            if (bandageMinigame) bandageMinigame->StopMinigame();
+            bandageMinigame.reset();
+            if (animal && animal->MyModel) animal->MyModel->SetP3DComponentsActive(false);
+            break;
+        case MinigameType::Clean:
+            if (cleanMinigame) cleanMinigame->StopMinigame();
+            cleanMinigame.reset();
+            if (cleanMinigamePaint) cleanMinigamePaint->setActive(false);
+            if (engine::Camera* detail = DetailCamera()) detail->setNearClipPlane(0.01f);
+            if (gm && gm->cageCustomisationController && animal)
+                gm->cageCustomisationController->ShowCageUpgrades(animal->MyCage.get());
+            ReturnToFPPIfNeeded();
+            break;
+        case MinigameType::Wash:
+            if (washMinigame) washMinigame->StopMinigame();
+            washMinigame.reset();
+            if (animal && animal->MyModel) animal->MyModel->SetP3DComponentsActive(false);
+            break;
+        case MinigameType::Walk:
+            if (walkMinigame) walkMinigame->StopMinigame();
+            walkMinigame.reset();
+            break;
+        case MinigameType::Pet:
+            if (petMinigame) petMinigame->StopMinigame();
+            petMinigame.reset();
+            break;
+        case MinigameType::Ball:
+            if (ballMinigame) ballMinigame->StopMinigame();
+            ballMinigame.reset();
+            break;
+        case MinigameType::Medicine:
+        case MinigameType::Food:
+        case MinigameType::Water:
+        case MinigameType::Snack:
+        case MinigameType::Nutriment:
+            if (foodStatAndMedicineMinigames) foodStatAndMedicineMinigames->StopMinigame();
+            foodStatAndMedicineMinigames.reset();
+            if (moveBowlRoutine.running()) stopRoutine(moveBowlRoutine);
+            moveBowlRoutine = {};
+            ReturnToFPPIfNeeded();
+            break;
+        default:
+            engine::Log::warning(NotImplemented);
+            break;
     }
 
-    KelGameManager* gm = Manager();
     const bool keepsRotation = stopped == MinigameType::Examine || stopped == MinigameType::Medicine ||
                                stopped == MinigameType::Bandage || stopped == MinigameType::BandageStageTwo ||
                                stopped == MinigameType::Nutriment;
     if (!keepsRotation && animal && gm && gm->animalPositionController)
         gm->animalPositionController->ForceAnimalRotation(animal, {0, 0, 0});
 
-    // Idle before anyone hears of the end, so that a handler may start the next care action.
+    // The end is told while the kind still reads as running; then the controller is idle and the decay back.
+    Raise(onMinigameFinished, stopped);
     runningMinigame = MinigameType::Null;
     if (gm && gm->inputController) gm->inputController->ActiveMinigame = MinigameType::Null;
-    RestoreStatDecrease();
-    if (returnToFPP) ReturnToFPPIfNeeded();
-    Raise(onMinigameFinished, stopped);
+    // Nothing ran: there is no kept decay state to put back.
+    if (stopped != MinigameType::Null) RestoreStatDecrease();
 }
 
 void KelMinigameController::SkipMinigame() {
     Raise(onMinigameSkipped, runningMinigame);
-    if (runningMinigame == MinigameType::Null || runningMinigame == MinigameType::Nutriment)
-        engine::Log::warning(NotImplemented);
+    switch (runningMinigame) {
+        case MinigameType::Bandage:
+        case MinigameType::BandageStageTwo:
+            if (bandageMinigame) bandageMinigame->SkipMinigame();
+            break;
+        case MinigameType::Clean:
+            if (cleanMinigame) cleanMinigame->SkipMinigame();
+            break;
+        case MinigameType::Wash:
+            if (washMinigame) washMinigame->SkipMinigame();
+            break;
+        case MinigameType::Null:
+        case MinigameType::Nutriment:
+            engine::Log::warning(NotImplemented);
+            break;
+        default:
+            break;
+    }
     if (moveBowlRoutine.running()) stopRoutine(moveBowlRoutine);
     moveBowlRoutine = {};
 }
@@ -309,9 +446,42 @@ engine::Routine KelMinigameController::ReturnToFPPNextFrame() {
 
 // ---- touch input ----
 
-void KelMinigameController::MoveMinigameObject(engine::Vector3, engine::Vector3, engine::Vector2) {
-    // The kinds that follow the finger are not built yet.
-    engine::Log::warning(NotImplemented);
+void KelMinigameController::MoveMinigameObject(engine::Vector3 objectPosition, engine::Vector3 objectDirection,
+                                              engine::Vector2 screenPosition) {
+    switch (runningMinigame) {
+        case MinigameType::Examine:
+            if (examineMinigame && examineMinigame->PrepForStethoscopeMovement(objectPosition))
+                startRoutine(examineMinigame->MoveStethoscope());
+            break;
+        case MinigameType::Bandage:
+        case MinigameType::BandageStageTwo:
+            if (!bandageMinigame) break;
+            if (!bandageMinigame->FirstStageCompleted()) {
+                if (bandageMinigame->PrepForHoseMovement(objectPosition, objectDirection, screenPosition))
+                    startRoutine(bandageMinigame->MoveHose());
+            } else if (bandageMinigame->PrepForBandAidMovement(objectPosition, objectDirection)) {
+                startRoutine(bandageMinigame->MoveBandAid());
+            }
+            break;
+        case MinigameType::Clean:
+            if (cleanMinigame && cleanMinigame->PrepForBroomMovement(objectPosition))
+                startRoutine(cleanMinigame->MoveBroom());
+            break;
+        case MinigameType::Wash:
+            if (washMinigame && washMinigame->PrepForHoseMovement(objectPosition, objectDirection, screenPosition))
+                startRoutine(washMinigame->MoveHose());
+            break;
+        case MinigameType::Pet:
+            if (petMinigame && petMinigame->PrepForHandMovement(objectPosition, objectDirection))
+                startRoutine(petMinigame->MovePettingHand());
+            break;
+        case MinigameType::Ball:
+            if (ballMinigame) ballMinigame->BallFollowInput(screenPosition);
+            break;
+        default:
+            engine::Log::warning(NotImplemented);
+            break;
+    }
 }
 
 void KelMinigameController::SendDataForInMinigameCameraOrbit(float x, float y) {
@@ -320,12 +490,24 @@ void KelMinigameController::SendDataForInMinigameCameraOrbit(float x, float y) {
     gm->cameraController->MoveCameraWhileInMinigame({x, y}, {0, AnimalHeight(animal), 0}, false);
 }
 
-void KelMinigameController::ExecuteBallToss(engine::Vector2) { RefuseUnavailable(MinigameType::Ball); }
-void KelMinigameController::IncreaseWalk() { RefuseUnavailable(MinigameType::Walk); }
-void KelMinigameController::StopPettingHand() { RefuseUnavailable(MinigameType::Pet); }
-void KelMinigameController::StopWashingHoseWater() { RefuseUnavailable(MinigameType::Wash); }
-void KelMinigameController::StopBandageHose() { RefuseUnavailable(MinigameType::Bandage); }
-void KelMinigameController::NextBandageStage() { RefuseUnavailable(MinigameType::Bandage); }
+void KelMinigameController::ExecuteBallToss(engine::Vector2 screenPosition) {
+    if (ballMinigame) ballMinigame->ExecuteBallToss(screenPosition);
+}
+void KelMinigameController::IncreaseWalk() {
+    if (walkMinigame) walkMinigame->IncreaseWalk();
+}
+void KelMinigameController::StopPettingHand() {
+    if (petMinigame) petMinigame->StopPettingHand();
+}
+void KelMinigameController::StopWashingHoseWater() {
+    if (washMinigame) washMinigame->PauseHose();
+}
+void KelMinigameController::StopBandageHose() {
+    if (bandageMinigame) bandageMinigame->PauseHose();
+}
+void KelMinigameController::NextBandageStage() {
+    if (bandageMinigame) bandageMinigame->NextStage();
+}
 
 void KelMinigameController::RegisterMinigameStartedEvent(MinigameHandler callback) {
     onMinigameStarted.push_back(std::move(callback));
@@ -423,7 +605,16 @@ void KelMinigameController::UnlockBall(const std::string& id) {
 }
 
 void KelMinigameController::UnlockTool(KelTool& tool) {
+    // Packs and prizes count like a purchase: the unlock is announced with the tool's kind.
+    const MinigameType kind = dynamic_cast<KelBroom*>(&tool)  ? MinigameType::Clean
+                              : dynamic_cast<KelHose*>(&tool) ? MinigameType::Wash
+                              : dynamic_cast<KelToy*>(&tool)  ? MinigameType::Ball
+                                                              : MinigameType::Null;
     tool.Unlock();
+    const std::string id = tool.ID();
+    if (kind != MinigameType::Null)
+        for (const auto& h : std::vector<ToolEventHandler>(onToolUnlocked))
+            if (h) h(id, kind);
     SaveData();
 }
 
@@ -474,6 +665,8 @@ void KelMinigameController::CreateTextures(std::vector<KelTool*> tools, engine::
     KelGameManager* gm = Manager();
     engine::Camera* camera = gm && gm->cameraController ? gm->cameraController->GetToolTextureRenderCamera() : nullptr;
     for (KelTool* tool : tools) {
+        // A carousel opened again renders again: the last picture goes first.
+        tool->DestroyTexture();
         if (!camera || !tool->ToolPrefab()) {
             // No model to render: an empty picture still marks the tool as previewed.
             tool->SetTexture(std::make_shared<engine::Texture2D>());

@@ -25,7 +25,15 @@ class PaintDecal;
 class FPPInteractions;
 class FPPToggle;
 class KelAnimal;
+class KelBallMinigame;
+class KelBandageMinigame;
+class KelCleanMinigame;
+class KelExamineMinigame;
 class KelFoodAndMedicineMinigame;
+class KelPetMinigame;
+class KelWalkMinigame;
+class KelWashMinigame;
+class WashMinigameCrosshair;
 class KelMinigameControllerDatabaseLinking;
 class KelUIBandageMinigameMenu;
 class KelUIExamineMinigameMenu;
@@ -52,11 +60,6 @@ public:
     static std::uint8_t GoldCoinsMinigameReward();
     static std::map<MinigameType, std::uint32_t> GoldCoinMinigameBonuses();
     static bool AutoFinishMinigames();
-    // The kinds this build can play; the care trays keep the others inactive.
-    static bool IsMinigameAvailable(MinigameType type) {
-        return type == MinigameType::Food || type == MinigameType::Water || type == MinigameType::Snack ||
-               type == MinigameType::Medicine || type == MinigameType::Nutriment;
-    }
     std::uint8_t goldCoinsMinigameReward = 3;
     std::map<MinigameType, std::uint32_t> _goldCoinMinigameBonuses{
         {MinigameType::Food, 1}, {MinigameType::Water, 1}, {MinigameType::Snack, 1}, {MinigameType::Medicine, 2}};
@@ -78,6 +81,7 @@ public:
     float minAnimalSizeMultiplier = 1;
     float maxAnimalSizeMultiplier = 1;
     engine::Vector3 WashHoseOffset{0, 0, 0};
+    WashMinigameCrosshair* WashCrossHair = nullptr;
     engine::Camera* CleanCamera = nullptr;
     KelMinigameBowlSettings bowlSettings;
     const KelMinigameBowlSettings& BowlSettings() const { return bowlSettings; }
@@ -93,6 +97,13 @@ public:
     bool IsMinigameRunning() const { return runningMinigame != MinigameType::Null; }
     // Only while a bowl kind runs.
     std::unique_ptr<KelFoodAndMedicineMinigame> foodStatAndMedicineMinigames;
+    std::unique_ptr<KelWalkMinigame> walkMinigame;
+    std::unique_ptr<KelPetMinigame> petMinigame;
+    std::unique_ptr<KelBallMinigame> ballMinigame;
+    std::unique_ptr<KelCleanMinigame> cleanMinigame;
+    std::unique_ptr<KelWashMinigame> washMinigame;
+    std::unique_ptr<KelExamineMinigame> examineMinigame;
+    std::unique_ptr<KelBandageMinigame> bandageMinigame;
     // The animal of the last started minigame (stays after the stop).
     KelAnimal* animal = nullptr;
     engine::RoutineHandle moveBowlRoutine;
@@ -104,7 +115,7 @@ public:
     std::vector<MinigameHandler> onMinigameSkipped;
     std::vector<WashHandler> WashEvents;
 
-    // ---- starts (each refuses while another minigame runs) ----
+    // ---- starts (each refuses while another minigame runs; a tool id that names no tool starts nothing) ----
     void StartFoodMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* animal, bool isSuper);
     void StartWaterMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* animal, bool isSuper);
     void StartSnackMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* animal, bool isSuper);
@@ -125,7 +136,7 @@ public:
     // marks the kind running and announces it. False (nothing changed) while
     // another minigame runs.
     bool StartMinigame(KelAnimal* animal, MinigameType type);
-    // Stops the running minigame and puts the decay switches back.
+    // Stops the running minigame, announces its end, then goes idle and puts the decay switches back.
     void StopCurrentMinigame();
     // The per-kind skip; the screen's finish stops the minigame afterwards.
     void SkipMinigame();
@@ -178,7 +189,7 @@ public:
     void UnlockBroom(const std::string& id);
     void UnlockHose(const std::string& id);
     void UnlockBall(const std::string& id);
-    // Unlocks and saves; raises nothing (packs and prizes).
+    // Unlocks, raises onToolUnlocked with the tool's kind like a purchase, and saves (packs and prizes).
     void UnlockTool(KelTool& tool);
     // Unlocks, raises onToolUnlocked and saves (a purchase).
     void UnlockTool(MinigameType kind, int index);
@@ -207,11 +218,14 @@ private:
                            MinigameType built);
     // Refuses a start while another minigame runs (logged).
     bool CanStart(MinigameType type) const;
-    // Logs that this kind cannot be played yet.
-    void RefuseUnavailable(MinigameType type) const;
-    // Checks a tool start of a kind that cannot be played yet: index, then availability.
-    void RefuseToolStart(MinigameType type, int index);
-    void RefuseToolStart(MinigameType type, const std::string& id);
+    // The tool selection of a tool start: raises onToolSelected, keeps the index as the default and saves.
+    // False (nothing changed) while another minigame runs or without a tool at the index.
+    bool SelectTool(MinigameType kind, int index);
+    // The index of a tool id of the kind, or -1 (logged).
+    int ToolIndexOrLog(MinigameType kind, const std::string& id) const;
+    // The camera of the ball, clean, wash and bandage minigames: CleanCamera, else the animal-detail camera.
+    engine::Camera* MinigameCamera() const;
+    engine::Camera* DetailCamera() const;
     void RestoreStatDecrease();
     void ReturnToFPPIfNeeded();
     engine::Routine ReturnToFPPNextFrame();

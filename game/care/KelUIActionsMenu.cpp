@@ -16,12 +16,18 @@ KelUIController* ui() {
     return gm ? gm->uiController : nullptr;
 }
 
-// Images and texts of the object and its children that are active.
+// Enabled components of the button and its children whose objects are active
+// up to the button itself: the tray may be rebuilt while its canvas is hidden.
 template <class T>
 std::vector<T*> activeOf(engine::GameObject* o) {
     std::vector<T*> out;
-    for (T* c : o->getComponentsInChildren<T>(false))
-        if (c->isActiveAndEnabled()) out.push_back(c);
+    for (T* c : o->getComponentsInChildren<T>(true)) {
+        if (!c->enabled()) continue;
+        bool shown = true;
+        for (engine::GameObject* g = &c->gameObject(); g && shown; g = g == o ? nullptr : g->parent())
+            shown = g->activeSelf();
+        if (shown) out.push_back(c);
+    }
     return out;
 }
 
@@ -75,11 +81,5 @@ void KelUIActionsMenu::SetUpBar(engine::GameObject* button, std::uint8_t amount)
 }
 
 void KelUIActionsMenu::SetUpButton(engine::GameObject* button, StatType stat, MinigameType minigame) const {
-    const bool available = KelMinigameController::IsMinigameAvailable(minigame);
-    // A minigame the game cannot run yet stays inactive, debug mode or not.
-    if (!available) {
-        Draw(button, false);
-        return;
-    }
     SetButtonActive(button, animal && animal->IsMinigameActive(stat, minigame));
 }

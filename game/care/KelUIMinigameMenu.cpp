@@ -1,5 +1,7 @@
 #include "game/care/KelUIMinigameMenu.h"
 
+#include "engine/time.h"
+
 #include <memory>
 
 #include "engine/log.h"
@@ -50,9 +52,17 @@ engine::Routine HoldStatLocation(StatType stat, KelAnimal* animal, MinigameType 
     }
 }
 
-engine::Routine DelayedPickup(_SCRIPTS::Qiv::RoutineHost* host, FPPToggle* fpp, FPPInteractions* interactions,
-                              int frames, float seconds, KelAnimal* animal) {
-    while (fpp && !fpp->IsFPPActive()) co_await engine::nextFrame();
+engine::Routine DelayedPickup(_SCRIPTS::Qiv::RoutineHost* host, engine::Ref<FPPToggle> fppRef,
+                              FPPInteractions* interactions, int frames, float seconds, KelAnimal* animal) {
+    // First person may never come back (the player leaves it): the wait gives up after a while.
+    for (float waited = 0.f; fppRef && !fppRef->IsFPPActive(); waited += engine::Time::unscaledDeltaTime()) {
+        if (waited >= KelUIMinigameMenu::PickupWaitLimit) {
+            engine::Destroy(&host->gameObject());
+            co_return;
+        }
+        co_await engine::nextFrame();
+    }
+    FPPToggle* fpp = fppRef.get();
     for (int i = 0; i < frames; ++i) co_await engine::nextFrame();
     if (seconds > 0) co_await engine::waitSeconds(seconds);
     if (interactions) interactions->PickupAnimal(animal);
@@ -205,7 +215,10 @@ void KelUIMinigameMenu::ShowReward() {
 }
 
 void KelUIMinigameMenu::PickupAnimalLater(int frames, float seconds, KelAnimal* a) {
+    // One pick-up waits at a time: a newer one replaces it.
+    if (engine::GameObject* old = pickupHost.get()) engine::Destroy(old);
     auto* host = engine::GameObject::create("DelayedAnimalPickup")->addComponent<_SCRIPTS::Qiv::RoutineHost>();
+    pickupHost = &host->gameObject();
     host->startRoutine(DelayedPickup(host, FPP, FPPInteractions, frames, seconds, a));
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "engine/routine.h"
 #include "game/care/MinigameType.h"
 #include "game/care/StatType.h"
@@ -49,6 +50,10 @@ public:
     // Finish handlers, run in this order.
     std::vector<Handler> MinigameCompletedPriotrity;
     std::vector<Handler> MinigameCompleted;
+    // Seconds (real time) the delayed pick-up waits for first person before it gives up.
+    static constexpr float PickupWaitLimit = 10.f;
+    // The host of the pick-up waiting now, if any.
+    engine::GameObject* PickupHost() const { return pickupHost.get(); }
     // Set by the minigame controller's start: a Wash of an animal without dirt.
     static inline bool AnimalWasAlreadyClean = false;
 
@@ -82,5 +87,6 @@ private:
     void ShowReward();
 
     bool finished = true;
+    engine::Ref<engine::GameObject> pickupHost;
     std::uint64_t careAction = 0;
 };

@@ -1,4 +1,5 @@
 #include "game/ui/KelUIController.h"
+#include "game/care/KelUIToolSelectMenu.h"
 
 #include <stdexcept>
 
@@ -1013,10 +1014,23 @@ void KelUIController::ShowToolMenu(MinigameType type, KelAnimal* animal) {
         top.SetOptionsButtonActive(false);
         top.SetLevelLabelActive(false);
         require(masterCanvas, "masterCanvas").Show("UI_ToolSelectMenu", ShowCanvasMode::SingleSync);
-        (void)type;
-        (void)animal;
-        // The tool list comes with the tool carousel.
-        NotBuiltYet("KelUIToolSelectMenu.SetUp");
+        KelMinigameController& m = require(minigames(), "minigameController");
+        std::vector<KelTool*> tools;
+        int defaultTool = 0;
+        if (type == MinigameType::Ball) {
+            m.CreateBallToysTextures();
+            for (auto& t : m.BallToys) tools.push_back(&t);
+            defaultTool = m.defaultBall;
+        } else if (type == MinigameType::Wash) {
+            m.CreateWashHosesTextures();
+            for (auto& t : m.WashHoses) tools.push_back(&t);
+            defaultTool = m.defaultHose;
+        } else if (type == MinigameType::Clean) {
+            m.CreateCleanBroomsTextures();
+            for (auto& t : m.CleanBrooms) tools.push_back(&t);
+            defaultTool = m.defaultBroom;
+        }
+        require(toolSelectMenu, "toolSelectMenu").SetUp(tools, defaultTool, animal, type);
     });
 }
 

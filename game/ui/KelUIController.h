@@ -36,6 +36,7 @@ class KelUIOptionsMenu;
 class KelUIStatsMenu;
 class KelUIMinigameMenu;
 class KelUIPreMinigameMenu;
+class KelUIToolSelectMenu;
 struct KelNutriment;
 class KelUIRewardScreen;
 class KelUILevelUpScreen;
@@ -109,6 +110,7 @@ public:
     KelUIShelterMenu* shelterMenu = nullptr;
     KelUIOptionsMenu* optionsMenu = nullptr;
     KelUIStatsMenu* statsMenu = nullptr;
+    KelUIToolSelectMenu* toolSelectMenu = nullptr;
     KelUIMinigameMenu* minigameMenu = nullptr;
     KelUIPreMinigameMenu* preMinigameMenu = nullptr;
     KelUIAnimalsMenu* animalMenu = nullptr;

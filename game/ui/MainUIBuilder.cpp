@@ -37,6 +37,7 @@
 #include "game/ui/KelUILevelUpScreen.h"
 #include "game/ui/KelUIMessage.h"
 #include "game/ui/KelUIRewardScreen.h"
+#include "game/ui/KelUISaveFailedNotice.h"
 #include "game/ui/KelUIRightMenu.h"
 #include "game/ui/KelUIShelterMenu.h"
 #include "game/ui/KelUITopMenu.h"
@@ -292,6 +293,9 @@ KelSpriteProvider& spriteProvider() {
         {"Cat", "IconCat"}, {"Dog", "IconDog"}, {"Rabbit", "IconRabbit"}, {"Other", "IconOther"},
         {"Pantera", "IconPantera"}, {"Koala", "IconKoala"}, {"Kangaroo", "IconKangaroo"}, {"Lion", "IconLion"},
         {"Crocodile", "IconCrocodile"}, {"StarFull", "StarFull"}, {"StarEmpty", "StarEmpty"},
+        {"AntiFleaBroomIcon", "AntiFleaBroomIcon"}, {"FragrantBroomIcon", "FragrantBroomIcon"},
+        {"NaturalBroomIcon", "NaturalBroomIcon"}, {"AntiAllergicBroomIcon", "AntiAllergicBroomIcon"},
+        {"WaterBroomIcon", "WaterBroomIcon"}, {"MagicBroomIcon", "MagicBroomIcon"},
     }};
     return provider;
 }
@@ -352,6 +356,11 @@ void MainUIBuilder::Build(KelGameManager& gm) {
     image(blocker, "", true)->setColor(engine::Color(0, 0, 0, 0));
     blocker->setActive(false);
     ui->GlobalClickBlocker = blocker;
+    GameObject* saveNotice = rect(overlay, "SaveFailedNotice", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}}, {0, -120}, {1100, 90});
+    image(saveNotice, "NoticePanel");
+    text(saveNotice, "Message", "UI.SAVEFAILED", kCenter, {0, 0}, {1060, 80}, 32);
+    saveNotice->setActive(false);
+    overlay->addComponent<KelUISaveFailedNotice>()->Notice = saveNotice;
     CareUIBuilder::BuildOverlay(overlay, *ui);
 
     GameObject* options = GameObject::create("OptionsMenu", root);

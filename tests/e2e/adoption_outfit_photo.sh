@@ -44,8 +44,8 @@ levelup="$(printf '%s\n' "$out" | sed -n 4p)"
 after="$(printf '%s\n' "$out" | sed -n 5p)"
 expect_field "$start" level 15
 expect_field "$menu" activeScreen AdoptionMenu
-printf '%s' "$menu" | grep -q '"adopterSlots":\[{"slot":0,"adopter":"[A-Za-z]*","available":true' || fail "slot 0 offers nobody: $menu"
-printf '%s' "$menu" | grep -q '"slot":2,"adopter":null,"available":false,"waitSeconds":7[0-9]*' || fail "slot 2 does not wait: $menu"
+printf '%s' "$menu" | has '"adopterSlots":\[{"slot":0,"adopter":"[A-Za-z]*","available":true' || fail "slot 0 offers nobody: $menu"
+printf '%s' "$menu" | has '"slot":2,"adopter":null,"available":false,"waitSeconds":7[0-9]*' || fail "slot 2 does not wait: $menu"
 [ "$(animal_ids "$leaving")" = "3 " ] || fail "Luna is still in the roster: $(animal_ids "$leaving")"
 expect_field "$leaving" level 16
 expect_field "$leaving" adoptionHistory 1
@@ -61,7 +61,7 @@ out="$(printf '%s\n' 'wait 1' 'tap RightMenu/AnimalsButton' 'wait 0.6' 'tap 3' '
   | "$LORVALE" --data-dir "$D" --script - 2>"$WORK/err")" || fail "photo script failed: $(cat "$WORK/err")"
 dressed="$(printf '%s\n' "$out" | sed -n 1p)"
 photo="$(printf '%s\n' "$out" | sed -n 2p)"
-printf '%s' "$dressed" | grep -q '"outfits":\[{"animal":"3","hat":"HatCap"' || fail "Max wears no cap: $dressed"
+printf '%s' "$dressed" | has '"outfits":\[{"animal":"3","hat":"HatCap"' || fail "Max wears no cap: $dressed"
 expect_field "$dressed" money 1100
 path="$(printf '%s' "$photo" | grep -o '"photos":\[{"path":"[^"]*"' | cut -d'"' -f6)"
 [ -n "$path" ] || fail "no photo was recorded: $photo"
@@ -75,15 +75,15 @@ out="$(printf '%s\n' 'wait 1' 'dump' 'tap RightMenu/AnimalsButton' 'wait 0.6' 't
 again="$(printf '%s\n' "$out" | sed -n 1p)"
 gallery="$(printf '%s\n' "$out" | sed -n 2p)"
 deleted="$(printf '%s\n' "$out" | sed -n 3p)"
-printf '%s' "$again" | grep -q '"outfits":\[{"animal":"3","hat":"HatCap","glasses":null,"shoes":null,"costume":null}\]' \
+printf '%s' "$again" | has '"outfits":\[{"animal":"3","hat":"HatCap","glasses":null,"shoes":null,"costume":null}\]' \
   || fail "the cap did not survive the restart: $again"
 [ "$(animal_ids "$again")" = "3 " ] || fail "the adopted animal came back: $(animal_ids "$again")"
 expect_field "$again" adoptionHistory 1
 expect_field "$again" level 16
-printf '%s' "$again" | grep -q "\"photos\":\[{\"path\":\"$path\"" || fail "the photo record was not kept: $again"
-printf '%s' "$gallery" | grep -q "\"gallery\":{\"page\":0,\"maxPage\":0,\"photos\":\[\"$path\"\]}" \
+printf '%s' "$again" | has "\"photos\":\[{\"path\":\"$path\"" || fail "the photo record was not kept: $again"
+printf '%s' "$gallery" | has "\"gallery\":{\"page\":0,\"maxPage\":0,\"photos\":\[\"$path\"\]}" \
   || fail "the gallery does not show it: $gallery"
-printf '%s' "$deleted" | grep -q '"photos":\[\]' || fail "the photo record stays: $deleted"
+printf '%s' "$deleted" | has '"photos":\[\]' || fail "the photo record stays: $deleted"
 [ ! -e "$path" ] || fail "the photo file is still there"
 
 # A kill while the adopted animal runs off (the confirmation has acted, the level-up

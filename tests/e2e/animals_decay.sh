@@ -35,7 +35,7 @@ later="$(printf '%s\n' "$first" | sed -n 2p)"
 for id in 1 3 4; do [ -n "$(stat "$start" $id name)" ] || fail "animal $id was not restored: $start"; done
 [ "$(stat "$start" 1 name)" = Luna ] || fail "animal 1 is not Luna"
 [ "$(stat "$start" 4 cage)" = 2 ] || fail "Bella is not in cage 2"
-printf '%s' "$start" | grep -q '"id":2,"built":true,"occupied":true,"animal":"4"' || fail "cage 2 does not hold Bella"
+printf '%s' "$start" | has '"id":2,"built":true,"occupied":true,"animal":"4"' || fail "cage 2 does not hold Bella"
 lowered=0
 for id in 1 3 4; do
   for f in health food hygiene fun; do
@@ -45,7 +45,7 @@ for id in 1 3 4; do
   done
 done
 [ "$lowered" -gt 0 ] || fail "ten minutes lowered no need: $later"
-printf '%s' "$later" | grep -q '"needs":\["' || fail "no care need opened after ten minutes"
+printf '%s' "$later" | has '"needs":\["' || fail "no care need opened after ten minutes"
 
 again="$(printf 'wait 1\ndump\n' | "$LORVALE" --data-dir "$D" --script - 2>"$WORK/err")" || fail "$(cat "$WORK/err")"
 for id in 1 3 4; do

@@ -17,7 +17,7 @@ expect() {
   set -e
   local what="lorvale $* <<< '$script'"
   [ "$got" -eq "$code" ] || fail "$what exited with $got, expected $code: $(grep -v '^\[' "$WORK/err")"
-  grep -qF -- "$message" "$WORK/err" || fail "$what: no '$message' in: $(grep -v '^\[' "$WORK/err")"
+  has -F -- "$message" "$WORK/err" || fail "$what: no '$message' in: $(grep -v '^\[' "$WORK/err")"
   [ "$(grep -c '^lorvale:' "$WORK/err")" -eq 1 ] || fail "$what: not one message: $(grep -v '^\[' "$WORK/err")"
   [ ! -s "$WORK/out" ] || fail "$what printed on standard output: $(cat "$WORK/out")"
 }

@@ -11,7 +11,7 @@ boot="$(field "$("$LORVALE" --data-dir "$WORK/other" --frames 0)" frame)"
 expect_field "$out" frame $((boot + 300))
 [ -s "$D/SaveData" ] || fail "no SaveData"
 [ "$(head -c1 "$D/SaveData")" != "{" ] || fail "SaveData is plain JSON, expected the scrambled form"
-grep -q '"saveVersion"' "$D/preferences.json" || fail "saveVersion not in the preferences"
+has '"saveVersion"' "$D/preferences.json" || fail "saveVersion not in the preferences"
 out2="$("$LORVALE" --data-dir "$D" --seconds 1)"
 expect_field "$out2" appSession 2
 expect_field "$out2" money "$(field "$out" money)"

@@ -10,5 +10,5 @@ expect_field "$out" saveLoaded true
 expect_field "$out" appSession 1
 ls "$D"/SaveData.unreadable-* >/dev/null 2>&1 || fail "the unreadable save was not kept aside"
 [ "$(cat "$D"/SaveData.unreadable-*)" = "not a save at all" ] || fail "the kept file was changed"
-grep -q "SaveData.unreadable-" "$WORK/err" || fail "the error does not name the kept file"
+has "SaveData.unreadable-" "$WORK/err" || fail "the error does not name the kept file"
 echo "corrupt_save passed"

@@ -20,24 +20,24 @@ out="$("$LORVALE" --data-dir "$D" --script "$WORK/hud.script" 2>"$WORK/err")" ||
 first="$(printf '%s\n' "$out" | sed -n 1p)"
 expect_field "$first" activeScreen ShelterMenu
 expect_field "$first" canvases "[UI_ShelterMenu]"
-printf '%s' "$first" | grep -q 'RightMenu/ShelterButtonSelected","kind":"Button"' \
+printf '%s' "$first" | has 'RightMenu/ShelterButtonSelected","kind":"Button"' \
   || fail "the shelter button is not shown selected at start"
-printf '%s' "$first" | grep -q '"path":"UI/MasterCanvas/HUD/TopMenu/MoneyLabel","kind":"Button","text":"500"' \
+printf '%s' "$first" | has '"path":"UI/MasterCanvas/HUD/TopMenu/MoneyLabel","kind":"Button","text":"500"' \
   || fail "the money label does not show 500"
-printf '%s' "$first" | grep -q 'TopMenu/LevelGroup/LevelLabel","kind":"Button","text":"Level 1"' \
+printf '%s' "$first" | has 'TopMenu/LevelGroup/LevelLabel","kind":"Button","text":"Level 1"' \
   || fail "the level label does not show Level 1"
-printf '%s' "$first" | grep -q 'TopMenu/LevelGroup/MissionsLabel","kind":"Text","text":"0/3"' \
+printf '%s' "$first" | has 'TopMenu/LevelGroup/MissionsLabel","kind":"Text","text":"0/3"' \
   || fail "the care-action count does not show 0/3"
-printf '%s\n' "$out" | sed -n 2p | grep -q 'LockedText","kind":"Text","text":"Free prizes unlock at level 8"' \
+printf '%s\n' "$out" | sed -n 2p | has 'LockedText","kind":"Text","text":"Free prizes unlock at level 8"' \
   || fail "the free-prize button did not explain the lock"
 third="$(printf '%s\n' "$out" | sed -n 3p)"
 expect_field "$third" activeScreen ShelterMenu
-printf '%s' "$third" | grep -q 'RightMenu/ShelterButtonSelected","kind":"Button"' \
+printf '%s' "$third" | has 'RightMenu/ShelterButtonSelected","kind":"Button"' \
   || fail "the shelter button is not shown selected"
 last="$(printf '%s\n' "$out" | sed -n 4p)"
 expect_field "$last" language French
-printf '%s' "$last" | grep -q '"text":"Niveau 1"' || fail "the level label did not follow the language"
-printf '%s' "$last" | grep -q '"text":"Refuge","key":"UI.SHELTER"' || fail "the right menu did not follow the language"
+printf '%s' "$last" | has '"text":"Niveau 1"' || fail "the level label did not follow the language"
+printf '%s' "$last" | has '"text":"Refuge","key":"UI.SHELTER"' || fail "the right menu did not follow the language"
 
 # Missing and hidden elements stop the run.
 for bad in "tap RightMenu/NoSuchButton" "tap RightMenu/AnimalsButtonSelected" "language Klingon"; do
@@ -45,6 +45,6 @@ for bad in "tap RightMenu/NoSuchButton" "tap RightMenu/AnimalsButtonSelected" "l
   printf 'wait 1\n%s\n' "$bad" | "$LORVALE" --data-dir "$D" --script - >/dev/null 2>"$WORK/err"; code=$?
   set -e
   [ "$code" -eq 2 ] || fail "'$bad' exited with $code"
-  grep -q "line 2" "$WORK/err" || fail "'$bad': $(cat "$WORK/err")"
+  has "line 2" "$WORK/err" || fail "'$bad': $(cat "$WORK/err")"
 done
 echo "hud_menus passed"

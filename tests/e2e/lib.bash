@@ -7,8 +7,10 @@ WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# Like `grep -q`, but reads all its input: under pipefail an early exit would fail the writer with SIGPIPE.
+has() { grep "$@" >/dev/null; }
 # The value of a top-level field of a dump line (numbers, booleans, null, strings without quotes).
-field() { printf '%s' "$1" | grep -o "\"$2\":[^,}]*" | head -n1 | cut -d: -f2- | tr -d '"'; }
+field() { printf '%s' "$1" | grep -o "\"$2\":[^,}]*" | sed -n 1p | cut -d: -f2- | tr -d '"'; }
 expect_field() {
   local got; got="$(field "$1" "$2")"
   [ "$got" = "$3" ] || fail "$2 is '$got', expected '$3' in: $1"

@@ -43,20 +43,20 @@ out="$("$LORVALE" --data-dir "$D" --script "$WORK/rename.script" 2>"$WORK/err")"
 line() { printf '%s\n' "$out" | sed -n "$1p"; }
 name_of_1() { printf '%s' "$1" | grep -o '"id":"1","name":"[^"]*"' | cut -d'"' -f8; }
 details="$(line 1)"; control="$(line 2)"; box="$(line 3)"; renamed="$(line 4)"; cancelled="$(line 5)"
-printf '%s' "$control" | grep -q 'ChangeNameScreen' && fail "the box opened with Control held: $control"
+printf '%s' "$control" | has 'ChangeNameScreen' && fail "the box opened with Control held: $control"
 expect_field "$control" activeScreen AnimalDetailsMenu
-printf '%s' "$box" | grep -q '"path":"[^"]*ChangeNameScreen/Panel/NameInput","kind":"InputField","text":"Mittens"' \
+printf '%s' "$box" | has '"path":"[^"]*ChangeNameScreen/Panel/NameInput","kind":"InputField","text":"Mittens"' \
   || fail "the box does not show the name in its field: $box"
 [ "$(name_of_1 "$renamed")" = "Whiskers the Brave" ] || fail "the rename did not take: $(name_of_1 "$renamed")"
 [ "$(field "$renamed" goldCoins)" -eq $(($(field "$details" goldCoins) - 5)) ] || fail "the rename did not cost 5 coins"
 expect_field "$renamed" activeScreen AnimalDetailsMenu
-printf '%s' "$renamed" | grep -q 'AnimalDetailsMenu/NameLabel","kind":"Button","text":"Whiskers the Brave"' \
+printf '%s' "$renamed" | has 'AnimalDetailsMenu/NameLabel","kind":"Button","text":"Whiskers the Brave"' \
   || fail "the details do not show the new name"
 
 # Escape is the box's cancel: the typed name is dropped, nothing is paid.
 [ "$(name_of_1 "$cancelled")" = "Whiskers the Brave" ] || fail "cancel changed the name to $(name_of_1 "$cancelled")"
 expect_field "$cancelled" goldCoins "$(field "$renamed" goldCoins)"
-printf '%s' "$cancelled" | grep -q 'ChangeNameScreen' && fail "the box is still shown: $cancelled"
+printf '%s' "$cancelled" | has 'ChangeNameScreen' && fail "the box is still shown: $cancelled"
 expect_field "$cancelled" activeScreen AnimalDetailsMenu
 expect_field "$(line 6)" activeScreen AnimalsMenu
 expect_field "$(line 7)" activeScreen ShelterMenu

@@ -19,5 +19,5 @@ out="$(PATH="$WORK/bin:$PATH" bash "$root/scripts/run.sh" --data-dir "$WORK/data
   || fail "run.sh failed: $(grep -v '^\[log' "$WORK/err")"
 [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || fail "standard output is not one line: $out"
 expect_field "$out" saveLoaded true
-grep -q "Building CXX object" "$WORK/err" || fail "the build output was lost instead of going to standard error"
+has "Building CXX object" "$WORK/err" || fail "the build output was lost instead of going to standard error"
 echo "run_script_output passed"

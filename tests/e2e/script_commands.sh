@@ -34,14 +34,14 @@ set +e
 "$LORVALE" --data-dir "$D" --script "$WORK/bad.script" >/dev/null 2>"$WORK/err"; code=$?
 set -e
 [ "$code" -eq 2 ] || fail "unknown command exited with $code"
-grep -q "line 2" "$WORK/err" || fail "the error does not name line 2: $(cat "$WORK/err")"
+has "line 2" "$WORK/err" || fail "the error does not name line 2: $(cat "$WORK/err")"
 
 for bad in "frames x" "wait -1" "dump now"; do
   set +e
   printf '%s\n' "$bad" | "$LORVALE" --data-dir "$D" --script - >/dev/null 2>"$WORK/err"; code=$?
   set -e
   [ "$code" -eq 2 ] || fail "'$bad' exited with $code"
-  grep -q "line 1" "$WORK/err" || fail "'$bad': $(cat "$WORK/err")"
+  has "line 1" "$WORK/err" || fail "'$bad': $(cat "$WORK/err")"
 done
 set +e
 "$LORVALE" --data-dir "$D" --script "$WORK/missing.script" >/dev/null 2>&1; code=$?

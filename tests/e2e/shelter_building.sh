@@ -35,7 +35,7 @@ coproc GAME { "$LORVALE" --data-dir "$D" --script - 2>"$WORK/err"; }
 send() { for c in "$@"; do printf '%s\n' "$c" >&"${GAME[1]}"; done; }
 DUMP=""
 dump() { send dump; IFS= read -r DUMP <&"${GAME[0]}" || fail "the game stopped: $(tail -n 20 "$WORK/err")"; }
-has() { printf '%s' "$DUMP" | grep -q -- "$1" || fail "expected $1 in: $DUMP"; }
+has() { printf '%s' "$DUMP" | grep -- "$1" >/dev/null || fail "expected $1 in: $DUMP"; }
 # The screen point of an upgrade slot: owner ("pen" or a cage id) and slot number.
 touch_slot() {
   local at

@@ -11,8 +11,8 @@ out="$("$LORVALE" --data-dir "$D" --frames 120 2>"$WORK/err")"
 code=$?
 set -e
 [ "$code" = 1 ] || fail "exit code $code, expected 1"
-grep -q "Cannot read the save file" "$WORK/err" || fail "no clear message: $(cat "$WORK/err")"
-grep -q "left as it is" "$WORK/err" || fail "the message does not say the file is kept"
+has "Cannot read the save file" "$WORK/err" || fail "no clear message: $(cat "$WORK/err")"
+has "left as it is" "$WORK/err" || fail "the message does not say the file is kept"
 [ -z "$out" ] || fail "a failed start printed a dump: $out"
 [ "$(cat "$D/SaveData/inside")" = "kept" ] || fail "the save was changed"
 [ "$(ls "$D")" = "$(printf 'SaveData\npreferences.json')" ] || fail "files were added: $(ls "$D")"

@@ -85,6 +85,17 @@ TEST_F(PaintTest, StrengthAddsUpToFull) {
     EXPECT_EQ(texture->paintedRatio(), 1.f) << "capped at fully painted";
 }
 
+TEST_F(PaintTest, ShareAtLeastCountsTheCellsPaintedUpToTheThreshold) {
+    // Left half at 0.7, a quarter of the right half at 1, the rest untouched.
+    texture->paintCells([](float x, float) { return x < 0.f; }, 0.7f);
+    texture->paintCells([](float x, float z) { return x > 0.f && z < 0.f; }, 1.f);
+    EXPECT_NEAR(texture->shareAtLeast(0.5f), 0.75f, 1e-6f);
+    EXPECT_NEAR(texture->shareAtLeast(0.9f), 0.25f, 1e-6f);
+    EXPECT_NEAR(texture->shareAtLeast(0.f), 1.f, 1e-6f);
+    texture->clear();
+    EXPECT_EQ(texture->shareAtLeast(0.5f), 0.f);
+}
+
 TEST_F(PaintTest, SwitchedOffPaintingDoesNothingButClearStillWorks) {
     texture->setEnabled(false);
     EXPECT_EQ(paintAt({0, 0, 0}, 5.f), 0);

@@ -19,6 +19,7 @@
 #include "game/care/KelMinigameController.h"
 #include "game/care/KelUIMinigameMenu.h"
 #include "game/care/KelUIStandartMinigameMenu.h"
+#include "game/care/KelWalkMinigame.h"
 #include "game/core/KelCameraController.h"
 #include "game/ui/KelUIController.h"
 #include "tests/game/GameFixture.h"
@@ -157,28 +158,27 @@ TEST_F(InputControllerTest, DraggingInABowlMinigameOrbitsTheCameraUnlessAnInterf
 }
 
 TEST_F(InputControllerTest, TheOtherKindsTakeTheirTouchesOverTheInterfaceToo) {
-    startFood();
+    // Walk steps on the press and does not ask where the finger is: a press over a control counts.
+    gm().minigameController->StopCurrentMinigame();
+    KelUIMinigameMenu& hub = *gm().uiController->minigameMenu;
+    hub.Prepare(nullptr, 0, StatType::Fun);
+    hub.ShowPrepared();
+    KelUIStandartMinigameMenu* screen = hub.StartMinigame(animal, MinigameType::Walk, StatType::Fun, false);
+    gm().minigameController->StartWalkMinigame(screen, animal);
+    ASSERT_EQ(input().ActiveMinigame, MinigameType::Walk);
+    frames(2);
     const std::optional<Vector2> control = pointOverControl();
     ASSERT_TRUE(control.has_value()) << "no control on the minigame screen";
-    // Walk steps on the press, Ball tosses on the lift; neither asks where the finger is.
-    const struct {
-        MinigameType kind;
-        const char* call;
-    } cases[] = {{MinigameType::Walk, "The Walk minigame"}, {MinigameType::Ball, "The Ball minigame"}};
-    for (const auto& c : cases) {
-        input().ActiveMinigame = c.kind;
-        engine::LogCapture log;
-        // Lifted off the control, so that it is not clicked.
-        Input::queueTouch(*control, TouchPhase::Began);
-        frames(3);
-        Input::queueTouch(*overWorld, TouchPhase::Moved);
-        frames(1);
-        Input::queueTouch(*overWorld, TouchPhase::Ended);
-        frames(2);
-        int calls = 0;
-        for (const auto& r : log.records()) calls += r.message.find(c.call) != std::string::npos;
-        EXPECT_EQ(calls, 1) << c.call;
-    }
+    ASSERT_NE(gm().minigameController->walkMinigame, nullptr);
+    const float before = gm().minigameController->walkMinigame->WalkCounter();
+    // Lifted off the control, so that it is not clicked.
+    Input::queueTouch(*control, TouchPhase::Began);
+    frames(1);
+    EXPECT_GT(gm().minigameController->walkMinigame->WalkCounter(), before);
+    Input::queueTouch(*overWorld, TouchPhase::Moved);
+    frames(1);
+    Input::queueTouch(*overWorld, TouchPhase::Ended);
+    frames(2);
 }
 
 TEST_F(InputControllerTest, NothingIsRoutedWhileNoMinigameRuns) {

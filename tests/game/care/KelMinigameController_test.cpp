@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -139,35 +140,71 @@ TEST_F(MinigameControllerTest, DecayTurnedOnDuringTheMinigameIsNotTurnedOffByThe
     EXPECT_EQ(decay(), std::vector<bool>(4, true));
 }
 
-TEST_F(MinigameControllerTest, AStopWithNothingRunningLeavesDecayAndListenersAlone) {
+TEST_F(MinigameControllerTest, TheEndIsToldWhileTheKindStillRunsThenDecayComesBack) {
     setDecay(true, true, true, true);
+    MinigameType runningWhenTold = MinigameType::Null;
+    std::vector<bool> decayWhenTold;
+    mc().RegisterMinigameFinishedEvent([&](MinigameType) {
+        runningWhenTold = mc().RunningMinigame();
+        decayWhenTold = decay();
+    });
     mc().StartFoodMinigame(screens().FoodMinigameMenu, animal, false);
     mc().StopCurrentMinigame();
+    EXPECT_EQ(finished, std::vector<MinigameType>{MinigameType::Food});
+    EXPECT_EQ(runningWhenTold, MinigameType::Food);
+    EXPECT_EQ(decayWhenTold, std::vector<bool>(4, false));
+    EXPECT_EQ(mc().RunningMinigame(), MinigameType::Null);
+    EXPECT_EQ(decay(), std::vector<bool>(4, true));
+
+    // Nothing runs: the stop is logged and still told, with Null; the decay is left as it is.
     finished.clear();
-    setDecay(false, false, false, false);
+    setDecay(false, true, false, false);
     engine::LogCapture log;
     mc().StopCurrentMinigame();
-    EXPECT_EQ(decay(), std::vector<bool>(4, false));
-    EXPECT_TRUE(finished.empty());
+    EXPECT_EQ(finished, std::vector<MinigameType>{MinigameType::Null});
     EXPECT_TRUE(log.contains("Not implemented minigame type"));
+    EXPECT_EQ(decay(), (std::vector<bool>{false, true, false, false}));
 }
 
-TEST_F(MinigameControllerTest, KindsNotBuiltYetAreRefusedWithoutTouchingTheDecay) {
-    setDecay(true, false, true, true);
-    engine::LogCapture log;
-    mc().StartWalkMinigame(screens().WalkMinigameMenu, animal);
-    mc().StartPetMinigame(screens().PetMinigameMenu, animal);
-    mc().StartExamineMinigame(screens().ExamineMinigameMenu, animal);
-    mc().StartBandageMinigame(screens().BandageMinigameMenu, animal);
-    mc().StartBallMinigame(screens().BallMinigameMenu, animal, "BallBasic");
-    mc().StartCleanMinigame(screens().CleanMinigameMenu, animal, 0);
-    mc().StartWashMinigame(screens().WashMinigameMenu, animal, "HoseBasic");
-    for (const char* kind : {"Walk", "Pet", "Examine", "Bandage", "Ball", "Clean", "Wash"})
-        EXPECT_TRUE(log.contains(std::string("The ") + kind + " minigame is not available yet")) << kind;
-    EXPECT_EQ(mc().RunningMinigame(), MinigameType::Null);
-    EXPECT_EQ(gm().inputController->ActiveMinigame, MinigameType::Null);
-    EXPECT_TRUE(started.empty());
-    EXPECT_EQ(decay(), (std::vector<bool>{true, false, true, true}));
+TEST_F(MinigameControllerTest, EveryCareKindBuildsItsObjectAndTheStopDropsIt) {
+    struct Case {
+        MinigameType type;
+        std::function<void()> start;
+        std::function<bool()> built;
+    };
+    KelUIMinigameMenu& s = screens();
+    const Case cases[] = {
+        {MinigameType::Walk, [&] { mc().StartWalkMinigame(s.WalkMinigameMenu, animal); }, [&] { return !!mc().walkMinigame; }},
+        {MinigameType::Pet, [&] { mc().StartPetMinigame(s.PetMinigameMenu, animal); }, [&] { return !!mc().petMinigame; }},
+        {MinigameType::Examine, [&] { mc().StartExamineMinigame(s.ExamineMinigameMenu, animal); },
+         [&] { return !!mc().examineMinigame; }},
+        {MinigameType::Bandage, [&] { mc().StartBandageMinigame(s.BandageMinigameMenu, animal); },
+         [&] { return !!mc().bandageMinigame; }},
+        {MinigameType::Ball, [&] { mc().StartBallMinigame(s.BallMinigameMenu, animal, "BallBasic"); },
+         [&] { return !!mc().ballMinigame; }},
+        {MinigameType::Clean, [&] { mc().StartCleanMinigame(s.CleanMinigameMenu, animal, 0); },
+         [&] { return !!mc().cleanMinigame; }},
+        {MinigameType::Wash, [&] { mc().StartWashMinigame(s.WashMinigameMenu, animal, "HoseBasic"); },
+         [&] { return !!mc().washMinigame; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        started.clear();
+        finished.clear();
+        setDecay(true, false, true, true);
+        c.start();
+        EXPECT_EQ(mc().RunningMinigame(), c.type);
+        EXPECT_EQ(gm().inputController->ActiveMinigame, c.type);
+        EXPECT_TRUE(c.built());
+        EXPECT_EQ(started, std::vector<MinigameType>{c.type});
+        EXPECT_EQ(decay(), std::vector<bool>(4, false));
+        frames(5);
+        mc().StopCurrentMinigame();
+        EXPECT_FALSE(c.built());
+        EXPECT_EQ(finished, std::vector<MinigameType>{c.type});
+        EXPECT_EQ(decay(), (std::vector<bool>{true, false, true, true}));
+        frames(2);
+    }
 }
 
 TEST_F(MinigameControllerTest, AToolThatIsNotInTheCatalogueIsRefusedWithAMessage) {
@@ -240,10 +277,14 @@ TEST_F(MinigameControllerTest, TheNewGameCatalogueOwnsTheBasicToolsAndUnlocksAre
     std::vector<std::string> hoseUnlocks, anyUnlocks;
     mc().RegisterToolUnlockedEvent([&](const std::string& id) { hoseUnlocks.push_back(id); }, MinigameType::Wash);
     mc().RegisterToolUnlockedEvent([&](const std::string& id) { anyUnlocks.push_back(id); });
-    mc().UnlockBroom(mc().CleanBrooms[2].ID());  // a prize: no event
+    // A prize, a purchase and a pack are all told, each with its tool's kind.
+    mc().UnlockBroom(mc().CleanBrooms[2].ID());
     mc().UnlockTool(MinigameType::Clean, mc().CleanBrooms[1]);
     EXPECT_TRUE(hoseUnlocks.empty());
-    EXPECT_EQ(anyUnlocks, std::vector<std::string>{mc().CleanBrooms[1].ID()});
+    mc().UnlockTool(mc().WashHoses[1]);
+    EXPECT_EQ(hoseUnlocks, std::vector<std::string>{mc().WashHoses[1].ID()});
+    EXPECT_EQ(anyUnlocks, (std::vector<std::string>{mc().CleanBrooms[2].ID(), mc().CleanBrooms[1].ID(),
+                                                    mc().WashHoses[1].ID()}));
 
     const auto saved = db().GetData<std::vector<std::string>>("ProgressionData", "MinigameController", "UnlockedBrooms");
     EXPECT_EQ(saved, (std::vector<std::string>{"BroomBasic", mc().CleanBrooms[1].ID(), mc().CleanBrooms[2].ID()}));

@@ -113,13 +113,14 @@ TEST_F(StatsMenuTest, OnlyTheNeedsTrayShowsAndItsButtonsFollowTheOpenNeeds) {
         EXPECT_FLOAT_EQ(food.SnackButton->getComponentInChildren<engine::TextLabel>()->alpha(), c.snack);
         EXPECT_FALSE(shown(menu().UpgradeButton));
 
-        // Walk is open, but its minigame cannot be played yet: inactive even in debug mode.
+        // Walk is open, Pet closed.
         ui().ShowStatsMenu(StatType::Fun, animal);
         KelUIFunActionsMenu& fun = *menu().FunActions;
         EXPECT_TRUE(shown(&fun.gameObject()));
         EXPECT_FALSE(shown(&food.gameObject()));
-        EXPECT_FLOAT_EQ(alphaOf(fun.WalkButton), 0.4f);
-        EXPECT_FALSE(pressable(fun.WalkButton));
+        EXPECT_FLOAT_EQ(alphaOf(fun.WalkButton), 1.f);
+        EXPECT_TRUE(pressable(fun.WalkButton));
+        EXPECT_EQ(pressable(fun.PetButton), c.debug);
         EXPECT_TRUE(shown(menu().UpgradeButton));
     }
 }
@@ -155,6 +156,37 @@ TEST_F(StatsMenuTest, RefreshFollowsTheAnimalWhileTheMenuIsActive) {
     animal->IncreaseAnimalFood(25);
     EXPECT_EQ(food.statValue, 55);
     EXPECT_FLOAT_EQ(alphaOf(food.FoodButton), 0.4f);
+}
+
+TEST_F(StatsMenuTest, ATrayRebuiltWhileItsCanvasIsHiddenFollowsTheNeedWhenItShowsAgain) {
+    // A reward screen hides the stats menu; the trays are rebuilt before or after it comes back.
+    struct Case {
+        bool open;
+        bool rebuildWhileHidden;
+    };
+    for (const Case c : {Case{false, true}, Case{true, true}, Case{false, false}, Case{true, false}}) {
+        SCOPED_TRACE(std::string(c.open ? "open" : "closed") + (c.rebuildWhileHidden ? ", hidden" : ", shown"));
+        openOnly({{StatType::Food, MinigameType::Food}});
+        ui().ShowStatsMenu(StatType::Food, animal);
+        frames(2);
+        KelUIFoodActionsMenu& food = *menu().FoodActions;
+        ASSERT_TRUE(pressable(food.FoodButton));
+        GameObject& root = menu().gameObject();
+        engine::GameObject* canvas = root.parent();
+        canvas->setActive(false);
+        if (!c.open) animal->myData->DeactivateMinigame(StatType::Food, MinigameType::Food);
+        if (c.rebuildWhileHidden) menu().ShowMenu(StatType::Food, animal);
+        canvas->setActive(true);
+        if (!c.rebuildWhileHidden) menu().ShowMenu(StatType::Food, animal);
+        EXPECT_EQ(pressable(food.FoodButton), c.open);
+        EXPECT_FLOAT_EQ(alphaOf(food.FoodButton), c.open ? 1.f : 0.4f);
+        if (!c.open) {
+            ui().calls.clear();
+            food.FoodButton->getComponent<engine::Button>()->click();
+            frames(30);
+            EXPECT_TRUE(ui().calls.empty()) << "a full animal is fed again";
+        }
+    }
 }
 
 TEST_F(StatsMenuTest, HealthTrayHidesTheBandageWhenTheSpeciesDisablesIt) {

@@ -11,12 +11,14 @@
 #include "engine/data_store.h"
 #include "engine/file_util.h"
 #include "engine/preferences.h"
+#include "engine/scene.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/core/GameSettings.h"
 #include "game/core/KelGameManagerDatabaseLinking.h"
 #include "game/core/ProjectInjectables.h"
 #include "game/core/RuntimeDataboxInstaller.h"
+#include "game/ui/KelUISaveFailedNotice.h"
 
 namespace {
 
@@ -438,6 +440,13 @@ TEST_F(SaveFaultTest, SaveThatCannotBeWrittenIsToldOnceAndTriedAgain) {
     EXPECT_TRUE(db().SaveFailing());
     EXPECT_EQ(told, 1);
     EXPECT_TRUE(log.contains("could not be saved", engine::LogLevel::Error));
+    // The player sees it too, over every screen, from the next frame.
+    frames(1);
+    auto* noticeHolder = engine::SceneManager::findObjectOfType<KelUISaveFailedNotice>(true);
+    ASSERT_NE(noticeHolder, nullptr);
+    engine::GameObject* notice = noticeHolder->Notice;
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->activeInHierarchy());
     const int firstTry = saveFaults.hits;
     frames(60 * 12);
     GameDataboxes::Runtime().waitForWrites();
@@ -454,6 +463,8 @@ TEST_F(SaveFaultTest, SaveThatCannotBeWrittenIsToldOnceAndTriedAgain) {
     frames(1);
     EXPECT_FALSE(db().SaveFailing());
     EXPECT_TRUE(log.contains("saved again", engine::LogLevel::Info));
+    frames(1);
+    EXPECT_FALSE(notice->activeInHierarchy());
     readSaveAs(1, saved);
     EXPECT_EQ(intIn(saved, "ProgressionData", "GameManager", "Money"), static_cast<int>(oldMoney + 50));
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+// Published once when a clean minigame is built.
+struct CleanMinigameStartEvent {};

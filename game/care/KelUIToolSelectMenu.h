@@ -1,0 +1,87 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/object.h"
+#include "game/care/KelTool.h"
+#include "game/care/MinigameType.h"
+
+namespace engine {
+class RectTransform;
+class TextLabel;
+}  // namespace engine
+class FPPInteractions;
+class FPPToggle;
+class KelAnimal;
+class KelUINewToolSelectElement;
+class KelUIToolDetailsMenu;
+
+// The tool carousel ("UI_ToolSelectMenu") before a clean, wash or ball care
+// action: one card per tool, the selected card glides to a fixed place, and
+// the select button starts the minigame with an unlocked tool or buys a
+// locked one. A card in focus opens the tool details.
+class KelUIToolSelectMenu : public engine::Component {
+public:
+    using CardTemplate = std::function<engine::GameObject*(engine::GameObject* parent)>;
+
+    static constexpr float DefaultOffsetMultiplier = 504.f;
+
+    engine::GameObject* ToolHolder = nullptr;
+    CardTemplate ToolUIElementPrefab;
+    engine::GameObject* GoldCoinIcon = nullptr;
+    engine::GameObject* MoneyIcon = nullptr;
+    engine::TextLabel* SelectButtonText = nullptr;
+    engine::TextLabel* TitleText = nullptr;
+    engine::GameObject* ClickBlocker = nullptr;
+    KelUIToolDetailsMenu* DetailsMenu = nullptr;
+    FPPToggle* FPP = nullptr;
+    ::FPPInteractions* FppInteractions = nullptr;
+
+    KelUINewToolSelectElement* selectedElement = nullptr;
+    int currentlySelectedToolIndex = 0;
+    std::vector<KelTool*> currentTools;
+    engine::Vector2 startPositionOfToolHolder{0, 0};
+    engine::Vector2 targetToolHolderPosition{0, 0};
+    float offsetMultiplier = DefaultOffsetMultiplier;
+    engine::Vector2 velocity{0, 0};
+    float smoothTime = 0.1f;
+    bool allowAutoScroll = true;
+    bool allowChangeFocus = false;
+    KelAnimal* currentAnimal = nullptr;
+    MinigameType currentMinigame = MinigameType::Null;
+    bool toolSelected = false;
+
+    // Starts a fresh choice among `tools` (catalogue order) with the tool at `defaultTool` selected.
+    void SetUp(std::vector<KelTool*> tools, int defaultTool, KelAnimal* animal, MinigameType type);
+
+    void OnLeftButtonClicked();
+    void OnRightButtonClicked();
+    void OnSelectButtonClicked();
+    void OnBackButtonClicked();
+
+    void SetSelectedTool(int index);
+    void UpdateSelectButton();
+    void SetUpToolPreview();
+    void ClearToolPreview();
+    void SetUpToolElement(int index);
+    void SetUpTargetPosition();
+    void PurchaseTool(KelTool& tool);
+    void UnlockTool(KelTool& tool);
+    void ShowToolDetails(const KelTool& tool);
+    void ShowToolDetails(const KelTool& tool, int index);
+
+    KelTool* SelectedTool() const;
+    // The card of carousel index i, or nullptr.
+    KelUINewToolSelectElement* Card(int index) const;
+    engine::RectTransform* toolHolderRectTransform() const;
+
+protected:
+    void update() override;
+    void onDisable() override;
+
+private:
+    void FillCard(KelUINewToolSelectElement* card, int index, bool withPurchase);
+    // The carousel's tools come from the catalogue: their kind tells which list.
+    MinigameType KindOfTools() const { return currentMinigame; }
+};
