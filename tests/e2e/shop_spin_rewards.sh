@@ -53,6 +53,8 @@ expect_field "$finished" goldCoins 475
 [ "$(sub "$finished" shop storePending)" = 0 ] || fail "the finished purchase is still held"
 [ "$(sub "$pack" shop activeSpecialPack)" = "" ] || fail "the bought special pack is still on offer"
 [ "$(field "$pack" goldCoins)" -gt 475 ] || fail "the special pack paid no gold coins"
+printf '%s' "$pack" | grep -q '"brooms":{"default":"[A-Za-z]*","unlocked":\[[^]]*"BroomSoft"' || fail "the classic pack did not unlock its broom: $pack"
+printf '%s' "$pack" | grep -q '"toys":{"default":"[A-Za-z]*","unlocked":\[[^]]*"BallTennis"' || fail "the classic pack did not unlock its ball"
 [ "$(sub "$vip" shop adsRemoved)" = true ] || fail "the VIP offer did not remove the ads"
 [ "$(field "$vip" money)" -eq $(( $(field "$pack" money) + 5000 )) ] || fail "the VIP offer did not pay 5000 money"
 [ "$(field "$vip" goldCoins)" -eq $(( $(field "$pack" goldCoins) + 500 )) ] || fail "the VIP offer did not pay 500 gold"

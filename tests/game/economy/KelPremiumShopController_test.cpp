@@ -5,6 +5,7 @@
 #include "engine/messenger.h"
 #include "engine/preferences.h"
 #include "engine/wall_clock.h"
+#include "game/care/KelMinigameController.h"
 #include "game/economy/KelPremiumShopController.h"
 #include "game/services/KelLocalAttributionSink.h"
 #include "game/services/KelLocalStore.h"
@@ -58,11 +59,17 @@ TEST_F(PremiumShopTest, EachProductKindIsGrantedAsOftenAsItsKindAllows) {
     EXPECT_EQ(KelGameManager::GoldCoins, beforePack + 100);  // the classic pack's gold, once
     EXPECT_TRUE(shop().specialPacksPremiumShopItems[0].Purchased);
 
+    // The pack's tools are unlocked and announced as if they were bought.
+    EXPECT_TRUE(gm().minigameController->IsBroomUnlocked("BroomSoft"));
+    std::vector<std::string> announced;
+    gm().minigameController->RegisterToolUnlockedEvent([&](const std::string& id) { announced.push_back(id); });
     const int changed = count<Shop::ToolPackChangedEvent>([&] {
         buy(Shop::ToolsBallsPackProductID);
         buy(Shop::ToolsBallsPackProductID);
     });
     EXPECT_EQ(changed, 2);  // a tools pack is delivered again without harm
+    EXPECT_EQ(announced, (std::vector<std::string>{"BallTennis", "BallGlow", "BallTennis", "BallGlow"}));
+    EXPECT_TRUE(gm().minigameController->IsBallUnlocked("BallGlow"));
     EXPECT_EQ(shop().purchasesFailed, 0);
 }
 
