@@ -42,6 +42,14 @@
 #include "game/core/KelUIOptionsMenu.h"
 #include "engine/ui_graphics.h"
 #include "game/services/KelAdsController.h"
+#include "game/services/KelLocalStore.h"
+#include "game/economy/KelDailyRewardsController.h"
+#include "game/economy/KelLuckySpinController.h"
+#include "game/economy/KelPremiumShopController.h"
+#include "game/economy/KelUILuckySpinView.h"
+#include "game/economy/KelUIShopScreen.h"
+#include "game/shelter/KelAnimalPenCustomisationController.h"
+#include "game/shelter/KelCageCustomisationController.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/UICanvas.h"
 #include "game/ui/UIMasterCanvas.h"
@@ -53,6 +61,62 @@ const char* MinigameTypeName(MinigameType type) {
                                         "Clean", "Wash", "Walk", "Pet", "Ball", "Null", "Nutriment"};
     const int i = static_cast<int>(type);
     return i >= 0 && i < 14 ? names[i] : "Unknown";
+}
+
+// The shop, the lucky spin and the daily rewards as a dump shows them.
+void dumpEconomy(nlohmann::ordered_json& j, KelGameManager* gm) {
+    KelUIController* ui = gm ? gm->uiController : nullptr;
+    nlohmann::ordered_json shop;
+    const bool shopOpen = ui && ui->IsPremiumShopViewActive();
+    shop["tab"] = shopOpen ? nlohmann::ordered_json(KelUIShopScreen::ScreenTypeName(ui->shopScreen->screenType))
+                           : nlohmann::ordered_json(nullptr);
+    if (KelPremiumShopController* s = gm ? gm->premiumShopController : nullptr) {
+        shop["activeSpecialPack"] = s->activeSpecialPack;
+        const auto offer = [](bool available, double seconds) {
+            nlohmann::ordered_json o;
+            o["available"] = available;
+            o["secondsToReset"] = available ? 0 : std::max(0L, std::lround(seconds));
+            return o;
+        };
+        shop["adsRemoved"] = !KelAdsController::InterstitialAdsActive;
+        shop["cv"] = s->CV();
+        shop["storePending"] = KelLocalStore::instance().PendingPurchases().size();
+        nlohmann::ordered_json packs = nlohmann::ordered_json::array();
+        for (const auto& pack : s->specialPacksPremiumShopItems)
+            if (pack.Purchased) packs.push_back(pack.Id);
+        shop["specialPacksPurchased"] = packs;
+        shop["penDecorations"] = gm->penCustomizationController
+                                     ? nlohmann::ordered_json(gm->penCustomizationController->PersistentUnlockedOptions())
+                                     : nlohmann::ordered_json::array();
+        shop["cageDecorations"] = gm->cageCustomisationController
+                                      ? nlohmann::ordered_json(gm->cageCustomisationController->PersistentUnlockedOptions())
+                                      : nlohmann::ordered_json::array();
+        shop["freeMoney"] = offer(s->HasFreeMoney(), s->SecondsToNextFreeMoneyReset());
+        shop["freeGold"] = offer(s->HasFreeCoins(), s->SecondsToNextFreeCoinsReset());
+    }
+    j["shop"] = shop;
+    nlohmann::ordered_json spin;
+    if (KelLuckySpinController* l = gm ? gm->luckySpinController : nullptr) {
+        spin["unlocked"] = l->IsLuckySpinUnlocked();
+        spin["freeSpinUsed"] = l->FreeSpinUsed();
+        spin["usedSpins"] = l->UsedSpinsCount;
+        spin["unclaimedPrize"] = l->unclaimedPrize;
+        KelUILuckySpinView* view = ui ? ui->luckySpinView : nullptr;
+        const bool shown = view && view->gameObject().activeSelf();
+        spin["wheelShown"] = shown;
+        spin["rotating"] = shown && view->rotating;
+        spin["prize"] = shown && view->drawnItem ? nlohmann::ordered_json(view->drawnItem->Id) : nlohmann::ordered_json(nullptr);
+    }
+    j["luckySpin"] = spin;
+    nlohmann::ordered_json daily;
+    if (KelDailyRewardsController* d = gm ? gm->dailyRewardsController : nullptr) {
+        daily["claimedDays"] = d->LastClaimedReward;
+        daily["day"] = d->LastClaimedReward + 1;
+        const auto now = engine::WallClock::now();
+        daily["due"] = KelDailyRewardsController::IsDue(d->lastClaimedRewardYear, d->lastClaimedRewardDayOfYear,
+                                                        now.year(), now.dayOfYear());
+    }
+    j["dailyReward"] = daily;
 }
 
 std::vector<std::string> words(const std::string& line) {
@@ -312,6 +376,25 @@ bool ScriptRunner::RunLine(const std::string& raw, int number) {
         }
         else
             fail(number, "video takes completed, refused, offline, pending or finish, not '" + w[1] + "'");
+    } else if (cmd == "purchase") {
+        // How the next store purchase ends; `finish` delivers the purchases left waiting.
+        expectArgs(w, 1, number, "purchase completed|failed|cancelled|offline|pending|finish");
+        static const std::pair<const char*, KelLocalPurchaseResult> results[] = {
+            {"completed", KelLocalPurchaseResult::Completed}, {"failed", KelLocalPurchaseResult::Failed},
+            {"cancelled", KelLocalPurchaseResult::Cancelled}, {"offline", KelLocalPurchaseResult::Offline},
+            {"pending", KelLocalPurchaseResult::Pending}};
+        bool known = false;
+        for (const auto& [name, result] : results)
+            if (w[1] == name) {
+                KelLocalStore::SetNextPurchaseResult(result);
+                known = true;
+            }
+        if (w[1] == "finish") {
+            KelLocalStore::instance().FinishPending();
+            known = true;
+        }
+        if (!known)
+            fail(number, "purchase takes completed, failed, cancelled, offline, pending or finish, not '" + w[1] + "'");
     } else if (cmd == "language") {
         expectArgs(w, 1, number, "language NAME");
         KelGameManager* gm = KelGameManager::instance.get();
@@ -413,5 +496,6 @@ std::string ScriptRunner::Dump() {
     j["tools"] = MinigameInspector::Tools();
     AdoptionInspector::AddTo(j);
     DumpProgress(j, gm);
+    dumpEconomy(j, gm);
     return j.dump();
 }

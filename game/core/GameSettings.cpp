@@ -27,6 +27,7 @@ GameSettings GameSettings::Load() {
         s.appVersion = j.value("appVersion", s.appVersion);
         s.renameCheatWord = j.value("renameCheatWord", s.renameCheatWord);
         s.initialDatabaseResource = j.value("initialDatabaseResource", s.initialDatabaseResource);
+        s.attributionApiKey = j.value("attributionApiKey", s.attributionApiKey);
     } catch (const std::exception& e) {
         engine::Log::error(std::string("The resource \"GameSettings\" is not valid: ") + e.what());
     }

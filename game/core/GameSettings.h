@@ -19,6 +19,8 @@ struct GameSettings {
     // The version the options screen shows.
     std::string appVersion = "0.0.0";
     std::string initialDatabaseResource = "InitialDatabase";
+    // Key of the game at the install-attribution service (32 upper-case letters and digits).
+    std::string attributionApiKey;
     // Typed into the rename box and cancelled, grants gold coins and money (exact match; empty: never).
     std::string renameCheatWord;
 

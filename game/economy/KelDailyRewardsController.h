@@ -1,45 +1,57 @@
 #pragma once
-#include <algorithm>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/object.h"
-#include "engine/wall_clock.h"
+#include "game/economy/DailyReward.h"
 #include "game/economy/RewardType.h"
 
-// The daily rewards. Stand-in: only the claim date and the collected-reward
-// notification; the rewards themselves come with the feature.
+class KelDailyRewardsControllerDatabaseLinking;
+
+// One reward per calendar day from an authored calendar: the n-th claim pays day n,
+// whatever days were missed, and the calendar starts over after its last day.
 class KelDailyRewardsController : public engine::Component {
 public:
-    // Runs the action each time a reward of one of the types is collected.
-    void RegisterOnRewardCollectedEvent(std::function<void()> action, std::vector<RewardType> types) {
-        onRewardCollected.push_back({std::move(types), std::move(action)});
-    }
-    // Today's reward has been claimed.
-    bool RewardTaken() const {
-        const auto now = engine::WallClock::now();
-        return lastClaimedRewardYear == now.year() && lastClaimedRewardDayOfYear == now.dayOfYear();
-    }
-    // Claims today's reward once a day and tells the subscribers of its type.
-    void CollectCurrentReward() {
-        if (RewardTaken()) return;
-        ++LastClaimedReward;
-        const RewardType type = rewardTypes.empty()
-                                    ? RewardType::Money
-                                    : rewardTypes[static_cast<std::size_t>(LastClaimedReward - 1) % rewardTypes.size()];
-        auto handlers = onRewardCollected;
-        for (auto& [types, action] : handlers)
-            if (action && std::find(types.begin(), types.end(), type) != types.end()) action();
-        const auto now = engine::WallClock::now();
-        lastClaimedRewardYear = now.year();
-        lastClaimedRewardDayOfYear = now.dayOfYear();
-    }
+    // What the screen does after a claim.
+    enum class ClaimDailyRewardBehaviour { Default = 0, ShowCarUpgrade = 1, ShowPen = 2, ShowCage = 3 };
 
-    int LastClaimedReward = 0;
+    KelDailyRewardsControllerDatabaseLinking* databaseLink = nullptr;
     int lastClaimedRewardYear = 0;
     int lastClaimedRewardDayOfYear = 0;
-    // The reward type of each day, repeating.
-    std::vector<RewardType> rewardTypes{RewardType::Money};
-    std::vector<std::pair<std::vector<RewardType>, std::function<void()>>> onRewardCollected;
+    int LastClaimedReward = 0;
+    std::vector<DailyReward> rewards;
+    std::vector<std::pair<std::vector<RewardType>, std::function<void()>>> onDailyRewardColected;
+    // The last due check found a reward due.
+    bool rewardDue = false;
+
+    // Loads the calendar from the resource "dailyrewards".
+    void LoadCalendar();
+
+    // Today's day of year was claimed (the year is not compared).
+    bool RewardTaken() const;
+    // Runs the action after each claim of a reward of one of the types.
+    void RegisterOnRewardCollectedEvent(std::function<void()> action, std::vector<RewardType> types);
+    // Claims the next calendar day (doubled amounts with x2) and saves.
+    ClaimDailyRewardBehaviour CollectCurrentReward(bool x2 = false);
+    // Calendar entry (day - 1) mod length; day counts from 1.
+    DailyReward GetRewardForDay(int day) const;
+    // First day of the block of six the screen shows.
+    int GetFirstDay() const { return (LastClaimedReward / 6) * 6 + 1; }
+    // A reward is due unless the last claim's year and day of year are both at least today's.
+    static bool IsDue(int lastYear, int lastDayOfYear, int year, int dayOfYear);
+
+    void SetUpFromLoadData(int year, int day, int lastClaimed);
+    void CheckIfActivateDailyRewards();
+    void ActivateDailyReward();
+    void SkipOneDay();
+    void SetDailyRewardDay(int day);
+
+    // The first option id of the list that is not yet granted (empty when all are).
+    static std::string FirstLockedOption(const std::string& ids, bool (*unlocked)(const std::string&));
+
+private:
+    engine::Routine CheckAtEndOfFrame();
+    void SaveValues();
 };

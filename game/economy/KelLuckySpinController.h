@@ -1,35 +1,97 @@
 #pragma once
-#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/date_time.h"
 #include "engine/object.h"
-#include "engine/ref.h"
-#include "game/core/KelGameManager.h"
+#include "game/economy/KelLuckySpin.h"
+#include "game/economy/KelLuckySpinDrawSettings.h"
+#include "game/economy/KelLuckySpinFactory.h"
 
-class KelDatabaseController;
+class KelLuckySpinControllerDatabaseLinking;
 
-// The lucky spin. Stand-in: until the spin itself lands, its saved state loads with the defaults.
+// The lucky spin: from level 8 one free turn of the prize wheel per calendar day, the
+// spin count (every tenth spin is Epic), the daily reset, the automatic offer of the
+// free-prizes panel, the payout of a won prize and the decorations won on the wheel.
+// A drawn prize is saved with its spin and paid at the next start when it was not claimed.
 class KelLuckySpinController : public engine::Component {
 public:
-    static constexpr bool DefaultFreeSpinUsed = false;
+    // Published at every daily reset.
+    struct ResetSpinsEvent {};
 
-    bool IsLuckySpinUnlocked() const { return KelGameManager::instance && KelGameManager::instance->Level() > 7; }
+    static constexpr bool DefaultFreeSpinUsed = false;
+    static constexpr int DefaultAdSpinsPerReset = 4;
+    static constexpr int DefaultUsedSpinsCount = 0;
+    static constexpr int GoldCoinsSpinCostForNonFreeSpin = 250;
+    static constexpr double AutomaticOfferDelaySeconds = 120;
+
+    // Authored.
+    bool systemEnabled = true;
+    KelLuckySpinFactory LuckySpinFactory;
+    KelLuckySpinDrawSettings DefaultLuckySpinDrawSettings;
+    KelLuckySpinDrawSettings AdLuckySpinDrawSettings;
+    KelLuckySpinControllerDatabaseLinking* databaseLinking = nullptr;
+    // Loads the catalogue and the two draw settings from the resource "luckyspin".
+    void LoadCatalogue();
+
+    // State.
+    bool freeSpinUsed = DefaultFreeSpinUsed;
+    engine::DateTime NextResetTime;
+    int RemainAdSpins = DefaultAdSpinsPerReset;
+    int UsedSpinsCount = DefaultUsedSpinsCount;
+    std::vector<std::string> UnlockedPenDecorationsByLuckySpin;
+    std::vector<std::string> UnlockedCageDecorationsByLuckySpin;
+    engine::DateTime lastResetDateTime = engine::DateTime::MinValue();
+    bool freePrizesViewShowed = false;
+    // The prize drawn by the last spin until it is claimed (catalogue id; empty when none).
+    std::string unclaimedPrize;
+    bool loaded = false;
+
+    std::vector<std::function<void()>> SpinUsedEvent, FreeSpinUsedEvent, AdSpinUsedEvent, PremiumSpinUsedEvent;
+
+    bool IsLuckySpinUnlocked() const;
     bool FreeSpinUsed() const { return freeSpinUsed; }
     bool SystemEnabled() const { return systemEnabled; }
-    // The free-prize button: the locked box explains why there is no spin; the
-    // free-prizes view itself comes with the lucky spin.
-    void OnFreePrizesButtonClicked();
-    // The saved state has loaded (with its defaults): the bottom menu's free-prize button follows it.
-    void OnLoaded(bool freeSpinUsed);
+    static std::string GetLocalizedNameForLuckySpinItemType(KelLuckySpinItemType type);
+    bool ProperUISpaceForShowFreePrizesView() const;
 
-    bool freeSpinUsed = DefaultFreeSpinUsed;
-    bool systemEnabled = true;
+    void ResetSpins();
+    void ShowFreePrizesView(bool canExit);
+    // The bottom menu's free-prize button.
+    void OnFreePrizesButtonClicked();
+    // Builds a new wheel and shows it.
+    void ShowNewLuckySpin(bool isFreeSpin, int spinNumber);
+    void HideLuckySpin();
+    const KelLuckySpin* CurrentWheel() const { return currentWheel.get(); }
+    // Counts one spin that drew `drawn` and saves the prize with it.
+    void UseSpin(const KelLuckySpinItem* drawn = nullptr);
+    void UsePremiumSpin();
+    void UseAdSpin();
+    // Pays a won prize (money and gold doubled when asked) and forgets the unclaimed prize.
+    void ClaimPrize(const KelLuckySpinItem& item, bool doubled);
+    void ClaimPrize(const KelLuckySpinItem& item, int multiplier);
+    void ClaimUpgradePrize(KelLuckySpinItemSubType subType, const std::string& id);
+    void ClaimAnimalPrize(const std::string& id, int index);
+    void ClaimMoneyPrize(int value);
+    void ClaimGoldPrize(int value);
+    void UnlockPenDecoration(const std::string& id);
+    void UnlockCageDecoration(const std::string& id);
+    // The upgrade prize is still open: its tool is locked or its decoration not won.
+    bool IsUpgradeOpen(KelLuckySpinItemSubType subType, const std::string& id) const;
+
+    void Save();
+    void OnLoaded(bool freeSpinUsed, engine::DateTime nextResetTime, int remainAdSpins, int usedSpinsCount,
+                  std::vector<std::string> unlockedPenDecorations, std::vector<std::string> unlockedCageDecorations,
+                  engine::DateTime lastResetDateTime, bool freePrizesViewShowed, const std::string& unclaimedPrize);
 
 protected:
-    // Registers for the save's loaded notification; unregisters when disabled.
-    void onEnable() override;
-    void onDisable() override;
+    void awake() override;
+    void update() override;
 
 private:
-    engine::Ref<KelDatabaseController> registeredWith;
-    std::uint64_t loadHandler = 0;
+    static void Raise(const std::vector<std::function<void()>>& handlers);
+    std::unique_ptr<KelLuckySpin> currentWheel;
 };

@@ -5,4 +5,8 @@ enum class RewardType {
     Money = 0,
     GoldCoins = 1,
     RareAnimal = 2,
+    CarUpgrade = 3,
+    AnimalPenDecoration = 4,
+    AnimalCageDecorationSlot1 = 5,
+    AnimalCageDecorationSlot2 = 6,
 };

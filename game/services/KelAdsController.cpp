@@ -1,6 +1,9 @@
 #include "game/services/KelAdsController.h"
 
+#include "Initial_KEYS.h"
 #include "engine/log.h"
+#include "game/core/KelDatabaseController.h"
+#include "game/ui/KelUIBottomMenu.h"
 #include "game/core/KelGameManager.h"
 #include "game/ui/KelUIController.h"
 
@@ -34,4 +37,36 @@ void KelAdsController::FinishPendingVideo() {
     auto action = std::move(pendingAction);
     pendingAction = nullptr;
     if (action) action();
+}
+
+void KelAdsController::DisableInterstitialAds() {
+    InterstitialAdsActive = false;
+    KelGameManager* gm = KelGameManager::instance.get();
+    if (!gm) return;
+    if (gm->uiController && gm->uiController->bottomMenu) gm->uiController->bottomMenu->SetNoAdsButtonActive(false);
+    if (KelDatabaseController* db = gm->databaseController; db && db->dbInitLoaded) {
+        db->SetData(Initial_KEYS::ProgressionData::TableName, Initial_KEYS::ProgressionData::AdsController::EntryName,
+                    InterstitialAdsActiveID, false);
+        db->SaveDatabase();
+    }
+}
+
+void KelAdsController::onEnable() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    KelDatabaseController* db = gm ? gm->databaseController : nullptr;
+    if (!db) return;
+    loadHandler = db->RegisterOnLoad([db] {
+        InterstitialAdsActive = db->GetData<bool>(Initial_KEYS::ProgressionData::TableName,
+                                                  Initial_KEYS::ProgressionData::AdsController::EntryName,
+                                                  InterstitialAdsActiveID);
+        KelGameManager* g = KelGameManager::instance.get();
+        if (g && g->uiController && g->uiController->bottomMenu)
+            g->uiController->bottomMenu->SetNoAdsButtonActive(InterstitialAdsActive);
+    });
+}
+
+void KelAdsController::onDisable() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    if (gm && gm->databaseController && loadHandler) gm->databaseController->UnregisterOnLoad(loadHandler);
+    loadHandler = 0;
 }

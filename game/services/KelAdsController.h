@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -30,6 +31,9 @@ public:
     static RewardedVideoResult NextVideoResult() { return nextResult; }
 
     static inline bool InterstitialAdsActive = true;
+    // The ad removal: interstitials off, the no-ads button hidden, the state written and saved at once.
+    static void DisableInterstitialAds();
+    static constexpr const char* InterstitialAdsActiveID = "InterstitialAdsActive";
     // The minigame screens offer their skip buttons (video or gold by screen).
     bool _allowSkipButtonsInMinigames = true;
     bool AllowSkipButtonInMinigames() const { return _allowSkipButtonsInMinigames; }
@@ -37,7 +41,13 @@ public:
     int videosRequested = 0;
     UIScreen lastAdLocation = UIScreen::ShelterMenu;
 
+protected:
+    // Reads the saved ad-removal state once the save has loaded.
+    void onEnable() override;
+    void onDisable() override;
+
 private:
     std::function<void()> pendingAction;
+    std::uint64_t loadHandler = 0;
     static inline RewardedVideoResult nextResult = RewardedVideoResult::Completed;
 };

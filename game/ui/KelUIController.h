@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,14 @@ class KelUIShelterRatingScreen;
 class KelSpriteProvider;
 class FPPToggle;
 struct KelWaitingAnimal;
+class KelUIShopScreen;
+class KelUIBuyVipScreen;
+class KelUIMoneyExchangeScreen;
+class KelUIFreePrizesView;
+class KelUILuckySpinView;
+class KelUIDailyRewardScreen;
+class KelLuckySpin;
+enum class KelLuckySpinItemType : std::int32_t;
 class KelUIBuildMenu;
 class KelUIBuildCageScreen;
 class KelUIDecorationCompleteScreen;
@@ -272,6 +281,23 @@ public:
     void ShowMoneyExchangeScreen(std::uint32_t missingMoney);
     void ShowBuyVipScreen(std::function<void()> onScreenExit);
     void ShowNoInternetConnectionScreen();
+    // Economy screens: the shop, the VIP offer, the money exchange, the lucky spin and the daily reward.
+    KelUIShopScreen* shopScreen = nullptr;
+    KelUIBuyVipScreen* buyVipScreen = nullptr;
+    KelUIMoneyExchangeScreen* moneyExchangeScreen = nullptr;
+    KelUIFreePrizesView* freePrizesView = nullptr;
+    KelUILuckySpinView* luckySpinView = nullptr;
+    KelUIDailyRewardScreen* dailyRewardScreen = nullptr;
+    bool IsPremiumShopViewActive() const;
+    // The VIP offer, the money exchange, the free prizes, the wheel or the daily reward is open.
+    bool IsEconomyPopupActive() const;
+    void HideVipScreen();
+    void ShowDailyRewardScreen();
+    void HideDailyRewardScreen();
+    void ShowLuckySpin(const KelLuckySpin* luckySpin, bool isFreeSpin, int spinNumber);
+    void HideLuckySpin();
+    void ShowFreePrizesView(const std::map<KelLuckySpinItemType, int>& chanceByType);
+    void HideFreePrizesView();
     void ShowNewCageReadyScreen(KelCage* c);
     void TurnOffAnimalDetailsCamera();
 

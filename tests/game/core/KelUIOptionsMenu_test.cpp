@@ -15,6 +15,8 @@
 #include "game/core/KelDevMenu.h"
 #include "game/core/KelUIOptionsMenu.h"
 #include "game/economy/KelPremiumShopController.h"
+#include "game/services/KelAdsController.h"
+#include "game/services/KelLocalStore.h"
 #include "game/ui/KelUIController.h"
 
 namespace {
@@ -135,11 +137,13 @@ TEST_F(OptionsMenuTest, ResetRestoresProgressAndKeepsPurchasesAndAdsState) {
     engine::Preferences::setInt("TutorialOpenFPP", 1);
     engine::Preferences::setInt("FPPTutorial", 1);
     db().SetData<bool>("ProgressionData", "AdsController", "InterstitialAdsActive", false);
-    db().SetData<std::vector<std::string>>("ProgressionData", "PremiumShopController", "ToolsPacksPurchased",
-                                           {"com.lorvale.gogreenpack"});
+    // A pack bought through the store (a purchase that is not steered completes at once).
+    gm().premiumShopController->PurchaseItem("com.lorvale.ballspack");
     gm().languageController->SetLocalization("French");
     frames(2);
     ASSERT_EQ(gm().Level(), 2u);
+    ASSERT_EQ(db().GetData<std::vector<std::string>>("ProgressionData", "PremiumShopController", "ToolsPacksPurchased"),
+              (std::vector<std::string>{"com.lorvale.ballspack"}));
 
     open();
     menu().OnResetButtonClicked();
@@ -161,17 +165,20 @@ TEST_F(OptionsMenuTest, ResetRestoresProgressAndKeepsPurchasesAndAdsState) {
     EXPECT_FALSE(engine::Preferences::hasKey("FPPTutorial"));
     EXPECT_FALSE(db().GetData<bool>("ProgressionData", "AdsController", "InterstitialAdsActive"));
     EXPECT_EQ(db().GetData<std::vector<std::string>>("ProgressionData", "PremiumShopController", "ToolsPacksPurchased"),
-              (std::vector<std::string>{"com.lorvale.gogreenpack"}));
+              (std::vector<std::string>{"com.lorvale.ballspack"}));
     EXPECT_EQ(db().GetData<std::string>("OptionsData", "LanguageController", "Language"), "French") << "options stay";
     EXPECT_FALSE(menu().IsShown());
     EXPECT_EQ(ui().ActiveScreen(), UIScreen::ShelterMenu);
 }
 
+// The store still holds the VIP offer bought earlier: restore delivers it again and the ads go.
 TEST_F(OptionsMenuTest, RestoreAsksTheShopAgain) {
+    engine::Preferences::setString(KelLocalStore::OwnedPreferenceKey, KelPremiumShopController::AdsRemovalProductID);
+    KelAdsController::InterstitialAdsActive = true;
     open();
     menu().OnRestorePurchasesButtonClicked();
-    menu().OnRestorePurchasesButtonClicked();
-    EXPECT_EQ(gm().premiumShopController->restoreRequests, 2);
+    frames(2);
+    EXPECT_FALSE(KelAdsController::InterstitialAdsActive);
 }
 
 TEST_F(OptionsMenuTest, VersionTapsOpenTheDeveloperPageOnlyWhereEnabled) {

@@ -1,0 +1,225 @@
+#include "game/economy/KelDailyRewardsController.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "engine/routine.h"
+#include "engine/wall_clock.h"
+#include "game/animals/KelAnimal.h"
+#include "game/animals/KelAnimalController.h"
+#include "game/animals/KelAnimalFactory.h"
+#include "game/animals/KelWaitingAnimal.h"
+#include "game/animals/KelWaitingAnimalController.h"
+#include "game/core/KelGameManager.h"
+#include "game/core/KelLogger.h"
+#include "game/economy/KelDailyRewardsControllerDatabaseLinking.h"
+#include "game/economy/KelShopUnlocks.h"
+#include "game/economy/KelTutorialController.h"
+#include "game/rescue/KelCarController.h"
+#include "game/shelter/KelCageManager.h"
+#include "game/ui/KelUIController.h"
+
+namespace {
+KelGameManager* gm() { return KelGameManager::instance.get(); }
+constexpr int TutorialStepForDailyReward = 19;
+
+RewardType rewardTypeNamed(const std::string& name) {
+    const char* const names[] = {"Money",      "GoldCoins",           "RareAnimal",
+                                 "CarUpgrade", "AnimalPenDecoration", "AnimalCageDecorationSlot1",
+                                 "AnimalCageDecorationSlot2"};
+    for (int i = 0; i < 7; ++i)
+        if (name == names[i]) return static_cast<RewardType>(i);
+    return static_cast<RewardType>(-1);
+}
+}  // namespace
+
+void KelDailyRewardsController::LoadCalendar() {
+    const auto text = engine::Resources::loadText("dailyrewards");
+    if (!text) {
+        engine::Log::error("The resource \"dailyrewards\" is missing; there are no daily rewards");
+        return;
+    }
+    try {
+        rewards.clear();
+        const auto doc = nlohmann::json::parse(*text);
+        for (const auto& j : doc.at("rewards"))
+            rewards.push_back({rewardTypeNamed(j.at("type").get<std::string>()), j.value("amount", 0),
+                               j.value("key", ""), j.value("spriteIndex", 0)});
+    } catch (const std::exception& e) {
+        engine::Log::error(std::string("The resource \"dailyrewards\" is not valid: ") + e.what());
+    }
+}
+
+bool KelDailyRewardsController::RewardTaken() const {
+    return lastClaimedRewardDayOfYear == engine::WallClock::now().dayOfYear();
+}
+
+void KelDailyRewardsController::RegisterOnRewardCollectedEvent(std::function<void()> action,
+                                                               std::vector<RewardType> types) {
+    onDailyRewardColected.push_back({std::move(types), std::move(action)});
+}
+
+DailyReward KelDailyRewardsController::GetRewardForDay(int day) const {
+    if (rewards.empty()) return {};
+    const int length = static_cast<int>(rewards.size());
+    const int index = ((day - 1) % length + length) % length;
+    return rewards[static_cast<std::size_t>(index)];
+}
+
+bool KelDailyRewardsController::IsDue(int lastYear, int lastDayOfYear, int year, int dayOfYear) {
+    return !(lastYear >= year && lastDayOfYear >= dayOfYear);
+}
+
+std::string KelDailyRewardsController::FirstLockedOption(const std::string& ids,
+                                                         bool (*unlocked)(const std::string&)) {
+    std::istringstream in(ids);
+    for (std::string id; std::getline(in, id, ',');)
+        if (!id.empty() && !unlocked(id)) return id;
+    return {};
+}
+
+KelDailyRewardsController::ClaimDailyRewardBehaviour KelDailyRewardsController::CollectCurrentReward(bool x2) {
+    // One claim a day: a second press (or a second screen) pays nothing.
+    const auto today = engine::WallClock::now();
+    if (!IsDue(lastClaimedRewardYear, lastClaimedRewardDayOfYear, today.year(), today.dayOfYear()))
+        return ClaimDailyRewardBehaviour::Default;
+    ++LastClaimedReward;
+    const DailyReward reward = GetRewardForDay(LastClaimedReward);
+    const int amount = reward.Amount * (x2 ? 2 : 1);
+    const auto payGold = [&] {
+        if (amount > 0) KelGameManager::AddGoldCoins(static_cast<std::uint32_t>(amount), true, true);
+    };
+    ClaimDailyRewardBehaviour behaviour = ClaimDailyRewardBehaviour::Default;
+    KelGameManager* g = gm();
+    switch (reward.Type) {
+        case RewardType::Money:
+            if (amount > 0) KelGameManager::AddMoney(static_cast<std::uint32_t>(amount));
+            break;
+        case RewardType::GoldCoins: payGold(); break;
+        case RewardType::RareAnimal: {
+            KelAnimalController* roster = g ? g->animalController : nullptr;
+            KelCageManager* cages = g ? g->cageManager : nullptr;
+            KelUIController* ui = g ? g->uiController : nullptr;
+            if (roster && cages && g->animalFactory &&
+                roster->GetNumberOfAnimalsInCages() < cages->NumberOfActiveCages()) {
+                KelAnimal* animal = g->animalFactory->CreateAnimalWithSpecificModelAndTexture(
+                    AnimalStartingCondition::Green, reward.RareAnimalKey, 0);
+                if (animal) {
+                    roster->AddAnimalToList(animal);
+                    if (ui) ui->ShowNewRareAnimalScreen(animal, reward.RareAnimalSpriteIndex);
+                }
+            } else if (g && g->waitingAnimalController) {
+                g->waitingAnimalController->AddWaitingAnimal(KelWaitingAnimal{
+                    reward.RareAnimalKey, 0, reward.RareAnimalSpriteIndex, AnimalStartingCondition::Green});
+                if (ui) ui->ShowNewRareAnimalNoRoomScreen(reward.RareAnimalSpriteIndex);
+            }
+            break;
+        }
+        case RewardType::CarUpgrade: {
+            KelCarController* car = g ? g->carController : nullptr;
+            if (car && (car->carLevel == 1 || car->carLevel == 2)) {
+                car->carLevel += 1;
+                behaviour = ClaimDailyRewardBehaviour::ShowCarUpgrade;
+            } else {
+                payGold();
+            }
+            break;
+        }
+        case RewardType::AnimalPenDecoration: {
+            const std::string id = FirstLockedOption(reward.RareAnimalKey, &KelShopUnlocks::IsPenDecorationUnlocked);
+            if (!id.empty() && KelShopUnlocks::UnlockPenDecoration(id))
+                behaviour = ClaimDailyRewardBehaviour::ShowPen;
+            else
+                payGold();
+            break;
+        }
+        case RewardType::AnimalCageDecorationSlot1:
+        case RewardType::AnimalCageDecorationSlot2: {
+            const std::string id = FirstLockedOption(reward.RareAnimalKey, &KelShopUnlocks::IsCageDecorationUnlocked);
+            if (!id.empty() && KelShopUnlocks::UnlockCageDecoration(id)) {
+                const bool anyAnimal = g && g->animalController && g->animalController->GetNumberOfAnimalsInCages() > 0;
+                behaviour = anyAnimal ? ClaimDailyRewardBehaviour::ShowCage : ClaimDailyRewardBehaviour::Default;
+            } else {
+                payGold();
+            }
+            break;
+        }
+        default: break;
+    }
+    for (const auto& [types, action] : std::vector(onDailyRewardColected))
+        if (action && std::find(types.begin(), types.end(), reward.Type) != types.end()) action();
+    const auto now = engine::WallClock::now();
+    lastClaimedRewardYear = now.year();
+    lastClaimedRewardDayOfYear = now.dayOfYear();
+    rewardDue = false;
+    SaveValues();
+    return behaviour;
+}
+
+void KelDailyRewardsController::SetUpFromLoadData(int year, int day, int lastClaimed) {
+    lastClaimedRewardYear = year;
+    lastClaimedRewardDayOfYear = day;
+    LastClaimedReward = lastClaimed;
+    startRoutine(CheckAtEndOfFrame());
+}
+
+engine::Routine KelDailyRewardsController::CheckAtEndOfFrame() {
+    co_await engine::endOfFrame();
+    CheckIfActivateDailyRewards();
+}
+
+void KelDailyRewardsController::CheckIfActivateDailyRewards() {
+    const auto now = engine::WallClock::now();
+    engine::Log::info("Daily reward: last " + std::to_string(lastClaimedRewardYear) + "/" +
+                      std::to_string(lastClaimedRewardDayOfYear) + ", today " + std::to_string(now.year()) + "/" +
+                      std::to_string(now.dayOfYear()));
+    rewardDue = IsDue(lastClaimedRewardYear, lastClaimedRewardDayOfYear, now.year(), now.dayOfYear());
+    if (rewardDue) ActivateDailyReward();
+}
+
+void KelDailyRewardsController::ActivateDailyReward() {
+    KelGameManager* g = gm();
+    KelTutorialController* tutorial = g ? g->tutorialController : nullptr;
+    const bool mainDone = tutorial && tutorial->IsTutorialCompleted(TutorialChain::Main);
+    // A new game has never claimed anything: its player starts in the main tutorial,
+    // whose step opens the first reward.
+    const bool newGame = LastClaimedReward == 0 && lastClaimedRewardYear == 0;
+    engine::Log::info(std::string("KelDailyRewardsController IsTutorialCompleted(TutorialChain.Main): ") +
+                      (mainDone ? "True" : "False"));
+    if (mainDone && !newGame) {
+        if (g->uiController) g->uiController->ShowDailyRewardScreen();
+        return;
+    }
+    if (tutorial)
+        tutorial->AddActionOnTutorialCompleted(
+            TutorialChain::Main,
+            [] {
+                KelGameManager* m = KelGameManager::instance.get();
+                if (m && m->uiController) m->uiController->ShowDailyRewardScreen();
+            },
+            TutorialStepForDailyReward);
+}
+
+void KelDailyRewardsController::SkipOneDay() {
+    if (!RewardTaken()) ++LastClaimedReward;
+    const auto now = engine::WallClock::now();
+    lastClaimedRewardDayOfYear = now.dayOfYear() - 1;
+    lastClaimedRewardYear = now.year();
+    SaveValues();
+}
+
+void KelDailyRewardsController::SetDailyRewardDay(int day) {
+    const auto then = engine::WallClock::now().addDays(-(day + 1));
+    lastClaimedRewardYear = then.year();
+    lastClaimedRewardDayOfYear = then.dayOfYear();
+    LastClaimedReward = day;
+    SaveValues();
+}
+
+void KelDailyRewardsController::SaveValues() {
+    if (databaseLink)
+        databaseLink->SaveValuesToDatabase(lastClaimedRewardYear, lastClaimedRewardDayOfYear, LastClaimedReward);
+}

@@ -1,0 +1,442 @@
+#include "game/economy/KelPremiumShopController.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/localization.h"
+#include "engine/log.h"
+#include "engine/messenger.h"
+#include "engine/preferences.h"
+#include "engine/resources.h"
+#include "engine/routine.h"
+#include "engine/wall_clock.h"
+#include "game/core/It.h"
+#include "game/core/KelGameManager.h"
+#include "game/core/KelLogger.h"
+#include "game/economy/KelPremiumShopControllerDatabaseLinking.h"
+#include "game/services/IKelAttributionSink.h"
+#include "game/services/KelAdsController.h"
+#include "game/ui/KelUIController.h"
+
+using engine::DateTime;
+using engine::WallClock;
+
+namespace {
+constexpr double FreeOfferResetMinutes = 30;
+constexpr double SpecialPackResetHours = 1;
+
+void publish(auto event) { engine::Messenger::global().publish(event); }
+
+KelUIController* ui() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    return gm ? gm->uiController : nullptr;
+}
+
+KelPremiumShopProduct readProduct(const nlohmann::json& j) {
+    KelPremiumShopProduct p;
+    p.Type = j.value("type", "Money") == "Coins" ? KelPremiumShopProduct::ShopProductTypes::Coins
+                                                 : KelPremiumShopProduct::ShopProductTypes::Money;
+    const std::string purchase = j.value("purchaseType", "Ad");
+    p.PurchaseType = purchase == "RealMoney" ? KelPremiumShopProduct::ShopProductPurchaseTypes::RealMoney
+                     : purchase == "Coins"   ? KelPremiumShopProduct::ShopProductPurchaseTypes::Coins
+                                             : KelPremiumShopProduct::ShopProductPurchaseTypes::Ad;
+    p.Id = j.value("id", "");
+    p.UiNameKey = j.value("nameKey", "");
+    p.Amount = j.value("amount", 0);
+    p.Cost = j.value("cost", 0.f);
+    p.Sprite = j.value("sprite", "");
+    return p;
+}
+
+std::vector<std::string> strings(const nlohmann::json& j, const char* name) {
+    return j.contains(name) ? j.at(name).get<std::vector<std::string>>() : std::vector<std::string>{};
+}
+}  // namespace
+
+const std::vector<KelPremiumShopController::StoreProduct>& KelPremiumShopController::StoreProducts() {
+    using K = KelStoreProductKind;
+    static const std::vector<StoreProduct> products = {
+        {AdsRemovalProductID, K::NonConsumable, true, 8},
+        {GoldCoinsSmallPackProductID, K::Consumable, false, 2},
+        {GoldCoinsMediumPackProductID, K::Consumable, false, 3},
+        {GoldCoinsBigPackProductID, K::Consumable, false, 6},
+        {GoldCoinsXXLPackProductID, K::Consumable, false, 20},
+        {SpecialPackClassicPackProductID, K::NonConsumable, true, 3},
+        {SpecialPackDecoratorsPackProductID, K::NonConsumable, true, 7},
+        {SpecialPackGoGreenPackProductID, K::NonConsumable, true, 8},
+        {SpecialPackSweetHomePackProductID, K::NonConsumable, true, 5},
+        {"com.lorvale.hosepack", K::NonConsumable, false, 3},
+        {"com.lorvale.broomspack", K::NonConsumable, false, 3},
+        {ToolsBallsPackProductID, K::NonConsumable, false, 3},
+    };
+    return products;
+}
+
+std::vector<std::string> KelPremiumShopController::OneTimeProductIds() {
+    std::vector<std::string> ids;
+    for (const StoreProduct& p : StoreProducts())
+        if (p.oneTime) ids.emplace_back(p.id);
+    return ids;
+}
+
+void KelPremiumShopController::LoadCatalogue() {
+    const auto text = engine::Resources::loadText("shop");
+    if (!text) {
+        engine::Log::error("The resource \"shop\" is missing; the shop offers nothing");
+        return;
+    }
+    try {
+        const auto j = nlohmann::json::parse(*text);
+        goldPremiumShopItems.clear();
+        moneyPremiumShopItems.clear();
+        specialPacksPremiumShopItems.clear();
+        toolsPacksPremiumShopItems.clear();
+        for (const auto& p : j.at("goldProducts")) goldPremiumShopItems.push_back(readProduct(p));
+        for (const auto& p : j.at("moneyProducts")) moneyPremiumShopItems.push_back(readProduct(p));
+        freeMoneyPremiumShopItem = readProduct(j.at("freeMoney"));
+        freeGoldPremiumShopItem = readProduct(j.at("freeGold"));
+        for (const auto& s : j.at("specialPacks")) {
+            KelSpecialPackPremiumShopProduct pack;
+            pack.Id = s.at("id").get<std::string>();
+            pack.UiNameKey = s.value("nameKey", "");
+            pack.AddNoAds = s.value("addNoAds", false);
+            pack.MoneyAmount = s.value("money", 0.f);
+            pack.AddMoney = pack.MoneyAmount > 0;
+            pack.GoldCoinsAmount = s.value("goldCoins", 0.f);
+            pack.AddGoldCoins = pack.GoldCoinsAmount > 0;
+            pack.AddBroomsIdList = strings(s, "brooms");
+            pack.AddHosesIdList = strings(s, "hoses");
+            pack.AddBallsIdList = strings(s, "balls");
+            pack.AddPenDecorationsIdList = strings(s, "penDecorations");
+            pack.AddCageDecorationsIdList = strings(s, "cageDecorations");
+            pack.Sprite = s.value("sprite", "");
+            pack.ValuePercentValue = s.value("valuePercent", 0);
+            pack.ShowValuePercent = pack.ValuePercentValue > 0;
+            specialPacksPremiumShopItems.push_back(std::move(pack));
+        }
+        for (const auto& t : j.at("toolsPacks")) {
+            KelToolsPackPremiumShopProduct pack;
+            pack.Id = t.at("id").get<std::string>();
+            pack.UiNameKey = t.value("nameKey", "");
+            const std::string family = t.value("family", "Broom");
+            pack.ToolsPackType = family == "Hose"    ? KelToolsPackPremiumShopProduct::ToolsPackTypes::Hose
+                                 : family == "Balls" ? KelToolsPackPremiumShopProduct::ToolsPackTypes::Balls
+                                                     : KelToolsPackPremiumShopProduct::ToolsPackTypes::Broom;
+            pack.ToolsIdsList = strings(t, "tools");
+            pack.Sprite = t.value("sprite", "");
+            pack.ValuePercentValue = t.value("valuePercent", 0);
+            pack.ShowValuePercent = pack.ValuePercentValue > 0;
+            toolsPacksPremiumShopItems.push_back(std::move(pack));
+        }
+    } catch (const std::exception& e) {
+        engine::Log::error(std::string("The resource \"shop\" is not valid: ") + e.what());
+    }
+}
+
+// ---- listeners ----
+
+int KelPremiumShopController::RegisterOnItemClickedEvent(ItemClickedHandler h) {
+    onItemClicked[nextHandlerId] = std::move(h);
+    return nextHandlerId++;
+}
+void KelPremiumShopController::UnRegisterOnItemClickedEvent(int id) { onItemClicked.erase(id); }
+int KelPremiumShopController::RegisterOnItemPurchasedEvent(ItemPurchasedHandler h) {
+    onItemPurchased[nextHandlerId] = std::move(h);
+    return nextHandlerId++;
+}
+void KelPremiumShopController::UnRegisterOnItemPurchasedEvent(int id) { onItemPurchased.erase(id); }
+
+// ---- start-up ----
+
+void KelPremiumShopController::start() { startRoutine(StartStore()); }
+
+engine::Routine KelPremiumShopController::StartStore() {
+    co_await engine::waitSeconds(0.5f);
+    if (store) {
+        for (const StoreProduct& p : StoreProducts()) store->AddProduct(p.id, p.kind);
+        store->Initialize(this);
+    }
+    if (CV() == 0) {
+        ReportCV(0);
+        SetCV(1);
+        ReportCV(1);
+    }
+}
+
+void KelPremiumShopController::OnInitialized() {
+    engine::Log::info("In-app purchasing initialized");
+    storeInitialized = true;
+}
+
+void KelPremiumShopController::OnInitializeFailed(const std::string& reason) {
+    KelLogger::LogError("In-app purchasing failed to initialize: " + reason);
+}
+
+// ---- purchases ----
+
+void KelPremiumShopController::PurchaseItem(const std::string& productId, std::function<void()> onFail) {
+    for (const auto& [id, h] : std::map<int, ItemClickedHandler>(onItemClicked))
+        if (h) h(productId);
+    onPurchaseFailed = std::move(onFail);
+    if (store && store->IsReachable()) {
+        if (storeInitialized) store->InitiatePurchase(productId);
+        return;
+    }
+    KelLogger::Log("Purchased failed. No internet connection.");
+    if (KelUIController* u = ui()) u->ShowNoInternetConnectionScreen();
+    // The caller hears the failure too (a buy button it hid comes back).
+    if (auto fail = onPurchaseFailed) fail();
+}
+
+std::string KelPremiumShopController::GetItemCost(const std::string& productId) const {
+    if (store && store->IsReachable() && storeInitialized) {
+        std::string price = store->LocalizedPrice(productId);
+        if (!price.empty()) return price;
+    }
+    return engine::Localization::get("UI.BUY");
+}
+
+KelPurchaseProcessingResult KelPremiumShopController::ProcessPurchase(const KelPurchaseRecord& purchase) {
+    const std::string& id = purchase.productId;
+    const auto& products = StoreProducts();
+    const auto product =
+        std::find_if(products.begin(), products.end(), [&](const StoreProduct& p) { return id == p.id; });
+    if (!purchase.appleRestored && product != products.end()) {
+        const int value = CV() < 2 ? 9 + product->conversionValue : CV() + product->conversionValue;
+        SetCV(value);
+        ReportCV(CV());
+    }
+    for (const auto& [hid, h] : std::map<int, ItemPurchasedHandler>(onItemPurchased))
+        if (h) h(purchase);
+
+    bool granted = true;
+    if (id == AdsRemovalProductID) {
+        if (!engine::Preferences::hasKey(id)) {
+            ProcessAdsRemovalPurchase();
+            engine::Preferences::setInt(id, 1);
+        }
+    } else if (product != products.end() && product->kind == KelStoreProductKind::Consumable) {
+        granted = ProcessGoldCoinPurchase(id);
+    } else if (product != products.end() && product->oneTime) {
+        if (!engine::Preferences::hasKey(id)) {
+            granted = ProcessSpecialPackPurchase(id);
+            if (granted) engine::Preferences::setInt(id, 1);
+        }
+    } else if (product != products.end()) {
+        granted = ProcessToolsPackPurchase(id);
+    } else {
+        granted = false;
+    }
+    if (!granted) {
+        // Nothing was given: the store must not take the payment.
+        ++purchasesFailed;
+        engine::Log::error("Purchase of " + id + " has no product to grant; reported failed to the store");
+        return KelPurchaseProcessingResult::Failed;
+    }
+    ++purchasesCompleted;
+    KelLogger::Log("Purchase of product " + purchase.localizedTitle + " [" + id + "] has completed");
+    return KelPurchaseProcessingResult::Complete;
+}
+
+void KelPremiumShopController::OnPurchaseFailed(const std::string& productId, KelPurchaseFailureReason reason) {
+    if (onPurchaseFailed) onPurchaseFailed();
+    engine::Log::info("Purchase of product " + productId + " has failed due to " +
+                      KelPurchaseFailureReasonName(reason));
+}
+
+void KelPremiumShopController::ProcessAdsRemovalPurchase() {
+    KelLogger::Log("Processing interstitial ads removal");
+    KelAdsController::DisableInterstitialAds();
+    KelGameManager::AddMoney(VipMoneyBonus);
+    KelGameManager::AddGoldCoins(VipGoldCoinsBonus, true, true);
+    if (KelUIController* u = ui()) u->ShowShelterMenu();
+}
+
+bool KelPremiumShopController::ProcessGoldCoinPurchase(const std::string& id) {
+    KelLogger::Log("Processing gold coin purchase of item " + id);
+    for (const KelPremiumShopProduct& p : goldPremiumShopItems)
+        if (p.Id == id) {
+            KelGameManager::AddGoldCoins(static_cast<std::uint32_t>(std::max(0, p.Amount)), true, true);
+            return true;
+        }
+    KelLogger::LogError("Something went wrong with purchase");
+    return false;
+}
+
+bool KelPremiumShopController::ProcessSpecialPackPurchase(const std::string& id) {
+    KelLogger::Log("Processing special pack purchase of item " + id);
+    for (KelSpecialPackPremiumShopProduct& pack : specialPacksPremiumShopItems)
+        if (pack.Id == id) {
+            pack.UnlockContent();
+            if (id == activeSpecialPack) {
+                activeSpecialPack.clear();
+                publish(ResetSpecialPackEvent{});
+            }
+            Save();
+            return true;
+        }
+    KelLogger::LogError("Something went wrong with purchase");
+    return false;
+}
+
+bool KelPremiumShopController::ProcessToolsPackPurchase(const std::string& id) {
+    KelLogger::Log("Processing tools pack purchase of item " + id);
+    for (KelToolsPackPremiumShopProduct& pack : toolsPacksPremiumShopItems)
+        if (pack.Id == id) {
+            pack.UnlockContent();
+            publish(ToolPackChangedEvent{});
+            Save();
+            return true;
+        }
+    KelLogger::LogError("Something went wrong with purchase");
+    return false;
+}
+
+void KelPremiumShopController::RestorePurchases() {
+    if (!store || !storeInitialized) {
+        engine::Log::info("RestorePurchases FAIL. Not initialized.");
+        return;
+    }
+    KelLogger::Log("RestorePurchases started ...");
+    const bool ok = store->RestoreTransactions();
+    KelLogger::Log(std::string("RestorePurchases continuing: ") + (ok ? "True" : "False") +
+                   ". If no further messages, no purchases available to restore.");
+}
+
+// ---- conversion value ----
+
+int KelPremiumShopController::CV() const { return engine::Preferences::getInt(CVPreferenceKey, 0); }
+
+void KelPremiumShopController::SetCV(int value) {
+    engine::Preferences::setInt(CVPreferenceKey, std::clamp(value, 0, MaxConversionValue));
+}
+
+void KelPremiumShopController::ReportCV(std::optional<int> cv) {
+    const int value = std::clamp(cv.value_or(CV()), 0, MaxConversionValue);
+    engine::Log::info("CV: " + std::to_string(value));
+    try {
+        if (!attribution) throw std::runtime_error("no attribution service");
+        const char* coarse = value <= 16 ? "low" : value <= 29 ? "medium" : "high";
+        attribution->UpdatePostbackConversionValue(attributionApiKey, value, coarse, false);
+    } catch (const std::exception& e) {
+        engine::Log::error(std::string("Error reporting CV: ") + e.what());
+    }
+}
+
+// ---- free offers and rotation ----
+
+double KelPremiumShopController::SecondsToNextFreeMoneyReset() const {
+    return nextFreeMoneyResetTime.secondsSince(WallClock::now());
+}
+double KelPremiumShopController::SecondsToNextFreeCoinsReset() const {
+    return nextFreeCoinsResetTime.secondsSince(WallClock::now());
+}
+
+void KelPremiumShopController::UseFreeMoney() {
+    if (freeMoneyRemainCount <= 0) return;
+    if (freeMoneyRemainCount-- == 1) nextFreeMoneyResetTime = WallClock::now().addMinutes(FreeOfferResetMinutes);
+    Save();
+}
+
+void KelPremiumShopController::UseFreeCoins() {
+    if (freeCoinsRemainCount <= 0) return;
+    if (freeCoinsRemainCount-- == 1) nextFreeCoinsResetTime = WallClock::now().addMinutes(FreeOfferResetMinutes);
+    Save();
+}
+
+void KelPremiumShopController::update() {
+    // Nothing is checked or written before the save has loaded.
+    if (!loaded) return;
+    timer += KelGameManager::DeltaTime;
+    if (timer > 1) {
+        timer -= 1;
+        CheckForResets();
+    }
+}
+
+void KelPremiumShopController::CheckForResets() {
+    const DateTime now = WallClock::now();
+    if (now > nextFreeMoneyResetTime && freeMoneyRemainCount <= 0) {
+        freeMoneyRemainCount = FreeMoneyCountOnReset;
+        publish(ResetFreeMoneyEvent{});
+        Save();
+    }
+    if (now > nextFreeCoinsResetTime && freeCoinsRemainCount <= 0) {
+        freeCoinsRemainCount = FreeCoinsCountOnReset;
+        publish(ResetFreeCoinsEvent{});
+        Save();
+    }
+    if (now > nextActiveSpecialPackResetTime) ResetActiveSpecialPack();
+}
+
+std::vector<const KelSpecialPackPremiumShopProduct*> KelPremiumShopController::GetAvailableToBuySpecialPacks() const {
+    std::vector<const KelSpecialPackPremiumShopProduct*> out;
+    for (const auto& pack : specialPacksPremiumShopItems)
+        if (!pack.Purchased && !pack.PlayerHasMoreThanHalfProductsOfSpecialPack()) out.push_back(&pack);
+    return out;
+}
+
+void KelPremiumShopController::ResetActiveSpecialPack() {
+    const auto onSale = GetAvailableToBuySpecialPacks();
+    if (onSale.empty()) {
+        SetNewSpecialPackActive(nullptr);
+        return;
+    }
+    std::vector<const KelSpecialPackPremiumShopProduct*> others;
+    for (const auto* p : onSale)
+        if (p->Id != activeSpecialPack) others.push_back(p);
+    const bool avoidActive = !activeSpecialPack.empty() && !others.empty();
+    SetNewSpecialPackActive(ItNamespace::It::RandomElement(avoidActive ? others : onSale));
+}
+
+void KelPremiumShopController::SetNewSpecialPackActive(const KelSpecialPackPremiumShopProduct* pack) {
+    if (!pack) {
+        // Nothing to offer: the empty offer is told and saved once, not on every check.
+        if (activeSpecialPack.empty()) return;
+        activeSpecialPack.clear();
+    } else {
+        activeSpecialPack = pack->Id;
+        nextActiveSpecialPackResetTime = WallClock::now().addHours(SpecialPackResetHours);
+    }
+    publish(ResetSpecialPackEvent{});
+    Save();
+}
+
+const KelSpecialPackPremiumShopProduct* KelPremiumShopController::GetActiveSpecialPack() const {
+    if (activeSpecialPack.empty()) return nullptr;
+    for (const auto& pack : specialPacksPremiumShopItems)
+        if (pack.Id == activeSpecialPack) return &pack;
+    return nullptr;
+}
+
+// ---- save ----
+
+void KelPremiumShopController::OnLoaded(int freeMoney, DateTime nextFreeMoney, int freeCoins, DateTime nextFreeCoins,
+                                        const std::vector<std::string>& specialPacksPurchased,
+                                        const std::string& active, DateTime nextActive,
+                                        const std::vector<std::string>& toolsPacksPurchased) {
+    freeMoneyRemainCount = freeMoney;
+    nextFreeMoneyResetTime = nextFreeMoney;
+    freeCoinsRemainCount = freeCoins;
+    nextFreeCoinsResetTime = nextFreeCoins;
+    activeSpecialPack = active;
+    nextActiveSpecialPackResetTime = nextActive;
+    const auto has = [](const std::vector<std::string>& ids, const std::string& id) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
+    for (auto& pack : specialPacksPremiumShopItems) pack.Purchased = has(specialPacksPurchased, pack.Id);
+    for (auto& pack : toolsPacksPremiumShopItems) pack.Purchased = has(toolsPacksPurchased, pack.Id);
+    loaded = true;
+    CheckForResets();
+}
+
+void KelPremiumShopController::Save() {
+    if (!databaseLinking) return;
+    std::vector<std::string> specials, tools;
+    for (const auto& pack : specialPacksPremiumShopItems)
+        if (pack.Purchased) specials.push_back(pack.Id);
+    for (const auto& pack : toolsPacksPremiumShopItems)
+        if (pack.Purchased) tools.push_back(pack.Id);
+    databaseLinking->Save(freeMoneyRemainCount, nextFreeMoneyResetTime, freeCoinsRemainCount, nextFreeCoinsResetTime,
+                          specials, activeSpecialPack, nextActiveSpecialPackResetTime, tools);
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+// The one place where packs, prizes and daily rewards unlock tools and
+// decorations through the care and shelter controllers.
+namespace KelShopUnlocks {
+
+enum class ToolFamily { Broom, Hose, Ball };
+
+// The tool of the family with that id exists.
+bool ToolExists(ToolFamily family, const std::string& id);
+bool IsToolUnlocked(ToolFamily family, const std::string& id);
+// Unlocks the tool like a purchase (same unlock event) and saves; false when no such tool.
+bool UnlockTool(ToolFamily family, const std::string& id);
+
+// The pen or cage decoration option with that id exists.
+bool PenDecorationExists(const std::string& id);
+bool CageDecorationExists(const std::string& id);
+bool IsPenDecorationUnlocked(const std::string& id);
+bool IsCageDecorationUnlocked(const std::string& id);
+// Grants the option for good; false when no such option.
+bool UnlockPenDecoration(const std::string& id);
+bool UnlockCageDecoration(const std::string& id);
+
+}  // namespace KelShopUnlocks

@@ -1,0 +1,15 @@
+#include "game/services/KelLocalAttributionSink.h"
+
+#include "engine/log.h"
+
+KelLocalAttributionSink& KelLocalAttributionSink::instance() {
+    static KelLocalAttributionSink sink;
+    return sink;
+}
+
+void KelLocalAttributionSink::UpdatePostbackConversionValue(const std::string& apiKey, int value,
+                                                            const std::string& coarseValue, bool lockWindow) {
+    last = {apiKey, value, coarseValue, lockWindow};
+    ++count;
+    engine::Log::info("Attribution postback: " + std::to_string(value) + " " + coarseValue);
+}

@@ -1,0 +1,67 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/services/IKelStore.h"
+
+// How the next purchase of the local store ends.
+enum class KelLocalPurchaseResult {
+    Completed,  // paid and delivered
+    Failed,     // the payment is declined
+    Cancelled,  // the player closes the store sheet
+    Offline,    // no connection: the purchase does not start
+    Pending,    // waits until FinishPending (a deferred payment)
+};
+
+// The store on this machine: holds the product catalogue with prices and ends
+// each purchase as the driver says. No real payment is ever taken.
+// Non-consumables it has delivered are kept in the preferences so a restore
+// can deliver them again.
+class KelLocalStore : public IKelStore {
+public:
+    struct Product {
+        std::string id;
+        std::string title;
+        std::string price;  // localized price text
+        double amount = 0;
+    };
+
+    static KelLocalStore& instance();
+    // The outcome of the next purchase (then back to Completed).
+    static void SetNextPurchaseResult(KelLocalPurchaseResult result) { nextResult = result; }
+    static KelLocalPurchaseResult NextPurchaseResult() { return nextResult; }
+
+    // Loads the catalogue from the resource "store"; a missing resource leaves it empty.
+    void LoadCatalogue();
+    void SetCatalogue(std::vector<Product> products);
+    // Back to a new, uninitialised store (tests, a new scene).
+    void Reset();
+
+    void AddProduct(const std::string& productId, KelStoreProductKind kind) override;
+    void Initialize(IKelStoreListener* listener) override;
+    bool IsInitialized() const override { return initialized; }
+    bool IsReachable() const override;
+    std::string LocalizedPrice(const std::string& productId) const override;
+    void InitiatePurchase(const std::string& productId) override;
+    bool RestoreTransactions() override;
+
+    // Delivers the purchases left waiting by Pending or by a listener that could not grant them.
+    void FinishPending();
+    const std::vector<std::string>& PendingPurchases() const { return pending; }
+    static constexpr const char* OwnedPreferenceKey = "LocalStore.Owned";
+
+private:
+    const Product* Find(const std::string& id) const;
+    void Deliver(const std::string& productId, bool restored);
+    std::vector<std::string> Owned() const;
+    void SetOwned(const std::vector<std::string>& ids) const;
+
+    std::vector<Product> catalogue;
+    std::map<std::string, KelStoreProductKind> registered;
+    IKelStoreListener* listener = nullptr;
+    bool initialized = false;
+    bool offlineForNext = false;
+    std::vector<std::string> pending;
+    static inline KelLocalPurchaseResult nextResult = KelLocalPurchaseResult::Completed;
+};
