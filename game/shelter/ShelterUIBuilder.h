@@ -14,4 +14,7 @@ class ShelterUIBuilder {
 public:
     // Builds this room's screens into the screen canvas `name`; other canvases are left alone.
     static void BuildCanvas(engine::GameObject* canvas, const std::string& name, KelUIController& ui);
+    // Builds the first-person switch and view (crosshair, prompt, joystick, drop button, task list, tutorial hints)
+    // on the shelter screen, with its scene objects, and wires the first-person parts together.
+    static void BuildFirstPerson(engine::GameObject* root, KelUIController& ui);
 };

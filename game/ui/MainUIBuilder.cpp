@@ -359,9 +359,9 @@ void MainUIBuilder::Build(KelGameManager& gm) {
 
     GameObject* options = GameObject::create("OptionsMenu", root);
     ui->optionsMenu = options->addComponent<KelUIOptionsMenu>();
-    ui->FPP = GameObject::create("FPPToggle", root)->addComponent<FPPToggle>();
+    ShelterUIBuilder::BuildFirstPerson(root, *ui);
     if (ui->animalDetailsMenu) ui->animalDetailsMenu->FPP = ui->FPP;
-    auto* fppInteractions = GameObject::create("FPPInteractions", root)->addComponent<FPPInteractions>();
+    auto* fppInteractions = engine::SceneManager::findObjectOfType<FPPInteractions>(true);
     ui->minigameMenu->FPP = ui->FPP;
     ui->minigameMenu->FPPInteractions = fppInteractions;
     ui->preMinigameMenu->FPP = ui->FPP;
