@@ -290,8 +290,8 @@ void ShelterUIBuilder::BuildCanvas(GameObject* c, const std::string& name, KelUI
     if (name == "UI_PenSlotMenu") buildPenSlotMenu(c, ui);
 }
 
-void ShelterUIBuilder::BuildFirstPerson(GameObject* root, KelUIController& ui) {
-    KelGameManager* gm = KelGameManager::instance.get();
+void ShelterUIBuilder::BuildFirstPerson(GameObject* root, KelUIController& ui, KelGameManager& manager) {
+    KelGameManager* gm = &manager;
     const auto scene = ShelterSceneBuilder::BuildFirstPerson(gm);
 
     auto* toggle = GameObject::create("FPPToggle", root)->addComponent<FPPToggle>();
@@ -306,10 +306,11 @@ void ShelterUIBuilder::BuildFirstPerson(GameObject* root, KelUIController& ui) {
     if (gm && gm->cameraController && gm->cameraController->shelterCameraRig) {
         GameObject* rig = gm->cameraController->shelterCameraRig;
         toggle->DragCamera = rig->getComponent<engine::DragPan>();
-        if (GameObject* cam = rig->find("Shelter3DCamera")) {
-            camera = cam->getComponent<engine::Camera>();
-            toggle->CameraPinch = cam->getComponent<engine::PinchZoom>();
-        }
+        for (GameObject* cam : rig->children())
+            if (auto* c = cam->getComponent<engine::Camera>()) {
+                camera = c;
+                toggle->CameraPinch = cam->getComponent<engine::PinchZoom>();
+            }
     }
     toggle->Camera = camera;
     hand->FPPCamera = camera;
@@ -340,7 +341,8 @@ void ShelterUIBuilder::BuildFirstPerson(GameObject* root, KelUIController& ui) {
     GameObject* stick = imageRect(view, "FPPJoystick", "White", kBottomLeft, {120, 120}, {240, 240});
     auto* joystick = stick->addComponent<FPPJoystick>();
 
-    auto* list = view->addComponent<FPPTaskList>();
+    // On an object that is always active, so that it hears every entry.
+    auto* list = GameObject::create("FPPTaskList", root)->addComponent<FPPTaskList>();
     GameObject* rows = rect(view, "FPPTaskRows", kTopLeft, {40, -200}, {600, 400});
     for (int i = 0; i < 5; ++i) {
         GameObject* rowObject = rect(rows, "Task" + std::to_string(i), kTopLeft, {0, -70.f * static_cast<float>(i)}, {600, 60});

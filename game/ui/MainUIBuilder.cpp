@@ -359,7 +359,7 @@ void MainUIBuilder::Build(KelGameManager& gm) {
 
     GameObject* options = GameObject::create("OptionsMenu", root);
     ui->optionsMenu = options->addComponent<KelUIOptionsMenu>();
-    ShelterUIBuilder::BuildFirstPerson(root, *ui);
+    ShelterUIBuilder::BuildFirstPerson(root, *ui, gm);
     if (ui->animalDetailsMenu) ui->animalDetailsMenu->FPP = ui->FPP;
     auto* fppInteractions = engine::SceneManager::findObjectOfType<FPPInteractions>(true);
     ui->minigameMenu->FPP = ui->FPP;
