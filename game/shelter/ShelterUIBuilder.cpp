@@ -320,7 +320,7 @@ void ShelterUIBuilder::BuildFirstPerson(GameObject* root, KelUIController& ui, K
 
     // The switch, on the shelter screen: one face per view.
     BUI::UIButton* switchButton =
-        button(host, "FPPToggleButton", "", kBottomRight, {-40, 260}, {160, 160}, [toggle] { toggle->Toggle(); });
+        button(host, "FPPToggleButton", "", kTopLeft, {40, -260}, {160, 160}, [toggle] { toggle->Toggle(); });
     GameObject* sw = &switchButton->gameObject();
     toggle->ToggleGroup = sw;
     toggle->OffObject = &text(sw, "OffFace", "UI_FPP_WALK", kCenter, {0, 0}, {160, 60}, 30)->gameObject();
@@ -363,6 +363,7 @@ void ShelterUIBuilder::BuildFirstPerson(GameObject* root, KelUIController& ui, K
 
     // The body and the look and walk lessons.
     auto* mobility = root->addComponent<FPPMobility>();
+    mobility->RotateSpeed = 180.f;
     mobility->FPP = toggle;
     mobility->Camera = camera;
     mobility->Joystick = joystick;
@@ -377,6 +378,8 @@ void ShelterUIBuilder::BuildFirstPerson(GameObject* root, KelUIController& ui, K
     tutorial->Joystick = joystick;
     tutorial->FPPCamera = camera;
     tutorial->Mobility = mobility;
+    tutorial->RotateRequiredAngleDiff = 30.f;
+    tutorial->MoveRequiredDistance = 1.5f;
     GameObject* lookHint = &text(view, "FPPLookHint", "UI_FPP_TUTORIAL_LOOK", kCenter, {300, 200}, {700, 80}, 36)->gameObject();
     GameObject* walkHint = &text(view, "FPPWalkHint", "UI_FPP_TUTORIAL_WALK", kCenter, {-300, 200}, {700, 80}, 36)->gameObject();
     tutorial->EnableOnRotateTutorial = {lookHint};
