@@ -6,6 +6,9 @@
 #include "engine/camera_gestures.h"
 #include "engine/wall_clock.h"
 #include "game/shelter/KelCage.h"
+#include "game/agility/KelAgilityPenSlot.h"
+#include "game/agility/KelAnimalChampionshipController.h"
+#include "game/animals/KelAnimalModel.h"
 #include "engine/input.h"
 #include "engine/physics.h"
 #include "game/animals/KelAnimal.h"
@@ -250,6 +253,61 @@ TEST_F(FirstPersonTest, TheFirstPoopGoesToFrankieAndTheStoredAnimalKeepsIt) {
     engine::Preferences::setString(CageShitSpawner::TutorialAnimalKey, "id-Bella");
     EXPECT_EQ(CageShitSpawner::TutorialSpot(spots), spots[2]);
     for (auto* s : spots) s->Cage->Animal = nullptr;
+}
+
+TEST_F(FirstPersonTest, PuttingAnAnimalDownNearItsHomeReturnsItElseItStaysWhereItIsPut) {
+    toggle().Toggle();
+    FPPInteractions& h = hand();
+    h.AgilityPenCenter = {-30.f, 0.f, -30.f};
+    auto* penSlot = engine::GameObject::create("PenSlot")->addComponent<KelAgilityPenSlot>();
+    struct Case {
+        const char* name;
+        bool inPen;
+        engine::Vector3 placeAt;
+        bool backHome;
+    };
+    const engine::Vector3 home{20.f, 0.3f, 20.f};
+    const std::vector<Case> cases{
+        {"caged, near its cage", false, {22.f, 0.f, 21.f}, true},
+        {"caged, far away", false, {5.f, 0.f, 5.f}, false},
+        {"pen, near the pen", true, {-28.f, 0.f, -29.f}, true},
+        {"pen, far from the pen", true, {5.f, 0.f, 5.f}, false},  // no cage to compare with
+    };
+    for (const auto& c : cases) {
+        auto animal = std::make_unique<KelAnimal>();
+        animal->AnimalID = "put";
+        animal->myData = std::make_shared<KelAnimalData>(Species::Cat, "Tom", 20, 20, 20, 20, 3, 3, 3, 3);
+        engine::GameObject* body = engine::GameObject::create("Body");
+        body->transform().setPosition(c.inPen ? engine::Vector3{-30.f, 0.3f, -30.f} : home);
+        animal->MyModel = body->addComponent<KelAnimalModel>();
+        auto* championship = body->addComponent<KelAnimalChampionshipController>();
+        animal->MyModel->MyChampionshipController = championship;
+        engine::GameObject* cageObject = engine::GameObject::create("HomeCage");
+        cageObject->transform().setPosition(home);
+        if (c.inPen)
+            championship->AgilityPenSlot = penSlot;
+        else
+            animal->MyCage = cageObject->addComponent<KelCage>();
+        const engine::Vector3 before = body->transform().position();
+
+        h.PickupAnimal(animal.get());
+        h.PickupAnimal(animal.get());  // a second pick-up (care screen and carousel) keeps the first pose
+        ASSERT_EQ(h.HeldAnimal, animal.get()) << c.name;
+        ASSERT_EQ(h.FreeRoamAnimals.size(), 1u) << c.name;
+        EXPECT_EQ(body->parent(), &camera().gameObject()) << c.name;
+        h.lastValidCrosshairPlacePosition = c.placeAt;
+        h.CrosshairValid = true;
+        h.PutAnimalOnGround();
+        EXPECT_EQ(h.HeldAnimal, nullptr) << c.name;
+        const engine::Vector3 at = body->transform().position();
+        const engine::Vector3 want = c.backHome ? before : engine::Vector3{c.placeAt.x, before.y, c.placeAt.z};
+        EXPECT_LT((at - want).magnitude(), 1e-3f) << c.name;
+        EXPECT_EQ(h.FreeRoamAnimals.count(animal.get()), c.backHome ? 0u : 1u) << c.name;
+        h.FreeRoamAnimals.clear();
+        animal->MyCage = nullptr;
+        engine::GameObject::destroyImmediate(body);
+        engine::GameObject::destroyImmediate(cageObject);
+    }
 }
 
 }  // namespace
