@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include "app/AdoptionInspector.h"
+#include "app/FirstPersonInspector.h"
 
 #include <algorithm>
 #include <charconv>
@@ -15,6 +16,8 @@
 #include "app/Screenshot.h"
 #include "app/MinigameInspector.h"
 #include "app/UiInspector.h"
+#include "engine/screen.h"
+#include "game/shelter/FPPToggle.h"
 #include "engine/input.h"
 #include "engine/localization.h"
 #include "engine/rect_transform.h"
@@ -351,6 +354,21 @@ bool ScriptRunner::RunLine(const std::string& raw, int number) {
         else
             fail(number, "key takes down or up after the name, not '" + w[2] + "'");
         driver_.runFrames(1);
+    } else if (cmd == "deeplink") {
+        expectArgs(w, 1, number, "deeplink PATH");
+        // Only the first-person link is known so far; any other path is ignored, as the game would.
+        if (w[1] == "fpp") FPPToggle::DeepLinkFPP = true;
+        FPPToggle::OnDeepLinkActivated();
+        driver_.runFrames(1);
+    } else if (cmd == "hold") {
+        expectArgs(w, 1, number, "hold SECONDS");
+        // The mouse held at the screen's centre (where the first-person crosshair aims), then released.
+        const engine::Vector2 centre{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
+        engine::Input::queueMouseMove(centre);
+        engine::Input::queueMouseButton(0, true);
+        driver_.runSeconds(parseSeconds(w[1], number, "hold"));
+        engine::Input::queueMouseButton(0, false);
+        driver_.runFrames(1);
     } else if (cmd == "type") {
         const std::string text = rest(line);
         if (text.empty()) fail(number, "usage: type TEXT");
@@ -497,5 +515,6 @@ std::string ScriptRunner::Dump() {
     AdoptionInspector::AddTo(j);
     DumpProgress(j, gm);
     dumpEconomy(j, gm);
+    FirstPersonInspector::AddTo(j);
     return j.dump();
 }

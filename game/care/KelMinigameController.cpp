@@ -437,6 +437,9 @@ engine::Routine KelMinigameController::ReturnToFPPNextFrame() {
     co_await engine::nextFrame();
     KelGameManager* gm = Manager();
     if (!gm) co_return;
+    // A reward or level-up screen stays up to be seen and paid; closing it returns to first person.
+    const UIScreen screen = gm->uiController ? gm->uiController->ActiveScreen() : UIScreen::ShelterMenu;
+    if (screen == UIScreen::RewardScreen || screen == UIScreen::LevelUpScreen) co_return;
     if (gm->uiController) gm->uiController->HideRewardScreen(true, BUI::ShowCanvasMode::SingleSync);
     KelUIStatsMenu* menu = statsMenu ? statsMenu : (gm->uiController ? gm->uiController->statsMenu : nullptr);
     if (menu) menu->ClearAnimal();

@@ -1,4 +1,13 @@
 #include "game/shelter/ShelterSceneBuilder.h"
+#include "game/care/KelBowl.h"
+#include "game/shelter/BallBasket.h"
+#include "game/shelter/CageBowlInteractable.h"
+#include "game/shelter/CageBroomInteractable.h"
+#include "game/shelter/CageShitInteractable.h"
+#include "game/shelter/CageShitSpawner.h"
+#include "game/shelter/FPPCoin.h"
+#include "game/shelter/FPPCoinList.h"
+#include "game/shelter/ShitTrash.h"
 
 #include "engine/audio.h"
 #include "engine/log.h"
@@ -372,4 +381,96 @@ void ShelterSceneBuilder::BuildCustomisation(KelGameManager* gm) {
         }
         cages->_customisationSlots.emplace_back(cage, std::move(slots));
     }
+}
+
+namespace {
+// A first-person target: on the targets' layer, with a box the hand's ray can hit.
+GameObject* fppTarget(GameObject* parent, const std::string& name, engine::Vector3 at, engine::Vector3 size) {
+    GameObject* o = GameObject::create(name, parent);
+    o->transform().setLocalPosition(at);
+    o->setLayer(3);
+    o->addComponent<engine::BoxCollider>()->setSize(size);
+    return o;
+}
+}  // namespace
+
+ShelterSceneBuilder::FirstPersonScene ShelterSceneBuilder::BuildFirstPerson(KelGameManager* gm) {
+    (void)gm;
+    const auto brown = engine::Material::make(engine::Material("Poop", {0.36f, 0.22f, 0.1f, 1.f}));
+    const auto gold = engine::Material::make(engine::Material("Coin", {1.f, 0.8f, 0.1f, 1.f}));
+    const auto bowlColor = engine::Material::make(engine::Material("FPPBowl", {0.3f, 0.5f, 0.9f, 1.f}));
+
+    GameObject* body = GameObject::create("FPPBody");
+    body->transform().setPosition({3.5f, 1.6f, 6.f});
+    body->transform().setEulerAngles({0.f, 180.f, 0.f});
+    auto* rb = body->addComponent<engine::Rigidbody>();
+    rb->setUseGravity(false);
+    body->setLayer(6);
+
+    // The ground a carried animal is put down on; only there in first person (see the toggle).
+    GameObject* ground = GameObject::create("FPPGround");
+    auto* groundBox = ground->addComponent<engine::BoxCollider>();
+    groundBox->setSize({80.f, 0.1f, 80.f});
+    groundBox->setCenter({0.f, -0.05f, 0.f});
+    ground->setActive(false);
+
+    for (KelCage* cage : engine::SceneManager::findObjectsOfType<KelCage>(true)) {
+        GameObject* cageObject = &cage->gameObject();
+        GameObject* fpp = GameObject::create("FirstPerson", cageObject);
+        for (const MinigameType type : {MinigameType::Food, MinigameType::Water}) {
+            const bool food = type == MinigameType::Food;
+            GameObject* holder = GameObject::create(food ? "FoodBowl" : "WaterBowl", fpp);
+            auto* target = holder->addComponent<CageBowlInteractable>();
+            target->CageContainingElement = cageObject;
+            target->FoodMinigameType = type;
+            GameObject* bowlObject = fppTarget(holder, "Bowl", {food ? -1.f : -0.5f, 0.1f, 1.1f}, {0.4f, 0.2f, 0.4f});
+            box(bowlObject, {0.4f, 0.15f, 0.4f}, bowlColor);
+            auto* bowl = bowlObject->addComponent<KelBowl>();
+            GameObject* content = GameObject::create("Content", bowlObject);
+            bowl->BowlContent = content;
+            bowl->_maxBowlContentHeight = 0.06f;
+            target->Bowl = bowl;
+            bowlObject->setActive(false);
+        }
+        GameObject* broomHolder = fppTarget(fpp, "Broom", {1.2f, 0.6f, 1.1f}, {0.3f, 1.2f, 0.3f});
+        auto* broom = broomHolder->addComponent<CageBroomInteractable>();
+        broom->CageContainingElement = cageObject;
+        broom->BroomParent = broomHolder;
+        GameObject* spotObject = GameObject::create("PoopSpot", fpp);
+        spotObject->transform().setLocalPosition({0.6f, 0.f, -0.6f});
+        spotObject->addComponent<CageShitInteractable>()->CageContainingElement = cageObject;
+    }
+
+    GameObject* dumpster = fppTarget(nullptr, "FPPDumpsterBin", {10.f, 0.75f, -6.f}, {2.f, 1.5f, 1.2f});
+    dumpster->addComponent<ShitTrash>()->ShitPath = {{0.f, 1.2f, 0.f}, {0.f, 0.3f, 0.f}};
+
+    GameObject* spawnerObject = GameObject::create("CageShitSpawner");
+    auto* spawner = spawnerObject->addComponent<CageShitSpawner>();
+    spawner->ShitCollectionWithSizes.push_back({[brown](GameObject* parent) {
+                                                    GameObject* poop = GameObject::create("Poop", parent);
+                                                    poop->setLayer(3);
+                                                    auto* r = poop->addComponent<engine::Renderer>(engine::RendererShape::Sphere);
+                                                    r->setSharedMaterial(0, brown);
+                                                    poop->addComponent<engine::SphereCollider>()->setRadius(0.3f);
+                                                    return poop;
+                                                },
+                                                {0.6f, 1.2f}});
+
+    GameObject::create("FPPCoinList")->addComponent<FPPCoinList>();
+    const engine::Vector3 coinPlaces[] = {{0, 0, 4},  {4, 0, 6},   {7, 0, 2},  {-3, 0, 2},
+                                          {2, 0, 9},  {8, 0, -2},  {-2, 0, 7}, {5, 0, 3}};
+    int n = 0;
+    for (const auto& at : coinPlaces) {
+        GameObject* coinObject = GameObject::create("Coin" + std::to_string(n++));
+        coinObject->transform().setPosition(at);
+        coinObject->setLayer(3);
+        coinObject->addComponent<engine::SphereCollider>()->setRadius(0.3f);
+        auto* r = coinObject->addComponent<engine::Renderer>(engine::RendererShape::Sphere);
+        r->setSharedMaterial(0, gold);
+        coinObject->addComponent<FPPCoin>()->MeshRenderer = r;
+    }
+
+    GameObject* basket = fppTarget(nullptr, "BallBasket", {1.f, 0.3f, 6.f}, {0.6f, 0.6f, 0.6f});
+    basket->addComponent<BallBasket>()->BallSpawnPosition = {1.f, 0.7f, 6.f};
+    return {body, ground};
 }

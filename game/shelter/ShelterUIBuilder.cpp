@@ -4,7 +4,25 @@
 #include "engine/ui_controls.h"
 #include "engine/ui_graphics.h"
 #include "game/core/IntVarHolder.h"
+#include "engine/camera.h"
+#include "engine/camera_gestures.h"
+#include "engine/physics.h"
+#include "engine/scene.h"
+#include "game/care/KelMinigameController.h"
+#include "game/core/KelCameraController.h"
+#include "game/core/KelGameManager.h"
+#include "game/shelter/CageShitSpawner.h"
+#include "game/shelter/FPPInteractions.h"
+#include "game/shelter/FPPJoystick.h"
+#include "game/shelter/FPPMobility.h"
+#include "game/shelter/FPPTaskList.h"
 #include "game/shelter/FPPToggle.h"
+#include "game/shelter/FPPTutorial.h"
+#include "game/shelter/FPPTutorialTasks.h"
+#include "game/shelter/ShelterSceneBuilder.h"
+#include "game/shelter/TaskUI.h"
+#include "game/ui/KelUIRewardScreen.h"
+#include "game/ui/UIMasterCanvas.h"
 #include "game/shelter/KelUIBuildCageScreen.h"
 #include "game/shelter/KelUIBuildMenu.h"
 #include "game/shelter/KelUIBuildMenuElement.h"
@@ -270,4 +288,104 @@ void ShelterUIBuilder::BuildCanvas(GameObject* c, const std::string& name, KelUI
     if (name == "UI_CageUpgradeSlotMenu") buildCageUpgradeSlotMenu(c, ui);
     if (name == "UI_PenUpgradeMenu") buildPenUpgradeMenu(c, ui);
     if (name == "UI_PenSlotMenu") buildPenSlotMenu(c, ui);
+}
+
+void ShelterUIBuilder::BuildFirstPerson(GameObject* root, KelUIController& ui, KelGameManager& manager) {
+    KelGameManager* gm = &manager;
+    const auto scene = ShelterSceneBuilder::BuildFirstPerson(gm);
+
+    auto* toggle = GameObject::create("FPPToggle", root)->addComponent<FPPToggle>();
+    ui.FPP = toggle;
+    auto* hand = GameObject::create("FPPInteractions", root)->addComponent<FPPInteractions>();
+    toggle->UiController = &ui;
+    toggle->MasterCanvas = ui.masterCanvas;
+    hand->FPP = toggle;
+    hand->UIController = &ui;
+
+    engine::Camera* camera = nullptr;
+    if (gm && gm->cameraController && gm->cameraController->shelterCameraRig) {
+        GameObject* rig = gm->cameraController->shelterCameraRig;
+        toggle->DragCamera = rig->getComponent<engine::DragPan>();
+        for (GameObject* cam : rig->children())
+            if (auto* c = cam->getComponent<engine::Camera>()) {
+                camera = c;
+                toggle->CameraPinch = cam->getComponent<engine::PinchZoom>();
+            }
+    }
+    toggle->Camera = camera;
+    hand->FPPCamera = camera;
+
+    GameObject* shelterScreen = ui.masterCanvas ? ui.masterCanvas->gameObject().find("UI_ShelterMenu") : nullptr;
+    GameObject* host = shelterScreen ? shelterScreen : root;
+
+    // The switch, on the shelter screen: one face per view.
+    BUI::UIButton* switchButton =
+        button(host, "FPPToggleButton", "", kTopLeft, {40, -260}, {160, 160}, [toggle] { toggle->Toggle(); });
+    GameObject* sw = &switchButton->gameObject();
+    toggle->ToggleGroup = sw;
+    toggle->OffObject = &text(sw, "OffFace", "UI_FPP_WALK", kCenter, {0, 0}, {160, 60}, 30)->gameObject();
+    toggle->OnObject = &text(sw, "OnFace", "UI_FPP_TOP_VIEW", kCenter, {0, 0}, {160, 60}, 30)->gameObject();
+    toggle->OnObject->setActive(false);
+
+    // The first-person view, shown only in first person.
+    GameObject* view = stretched(host, "FPPView");
+    toggle->ObjectsToShow.push_back(view);
+    if (scene.ground) toggle->ObjectsToShow.push_back(scene.ground);
+    imageRect(view, "Crosshair", "White", kCenter, {0, 0}, {12, 12});
+    GameObject* prompt = rect(view, "Prompt", kCenter, {0, -90}, {900, 60});
+    hand->InteractionsText = text(prompt, "PromptText", "", kCenter, {0, 0}, {900, 60}, 34);
+    GameObject* drop = &button(view, "FPPDropButton", "UI_FPP_DROP", kBottomRight, {-40, 40}, {260, 110},
+                               [hand] { hand->PutAnimalOnGround(); })
+                            ->gameObject();
+    hand->DropButton = drop;
+    GameObject* stick = imageRect(view, "FPPJoystick", "White", kBottomLeft, {120, 120}, {240, 240});
+    auto* joystick = stick->addComponent<FPPJoystick>();
+
+    // On an object that is always active, so that it hears every entry.
+    auto* list = GameObject::create("FPPTaskList", root)->addComponent<FPPTaskList>();
+    GameObject* rows = rect(view, "FPPTaskRows", kTopLeft, {40, -200}, {600, 400});
+    for (int i = 0; i < 5; ++i) {
+        GameObject* rowObject = rect(rows, "Task" + std::to_string(i), kTopLeft, {0, -70.f * static_cast<float>(i)}, {600, 60});
+        auto* row = rowObject->addComponent<TaskUI>();
+        row->CheckBoxImage = imageRect(rowObject, "CheckBox", "White", kTopLeft, {0, 0}, {50, 50});
+        row->CheckImage = imageRect(row->CheckBoxImage, "Check", "White", kCenter, {0, 0}, {36, 36});
+        row->TaskText = text(rowObject, "TaskText", "", kTopLeft, {60, 0}, {400, 50}, 30);
+        row->ProgressText = text(rowObject, "ProgressText", "", kTopLeft, {470, 0}, {130, 50}, 30);
+        list->UITasks.push_back(row);
+    }
+    auto* tutorialTasks = view->addComponent<FPPTutorialTasks>();
+    tutorialTasks->TaskList = list;
+    tutorialTasks->FppInteractions = hand;
+    tutorialTasks->FPP = toggle;
+    list->Tutorial = tutorialTasks;
+    hand->TutorialTasks = tutorialTasks;
+    if (auto* spawner = engine::SceneManager::findObjectOfType<CageShitSpawner>(true)) spawner->TutorialTasks = tutorialTasks;
+
+    // The body and the look and walk lessons.
+    auto* mobility = root->addComponent<FPPMobility>();
+    mobility->RotateSpeed = 180.f;
+    mobility->FPP = toggle;
+    mobility->Camera = camera;
+    mobility->Joystick = joystick;
+    if (scene.body) {
+        mobility->Body = scene.body;
+        mobility->RB = scene.body->getComponent<engine::Rigidbody>();
+    }
+    if (ui.rewardScreen) mobility->RewardScreen = &ui.rewardScreen->gameObject();
+    toggle->Mobility = mobility;
+    GameObject* lessons = GameObject::create("FPPTutorial", view);
+    auto* tutorial = lessons->addComponent<FPPTutorial>();
+    tutorial->Joystick = joystick;
+    tutorial->FPPCamera = camera;
+    tutorial->Mobility = mobility;
+    tutorial->RotateRequiredAngleDiff = 30.f;
+    tutorial->MoveRequiredDistance = 1.5f;
+    GameObject* lookHint = &text(view, "FPPLookHint", "UI_FPP_TUTORIAL_LOOK", kCenter, {300, 200}, {700, 80}, 36)->gameObject();
+    GameObject* walkHint = &text(view, "FPPWalkHint", "UI_FPP_TUTORIAL_WALK", kCenter, {-300, 200}, {700, 80}, 36)->gameObject();
+    tutorial->EnableOnRotateTutorial = {lookHint};
+    tutorial->EnableOnMoveTutorial = {walkHint};
+    lookHint->setActive(false);
+    walkHint->setActive(false);
+    mobility->Tutorial = tutorial;
+    view->setActive(false);
 }

@@ -364,9 +364,9 @@ void MainUIBuilder::Build(KelGameManager& gm) {
     CareUIBuilder::BuildOverlay(overlay, *ui);
 
     CoreUIBuilder::Build(root, master, *ui);
-    ui->FPP = GameObject::create("FPPToggle", root)->addComponent<FPPToggle>();
+    ShelterUIBuilder::BuildFirstPerson(root, *ui, gm);
     if (ui->animalDetailsMenu) ui->animalDetailsMenu->FPP = ui->FPP;
-    auto* fppInteractions = GameObject::create("FPPInteractions", root)->addComponent<FPPInteractions>();
+    auto* fppInteractions = engine::SceneManager::findObjectOfType<FPPInteractions>(true);
     ui->minigameMenu->FPP = ui->FPP;
     ui->minigameMenu->FPPInteractions = fppInteractions;
     ui->preMinigameMenu->FPP = ui->FPP;

@@ -17,6 +17,7 @@
 #include "game/shelter/FPPInteractions.h"
 #include "game/shelter/FPPToggle.h"
 #include "game/ui/KelUIController.h"
+#include "game/ui/KelUIRewardScreen.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -265,6 +266,23 @@ TEST_F(MinigameControllerTest, ABowlStartedFromFirstPersonReturnsThereOneFrameAf
         EXPECT_EQ(fpp.handledStates > handled, fromHand) << fromHand;
         EXPECT_FALSE(hand.DirectFPPInteraction);
     }
+}
+
+TEST_F(MinigameControllerTest, ARewardScreenAfterAFirstPersonBowlStaysUpAndPays) {
+    FPPToggle& fpp = *gm().uiController->FPP;
+    FPPInteractions& hand = *screens().FPPInteractions;
+    fpp.fppEnabled = true;
+    hand.DirectFPPInteraction = true;
+    mc().StartFoodMinigame(screens().FoodMinigameMenu, animal, false);
+    mc().StopCurrentMinigame();
+    KelGameManager::SetGoldCoins(0u);
+    gm().uiController->ShowRewardScreen(StatType::Food, 4, animal);
+    frames(2);
+    EXPECT_EQ(gm().uiController->ActiveScreen(), UIScreen::RewardScreen) << "the player sees the reward";
+    gm().uiController->rewardScreen->OnOkButtonClicked();
+    EXPECT_GT(KelGameManager::GoldCoins, 0u) << "and it is paid";
+    EXPECT_EQ(gm().uiController->ActiveScreen(), UIScreen::ShelterMenu);
+    EXPECT_TRUE(fpp.IsFPPActive()) << "closing it returns to first person";
 }
 
 TEST_F(MinigameControllerTest, TheNewGameCatalogueOwnsTheBasicToolsAndUnlocksAreSavedInCatalogueOrder) {

@@ -287,11 +287,11 @@ TEST_F(MinigameScreensTest, WashOfACleanAnimalFromFirstPersonPicksItUpWithoutRew
     EXPECT_EQ(ui().ActiveScreen(), UIScreen::ShelterMenu);
     EXPECT_EQ(gm().MissionsCompleted(), 0u);
     EXPECT_EQ(raised.size(), 1u);
-    hub().FPP->fppEnabled = hub().FPP->fppActive = true;
+    hub().FPP->fppEnabled = true;
     frames(3);
-    EXPECT_TRUE(hand.pickedUp.empty());
+    EXPECT_EQ(hand.HeldAnimal, nullptr);
     frames(40);  // 5 frames, then 0.4 s
-    EXPECT_EQ(hand.pickedUp, std::vector<KelAnimal*>{animal});
+    EXPECT_EQ(hand.HeldAnimal, animal);
 }
 
 // ---- item choice ----

@@ -185,7 +185,8 @@ TEST_F(ToolSelectMenuTest, TheFirstPersonPickUpAfterAWashGivesUpAndOneWaitsAtATi
     ASSERT_NE(fpp, nullptr);
     hub.FPP = fpp;
     if (!hub.FPPInteractions) hub.FPPInteractions = GameObject::create("Hand")->addComponent<FPPInteractions>();
-    fpp->fppEnabled = true;  // chosen, but never shown again
+    fpp->fppEnabled = true;
+    fpp->penUpgradeMenuVisible = true;  // chosen, but never shown again
     const auto washFromFirstPerson = [&] {
         hub.FPPInteractions->DirectFPPInteraction = true;
         hub.Prepare(nullptr, 0, StatType::Hygiene);
@@ -206,7 +207,7 @@ TEST_F(ToolSelectMenuTest, TheFirstPersonPickUpAfterAWashGivesUpAndOneWaitsAtATi
         << "the older pick-up was replaced";
     frames(static_cast<int>(KelUIMinigameMenu::PickupWaitLimit * 60) + 5);
     EXPECT_EQ(hub.PickupHost(), nullptr) << "the wait gave up";
-    EXPECT_TRUE(hub.FPPInteractions->pickedUp.empty());
+    EXPECT_EQ(hub.FPPInteractions->HeldAnimal, nullptr);
 }
 
 }  // namespace

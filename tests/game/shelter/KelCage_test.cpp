@@ -166,7 +166,7 @@ TEST_F(CageTest, FirstPersonViewShowsNeedBarsOnlyForAnOccupiedCage) {
     EXPECT_FALSE(fppLabel->activeSelf());
     EXPECT_FALSE(hygieneBar->activeSelf());
 
-    fpp->fppEnabled = fpp->fppActive = true;
+    fpp->fppEnabled = true;
     driver.runSeconds(2.2);  // at least one refresh interval (1 to 2 s)
     EXPECT_FALSE(topLabel->activeSelf());
     EXPECT_TRUE(fppLabel->activeSelf());
@@ -184,7 +184,7 @@ TEST_F(CageTest, FirstPersonViewShowsNeedBarsOnlyForAnOccupiedCage) {
     EXPECT_FALSE(funIcon->activeSelf());
     EXPECT_TRUE(fppLabel->activeSelf());
 
-    fpp->fppActive = false;
+    fpp->fppEnabled = false;
     frames(1);
     EXPECT_TRUE(topLabel->activeSelf());
     EXPECT_FALSE(fppLabel->activeSelf());

@@ -1,0 +1,70 @@
+#include "app/FirstPersonInspector.h"
+
+#include "engine/scene.h"
+#include "game/animals/KelAnimal.h"
+#include "game/shelter/FPPCoinList.h"
+#include "game/shelter/FPPInteractions.h"
+#include "game/shelter/FPPMobility.h"
+#include "game/shelter/FPPTaskList.h"
+#include "game/shelter/FPPToggle.h"
+#include "game/shelter/FPPTutorial.h"
+#include "game/shelter/FPPTutorialTasks.h"
+#include "game/shelter/TaskUI.h"
+
+using nlohmann::ordered_json;
+
+namespace {
+const char* TaskName(FPPTasks t) {
+    switch (t) {
+        case FPPTasks::CollectCoins: return "CollectCoins";
+        case FPPTasks::PickUpPoop: return "PickUpPoop";
+        case FPPTasks::ThrowAwayPoop: return "ThrowAwayPoop";
+        case FPPTasks::WashAnimal: return "WashAnimal";
+        case FPPTasks::CleanCages: return "CleanCages";
+        case FPPTasks::FeedAnimals: return "FeedAnimals";
+        case FPPTasks::WaterAnimals: return "WaterAnimals";
+        default: return "None";
+    }
+}
+ordered_json Vec(engine::Vector3 v) { return ordered_json::array({v.x, v.y, v.z}); }
+}  // namespace
+
+void FirstPersonInspector::AddTo(ordered_json& dump) {
+    using engine::SceneManager;
+    ordered_json o;
+    auto* toggle = SceneManager::findObjectOfType<FPPToggle>(true);
+    auto* hand = SceneManager::findObjectOfType<FPPInteractions>(true);
+    auto* mobility = SceneManager::findObjectOfType<FPPMobility>(true);
+    o["chosen"] = toggle && toggle->IsFFPEnabled();
+    o["active"] = toggle && toggle->IsFPPActive();
+    if (mobility && mobility->Body) {
+        const auto& t = mobility->Body->transform();
+        o["position"] = Vec(t.position());
+        o["heading"] = t.eulerAngles().y;
+    }
+    o["tutorialStage"] = mobility && mobility->Tutorial ? mobility->Tutorial->TutorialIndex : 0;
+    if (hand) {
+        o["target"] = hand->HitObjectName.empty() ? ordered_json(nullptr) : ordered_json(hand->HitObjectName);
+        o["prompt"] = hand->PromptKey.empty() ? ordered_json(nullptr) : ordered_json(hand->PromptText());
+        o["hold"] = hand->CrosshairLoading;
+        o["carrying"] = hand->HoldingAnimal() ? ordered_json("animal " + hand->HeldAnimal->AnimalID)
+                        : hand->HoldingShit() ? ordered_json("poop")
+                        : hand->HoldingBall() ? ordered_json("ball")
+                                              : ordered_json(nullptr);
+        o["freeAnimals"] = hand->FreeRoamAnimals.size();
+    }
+    ordered_json tasks = ordered_json::array();
+    if (auto* list = SceneManager::findObjectOfType<FPPTaskList>(true)) {
+        for (auto* row : list->UITasks)
+            if (row->TaskType != FPPTasks::None)
+                tasks.push_back({{"task", TaskName(row->TaskType)}, {"progress", row->Progress()}, {"done", row->IsDone()}});
+        o["poopTutorialDone"] = list->Tutorial && list->Tutorial->ThrowPoopComplete;
+    }
+    o["tasks"] = tasks;
+    if (auto* coins = SceneManager::findObjectOfType<FPPCoinList>(true)) {
+        o["coinsOut"] = coins->ActiveCoins();
+        o["coinsCollected"] = coins->CollectedCoins;
+        o["coinsLeftToday"] = FPPCoinList::CoinsPerRefresh - coins->CollectedCoins;
+    }
+    dump["firstPerson"] = o;
+}

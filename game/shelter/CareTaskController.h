@@ -1,0 +1,27 @@
+#pragma once
+#include <functional>
+
+#include "game/care/MinigameType.h"
+#include "game/care/StatType.h"
+#include "game/shelter/FPPTasks.h"
+#include "game/shelter/IFPPTaskController.h"
+
+// A care row: the caged animals with one need open, and the completions since the list was built.
+class CareTaskController : public IFPPTaskController {
+public:
+    FPPTaskList* TaskList = nullptr;
+    int Completed = 0;
+    void Init(FPPTaskList* list) override;
+    void OnOpen() override { Update(); }
+    void Dispose() override;
+    void Update();
+
+protected:
+    CareTaskController(FPPTasks type, StatType stat, MinigameType need) : type(type), stat(stat), need(need) {}
+    // Registers the once-per-process listener that calls the class's current callback.
+    virtual void RegisterListener() = 0;
+    virtual std::function<void()>& Callback() = 0;
+    FPPTasks type;
+    StatType stat;
+    MinigameType need;
+};

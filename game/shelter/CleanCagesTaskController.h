@@ -1,0 +1,12 @@
+#pragma once
+#include "game/shelter/CareTaskController.h"
+
+// The clean row of the task list.
+class CleanCagesTaskController : public CareTaskController {
+public:
+    CleanCagesTaskController() : CareTaskController(FPPTasks::CleanCages, StatType::Hygiene, MinigameType::Clean) {}
+
+protected:
+    void RegisterListener() override;
+    std::function<void()>& Callback() override;
+};

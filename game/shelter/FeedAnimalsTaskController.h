@@ -1,0 +1,12 @@
+#pragma once
+#include "game/shelter/CareTaskController.h"
+
+// The feed row of the task list.
+class FeedAnimalsTaskController : public CareTaskController {
+public:
+    FeedAnimalsTaskController() : CareTaskController(FPPTasks::FeedAnimals, StatType::Food, MinigameType::Food) {}
+
+protected:
+    void RegisterListener() override;
+    std::function<void()>& Callback() override;
+};

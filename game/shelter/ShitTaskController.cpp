@@ -1,0 +1,55 @@
+#include "game/shelter/ShitTaskController.h"
+
+#include "engine/log.h"
+#include "engine/messenger.h"
+#include "engine/scene.h"
+#include "game/core/KelDatabaseController.h"
+#include "game/core/KelGameManager.h"
+#include "game/shelter/CageShitInteractable.h"
+#include "game/shelter/FPPInteractableEvents.h"
+#include "game/shelter/FPPInteractions.h"
+#include "game/shelter/FPPTaskList.h"
+#include "game/shelter/FPPTutorialTasks.h"
+#include "game/shelter/TaskUI.h"
+#include "game/ui/KelUIController.h"
+
+void ShitTaskController::Init(FPPTaskList* list) {
+    TaskList = list;
+    thrownAwayShits = 0;
+    FppInteractions = engine::SceneManager::findObjectOfType<FPPInteractions>(true);
+    auto& bus = engine::Messenger::global();
+    bus.subscribe<ThrowAwayShitEvent>(this, [this](const ThrowAwayShitEvent&) {
+        ++thrownAwayShits;
+        Update();
+    });
+    bus.subscribe<PickedUpShitEvent>(this, [this](const PickedUpShitEvent&) { Update(); });
+}
+
+void ShitTaskController::Dispose() { engine::Messenger::global().unsubscribeAll(this); }
+
+void ShitTaskController::Update() {
+    if (!TaskList || !TaskList->Tutorial || !TaskList->Tutorial->ThrowPoopComplete) return;
+    auto* gm = KelGameManager::instance.get();
+    KelDatabaseController* data = gm ? gm->databaseController : nullptr;
+    if (!data || data->GetData<int>("Buildings", "EquipmentDumpster", "OwnedAmount") <= 0) {
+        engine::Log::warning("no trash to throw away the shit, shit task unavailable");
+        return;
+    }
+    int n = 0;
+    for (auto* s : engine::SceneManager::findObjectsOfType<CageShitInteractable>(true)) n += s->HasShit() ? 1 : 0;
+    TaskUI* row = TaskList->GetTaskForTypes({FPPTasks::PickUpPoop, FPPTasks::ThrowAwayPoop});
+    if (n > 0) {
+        const bool carrying = FppInteractions && FppInteractions->HoldingShit();
+        if (row) row->SetTask(carrying ? FPPTasks::ThrowAwayPoop : FPPTasks::PickUpPoop, n + thrownAwayShits, thrownAwayShits);
+        return;
+    }
+    if (thrownAwayShits == 0) {
+        if (row) row->SetNone();
+        engine::Log::warning("no shit, shit task cannot be completed");
+        return;
+    }
+    if (!row) return;
+    row->SetTask(FPPTasks::ThrowAwayPoop, thrownAwayShits, thrownAwayShits);
+    if (gm->uiController) gm->uiController->ShowRewardScreen(static_cast<std::uint32_t>(thrownAwayShits));
+    thrownAwayShits = 0;
+}

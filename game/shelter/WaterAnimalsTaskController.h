@@ -1,0 +1,12 @@
+#pragma once
+#include "game/shelter/CareTaskController.h"
+
+// The water row of the task list.
+class WaterAnimalsTaskController : public CareTaskController {
+public:
+    WaterAnimalsTaskController() : CareTaskController(FPPTasks::WaterAnimals, StatType::Food, MinigameType::Water) {}
+
+protected:
+    void RegisterListener() override;
+    std::function<void()>& Callback() override;
+};

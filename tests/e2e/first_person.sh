@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The first-person walk: the switch on the shelter screen, the look and walk lessons, W walks the body,
+# and after a restart the view is the top view again with the lessons remembered.
+source "$(dirname "$0")/lib.bash"
+D="$WORK/data"
+fp() { printf '%s' "$1" | grep -o '"firstPerson":{.*' ; }
+
+out="$(printf '%s\n' 'wait 1' 'tap FPPToggleButton' 'wait 1' 'dump' 'drag 1500 500 1900 500 2.5' 'dump' \
+  'drag 300 300 300 600 2.5' 'dump' 'key W down' 'wait 1' 'key W up' 'wait 0.2' 'dump' 'tap FPPToggleButton' 'wait 1' 'dump' \
+  | "$LORVALE" --data-dir "$D" --script - 2>"$WORK/err")" || fail "first-person script failed: $(cat "$WORK/err")"
+entered="$(fp "$(printf '%s\n' "$out" | sed -n 1p)")"
+looked="$(fp "$(printf '%s\n' "$out" | sed -n 2p)")"
+walked="$(fp "$(printf '%s\n' "$out" | sed -n 3p)")"
+keyed="$(fp "$(printf '%s\n' "$out" | sed -n 4p)")"
+left="$(fp "$(printf '%s\n' "$out" | sed -n 5p)")"
+expect_field "$entered" active true
+expect_field "$entered" tutorialStage 0
+expect_field "$entered" coinsOut 5
+expect_field "$looked" tutorialStage 1
+expect_field "$walked" tutorialStage 2
+pos() { printf '%s' "$1" | grep -o '"position":\[[^]]*\]'; }
+[ -n "$(pos "$keyed")" ] && [ "$(pos "$walked")" != "$(pos "$keyed")" ] || fail "W did not walk: $walked / $keyed"
+expect_field "$left" chosen false
+
+out="$(printf '%s\n' 'wait 1' 'dump' 'tap FPPToggleButton' 'wait 1' 'dump' | "$LORVALE" --data-dir "$D" --script - 2>"$WORK/err")" \
+  || fail "restart failed: $(cat "$WORK/err")"
+again="$(fp "$(printf '%s\n' "$out" | sed -n 1p)")"
+expect_field "$again" chosen false
+again="$(fp "$(printf '%s\n' "$out" | sed -n 2p)")"
+expect_field "$again" tutorialStage 2
+expect_field "$again" coinsCollected 0
