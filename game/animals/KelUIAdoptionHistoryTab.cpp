@@ -27,8 +27,8 @@ void KelUIAdoptionHistoryTab::Show(const KelAdoptionHistoryElement& element) {
     if (DescriptionLabelText) {
         std::string text = element.AnimalName;
         if (adopter) {
-            text += " " + engine::Localization::get("UI.WASADOPTEDBY") + " " + adopter->DisplayName();
-            if (adopter->WithFamily()) text += " " + engine::Localization::get("UI.WITHFAMILY");
+            text.append(" ").append(engine::Localization::get("UI.WASADOPTEDBY")).append(" ").append(adopter->DisplayName());
+            if (adopter->WithFamily()) text.append(" ").append(engine::Localization::get("UI.WITHFAMILY"));
         }
         DescriptionLabelText->setText(text);
     }

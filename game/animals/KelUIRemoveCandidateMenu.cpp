@@ -14,7 +14,7 @@ void KelUIRemoveCandidateMenu::FillCandidate(const KelAdoptionCandidate& candida
     if (portrait) portrait->setSpriteName(candidate.Portrait());
     if (name) {
         std::string text = engine::Localization::get("UI.NAME") + ": " + candidate.Name();
-        if (candidate.WithFamily()) text += " " + engine::Localization::get("UI.WITHFAMILY");
+        if (candidate.WithFamily()) text.append(" ").append(engine::Localization::get("UI.WITHFAMILY"));
         name->setText(text);
     }
     if (age) age->setText(engine::Localization::get("UI.AGE") + ": " + std::to_string(candidate.Age()));

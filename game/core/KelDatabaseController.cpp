@@ -328,13 +328,14 @@ void KelDatabaseController::RegisterOnDatabaseResetEvent(std::function<void()> a
 void KelDatabaseController::ResetProgress() {
     // Paid entitlements outlive a reset: the ads state and the packs bought.
     const bool* adsActive = runtimeData->peek<bool>("ProgressionData", "AdsController", "InterstitialAdsActive");
-    const std::optional<bool> keptAds = adsActive ? std::optional<bool>(*adsActive) : std::nullopt;
+    const bool adsKept = adsActive != nullptr;
+    const bool keptAds = adsKept && *adsActive;
     std::vector<std::pair<const char*, std::vector<std::string>>> keptPacks;
     for (const char* name : {"SpecialPacksPurchased", "ToolsPacksPurchased"})
         if (const auto* packs = runtimeData->peek<std::vector<std::string>>("ProgressionData", "PremiumShopController", name))
             keptPacks.emplace_back(name, *packs);
     for (const char* table : kProgressTables) runtimeData->removeTable(table);
-    if (keptAds) runtimeData->add<bool>("ProgressionData", "AdsController", "InterstitialAdsActive", *keptAds);
+    if (adsKept) runtimeData->add<bool>("ProgressionData", "AdsController", "InterstitialAdsActive", keptAds);
     for (const auto& [name, packs] : keptPacks)
         runtimeData->add<std::vector<std::string>>("ProgressionData", "PremiumShopController", name, packs);
     auto actions = OnDatabaseReset;

@@ -17,7 +17,9 @@ const char* TaskUI::KeyFor(FPPTasks type) {
 }
 
 std::string TaskUI::Progress() const {
-    return "(" + std::to_string(CurrentProgress) + "/" + std::to_string(MaxProgress) + ")";
+    std::string text(1, '(');
+    text.append(std::to_string(CurrentProgress)).append("/").append(std::to_string(MaxProgress)).append(")");
+    return text;
 }
 
 void TaskUI::SetTask(FPPTasks type, int max, int current) {

@@ -67,7 +67,7 @@ int exportSheet(const std::string& speciesPath, const std::string& sheetPath) {
         grid.At(0, row) = a.at("name").get<std::string>();
         grid.At(1, row) = a.at("species").get<std::string>();
         grid.At(2, row) = floatText(a.value("mapProbability", 1.f));
-        for (int c = 3; c <= 8; ++c) grid.At(c, row) = "0";
+        for (int c = 3; c <= 8; ++c) grid.At(c, row).assign(1, '0');
         ++row;
     }
     CsvEditorHelper::SaveCsv(grid, sheetPath, ",");
