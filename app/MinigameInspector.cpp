@@ -9,6 +9,7 @@
 #include "engine/screen.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalModel.h"
+#include "game/care/MinigameType.h"
 #include "game/care/KelBallMinigame.h"
 #include "game/care/KelBandageMinigame.h"
 #include "game/care/KelCleanMinigame.h"
@@ -26,26 +27,6 @@
 using nlohmann::ordered_json;
 
 namespace {
-
-const char* KindName(MinigameType type) {
-    switch (type) {
-        case MinigameType::Examine: return "Examine";
-        case MinigameType::Medicine: return "Medicine";
-        case MinigameType::Bandage: return "Bandage";
-        case MinigameType::BandageStageTwo: return "BandageStageTwo";
-        case MinigameType::Food: return "Food";
-        case MinigameType::Water: return "Water";
-        case MinigameType::Snack: return "Snack";
-        case MinigameType::Clean: return "Clean";
-        case MinigameType::Wash: return "Wash";
-        case MinigameType::Walk: return "Walk";
-        case MinigameType::Pet: return "Pet";
-        case MinigameType::Ball: return "Ball";
-        case MinigameType::Nutriment: return "Nutriment";
-        case MinigameType::Null: return "Null";
-    }
-    return "Null";
-}
 
 engine::Camera* Camera() {
     KelGameManager* gm = KelGameManager::instance.get();
@@ -106,7 +87,7 @@ ordered_json MinigameInspector::Describe() {
     KelMinigameController* mc = gm ? gm->minigameController : nullptr;
     if (!mc || mc->RunningMinigame() == MinigameType::Null) return nullptr;
     ordered_json m;
-    m["type"] = KindName(mc->RunningMinigame());
+    m["type"] = MinigameTypeName(mc->RunningMinigame());
     const auto progress = [&](unsigned value, unsigned goal) {
         m["progress"] = value;
         m["goal"] = goal;

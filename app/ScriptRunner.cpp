@@ -32,6 +32,7 @@
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalData.h"
+#include "game/care/MinigameType.h"
 #include "game/care/KelFoodAndMedicineMinigame.h"
 #include "game/care/KelMinigameController.h"
 #include "game/shelter/KelCage.h"
@@ -58,13 +59,6 @@
 #include "game/ui/UIMasterCanvas.h"
 
 namespace {
-
-const char* MinigameTypeName(MinigameType type) {
-    static const char* const names[] = {"Examine", "Medicine", "Bandage", "BandageStageTwo", "Food", "Water", "Snack",
-                                        "Clean", "Wash", "Walk", "Pet", "Ball", "Null", "Nutriment"};
-    const int i = static_cast<int>(type);
-    return i >= 0 && i < 14 ? names[i] : "Unknown";
-}
 
 // The shop, the lucky spin and the daily rewards as a dump shows them.
 void dumpEconomy(nlohmann::ordered_json& j, KelGameManager* gm) {

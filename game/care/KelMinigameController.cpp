@@ -40,27 +40,6 @@ constexpr const char* NotImplemented = "Not implemented minigame type";
 
 KelGameManager* Manager() { return KelGameManager::instance.get(); }
 
-const char* KindName(MinigameType type) {
-    switch (type) {
-        case MinigameType::Examine: return "Examine";
-        case MinigameType::Medicine: return "Medicine";
-        case MinigameType::Bandage: return "Bandage";
-        case MinigameType::BandageStageTwo: return "BandageStageTwo";
-        case MinigameType::Food: return "Food";
-        case MinigameType::Water: return "Water";
-        case MinigameType::Snack: return "Snack";
-        case MinigameType::Clean: return "Clean";
-        case MinigameType::Wash: return "Wash";
-        case MinigameType::Walk: return "Walk";
-        case MinigameType::Pet: return "Pet";
-        case MinigameType::Ball: return "Ball";
-        case MinigameType::Null: return "Null";
-        case MinigameType::Nutriment: return "Nutriment";
-    }
-    return "Unknown";
-}
-
-
 // The "not found" text of the catalogue for a tool kind.
 std::string ToolNotFound(MinigameType kind, const std::string& id) {
     const char* what = kind == MinigameType::Clean ? "Broom" : kind == MinigameType::Wash ? "Hose" : "Ball";
@@ -142,8 +121,8 @@ void KelMinigameController::update() {
 
 bool KelMinigameController::CanStart(MinigameType type) const {
     if (runningMinigame == MinigameType::Null) return true;
-    engine::Log::warning(std::string("Cannot start the ") + KindName(type) + " minigame: the " +
-                         KindName(runningMinigame) + " minigame is still running");
+    engine::Log::warning(std::string("Cannot start the ") + MinigameTypeName(type) + " minigame: the " +
+                         MinigameTypeName(runningMinigame) + " minigame is still running");
     return false;
 }
 
@@ -204,7 +183,7 @@ void KelMinigameController::StartBandageMinigame(KelUIBandageMinigameMenu* menu,
 int KelMinigameController::ToolIndexOrLog(MinigameType kind, const std::string& id) const {
     const int index = FindToolIndex(kind, id);
     if (index < 0)
-        engine::Log::error(std::string("Cannot start the ") + KindName(kind) + " minigame: " + ToolNotFound(kind, id));
+        engine::Log::error(std::string("Cannot start the ") + MinigameTypeName(kind) + " minigame: " + ToolNotFound(kind, id));
     return index;
 }
 
@@ -212,7 +191,7 @@ bool KelMinigameController::SelectTool(MinigameType kind, int index) {
     if (!CanStart(kind)) return false;
     KelTool* tool = ToolAt(kind, index);
     if (!tool) {
-        engine::Log::error(std::string("Cannot start the ") + KindName(kind) + " minigame: no tool at index " +
+        engine::Log::error(std::string("Cannot start the ") + MinigameTypeName(kind) + " minigame: no tool at index " +
                            std::to_string(index));
         return false;
     }

@@ -1,10 +1,37 @@
 #include "game/shelter/CareTaskController.h"
 
+#include <map>
+
+#include "engine/ref.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
+#include "game/care/KelMinigameController.h"
 #include "game/core/KelGameManager.h"
 #include "game/shelter/FPPTaskList.h"
 #include "game/shelter/TaskUI.h"
+
+namespace {
+// The current callback of each row, by the need whose finished minigame counts.
+std::map<MinigameType, std::function<void()>>& Callbacks() {
+    static std::map<MinigameType, std::function<void()>> callbacks;
+    return callbacks;
+}
+}  // namespace
+
+std::function<void()>& CareTaskController::Callback() { return Callbacks()[need]; }
+
+void CareTaskController::RegisterListener() {
+    // Once per minigame controller: a rebuilt list only replaces the callbacks.
+    static engine::Ref<KelMinigameController> registeredWith;
+    auto* gm = KelGameManager::instance.get();
+    KelMinigameController* minigames = gm ? gm->minigameController : nullptr;
+    if (!minigames || registeredWith.get() == minigames) return;
+    registeredWith = minigames;
+    minigames->RegisterMinigameFinishedEvent([](MinigameType type) {
+        auto it = Callbacks().find(type);
+        if (it != Callbacks().end() && it->second) it->second();
+    });
+}
 
 void CareTaskController::Init(FPPTaskList* list) {
     TaskList = list;

@@ -18,9 +18,11 @@ public:
 
 protected:
     CareTaskController(FPPTasks type, StatType stat, MinigameType need) : type(type), stat(stat), need(need) {}
-    // Registers the once-per-process listener that calls the class's current callback.
-    virtual void RegisterListener() = 0;
-    virtual std::function<void()>& Callback() = 0;
+    // Registers, once per minigame controller, the listener that calls the row's current callback;
+    // by default a finished minigame of the row's need.
+    virtual void RegisterListener();
+    // The row's current callback, kept beside the listener (a rebuilt list only replaces it).
+    virtual std::function<void()>& Callback();
     FPPTasks type;
     StatType stat;
     MinigameType need;

@@ -5,8 +5,4 @@
 class CleanCagesTaskController : public CareTaskController {
 public:
     CleanCagesTaskController() : CareTaskController(FPPTasks::CleanCages, StatType::Hygiene, MinigameType::Clean) {}
-
-protected:
-    void RegisterListener() override;
-    std::function<void()>& Callback() override;
 };

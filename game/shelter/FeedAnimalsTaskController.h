@@ -5,8 +5,4 @@
 class FeedAnimalsTaskController : public CareTaskController {
 public:
     FeedAnimalsTaskController() : CareTaskController(FPPTasks::FeedAnimals, StatType::Food, MinigameType::Food) {}
-
-protected:
-    void RegisterListener() override;
-    std::function<void()>& Callback() override;
 };

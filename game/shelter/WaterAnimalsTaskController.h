@@ -5,8 +5,4 @@
 class WaterAnimalsTaskController : public CareTaskController {
 public:
     WaterAnimalsTaskController() : CareTaskController(FPPTasks::WaterAnimals, StatType::Food, MinigameType::Water) {}
-
-protected:
-    void RegisterListener() override;
-    std::function<void()>& Callback() override;
 };
