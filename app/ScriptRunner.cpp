@@ -43,6 +43,8 @@
 #include "game/economy/KelMissionsController.h"
 #include "game/economy/KelShelterRatingController.h"
 #include "game/economy/KelStatsController.h"
+#include "game/economy/KelTutorialController.h"
+#include "game/economy/KelUITutorial.h"
 #include "game/core/KelUIOptionsMenu.h"
 #include "engine/ui_graphics.h"
 #include "game/services/KelAdsController.h"
@@ -230,6 +232,35 @@ void DumpProgress(nlohmann::ordered_json& j, KelGameManager* gm) {
     } else {
         j["statistics"] = nullptr;
     }
+}
+
+// The tutorial: the chain and step on screen (null when none) and every chain's level and step count.
+nlohmann::ordered_json TutorialDump(KelGameManager* gm) {
+    KelTutorialController* t = gm ? gm->tutorialController : nullptr;
+    if (!t) return nullptr;
+    static const char* const chains[] = {"Main", "Map", "Upgrade", "PhotoMode", "Agility"};
+    nlohmann::ordered_json out;
+    const KelUITutorial* overlay = gm->uiController ? gm->uiController->tutorialScreen : nullptr;
+    const bool shown = overlay && overlay->shouldBeActive && overlay->currentlyShownTutorial;
+    out["active"] = shown ? nlohmann::ordered_json(chains[static_cast<int>(t->currentChain)]) : nlohmann::ordered_json(nullptr);
+    out["step"] = shown ? nlohmann::ordered_json(t->Level(t->currentChain)) : nlohmann::ordered_json(nullptr);
+    if (shown) {
+        const KelTutorialStep& step = *overlay->currentlyShownTutorial;
+        out["type"] = step.Type() == TutorialType::Frame ? "Frame" : "Box";
+        out["location"] = UIScreenName(step.UILocation());
+        out["text"] = step.TextSerializationKey();
+        out["element"] = step.uiElementPath;
+    }
+    nlohmann::ordered_json levels;
+    for (int c = 0; c < 5; ++c) {
+        const auto chain = static_cast<TutorialChain>(c);
+        levels[chains[c]] = {{"level", t->Level(chain)}, {"steps", t->StepCount(chain)},
+                             {"completed", t->IsTutorialCompleted(chain)}};
+    }
+    out["chains"] = levels;
+    out["agilityActive"] = t->IsAgilityTutorialActive;
+    out["agilityAnimal"] = t->AgilityTutorialAnimalId;
+    return out;
 }
 
 // The options screen while it is shown (null when closed): its labels, and the
@@ -466,6 +497,7 @@ std::string ScriptRunner::Dump() {
     j["canvases"] = canvases;
     j["elements"] = UiInspector::VisibleElements();
     j["options"] = OptionsDump(ui ? ui->optionsMenu : nullptr);
+    j["tutorial"] = TutorialDump(gm);
     nlohmann::ordered_json cages = nlohmann::ordered_json::array();
     if (gm && gm->cageManager)
         for (KelCage* cage : gm->cageManager->AllCages()) {

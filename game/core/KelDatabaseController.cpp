@@ -1,5 +1,6 @@
 #include "game/core/KelDatabaseController.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "engine/time.h"
 #include "engine/wall_clock.h"
 #include "game/animals/KelAnimalController.h"
+#include "game/core/DatabaseEncoding.h"
 #include "game/core/KelGameManager.h"
 
 namespace {
@@ -325,7 +327,11 @@ void KelDatabaseController::RegisterOnDatabaseResetEvent(std::function<void()> a
     OnDatabaseReset.push_back(std::move(action));
 }
 
-void KelDatabaseController::ResetProgress() {
+void KelDatabaseController::ResetProgress() { ResetProgress(false); }
+
+void KelDatabaseController::ResetProgressKeepingPurchases() { ResetProgress(true); }
+
+void KelDatabaseController::ResetProgress(bool keepBoughtBalances) {
     // Paid entitlements outlive a reset: the ads state and the packs bought.
     const bool* adsActive = runtimeData->peek<bool>("ProgressionData", "AdsController", "InterstitialAdsActive");
     const bool adsKept = adsActive != nullptr;
@@ -334,10 +340,26 @@ void KelDatabaseController::ResetProgress() {
     for (const char* name : {"SpecialPacksPurchased", "ToolsPacksPurchased"})
         if (const auto* packs = runtimeData->peek<std::vector<std::string>>("ProgressionData", "PremiumShopController", name))
             keptPacks.emplace_back(name, *packs);
+    // What the store granted, kept with the balances it went into.
+    std::vector<std::pair<const char*, int>> bought;
+    if (keepBoughtBalances)
+        for (const char* name : {"BoughtMoney", "BoughtGoldCoins"})
+            if (const int* amount = runtimeData->peek<int>("ProgressionData", "PremiumShopController", name))
+                bought.emplace_back(name, *amount);
     for (const char* table : kProgressTables) runtimeData->removeTable(table);
     if (adsKept) runtimeData->add<bool>("ProgressionData", "AdsController", "InterstitialAdsActive", keptAds);
     for (const auto& [name, packs] : keptPacks)
         runtimeData->add<std::vector<std::string>>("ProgressionData", "PremiumShopController", name, packs);
+    for (const auto& [name, amount] : bought) {
+        runtimeData->add<int>("ProgressionData", "PremiumShopController", name, amount);
+        // The balance starts from the shipped one again, plus what was bought.
+        const char* balance = std::string(name) == "BoughtMoney" ? "Money" : "GoldCoins";
+        const int* shipped = initialData ? initialData->peek<int>("ProgressionData", "GameManager", balance) : nullptr;
+        const std::uint64_t sum = static_cast<std::uint64_t>(DatabaseEncoding::ToUnsigned(shipped ? *shipped : 0)) +
+                                  DatabaseEncoding::ToUnsigned(amount);
+        const std::uint32_t capped = static_cast<std::uint32_t>(std::min<std::uint64_t>(sum, 0xFFFFFFFFu));
+        runtimeData->add<int>("ProgressionData", "GameManager", balance, DatabaseEncoding::ToSigned(capped));
+    }
     auto actions = OnDatabaseReset;
     for (auto& action : actions)
         if (action) action();

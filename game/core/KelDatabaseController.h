@@ -67,6 +67,9 @@ public:
     void UnregisterOnLoad(LoadHandlerId id);
     void RegisterOnDatabaseResetEvent(std::function<void()> action);
     void ResetProgress();
+    // The reset of a main tutorial left half done: like ResetProgress, and the money and
+    // gold-coin balances start from the shipped ones plus what the store granted.
+    void ResetProgressKeepingPurchases();
 
     // Path of the runtime save file.
     std::string SaveFilePath() const;
@@ -95,6 +98,8 @@ protected:
 
 private:
     enum class SaveRead { Read, Missing, Failed };
+
+    void ResetProgress(bool keepBoughtBalances);
 
     void CheckLoaded(const char* operation) const;
     bool Migrate(int from, int to);

@@ -15,6 +15,7 @@
 #include "game/core/SceneTransition.h"
 #include "game/core/KelUIOptionsMenu.h"
 #include "game/economy/KelDailyRewardsController.h"
+#include "game/economy/KelTutorialController.h"
 #include "game/ui/KelUIController.h"
 
 namespace {
@@ -142,7 +143,10 @@ void KelDevMenu::OnDecreaseMoney() { KelGameManager::SetMoney(std::uint32_t{0});
 void KelDevMenu::OnDecreaseCoins() { KelGameManager::SetGoldCoins(std::uint32_t{0}); }
 
 void KelDevMenu::OnResetLocations() { NotAvailableYet("KelMapController.ResetLocations"); }
-void KelDevMenu::OnCompleteTutorial() { NotAvailableYet("KelTutorialController.SetTutorialCompleted"); }
+void KelDevMenu::OnCompleteTutorial() {
+    KelGameManager* gm = manager();
+    if (gm && gm->tutorialController) gm->tutorialController->SetTutorialCompleted(TutorialChain::Main);
+}
 
 void KelDevMenu::OnLevelUp() {
     if (KelGameManager* gm = manager()) gm->LevelUP();

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/canvas.h"
 #include "engine/rect_transform.h"
 #include "engine/resources.h"
 #include "engine/ui_controls.h"
@@ -28,6 +29,11 @@
 #include "game/economy/KelPremiumShopControllerDatabaseLinking.h"
 #include "game/economy/KelStatsController.h"
 #include "game/economy/KelStatsControllerDatabaseLinking.h"
+#include "game/economy/KelTutorialController.h"
+#include "game/economy/KelTutorialControllerDatabaseLinking.h"
+#include "game/economy/KelUITutorial.h"
+#include "engine/scene.h"
+#include "game/shelter/KelUIBuildMenu.h"
 #include "game/economy/KelUIBuyVipScreen.h"
 #include "game/economy/KelUIDailyRewardScreen.h"
 #include "game/economy/KelUIFreePrizesView.h"
@@ -437,6 +443,153 @@ void buildDailyReward(GameObject* root, KelUIController& ui) {
 }
 
 // The store, the attribution and the authored content of the three controllers, with their save adapters.
+// ---- tutorial ----
+
+// The overlay of the tutorial steps: dimming, the copies of the real elements, the speakers,
+// the text box with its five arrows and the Frame panel.
+void buildTutorialScreen(GameObject* canvas, KelUIController& ui) {
+    auto* overlay = canvas->addComponent<KelUITutorial>();
+    ui.tutorialScreen = overlay;
+    GameObject* background = stretched(canvas, "Background");
+    overlay->Background = image(background, "White", true);
+    overlay->Background->setColor(engine::Color(0, 0, 0, 0));
+
+    GameObject* speakers = rect(canvas, "Characters", kCenter, {-700, -240}, {420, 600});
+    auto* speakerElement = speakers->addComponent<BUI::UIElement>();
+    speakerElement->EnableAnimationsIn = true;
+    speakerElement->AnimationsIn.BaseAnimationScale.Enabled = true;
+    speakerElement->AnimationsIn.BaseAnimationScale.Duration = 0.25f;
+    speakerElement->AnimationsIn.BaseAnimationScale.HiddenScale = {0.2f, 0.2f, 0.2f};
+    const auto person = [speakers](const char* name) {
+        GameObject* o = stretched(speakers, name);
+        image(o, std::string("Character") + name);
+        o->setActive(false);
+        return o;
+    };
+    overlay->ShelterLadyTutorialPerson = person("ShelterWoman");
+    overlay->PoliceWomanTutorialPerson = person("Policewoman");
+    overlay->OfficeLadyTutorialPerson = person("OfficeLady");
+    overlay->ConstructionWorkerTutorialPerson = person("ConstructionWorker");
+
+    overlay->HolderForInteractableUIElements = stretched(canvas, "HolderForInteractableUIElements");
+
+    GameObject* box = rect(canvas, "BoxTutorial", kCenter, {0, 0}, {640, 220});
+    imageRect(box, "BoxBackground", "BoxBackground", kCenter, {0, 0}, {640, 220});
+    text(box, "Text", "", kCenter, {0, 0}, {600, 190}, 32)->setColor(engine::Color(0.2f, 0.15f, 0.1f, 1));
+    const auto arrowAt = [box](const char* name, Vector2 pos, float angle) {
+        GameObject* a = imageRect(box, name, "TutorialArrow", kCenter, pos, {70, 70});
+        a->transform().setLocalEulerAngles({0, 0, angle});
+        a->setActive(false);
+        return a;
+    };
+    overlay->BottomBoxArrow = arrowAt("BottomBoxArrow", {0, -140}, 0);
+    overlay->MultipleBottomBoxArrow = arrowAt("MultipleBottomBoxArrow", {0, -140}, 0);
+    overlay->LeftBoxArrow = arrowAt("LeftBoxArrow", {-355, 0}, -90);
+    overlay->RightBoxArrow = arrowAt("RightBoxArrow", {355, 0}, 90);
+    overlay->TopBoxArrow = arrowAt("TopBoxArrow", {0, 140}, 180);
+    box->setActive(false);
+    overlay->BoxTutorial = box;
+
+    GameObject* frame = rect(canvas, "FrameTutorial", kCenter, {120, 0}, {1000, 560});
+    image(frame, "PopupPanel", true);
+    overlay->FrameTutorialTitleText = text(frame, "Title", "", kCenter, {0, 190}, {900, 90}, 48);
+    overlay->FrameTutorialContentText = text(frame, "Content", "", kCenter, {0, 10}, {900, 260}, 34);
+    button(frame, "OkButton", "UI.OK", kCenter, {0, -200}, {300, 100}, [overlay] { overlay->OnOkButtonClicked(); });
+    frame->setActive(false);
+    overlay->FrameTutorial = frame;
+    if (auto* scaler = ui._canvasScaler) overlay->ReferenceWidth = scaler->referenceResolution().x;
+    canvas->setActive(false);
+}
+
+// An interface object by its path: the first name is any object of the loaded scenes, the rest
+// its children; a shown one is preferred.
+GameObject* findInterfaceObject(const std::string& path) {
+    const auto slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    const std::string rest = slash == std::string::npos ? std::string() : path.substr(slash + 1);
+    GameObject* hidden = nullptr;
+    std::function<GameObject*(GameObject*)> visit = [&](GameObject* o) -> GameObject* {
+        if (o->name() == first)
+            if (GameObject* end = rest.empty() ? o : o->find(rest)) {
+                if (end->activeInHierarchy()) return end;
+                if (!hidden) hidden = end;
+            }
+        for (GameObject* child : o->children())
+            if (GameObject* found = visit(child)) return found;
+        return nullptr;
+    };
+    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i)
+        for (GameObject* root : engine::SceneManager::getSceneAt(i)->rootObjects())
+            if (GameObject* found = visit(root)) return found;
+    return hidden;
+}
+
+// The authored chains of `tutorial.json`.
+void loadTutorialChains(KelTutorialController& tutorial) {
+    using nlohmann::json;
+    const json doc = json::parse(engine::Resources::loadText("tutorial").value_or(""), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return;
+    const auto screen = [](const std::string& name) {
+        for (int i = 0; i <= 43; ++i)
+            if (name == UIScreenName(static_cast<UIScreen>(i))) return static_cast<UIScreen>(i);
+        return UIScreen::ShelterMenu;
+    };
+    const auto pick = [](const std::string& name, std::initializer_list<const char*> names) {
+        int i = 0;
+        for (const char* n : names) {
+            if (name == n) return i;
+            ++i;
+        }
+        return 0;
+    };
+    const auto vec = [](const json& j, const char* key) {
+        const json v = j.value(key, json::array());
+        return v.is_array() && v.size() == 2 ? Vector2{v[0].get<float>(), v[1].get<float>()} : Vector2{0, 0};
+    };
+    const auto chain = [&](const char* name, std::vector<KelTutorialStep>& steps) {
+        steps.clear();
+        const json list = doc.value(name, json::array());
+        for (const json& j : list) {
+            KelTutorialStep step;
+            step.type = j.value("type", "Frame") == std::string("Box") ? TutorialType::Box : TutorialType::Frame;
+            step.uiLocation = screen(j.value("location", "ShelterMenu"));
+            step.titleSerializationKey = j.value("title", "");
+            step.textSerializationKey = j.value("text", "");
+            step.character = static_cast<Character>(pick(j.value("character", "ShelterWoman"),
+                                                         {"ShelterWoman", "Policewoman", "OfficeLady", "ConstructionWorker", "None"}));
+            step.characterPosition = j.value("side", "Left") == std::string("Right") ? TutorialCharacterPosition::Right
+                                                                                      : TutorialCharacterPosition::Left;
+            step.uiElementPath = j.value("element", "");
+            step.offsetUIElementPosition = vec(j, "elementOffset");
+            step.optionalNameForUIElementChild = j.value("elementChild", "");
+            step.tutorialBoxArrowPosition = static_cast<TutorialBoxArrowPosition>(
+                pick(j.value("arrow", "Bottom"), {"Bottom", "Left", "Right", "MultipleBottom", "Top"}));
+            step.tutorialBoxOffset = vec(j, "boxOffset");
+            step.continueForNextStep = j.value("continueForNextStep", false);
+            step.tutorialDelay = j.value("delay", 0.f);
+            step.disableCharacterInAnimation = j.value("disableCharacterInAnimation", false);
+            steps.push_back(step);
+        }
+    };
+    chain("Main", tutorial.mainTutorials);
+    chain("Map", tutorial.mapTutorials);
+    chain("Upgrade", tutorial.upgradeTutorials);
+    chain("PhotoMode", tutorial.photoModeTutorials2);
+    chain("Agility", tutorial.agilityTutorials);
+}
+
+void setUpTutorial(KelGameManager& gm) {
+    KelTutorialController* tutorial = gm.tutorialController;
+    if (!tutorial) return;
+    KelTutorialStep::ElementFinder = findInterfaceObject;
+    loadTutorialChains(*tutorial);
+    if (KelUIController* ui = gm.uiController) {
+        tutorial->FPP = ui->FPP;
+        if (ui->buildMenu) tutorial->BuildItemsPreviewContent = ui->buildMenu->MenuElementsTray;
+    }
+    tutorial->gameObject().addComponent<KelTutorialControllerDatabaseLinking>();
+}
+
 void setUpControllers(KelGameManager& gm) {
     if (KelPremiumShopController* shop = gm.premiumShopController) {
         shop->LoadCatalogue();
@@ -463,6 +616,7 @@ void EconomyUIBuilder::BuildCanvas(GameObject* canvas, const std::string& name, 
     if (name == "UI_ShelterRatingScreen") buildShelterRatingScreen(canvas, ui);
     if (name == "UI_OfficeMenu") buildOfficeMenu(canvas, ui);
     if (name == "UI_BuyVip") buildVipScreen(canvas, ui);
+    if (name == "UI_TutorialScreen") buildTutorialScreen(canvas, ui);
 }
 
 void EconomyUIBuilder::Build(KelGameManager& gm) {
@@ -472,6 +626,8 @@ void EconomyUIBuilder::Build(KelGameManager& gm) {
     }
     setUpMissionsAndStats(gm);
     setUpAchievements(gm);
+    // Before the daily rewards: a chain already complete is announced before they listen.
+    setUpTutorial(gm);
     setUpControllers(gm);
     if (gm.uiController && gm.uiController->masterCanvas)
         buildMissionsScreen(&gm.uiController->masterCanvas->gameObject(), *gm.uiController);

@@ -200,7 +200,8 @@ void KelDailyRewardsController::ActivateDailyReward() {
                 KelGameManager* m = KelGameManager::instance.get();
                 if (m && m->uiController) m->uiController->ShowDailyRewardScreen();
             },
-            TutorialStepForDailyReward);
+            // A shorter main chain opens the reward at its last step.
+            std::min(TutorialStepForDailyReward, tutorial->MainTutorialMaxLevel()));
 }
 
 void KelDailyRewardsController::SkipOneDay() {

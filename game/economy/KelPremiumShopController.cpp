@@ -1,6 +1,7 @@
 #include "game/economy/KelPremiumShopController.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/localization.h"
@@ -209,6 +210,8 @@ KelPurchaseProcessingResult KelPremiumShopController::ProcessPurchase(const KelP
     for (const auto& [hid, h] : std::map<int, ItemPurchasedHandler>(onItemPurchased))
         if (h) h(purchase);
 
+    const std::uint32_t moneyBefore = KelGameManager::Money;
+    const std::uint32_t coinsBefore = KelGameManager::GoldCoins;
     bool granted = true;
     if (id == AdsRemovalProductID) {
         if (!engine::Preferences::hasKey(id)) {
@@ -233,9 +236,23 @@ KelPurchaseProcessingResult KelPremiumShopController::ProcessPurchase(const KelP
         engine::Log::error("Purchase of " + id + " has no product to grant; reported failed to the store");
         return KelPurchaseProcessingResult::Failed;
     }
+    RecordBoughtBalances(moneyBefore, coinsBefore);
     ++purchasesCompleted;
     KelLogger::Log("Purchase of product " + purchase.localizedTitle + " [" + id + "] has completed");
     return KelPurchaseProcessingResult::Complete;
+}
+
+void KelPremiumShopController::RecordBoughtBalances(std::uint32_t moneyBefore, std::uint32_t coinsBefore) {
+    const auto grown = [](std::int32_t total, std::uint32_t before, std::uint32_t after) {
+        const std::int64_t sum = static_cast<std::int64_t>(total) + (after > before ? after - before : 0);
+        return static_cast<std::int32_t>(std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max()));
+    };
+    const std::int32_t money = grown(boughtMoney, moneyBefore, KelGameManager::Money);
+    const std::int32_t coins = grown(boughtGoldCoins, coinsBefore, KelGameManager::GoldCoins);
+    if (money == boughtMoney && coins == boughtGoldCoins) return;
+    boughtMoney = money;
+    boughtGoldCoins = coins;
+    if (databaseLinking) databaseLinking->SaveBoughtBalances(boughtMoney, boughtGoldCoins);
 }
 
 void KelPremiumShopController::OnPurchaseFailed(const std::string& productId, KelPurchaseFailureReason reason) {

@@ -69,6 +69,10 @@ public:
     KelPremiumShopProduct freeMoneyPremiumShopItem;
     KelPremiumShopProduct freeGoldPremiumShopItem;
     KelPremiumShopControllerDatabaseLinking* databaseLinking = nullptr;
+    // Money and gold coins granted by store purchases so far (saved; kept through the
+    // restart of a main tutorial left half done).
+    std::int32_t boughtMoney = 0;
+    std::int32_t boughtGoldCoins = 0;
     // Platform services (set in the scene).
     IKelStore* store = nullptr;
     IKelAttributionSink* attribution = nullptr;
@@ -126,6 +130,8 @@ public:
                   const std::string& activeSpecialPack, engine::DateTime nextActiveSpecialPackResetTime,
                   const std::vector<std::string>& toolsPacksPurchased);
     void Save();
+    // Adds what the purchase just granted to the bought totals (balances before it given).
+    void RecordBoughtBalances(std::uint32_t moneyBefore, std::uint32_t coinsBefore);
 
     // Store listener.
     void OnInitialized() override;

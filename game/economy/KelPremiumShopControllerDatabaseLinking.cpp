@@ -51,6 +51,15 @@ void KelPremiumShopControllerDatabaseLinking::OnDataLoaded() {
         readList(Keys::_SpecialPacksPurchased), active,
         ReadDate(db, tableID, objectID, Keys::_NextActiveSpecialPackResetTime, yesterday),
         readList(Keys::_ToolsPacksPurchased));
+    premiumShopController->boughtMoney = readInt(Keys::_BoughtMoney, 0);
+    premiumShopController->boughtGoldCoins = readInt(Keys::_BoughtGoldCoins, 0);
+}
+
+void KelPremiumShopControllerDatabaseLinking::SaveBoughtBalances(int money, int goldCoins) {
+    if (!databaseController || !databaseController->dbInitLoaded) return;
+    databaseController->SetData(tableID, objectID, Keys::_BoughtMoney, money);
+    databaseController->SetData(tableID, objectID, Keys::_BoughtGoldCoins, goldCoins);
+    databaseController->SaveDatabase();
 }
 
 void KelPremiumShopControllerDatabaseLinking::Save(int freeMoney, engine::DateTime nextFreeMoney, int freeCoins,

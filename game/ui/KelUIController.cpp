@@ -30,6 +30,7 @@
 #include "game/economy/KelUIOfficeMenu.h"
 #include "game/economy/KelUIShelterRatingScreen.h"
 #include "game/economy/KelTutorialController.h"
+#include "game/economy/KelUITutorial.h"
 #include "game/services/KelAdsController.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelUINewRareAnimalScreen.h"
@@ -558,6 +559,14 @@ void KelUIController::HideFreePrizesView() {
 
 void KelUIController::ShowNoInternetConnectionScreen() {
     if (masterCanvas) masterCanvas->Show("UI_NoInternetConnectionScreen", ShowCanvasMode::Additive);
+}
+
+void KelUIController::ShowTutorialMenu(const KelTutorialStep& tutorial, ShowCanvasMode canvasMode) {
+    Record("ShowTutorialMenu");
+    RunSteps([&] {
+        require(masterCanvas, "masterCanvas").Show("UI_TutorialScreen", canvasMode);
+        require(tutorialScreen, "tutorialScreen").Show(tutorial);
+    });
 }
 
 // ---- message, reward, level-up and fade screens ----

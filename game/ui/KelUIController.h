@@ -33,6 +33,8 @@ class KelUIRightMenu;
 class KelUIBottomMenu;
 class KelUIShelterMenu;
 class KelUIOptionsMenu;
+class KelUITutorial;
+class KelTutorialStep;
 class KelUIStatsMenu;
 class KelUIMinigameMenu;
 class KelUIPreMinigameMenu;
@@ -147,6 +149,7 @@ public:
     KelUICageUpgradeSlotMenu* cageUpgradeSlotMenu = nullptr;
     KelUIPenUpgradeMenu* penUpgradeMenu = nullptr;
     KelUIPenUpgradeSlotMenu* penUpgradeSlotMenu = nullptr;
+    KelUITutorial* tutorialScreen = nullptr;
     // Builds a fresh hint hand under the given parent (care minigame screens).
     std::function<engine::GameObject*(engine::GameObject* parent)> TutorialHandPrefab;
     std::string DefaultNominalBar = "BarNominal";
@@ -281,6 +284,9 @@ public:
     void ShowMoneyExchangeScreen(std::uint32_t missingMoney);
     void ShowBuyVipScreen(std::function<void()> onScreenExit);
     void ShowNoInternetConnectionScreen();
+    // The tutorial's step over the current screen (Additive) or in its place (SingleSync);
+    // the active screen stays.
+    void ShowTutorialMenu(const KelTutorialStep& tutorial, BUI::ShowCanvasMode canvasMode);
     // Economy screens: the shop, the VIP offer, the money exchange, the lucky spin and the daily reward.
     KelUIShopScreen* shopScreen = nullptr;
     KelUIBuyVipScreen* buyVipScreen = nullptr;
