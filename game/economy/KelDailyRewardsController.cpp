@@ -201,7 +201,8 @@ void KelDailyRewardsController::ActivateDailyReward() {
                 if (m && m->uiController) m->uiController->ShowDailyRewardScreen();
             },
             // A shorter main chain opens the reward at its last step.
-            std::min(TutorialStepForDailyReward, tutorial->MainTutorialMaxLevel()));
+            tutorial->MainTutorialMaxLevel() >= 0 ? std::min(TutorialStepForDailyReward, tutorial->MainTutorialMaxLevel())
+                                                  : TutorialStepForDailyReward);
 }
 
 void KelDailyRewardsController::SkipOneDay() {

@@ -4,6 +4,7 @@
 # survives a restart, is photographed into the album and the photo is deleted
 # in the gallery. A kill right after the confirmation leaves the whole adoption.
 source "$(dirname "$0")/lib.bash"
+tutorial_done_runs
 export XDG_PICTURES_DIR="$WORK/Pictures"
 ALBUM="$XDG_PICTURES_DIR/LorvalePhotos"
 

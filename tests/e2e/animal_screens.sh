@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The animal list and an animal's details are reached by taps alone.
 source "$(dirname "$0")/lib.bash"
+tutorial_done_runs
 D="$WORK/data"
 out="$(printf 'wait 1\ntap RightMenu/AnimalsButton\nwait 0.6\ndump\ntap 1\nwait 1.2\ndump\n' \
   | "$LORVALE" --data-dir "$D" --script - 2>"$WORK/err")" || fail "script failed: $(cat "$WORK/err")"

@@ -2,6 +2,7 @@
 # A save with three animals in cages loads; minutes of play lower their needs;
 # after a restart the same animals come back with the lowered stats.
 source "$(dirname "$0")/lib.bash"
+tutorial_done_runs
 D="$WORK/data"
 mkdir -p "$D"
 animal() {  # id cage name model health food hygiene fun

@@ -5,6 +5,7 @@
 # it from `dump` first (the game runs the same way every time). At the end the save shows every need
 # closed, the stats raised, one reward per action, and the ball bought in the carousel kept and chosen.
 source "$(dirname "$0")/lib.bash"
+tutorial_done_runs
 D="$WORK/data"
 mkdir -p "$D"
 cat > "$D/SaveData" <<'JSON'

@@ -2,6 +2,7 @@
 # A care action by taps alone: the stats menu, the food bowl, finish, the reward doubled by a video;
 # after a restart the need stays closed, the food stat raised, the coins and the care action kept.
 source "$(dirname "$0")/lib.bash"
+tutorial_done_runs
 D="$WORK/data"
 cat > "$WORK/care.script" <<'SCRIPT'
 wait 1

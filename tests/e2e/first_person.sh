@@ -2,6 +2,7 @@
 # The first-person walk: the switch on the shelter screen, the look and walk lessons, W walks the body,
 # and after a restart the view is the top view again with the lessons remembered.
 source "$(dirname "$0")/lib.bash"
+tutorial_done_runs
 D="$WORK/data"
 fp() { printf '%s' "$1" | grep -o '"firstPerson":{.*' ; }
 

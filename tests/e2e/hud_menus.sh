@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The shelter HUD: balances and level on screen, taps through the menus, language changes.
 source "$(dirname "$0")/lib.bash"
+tutorial_done_runs
 D="$WORK/data"
 cat > "$WORK/hud.script" <<'SCRIPT'
 wait 1

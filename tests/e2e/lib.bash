@@ -15,3 +15,38 @@ expect_field() {
   local got; got="$(field "$1" "$2")"
   [ "$got" = "$3" ] || fail "$2 is '$got', expected '$3' in: $1"
 }
+
+# A new game starts inside the main tutorial. `tutorial_done DIR` gives DIR a save whose five tutorial
+# chains are complete: it adds the tutorial's entry to the hand-written JSON save there (a new save when
+# there is none) and leaves a save that already has the entry, or that the game wrote, as it is.
+TUTORIAL_DONE_ENTRY='"TutorialController": {"ShelterTutorialLevel": {"int": 99}, "MapTutorialLevel": {"int": 99}, "UpgradeTutorialLevel": {"int": 99}, "PhotoModeTutorialLevel": {"int": 99}, "AgiltyTutorialLevel": {"int": 99}, "AgiltyTutorialAnimalId": {"string": ""}, "CashRewardAcquired": {"bool": false}}'
+tutorial_done() {
+  local dir="$1" save="$1/SaveData"
+  mkdir -p "$dir"
+  if [ ! -s "$save" ]; then
+    printf '{"ProgressionData": {%s}}\n' "$TUTORIAL_DONE_ENTRY" > "$save"
+    [ -f "$dir/preferences.json" ] || printf '{"saveVersion":{"int":0}}' > "$dir/preferences.json"
+    return
+  fi
+  # Only a plain JSON save is written by hand; the game's own is scrambled.
+  [ "$(head -c 1 "$save")" = "{" ] || return 0
+  has '"TutorialController"' "$save" && return 0
+  sed -i -e 's/"ProgressionData"[[:space:]]*:[[:space:]]*{[[:space:]]*}/"ProgressionData": {'"$TUTORIAL_DONE_ENTRY"'}/' "$save"
+  has '"TutorialController"' "$save" && return 0
+  if has '"ProgressionData"' "$save"; then
+    sed -i -e '0,/"ProgressionData"[[:space:]]*:[[:space:]]*{/s//"ProgressionData": {'"$TUTORIAL_DONE_ENTRY"', /' "$save"
+  else
+    sed -i -e '0,/{/s//{"ProgressionData": {'"$TUTORIAL_DONE_ENTRY"'}, /' "$save"
+  fi
+}
+# From here on every run of "$LORVALE" gets its --data-dir ready with `tutorial_done` first.
+tutorial_done_runs() { LORVALE=lorvale_tutorial_done; }
+LORVALE_BINARY="$LORVALE"
+lorvale_tutorial_done() {
+  local a prev=""
+  for a in "$@"; do
+    [ "$prev" = "--data-dir" ] && tutorial_done "$a"
+    prev="$a"
+  done
+  "$LORVALE_BINARY" "$@"
+}

@@ -2,6 +2,7 @@
 # A hand-written save with a daily care mission one action short: a care action by taps completes it, the
 # missions screen pays its gold in flying coins and confirms it; the next run keeps it collected.
 source "$(dirname "$0")/lib.bash"
+tutorial_done_runs
 D="$WORK/data"
 mkdir -p "$D"
 # Daily slots: DailyMinigames3 (2 of 3 done), DailyNewAnimals2, DailyNewAnimals3 is left out as the same type,

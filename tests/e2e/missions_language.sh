@@ -2,6 +2,7 @@
 # Missions waiting for collection survive a change of language between two runs, also when an older save
 # named them by their English display name; the next run in German pays both.
 source "$(dirname "$0")/lib.bash"
+tutorial_done_runs
 D="$WORK/data"
 mkdir -p "$D"
 cat > "$D/SaveData" <<'JSON'

@@ -2,6 +2,7 @@
 # The options screen: music and language, the progress reset that keeps the purchases, and the
 # developer page, which opens only where a test data folder enables it.
 source "$(dirname "$0")/lib.bash"
+tutorial_done_runs
 D="$WORK/data"
 mkdir -p "$D"
 # A bought "no ads" pack and a first-person tutorial state, as the shop and the tutorial leave them.

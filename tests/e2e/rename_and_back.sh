@@ -3,6 +3,7 @@
 # back key (Escape) cancels the box, then steps back to the list and the shelter.
 # With the left Control key held the name label opens no box (the championship entry instead).
 source "$(dirname "$0")/lib.bash"
+tutorial_done_runs
 D="$WORK/data"
 cat > "$WORK/rename.script" <<'SCRIPT'
 tap RightMenu/AnimalsButton

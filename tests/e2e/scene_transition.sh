@@ -2,6 +2,7 @@
 # The transition test scene loads over the main scene behind the covering, which stays at least
 # 1.5 s of lit paws after the iris has closed, and unloads behind the covering too.
 source "$(dirname "$0")/lib.bash"
+tutorial_done_runs
 R="$WORK/resources"
 cp -r "$(dirname "$0")/../../data" "$R"
 sed -i -e 's/"developerMenuEnabled": false/"developerMenuEnabled": true/' \

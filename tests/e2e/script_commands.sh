@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Script commands run in order; bad lines stop the run with exit code 2.
 source "$(dirname "$0")/lib.bash"
+tutorial_done_runs
 D="$WORK/data"
 cat > "$WORK/ok.script" <<'SCRIPT'
 # boot, then look twice

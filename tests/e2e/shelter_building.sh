@@ -4,6 +4,7 @@
 # cage options are installed (slots picked by touching them in the scene) and one is
 # emptied; after a restart everything is as it was, the bonuses on the decay intervals.
 source "$(dirname "$0")/lib.bash"
+tutorial_done_runs
 D="$WORK/data"
 mkdir -p "$D"
 animal() {  # id cage name model

@@ -2,6 +2,7 @@
 # The premium shop through the local store, the VIP offer, the money exchange on a short
 # balance, the free offers, the lucky spin (also killed mid-spin) and two daily rewards.
 source "$(dirname "$0")/lib.bash"
+tutorial_done_runs
 obj() { printf '%s' "$1" | grep -o "\"$2\":{[^}]*}" | head -n1; }
 sub() { obj "$1" "$2" | grep -o "\"$3\":[^,}]*" | cut -d: -f2- | tr -d '"'; }
 run() { "$LORVALE" --data-dir "$1" --script - 2>"$WORK/err" || fail "$(cat "$WORK/err")"; }

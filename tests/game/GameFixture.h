@@ -20,6 +20,7 @@
 #include "game/core/GameScenes.h"
 #include "game/core/KelDatabaseController.h"
 #include "game/core/KelGameManager.h"
+#include "game/economy/KelTutorialController.h"
 #include "game/services/KelAdsController.h"
 #include "engine/audio.h"
 #include "engine/localization.h"
@@ -66,11 +67,22 @@ protected:
     }
 
     // Registers the scenes and loads the main scene directly, then runs one frame (the save loads).
+    // Unless `withTutorial` is set, the game has no tutorial steps: every chain is complete.
     void startMainScene() {
         GameScenes::Register();
         engine::SceneManager::loadScene(GameScenes::MainSceneIndex);
+        if (!withTutorial) withoutTutorialSteps();
         frames(1);
     }
+    // Takes the authored steps out of the scene just loaded: every tutorial chain is complete.
+    static void withoutTutorialSteps() {
+        if (!KelGameManager::instance || !KelGameManager::instance->tutorialController) return;
+        KelTutorialController& t = *KelGameManager::instance->tutorialController;
+        for (auto* chain : {&t.mainTutorials, &t.mapTutorials, &t.upgradeTutorials, &t.photoModeTutorials2, &t.agilityTutorials})
+            chain->clear();
+    }
+    // The tests of the tutorial itself keep its authored chains.
+    bool withTutorial = false;
     // Ends the run as the executable does: quit calls, preferences written, scenes gone.
     void quitGame() {
         engine::Runtime::instance().broadcastQuit();

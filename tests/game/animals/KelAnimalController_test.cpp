@@ -194,7 +194,7 @@ TEST_F(RosterTest, SwitchedOffDecayKeepsTheTimersWhereTheyWere) {
 
 TEST_F(RosterTest, NewGameHoldsDecayAndTheDailyDropUntilTheMainTutorialCompletes) {
     KelTutorialController* tutorial = gm->tutorialController;
-    tutorial->completed.clear();
+    tutorial->mainTutorials.assign(3, KelTutorialStep{});
     KelAnimal* animal = caged("4");
     roster->timerForHealthDecrese = 50;
     roster->OnDataLoaded();
@@ -207,9 +207,11 @@ TEST_F(RosterTest, NewGameHoldsDecayAndTheDailyDropUntilTheMainTutorialCompletes
     EXPECT_EQ(animal->Status().Health, 80);
 
     // A completion at another step does not count.
-    tutorial->OnTutorialCompleted(TutorialChain::Main, tutorial->MainTutorialMaxLevel() - 1);
+    tutorial->currentChain = TutorialChain::Main;
+    tutorial->MainTutorialLevel = tutorial->MainTutorialMaxLevel() - 1;
+    tutorial->CompleteTutorial(tutorial->mainTutorials[1]);
     EXPECT_FALSE(roster->AllowForStatDecrease());
-    tutorial->OnTutorialCompleted(TutorialChain::Main, tutorial->MainTutorialMaxLevel());
+    tutorial->CompleteTutorial(tutorial->mainTutorials[2]);
     EXPECT_TRUE(roster->AllowForStatDecrease());
     steps(40, 0.5);
     EXPECT_EQ(animal->Status().Hygiene, 77);

@@ -152,7 +152,7 @@ TEST_F(AnimalsSaveTest, UnreadableEntrySkipsOnlyThatAnimal) {
     EXPECT_EQ(db().GetData<std::string>("Animals", "7", "Name"), "Biscuit");
 
     // The completion step still runs after the broken entry: in a new game it holds the decay.
-    gm().tutorialController->completed.clear();
+    gm().tutorialController->mainTutorials.assign(1, KelTutorialStep{});
     db().LoadDatabase();
     EXPECT_FALSE(roster().AllowForStatDecrease());
     EXPECT_EQ(rosterIds(), (std::vector<std::string>{"4", "5"}));

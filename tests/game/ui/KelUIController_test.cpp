@@ -3,6 +3,7 @@
 #include "../GameFixture.h"
 #include "engine/messenger.h"
 #include "game/economy/KelTutorialController.h"
+#include "game/economy/KelUITutorial.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/KelUIRightMenu.h"
 #include "game/ui/KelUITopMenu.h"
@@ -50,43 +51,41 @@ TEST_F(UIControllerTest, StartUpShowsTheShelterAndSwallowsTouchesForHalfASecond)
 TEST_F(UIControllerTest, ScreenChangeAsksTheChainsInOrderAndPublishesOnlyWhenNoStepWasShown) {
     struct Case {
         const char* name;
-        bool mainComplete;
-        std::set<std::pair<TutorialChain, UIScreen>> due;
-        std::vector<TutorialChain> asked;
+        bool mainStepHere;    // the main chain is unfinished, its step on the new screen
+        bool mainStepElsewhere;
+        bool upgradeStepHere;
+        std::vector<TutorialChain> shown;
         bool published;
     };
     const UIScreen s = UIScreen::MapMenu;
     const Case cases[] = {
-        {"main unfinished", false, {}, {TutorialChain::Main}, false},
-        {"all complete", true, {}, {TutorialChain::Main, TutorialChain::Agility, TutorialChain::Upgrade,
-                                     TutorialChain::PhotoMode}, true},
-        {"agility step due", true, {{TutorialChain::Agility, s}}, {TutorialChain::Main, TutorialChain::Agility}, false},
-        {"upgrade step due", true, {{TutorialChain::Upgrade, s}},
-         {TutorialChain::Main, TutorialChain::Agility, TutorialChain::Upgrade}, false},
-        {"photo step due", true, {{TutorialChain::PhotoMode, s}},
-         {TutorialChain::Main, TutorialChain::Agility, TutorialChain::Upgrade, TutorialChain::PhotoMode}, true},
+        {"main unfinished", true, false, true, {TutorialChain::Main}, false},
+        {"main unfinished elsewhere", false, true, true, {}, false},
+        {"all complete", false, false, false, {}, true},
+        {"upgrade step due", false, false, true, {TutorialChain::Upgrade}, false},
     };
+    std::vector<TutorialChain> shown;
+    tutorial().onTutorialShown.push_back([&](TutorialChain chain, int) { shown.push_back(chain); });
+    KelTutorialStep here, elsewhere;
+    here.uiLocation = s;
+    elsewhere.uiLocation = UIScreen::OfficeMenu;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        tutorial().asked.clear();
-        tutorial().stepsDue = c.due;
-        if (c.mainComplete)
-            tutorial().completed.insert(TutorialChain::Main);
-        else
-            tutorial().completed.erase(TutorialChain::Main);
-        events.clear();
-        opened.clear();
+        tutorial().mainTutorials.clear();
+        if (c.mainStepHere) tutorial().mainTutorials.push_back(here);
+        if (c.mainStepElsewhere) tutorial().mainTutorials.push_back(elsewhere);
+        tutorial().upgradeTutorials.assign(c.upgradeStepHere ? 1 : 0, here);
+        tutorial().MainTutorialLevel = tutorial().UpgradeTutorialLevel = 0;
         ui().SetActiveScreen(UIScreen::ShelterMenu);
-        tutorial().asked.clear();
+        shown.clear();
         events.clear();
         opened.clear();
         ui().SetActiveScreen(s);
-        std::vector<TutorialChain> asked;
-        for (auto& [chain, screen] : tutorial().asked) asked.push_back(chain);
-        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(opened, std::vector<UIScreen>{s});  // raised in every case
         EXPECT_EQ(events.size(), c.published ? 1u : 0u);
         EXPECT_EQ(ui().lastActiveScreen, UIScreen::ShelterMenu);
+        ui().tutorialScreen->Hide();
     }
 }
 

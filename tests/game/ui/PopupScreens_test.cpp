@@ -168,7 +168,7 @@ TEST_F(PopupTest, AdvisorMessageNamesTheAnimalAndWaitsForTheMainTutorial) {
 
     ui().masterCanvas->HideAll();
     frames(30);
-    gm().tutorialController->completed.erase(TutorialChain::Main);
+    gm().tutorialController->mainTutorials.assign(1, KelTutorialStep{});
     ui().ShowMessage(&rex, Message::HelpAnimal);
     frames(30);
     EXPECT_FALSE(visible("UI_MessageScreen"));

@@ -158,11 +158,7 @@ TEST_F(ShelterMenuTest, NewsButtonRules) {
         SCOPED_TRACE(c.name);
         gm->lostAnimalsController->showedLostAnimalPostersCount = c.postersShown;
         gm->catchMinigameController->catchMinigameEnabled = c.catchEnabled;
-        auto& done = gm->tutorialController->completed;
-        if (c.agilityDone)
-            done.insert(TutorialChain::Agility);
-        else
-            done.erase(TutorialChain::Agility);
+        gm->tutorialController->agilityTutorials.assign(c.agilityDone ? 0 : 1, KelTutorialStep{});
         gm->championshipController->championshipActive = c.championshipActive;
         gm->AgilityPenController->anyAnimalInSlot = c.animalInPen;
         gm->championshipController->championshipUnlocked = c.unlocked;
