@@ -13,6 +13,8 @@
 #include "game/core/KelDevMenu.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
+#include "game/core/KelUIOptionsMenu.h"
+#include "game/ui/KelUIController.h"
 #include "game/economy/KelTutorialController.h"
 #include "game/ui/UIElement.h"
 
@@ -391,7 +393,9 @@ void KelUITutorial::HandleGesture() {
         if (!removedTutorial && removeTutorialCounter >= clicksToRemoveTutorial) {
             removeTutorialCounter = 0;
             removedTutorial = true;
-            KelDevMenu::Open();
+            // The developer page lies over the step, so that it can be used.
+            if (KelDevMenu::Open() && gm->uiController && gm->uiController->optionsMenu)
+                gm->uiController->optionsMenu->gameObject().setAsLastSibling();
         }
     }
 }

@@ -215,6 +215,7 @@ TEST_F(OverlayTest, TenPressesInTheTopLeftCornerDuringTheFirstStepOpenTheDevelop
         EXPECT_EQ(options->DevMenuTab->gameObject().activeInHierarchy(), c.opens) << "tenth press";
         if (!c.opens) continue;
         EXPECT_EQ(ui().ActiveScreen(), UIScreen::Options);
+        EXPECT_GT(options->gameObject().siblingIndex(), overlay().gameObject().siblingIndex()) << "the page lies over the step";
         // Once per life of the overlay.
         options->DevMenuTab->gameObject().setActive(false);
         for (int i = 0; i < 12; ++i) press(corner, top);
