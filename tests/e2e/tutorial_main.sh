@@ -79,4 +79,19 @@ expect_field "$done_" activeScreen DailyRewardScreen
 again="$(printf 'wait 1\ndump\n' | "$LORVALE" --data-dir "$D" --script - 2>"$WORK/err")" || fail "$(cat "$WORK/err")"
 printf '%s' "$again" | has '"chains":{"Main":{"level":13,"steps":13,"completed":true}' || fail "the finished chain was not saved"
 printf '%s' "$again" | has '"canvases":\[[^]]*UI_TutorialScreen' && fail "a tutorial step shows after the chain ended"
+
+# The hidden gesture of the first step: ten presses in the top-left corner open the developer page, only
+# where the settings allow the developer menu; its button ends the main chain.
+corner() { echo "wait 1"; for _ in $(seq 10); do echo "touch 50 1050 began"; echo "touch 50 1050 ended"; done; echo "wait 0.5"; echo "dump"; }
+shipped="$(corner | "$LORVALE" --data-dir "$WORK/shipped" --script - 2>"$WORK/err")" || fail "$(grep -v '^\[' "$WORK/err")"
+printf '%s' "$shipped" | has '"options":null' || fail "the gesture opened the options where the developer menu is off"
+R="$WORK/resources"
+cp -r "$(dirname "$0")/../../data" "$R"
+sed -i -e 's/"developerMenuEnabled": false/"developerMenuEnabled": true/' -e 's/"developerMenuPasswordEnabled": true/"developerMenuPasswordEnabled": false/' \
+  "$R/GameSettings.json"
+dev="$({ corner; echo "tap CompleteTutorialButton"; echo "wait 0.5"; echo "dump"; } \
+  | "$LORVALE" --data-dir "$WORK/dev" --resources "$R" --script - 2>"$WORK/err")" || fail "$(grep -v '^\[' "$WORK/err")"
+printf '%s\n' "$dev" | sed -n 1p | has '"devMenu":{"page":"content"' || fail "the gesture did not open the developer page"
+printf '%s\n' "$dev" | sed -n 2p | has '"chains":{"Main":{"level":13,"steps":13,"completed":true}' \
+  || fail "the developer page did not end the main chain"
 echo "tutorial_main passed"
