@@ -222,9 +222,10 @@ void KelTutorialController::AssignValuesFromDatabase(int shelterTutorialLevel, i
             RestartProgress();
             return;
         }
-        // The shipped defaults themselves lie inside the range: start the chain over
-        // instead of resetting again and again.
+        // The shipped defaults themselves lie inside the range: start the chain over and keep
+        // that in the save, instead of resetting again and again.
         MainTutorialLevel = 0;
+        SaveData();
     }
 
     MapTutorialLevel = mapTutorialLevel;

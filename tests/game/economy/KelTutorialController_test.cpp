@@ -203,6 +203,7 @@ TEST_F(TutorialTest, ShippedDefaultsInsideTheRangeRestartTheChainInsteadOfResett
     tutorial().AssignValuesFromDatabase(2, 0, 0, 0, 0, "", false);
     EXPECT_EQ(tutorial().progressResets, 1);
     EXPECT_EQ(tutorial().MainTutorialLevel, 0);
+    EXPECT_EQ(db().GetData<int>("ProgressionData", "TutorialController", "ShelterTutorialLevel"), 0) << "the next start resumes";
 }
 
 TEST_F(TutorialTest, CompletedChainsAreAnnouncedAtLoadTheMainAndMapAtTheirLastStep) {
