@@ -123,7 +123,9 @@ TEST_F(TutorialTest, EachChainShowsOnlyWhenItsGateHolds) {
         c.setUp(t);
         EXPECT_EQ(tutorial().ShowTutorial(c.chain, s, nullptr, false), c.shown);
         EXPECT_FALSE(tutorial().ShowTutorial(c.chain, UIScreen::MapMenu, nullptr, false)) << "another screen";
-        if (c.shown && c.chain == TutorialChain::Agility) EXPECT_TRUE(tutorial().IsAgilityTutorialActive);
+        if (c.shown && c.chain == TutorialChain::Agility) {
+            EXPECT_TRUE(tutorial().IsAgilityTutorialActive);
+        }
         ui().tutorialScreen->Hide();
     }
     tutorial().dataLoaded = false;
