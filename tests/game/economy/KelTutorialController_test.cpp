@@ -282,3 +282,26 @@ TEST_F(TutorialTest, AStepThatContinuesShowsItsSuccessorAtOnceOnlyOnItsOwnScreen
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TutorialTest, TheBuildPurchaseStepPointsAtTheSecondCardsPurchaseButton) {
+    startMainScene();
+    frames(2);
+    KelTutorialStep step = at(UIScreen::BuildMenu);
+    step.type = TutorialType::Box;
+    step.textSerializationKey = KelTutorialController::BuildPurchaseStepKey;
+    step.uiElementPath = "RightMenu/AnimalsButton";
+    tutorial().mainTutorials = {step, step};
+    tutorial().MainTutorialLevel = 0;
+    std::vector<int> shown;
+    tutorial().onTutorialShown.push_back([&](TutorialChain, int level) { shown.push_back(level); });
+    ui().ShowBuildMenu();
+    frames(2);
+    ASSERT_EQ(shown, std::vector<int>{0});
+    engine::GameObject* second = tutorial().BuildItemsPreviewContent->children().at(1);
+    EXPECT_EQ(tutorial().mainTutorials[0].UIElementToInteract(), second->find("PurchaseButton"));
+    EXPECT_EQ(tutorial().mainTutorials[1].UIElementToInteract()->name(), "AnimalsButton") << "only the step shown";
+}
+
+}  // namespace
