@@ -127,7 +127,9 @@ TEST_F(NewsletterTest, ADisabledTabKeepsItsPlaceInTheIndexOfTheOthers) {
         // The panels of the other created tabs are off.
         for (int b = 0; b < 2; ++b) {
             const int other = tc.runtimeTabs[static_cast<std::size_t>(b)]->tabParameters;
-            if (other != p.index) EXPECT_FALSE(panels[static_cast<std::size_t>(other)]->gameObject().activeSelf());
+            if (other != p.index) {
+                EXPECT_FALSE(panels[static_cast<std::size_t>(other)]->gameObject().activeSelf());
+            }
         }
     }
     // Highlighted: the colours it was built with and the tall height; the others tinted and short.
