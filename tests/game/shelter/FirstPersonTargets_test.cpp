@@ -23,6 +23,7 @@
 #include "game/shelter/FPPBall.h"
 #include "game/shelter/CageShitInteractable.h"
 #include "game/shelter/CarInteractable.h"
+#include "game/shelter/DisableIfFPPActive.h"
 #include "game/shelter/FPPAnimalListInteractable.h"
 #include "game/shelter/FPPCoin.h"
 #include "game/shelter/FPPInteractions.h"
@@ -157,12 +158,18 @@ TEST_F(FirstPersonTargetsTest, AMarkerStandsForItsObjectUnlessPoopIsCarried) {
     EXPECT_EQ(h.Car, nullptr);
     h.HeldShit = nullptr;
 
-    // Outside first person the sign neither shows nor moves.
+    // The cages' top-view names are off at once in first person.
+    auto* hide = SceneManager::findObjectOfType<DisableIfFPPActive>(true);
+    ASSERT_FALSE(hide->GOToDisable.empty());
+    EXPECT_FALSE(hide->GOToDisable.front()->activeSelf());
+
+    // Outside first person the sign neither shows nor moves, and the names are back.
     toggle().Toggle();
     const Vector3 before = sign->transform().localPosition();
     frames(30);
     EXPECT_FALSE(sign->getComponent<FPPMarker>()->MeshRenderer->enabled());
     EXPECT_EQ(sign->transform().localPosition().y, before.y);
+    EXPECT_TRUE(hide->GOToDisable.front()->activeSelf());
 }
 
 // The scene's targets and where a full hold on each leads.
