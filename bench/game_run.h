@@ -30,21 +30,7 @@ constexpr double kFrameSeconds = 1.0 / 60;
 
 // Every process-wide piece of game state back to how a fresh process finds it.
 inline void resetGame() {
-    engine::Runtime::instance().reset();
-    engine::SceneManager::clearRegistry();
-    engine::ProjectContext::reset();
-    engine::Preferences::reset();
-    engine::Application::reset();
-    engine::WallClock::reset();
-    engine::Messenger::global().clear();
-    GameDataboxes::Reset();
-    KelGameManager::instance.reset();
-    KelGameManager::Money = KelGameManager::GoldCoins = KelGameManager::AppSession = 0;
-    KelGameManager::DEBUG_MODE = false;
-    KelGameManager::DeltaTime = 0;
-    engine::Localization::reset();
-    engine::Screen::reset();
-    engine::AudioSink::clear();
+    GameScenes::ResetProcess();
 }
 
 // The first interactive frame: the save has loaded into the main scene and the

@@ -46,19 +46,7 @@ void check(bool condition, const char* what) {
 
 // Everything a run of the game leaves in the process, as a new start finds it.
 void resetGame() {
-    engine::Runtime::instance().reset();
-    engine::SceneManager::clearRegistry();
-    engine::ProjectContext::reset();
-    engine::Preferences::reset();
-    engine::Application::reset();
-    engine::WallClock::reset();
-    engine::Messenger::global().clear();
-    GameDataboxes::Reset();
-    KelGameManager::instance.reset();
-    KelGameManager::Money = KelGameManager::GoldCoins = KelGameManager::AppSession = 0;
-    engine::Localization::reset();
-    engine::Screen::reset();
-    engine::AudioSink::clear();
+    GameScenes::ResetProcess();
 }
 
 std::string readAll(const fs::path& file) {

@@ -1,6 +1,8 @@
 #include "game/animals/AnimalDataboxData.h"
 
 #include <algorithm>
+#include <concepts>
+#include <type_traits>
 #include <utility>
 
 #include "game/animals/KelAnimal.h"
@@ -18,56 +20,130 @@ std::string AnimalDataboxData::MapValueName(int locationSlot, int animalSlot, co
     return std::to_string(locationSlot) + "A" + std::to_string(animalSlot) + valueName;
 }
 
-// ---- base ----
+// ---- base, health, food, hygiene, fun ----
+
+namespace {
+
+// Where one animal's values live: a map slot (location, animal) or an entry of "Animals".
+struct Place {
+    KelDatabaseController& db;
+    const std::string* entryId = nullptr;
+    int locationSlot = 0;
+    int animalSlot = 0;
+
+    bool Owned() const { return entryId != nullptr; }
+    template <class T>
+    T Get(const char* name) const {
+        return Owned() ? Record::GetOwnedValue<T>(db, *entryId, name)
+                       : Record::GetMapValue<T>(db, locationSlot, animalSlot, name);
+    }
+    template <class T>
+    void Set(const char* name, const T& value) const {
+        if (Owned())
+            Record::SetOwnedValue<T>(db, *entryId, name, value);
+        else
+            Record::SetMapValue<T>(db, locationSlot, animalSlot, name, value);
+    }
+};
+
+// Each group's values in read order; `f` gets the value name and the field.
+template <class S, class F>
+    requires std::same_as<std::remove_const_t<S>, Record::BaseAnimalStats>
+void Fields(S& b, bool, F&& f) {
+    f(Record::nameValueId, b.Name);
+    f(Record::modelNameId, b.Model);
+    f(Record::textureIndexId, b.Texture);
+}
+
+// The wound values belong to owned animals only.
+template <class S, class F>
+    requires std::same_as<std::remove_const_t<S>, Record::HealthAnimalStats>
+void Fields(S& h, bool owned, F&& f) {
+    f(Record::healthValueId, h.Health);
+    f(Record::activeExamineValueId, h.ActiveExamine);
+    f(Record::activeMedicineValueId, h.ActiveMedicine);
+    f(Record::activeBandageValueId, h.ActiveBandage);
+    if (!owned) return;
+    f(Record::woundLevelValueId, h.WoundLevel);
+    f(Record::woundLocationValueId, h.WoundLocation);
+    f(Record::woundAngleValueId, h.WoundAngle);
+    f(Record::hasBandageValueId, h.HasBandage);
+}
+
+template <class S, class F>
+    requires std::same_as<std::remove_const_t<S>, Record::FoodAnimalStats>
+void Fields(S& food, bool, F&& f) {
+    f(Record::foodValueId, food.Food);
+    f(Record::activeFoodValueId, food.ActiveFood);
+    f(Record::activeWaterValueId, food.ActiveWater);
+    f(Record::activeSnackValueId, food.ActiveSnack);
+}
+
+template <class S, class F>
+    requires std::same_as<std::remove_const_t<S>, Record::HygieneAnimalStats>
+void Fields(S& h, bool, F&& f) {
+    f(Record::hygieneValueId, h.Hygiene);
+    f(Record::washDirtLevelValueId, h.WashDirtLevel);
+    f(Record::cleanDirtLevelValueId, h.CleanDirtLevel);
+    f(Record::activeCleanValueId, h.ActiveClean);
+    f(Record::activeWashValueId, h.ActiveWash);
+}
+
+template <class S, class F>
+    requires std::same_as<std::remove_const_t<S>, Record::FunAnimalStats>
+void Fields(S& fun, bool, F&& f) {
+    f(Record::funValueId, fun.Fun);
+    f(Record::activeWalkValueId, fun.ActiveWalk);
+    f(Record::activePetValueId, fun.ActivePet);
+    f(Record::activeBallValueId, fun.ActiveBall);
+}
+
+template <class S>
+void Read(S& stats, const Place& place) {
+    Fields(stats, place.Owned(), [&](const char* name, auto& value) {
+        value = place.Get<std::remove_reference_t<decltype(value)>>(name);
+    });
+}
+
+template <class S>
+void Write(const S& stats, const Place& place) {
+    Fields(stats, place.Owned(), [&](const char* name, const auto& value) { place.Set(name, value); });
+}
+
+Place MapPlace(KelDatabaseController& db, int l, int s) { return Place{db, nullptr, l, s}; }
+Place OwnedPlace(KelDatabaseController& db, const std::string& id) { return Place{db, &id}; }
+
+}  // namespace
 
 AnimalDataboxData::BaseAnimalStats::BaseAnimalStats(std::string name, std::string model, std::int32_t texture)
     : Name(std::move(name)), Model(std::move(model)), Texture(texture) {}
 
 AnimalDataboxData::BaseAnimalStats::BaseAnimalStats(KelDatabaseController& db, int l, int s) {
-    Name = GetMapValue<std::string>(db, l, s, nameValueId);
-    Model = GetMapValue<std::string>(db, l, s, modelNameId);
-    Texture = GetMapValue<std::int32_t>(db, l, s, textureIndexId);
+    Read(*this, MapPlace(db, l, s));
 }
 
 AnimalDataboxData::BaseAnimalStats::BaseAnimalStats(KelDatabaseController& db, const std::string& id) {
-    Name = GetOwnedValue<std::string>(db, id, nameValueId);
-    Model = GetOwnedValue<std::string>(db, id, modelNameId);
-    Texture = GetOwnedValue<std::int32_t>(db, id, textureIndexId);
+    Read(*this, OwnedPlace(db, id));
 }
 
 AnimalDataboxData::BaseAnimalStats::BaseAnimalStats(const KelAnimal& animal)
     : Name(animal.Name()), Model(animal.ModelName), Texture(animal.TextureIndex) {}
 
 void AnimalDataboxData::BaseAnimalStats::SaveMapAnimal(KelDatabaseController& db, int l, int s) const {
-    SetMapValue<std::string>(db, l, s, nameValueId, Name);
-    SetMapValue<std::string>(db, l, s, modelNameId, Model);
-    SetMapValue<std::int32_t>(db, l, s, textureIndexId, Texture);
+    Write(*this, MapPlace(db, l, s));
 }
 
 void AnimalDataboxData::BaseAnimalStats::SaveOwnedAnimal(KelDatabaseController& db, const std::string& id) const {
-    SetOwnedValue<std::string>(db, id, nameValueId, Name);
-    SetOwnedValue<std::string>(db, id, modelNameId, Model);
-    SetOwnedValue<std::int32_t>(db, id, textureIndexId, Texture);
+    Write(*this, OwnedPlace(db, id));
 }
 
-// ---- health ----
-
 AnimalDataboxData::HealthAnimalStats::HealthAnimalStats(KelDatabaseController& db, int l, int s) {
-    Health = GetMapValue<std::int32_t>(db, l, s, healthValueId);
-    ActiveExamine = GetMapValue<bool>(db, l, s, activeExamineValueId);
-    ActiveMedicine = GetMapValue<bool>(db, l, s, activeMedicineValueId);
-    ActiveBandage = GetMapValue<bool>(db, l, s, activeBandageValueId);
+    Read(*this, MapPlace(db, l, s));
 }
 
 AnimalDataboxData::HealthAnimalStats::HealthAnimalStats(KelDatabaseController& db, const std::string& id) {
-    Health = GetOwnedValue<std::int32_t>(db, id, healthValueId);
-    ActiveExamine = GetOwnedValue<bool>(db, id, activeExamineValueId);
-    ActiveMedicine = GetOwnedValue<bool>(db, id, activeMedicineValueId);
-    ActiveBandage = GetOwnedValue<bool>(db, id, activeBandageValueId);
-    WoundLevel = ClampWound(GetOwnedValue<std::int32_t>(db, id, woundLevelValueId));
-    WoundLocation = GetOwnedValue<std::int32_t>(db, id, woundLocationValueId);
-    WoundAngle = GetOwnedValue<float>(db, id, woundAngleValueId);
-    HasBandage = GetOwnedValue<bool>(db, id, hasBandageValueId);
+    Read(*this, OwnedPlace(db, id));
+    WoundLevel = ClampWound(WoundLevel);
 }
 
 AnimalDataboxData::HealthAnimalStats::HealthAnimalStats(const KelAnimal& animal)
@@ -83,37 +159,19 @@ AnimalDataboxData::HealthAnimalStats::HealthAnimalStats(const KelAnimal& animal)
 }
 
 void AnimalDataboxData::HealthAnimalStats::SaveMapAnimal(KelDatabaseController& db, int l, int s) const {
-    SetMapValue<std::int32_t>(db, l, s, healthValueId, Health);
-    SetMapValue<bool>(db, l, s, activeExamineValueId, ActiveExamine);
-    SetMapValue<bool>(db, l, s, activeMedicineValueId, ActiveMedicine);
-    SetMapValue<bool>(db, l, s, activeBandageValueId, ActiveBandage);
+    Write(*this, MapPlace(db, l, s));
 }
 
 void AnimalDataboxData::HealthAnimalStats::SaveOwnedAnimal(KelDatabaseController& db, const std::string& id) const {
-    SetOwnedValue<std::int32_t>(db, id, healthValueId, Health);
-    SetOwnedValue<bool>(db, id, activeExamineValueId, ActiveExamine);
-    SetOwnedValue<bool>(db, id, activeMedicineValueId, ActiveMedicine);
-    SetOwnedValue<bool>(db, id, activeBandageValueId, ActiveBandage);
-    SetOwnedValue<std::int32_t>(db, id, woundLevelValueId, WoundLevel);
-    SetOwnedValue<std::int32_t>(db, id, woundLocationValueId, WoundLocation);
-    SetOwnedValue<float>(db, id, woundAngleValueId, WoundAngle);
-    SetOwnedValue<bool>(db, id, hasBandageValueId, HasBandage);
+    Write(*this, OwnedPlace(db, id));
 }
 
-// ---- food ----
-
 AnimalDataboxData::FoodAnimalStats::FoodAnimalStats(KelDatabaseController& db, int l, int s) {
-    Food = GetMapValue<std::int32_t>(db, l, s, foodValueId);
-    ActiveFood = GetMapValue<bool>(db, l, s, activeFoodValueId);
-    ActiveWater = GetMapValue<bool>(db, l, s, activeWaterValueId);
-    ActiveSnack = GetMapValue<bool>(db, l, s, activeSnackValueId);
+    Read(*this, MapPlace(db, l, s));
 }
 
 AnimalDataboxData::FoodAnimalStats::FoodAnimalStats(KelDatabaseController& db, const std::string& id) {
-    Food = GetOwnedValue<std::int32_t>(db, id, foodValueId);
-    ActiveFood = GetOwnedValue<bool>(db, id, activeFoodValueId);
-    ActiveWater = GetOwnedValue<bool>(db, id, activeWaterValueId);
-    ActiveSnack = GetOwnedValue<bool>(db, id, activeSnackValueId);
+    Read(*this, OwnedPlace(db, id));
 }
 
 AnimalDataboxData::FoodAnimalStats::FoodAnimalStats(const KelAnimal& animal)
@@ -123,35 +181,23 @@ AnimalDataboxData::FoodAnimalStats::FoodAnimalStats(const KelAnimal& animal)
       ActiveSnack(animal.IsMinigameActive(StatType::Food, MinigameType::Snack)) {}
 
 void AnimalDataboxData::FoodAnimalStats::SaveMapAnimal(KelDatabaseController& db, int l, int s) const {
-    SetMapValue<std::int32_t>(db, l, s, foodValueId, Food);
-    SetMapValue<bool>(db, l, s, activeFoodValueId, ActiveFood);
-    SetMapValue<bool>(db, l, s, activeWaterValueId, ActiveWater);
-    SetMapValue<bool>(db, l, s, activeSnackValueId, ActiveSnack);
+    Write(*this, MapPlace(db, l, s));
 }
 
 void AnimalDataboxData::FoodAnimalStats::SaveOwnedAnimal(KelDatabaseController& db, const std::string& id) const {
-    SetOwnedValue<std::int32_t>(db, id, foodValueId, Food);
-    SetOwnedValue<bool>(db, id, activeFoodValueId, ActiveFood);
-    SetOwnedValue<bool>(db, id, activeWaterValueId, ActiveWater);
-    SetOwnedValue<bool>(db, id, activeSnackValueId, ActiveSnack);
+    Write(*this, OwnedPlace(db, id));
 }
 
-// ---- hygiene ----
-
 AnimalDataboxData::HygieneAnimalStats::HygieneAnimalStats(KelDatabaseController& db, int l, int s) {
-    Hygiene = GetMapValue<std::int32_t>(db, l, s, hygieneValueId);
-    WashDirtLevel = ClampDirt(GetMapValue<std::int32_t>(db, l, s, washDirtLevelValueId));
-    CleanDirtLevel = ClampDirt(GetMapValue<std::int32_t>(db, l, s, cleanDirtLevelValueId));
-    ActiveClean = GetMapValue<bool>(db, l, s, activeCleanValueId);
-    ActiveWash = GetMapValue<bool>(db, l, s, activeWashValueId);
+    Read(*this, MapPlace(db, l, s));
+    WashDirtLevel = ClampDirt(WashDirtLevel);
+    CleanDirtLevel = ClampDirt(CleanDirtLevel);
 }
 
 AnimalDataboxData::HygieneAnimalStats::HygieneAnimalStats(KelDatabaseController& db, const std::string& id) {
-    Hygiene = GetOwnedValue<std::int32_t>(db, id, hygieneValueId);
-    WashDirtLevel = ClampDirt(GetOwnedValue<std::int32_t>(db, id, washDirtLevelValueId));
-    CleanDirtLevel = ClampDirt(GetOwnedValue<std::int32_t>(db, id, cleanDirtLevelValueId));
-    ActiveClean = GetOwnedValue<bool>(db, id, activeCleanValueId);
-    ActiveWash = GetOwnedValue<bool>(db, id, activeWashValueId);
+    Read(*this, OwnedPlace(db, id));
+    WashDirtLevel = ClampDirt(WashDirtLevel);
+    CleanDirtLevel = ClampDirt(CleanDirtLevel);
 }
 
 AnimalDataboxData::HygieneAnimalStats::HygieneAnimalStats(const KelAnimal& animal)
@@ -164,35 +210,19 @@ AnimalDataboxData::HygieneAnimalStats::HygieneAnimalStats(const KelAnimal& anima
 }
 
 void AnimalDataboxData::HygieneAnimalStats::SaveMapAnimal(KelDatabaseController& db, int l, int s) const {
-    SetMapValue<std::int32_t>(db, l, s, hygieneValueId, Hygiene);
-    SetMapValue<std::int32_t>(db, l, s, washDirtLevelValueId, WashDirtLevel);
-    SetMapValue<std::int32_t>(db, l, s, cleanDirtLevelValueId, CleanDirtLevel);
-    SetMapValue<bool>(db, l, s, activeCleanValueId, ActiveClean);
-    SetMapValue<bool>(db, l, s, activeWashValueId, ActiveWash);
+    Write(*this, MapPlace(db, l, s));
 }
 
 void AnimalDataboxData::HygieneAnimalStats::SaveOwnedAnimal(KelDatabaseController& db, const std::string& id) const {
-    SetOwnedValue<std::int32_t>(db, id, hygieneValueId, Hygiene);
-    SetOwnedValue<std::int32_t>(db, id, washDirtLevelValueId, WashDirtLevel);
-    SetOwnedValue<std::int32_t>(db, id, cleanDirtLevelValueId, CleanDirtLevel);
-    SetOwnedValue<bool>(db, id, activeCleanValueId, ActiveClean);
-    SetOwnedValue<bool>(db, id, activeWashValueId, ActiveWash);
+    Write(*this, OwnedPlace(db, id));
 }
 
-// ---- fun ----
-
 AnimalDataboxData::FunAnimalStats::FunAnimalStats(KelDatabaseController& db, int l, int s) {
-    Fun = GetMapValue<std::int32_t>(db, l, s, funValueId);
-    ActiveWalk = GetMapValue<bool>(db, l, s, activeWalkValueId);
-    ActivePet = GetMapValue<bool>(db, l, s, activePetValueId);
-    ActiveBall = GetMapValue<bool>(db, l, s, activeBallValueId);
+    Read(*this, MapPlace(db, l, s));
 }
 
 AnimalDataboxData::FunAnimalStats::FunAnimalStats(KelDatabaseController& db, const std::string& id) {
-    Fun = GetOwnedValue<std::int32_t>(db, id, funValueId);
-    ActiveWalk = GetOwnedValue<bool>(db, id, activeWalkValueId);
-    ActivePet = GetOwnedValue<bool>(db, id, activePetValueId);
-    ActiveBall = GetOwnedValue<bool>(db, id, activeBallValueId);
+    Read(*this, OwnedPlace(db, id));
 }
 
 AnimalDataboxData::FunAnimalStats::FunAnimalStats(const KelAnimal& animal)
@@ -202,17 +232,11 @@ AnimalDataboxData::FunAnimalStats::FunAnimalStats(const KelAnimal& animal)
       ActiveBall(animal.IsMinigameActive(StatType::Fun, MinigameType::Ball)) {}
 
 void AnimalDataboxData::FunAnimalStats::SaveMapAnimal(KelDatabaseController& db, int l, int s) const {
-    SetMapValue<std::int32_t>(db, l, s, funValueId, Fun);
-    SetMapValue<bool>(db, l, s, activeWalkValueId, ActiveWalk);
-    SetMapValue<bool>(db, l, s, activePetValueId, ActivePet);
-    SetMapValue<bool>(db, l, s, activeBallValueId, ActiveBall);
+    Write(*this, MapPlace(db, l, s));
 }
 
 void AnimalDataboxData::FunAnimalStats::SaveOwnedAnimal(KelDatabaseController& db, const std::string& id) const {
-    SetOwnedValue<std::int32_t>(db, id, funValueId, Fun);
-    SetOwnedValue<bool>(db, id, activeWalkValueId, ActiveWalk);
-    SetOwnedValue<bool>(db, id, activePetValueId, ActivePet);
-    SetOwnedValue<bool>(db, id, activeBallValueId, ActiveBall);
+    Write(*this, OwnedPlace(db, id));
 }
 
 // ---- map and owned ----

@@ -6,7 +6,14 @@
 
 #include <memory>
 
+#include "engine/audio.h"
 #include "engine/di_container.h"
+#include "engine/localization.h"
+#include "engine/messenger.h"
+#include "engine/preferences.h"
+#include "engine/runtime.h"
+#include "engine/screen.h"
+#include "engine/wall_clock.h"
 #include "engine/paths.h"
 #include "engine/scene.h"
 #include "engine/ui_controls.h"
@@ -75,6 +82,24 @@
 #include "game/core/UICameraStack.h"
 
 using engine::GameObject;
+
+void GameScenes::ResetProcess() {
+    engine::Runtime::instance().reset();
+    engine::SceneManager::clearRegistry();
+    engine::ProjectContext::reset();
+    engine::Preferences::reset();
+    engine::Application::reset();
+    engine::WallClock::reset();
+    engine::Messenger::global().clear();
+    GameDataboxes::Reset();
+    KelGameManager::instance.reset();
+    KelGameManager::Money = KelGameManager::GoldCoins = KelGameManager::AppSession = 0;
+    KelGameManager::DEBUG_MODE = false;
+    KelGameManager::DeltaTime = 0;
+    engine::Localization::reset();
+    engine::Screen::reset();
+    engine::AudioSink::clear();
+}
 
 void GameScenes::Register() {
     engine::SceneManager::registerScene(BootSceneIndex, BootSceneName, [](engine::Scene&) { BuildBootScene(); });

@@ -13,6 +13,8 @@ public:
 
     // Registers the scenes and the project-wide installer (once per process or after a reset).
     static void Register();
+    // Every process-wide piece of game and engine state back to how a fresh process finds it.
+    static void ResetProcess();
     // Creates the objects of the boot scene.
     static void BuildBootScene();
     // Creates the objects of the main scene and sets their references.

@@ -872,105 +872,67 @@ void KelUIController::ShowMinigameAfterPreMinigameScreen() {
 
 // Starting after the window or the tool choice.
 
-namespace {
-// The minigame menu's screen of `type` for the animal, then the controller's start with it.
-template <class Start>
-void StartPrepared(KelUIMinigameMenu* menu, KelAnimal* animal, MinigameType type, bool bonus, Start start) {
-    KelUIStandartMinigameMenu* screen = require(menu, "minigameMenu").StartMinigame(animal, type, StatType::Health, bonus);
-    start(require(minigames(), "minigameController"), screen);
-}
-}  // namespace
-
-void KelUIController::ShowFoodMinigameMenu(KelAnimal* animal, bool superFood) {
-    Record("ShowFoodMinigameMenu");
+void KelUIController::StartAfterWindow(const std::string& operation, KelAnimal* animal, MinigameType type, bool bonus,
+                                       const std::function<void(KelMinigameController&, KelUIStandartMinigameMenu*)>& start) {
+    Record(operation);
     ShowMinigameAfterPreMinigameScreen();
     RunSteps([&] {
-        StartPrepared(minigameMenu, animal, MinigameType::Food, superFood,
-                      [&](KelMinigameController& m, KelUIStandartMinigameMenu* s) { m.StartFoodMinigame(s, animal, superFood); });
+        KelUIStandartMinigameMenu* screen =
+            require(minigameMenu, "minigameMenu").StartMinigame(animal, type, StatType::Health, bonus);
+        start(require(minigames(), "minigameController"), screen);
     });
+}
+
+void KelUIController::ShowFoodMinigameMenu(KelAnimal* animal, bool superFood) {
+    StartAfterWindow("ShowFoodMinigameMenu", animal, MinigameType::Food, superFood,
+                     [&](KelMinigameController& m, KelUIStandartMinigameMenu* s) { m.StartFoodMinigame(s, animal, superFood); });
 }
 
 void KelUIController::ShowWaterMinigameMenu(KelAnimal* animal, bool superWater) {
-    Record("ShowWaterMinigameMenu");
-    ShowMinigameAfterPreMinigameScreen();
-    RunSteps([&] {
-        StartPrepared(minigameMenu, animal, MinigameType::Water, superWater,
-                      [&](KelMinigameController& m, KelUIStandartMinigameMenu* s) { m.StartWaterMinigame(s, animal, superWater); });
-    });
+    StartAfterWindow("ShowWaterMinigameMenu", animal, MinigameType::Water, superWater,
+                     [&](KelMinigameController& m, KelUIStandartMinigameMenu* s) { m.StartWaterMinigame(s, animal, superWater); });
 }
 
 void KelUIController::ShowSnackMinigameMenu(KelAnimal* animal, bool superSnack) {
-    Record("ShowSnackMinigameMenu");
-    ShowMinigameAfterPreMinigameScreen();
-    RunSteps([&] {
-        StartPrepared(minigameMenu, animal, MinigameType::Snack, superSnack,
-                      [&](KelMinigameController& m, KelUIStandartMinigameMenu* s) { m.StartSnackMinigame(s, animal, superSnack); });
-    });
+    StartAfterWindow("ShowSnackMinigameMenu", animal, MinigameType::Snack, superSnack,
+                     [&](KelMinigameController& m, KelUIStandartMinigameMenu* s) { m.StartSnackMinigame(s, animal, superSnack); });
 }
 
 void KelUIController::ShowMedicineMinigameMenu(KelAnimal* animal, bool superMedicine) {
-    Record("ShowMedicineMinigameMenu");
-    ShowMinigameAfterPreMinigameScreen();
-    RunSteps([&] {
-        StartPrepared(minigameMenu, animal, MinigameType::Medicine, superMedicine,
-                      [&](KelMinigameController& m, KelUIStandartMinigameMenu* s) {
-                          m.StartMedicineMinigame(s, animal, superMedicine);
-                      });
-    });
+    StartAfterWindow("ShowMedicineMinigameMenu", animal, MinigameType::Medicine, superMedicine,
+                     [&](KelMinigameController& m, KelUIStandartMinigameMenu* s) {
+                         m.StartMedicineMinigame(s, animal, superMedicine);
+                     });
 }
 
 void KelUIController::ShowBallMinigameMenu(KelAnimal* animal, int toolIndex) {
-    Record("ShowBallMinigameMenu");
-    ShowMinigameAfterPreMinigameScreen();
-    RunSteps([&] {
-        StartPrepared(minigameMenu, animal, MinigameType::Ball, false,
-                      [&](KelMinigameController& m, KelUIStandartMinigameMenu* s) { m.StartBallMinigame(s, animal, toolIndex); });
-    });
+    StartAfterWindow("ShowBallMinigameMenu", animal, MinigameType::Ball, false,
+                     [&](KelMinigameController& m, KelUIStandartMinigameMenu* s) { m.StartBallMinigame(s, animal, toolIndex); });
 }
 
 void KelUIController::ShowBallMinigameMenu(KelAnimal* animal, const std::string& toolId) {
-    Record("ShowBallMinigameMenu");
-    ShowMinigameAfterPreMinigameScreen();
-    RunSteps([&] {
-        StartPrepared(minigameMenu, animal, MinigameType::Ball, false,
-                      [&](KelMinigameController& m, KelUIStandartMinigameMenu* s) { m.StartBallMinigame(s, animal, toolId); });
-    });
+    StartAfterWindow("ShowBallMinigameMenu", animal, MinigameType::Ball, false,
+                     [&](KelMinigameController& m, KelUIStandartMinigameMenu* s) { m.StartBallMinigame(s, animal, toolId); });
 }
 
 void KelUIController::ShowCleaningMinigameMenu(KelAnimal* animal, int toolIndex) {
-    Record("ShowCleaningMinigameMenu");
-    ShowMinigameAfterPreMinigameScreen();
-    RunSteps([&] {
-        StartPrepared(minigameMenu, animal, MinigameType::Clean, false,
-                      [&](KelMinigameController& m, KelUIStandartMinigameMenu* s) { m.StartCleanMinigame(s, animal, toolIndex); });
-    });
+    StartAfterWindow("ShowCleaningMinigameMenu", animal, MinigameType::Clean, false,
+                     [&](KelMinigameController& m, KelUIStandartMinigameMenu* s) { m.StartCleanMinigame(s, animal, toolIndex); });
 }
 
 void KelUIController::ShowCleaningMinigameMenu(KelAnimal* animal, const std::string& toolId) {
-    Record("ShowCleaningMinigameMenu");
-    ShowMinigameAfterPreMinigameScreen();
-    RunSteps([&] {
-        StartPrepared(minigameMenu, animal, MinigameType::Clean, false,
-                      [&](KelMinigameController& m, KelUIStandartMinigameMenu* s) { m.StartCleanMinigame(s, animal, toolId); });
-    });
+    StartAfterWindow("ShowCleaningMinigameMenu", animal, MinigameType::Clean, false,
+                     [&](KelMinigameController& m, KelUIStandartMinigameMenu* s) { m.StartCleanMinigame(s, animal, toolId); });
 }
 
 void KelUIController::ShowWashMinigameMenu(KelAnimal* animal, int toolIndex) {
-    Record("ShowWashMinigameMenu");
-    ShowMinigameAfterPreMinigameScreen();
-    RunSteps([&] {
-        StartPrepared(minigameMenu, animal, MinigameType::Wash, false,
-                      [&](KelMinigameController& m, KelUIStandartMinigameMenu* s) { m.StartWashMinigame(s, animal, toolIndex); });
-    });
+    StartAfterWindow("ShowWashMinigameMenu", animal, MinigameType::Wash, false,
+                     [&](KelMinigameController& m, KelUIStandartMinigameMenu* s) { m.StartWashMinigame(s, animal, toolIndex); });
 }
 
 void KelUIController::ShowWashMinigameMenu(KelAnimal* animal, const std::string& toolId) {
-    Record("ShowWashMinigameMenu");
-    ShowMinigameAfterPreMinigameScreen();
-    RunSteps([&] {
-        StartPrepared(minigameMenu, animal, MinigameType::Wash, false,
-                      [&](KelMinigameController& m, KelUIStandartMinigameMenu* s) { m.StartWashMinigame(s, animal, toolId); });
-    });
+    StartAfterWindow("ShowWashMinigameMenu", animal, MinigameType::Wash, false,
+                     [&](KelMinigameController& m, KelUIStandartMinigameMenu* s) { m.StartWashMinigame(s, animal, toolId); });
 }
 
 void KelUIController::ShowNutrimentMinigameMenu(KelAnimal* animal, const KelNutriment& nutriment) {
@@ -979,11 +941,10 @@ void KelUIController::ShowNutrimentMinigameMenu(KelAnimal* animal, const KelNutr
     ShowMinigameAfterPreMinigameScreen();
     HideRightMenu();
     RunSteps([&] {
-        const bool isSuper = nutriment.IsSuper;
-        StartPrepared(minigameMenu, animal, MinigameType::Nutriment, isSuper,
-                      [&](KelMinigameController& m, KelUIStandartMinigameMenu* s) {
-                          m.StartNutrimentMinigame(s, animal, isSuper);
-                      });
+        KelUIStandartMinigameMenu* screen = require(minigameMenu, "minigameMenu")
+                                                .StartMinigame(animal, MinigameType::Nutriment, StatType::Health,
+                                                               nutriment.IsSuper);
+        require(minigames(), "minigameController").StartNutrimentMinigame(screen, animal, nutriment.IsSuper);
     });
 }
 

@@ -35,6 +35,8 @@ class KelUIShelterMenu;
 class KelUIOptionsMenu;
 class KelUIStatsMenu;
 class KelUIMinigameMenu;
+class KelMinigameController;
+class KelUIStandartMinigameMenu;
 class KelUIPreMinigameMenu;
 class KelUIToolSelectMenu;
 struct KelNutriment;
@@ -352,6 +354,9 @@ private:
     // Runs the steps of an operation; a failing step is logged and ends it.
     void RunSteps(const std::function<void()>& steps);
     void Record(const std::string& operation) { calls.push_back(operation); }
+    // Records the operation, leaves the item window and starts the minigame of `type` with `start`.
+    void StartAfterWindow(const std::string& operation, KelAnimal* animal, MinigameType type, bool bonus,
+                          const std::function<void(KelMinigameController&, KelUIStandartMinigameMenu*)>& start);
     engine::Routine UnblockClicksLater(float seconds);
 
     UIScreen _activeScreen = UIScreen::ShelterMenu;

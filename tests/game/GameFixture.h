@@ -28,21 +28,7 @@
 namespace gametest {
 
 inline void resetGameState() {
-    engine::Runtime::instance().reset();
-    engine::SceneManager::clearRegistry();
-    engine::ProjectContext::reset();
-    engine::Preferences::reset();
-    engine::Application::reset();
-    engine::WallClock::reset();
-    engine::Messenger::global().clear();
-    GameDataboxes::Reset();
-    KelGameManager::instance.reset();
-    KelGameManager::Money = KelGameManager::GoldCoins = KelGameManager::AppSession = 0;
-    KelGameManager::DEBUG_MODE = false;
-    KelGameManager::DeltaTime = 0;
-    engine::Localization::reset();
-    engine::Screen::reset();
-    engine::AudioSink::clear();
+    GameScenes::ResetProcess();
     KelAdsController::InterstitialAdsActive = true;
     KelAdsController::SetNextVideoResult(RewardedVideoResult::Completed);
 }
