@@ -91,9 +91,10 @@ void FPPInteractions::update() {
     bool held = false;
     const float lookStart = static_cast<float>(engine::Screen::width()) * FPPMobility::LookAreaStart;
     const auto& touches = engine::Input::touches();
+    // One finger, else the mouse button; the input position is that finger's, else the mouse's.
     if (touches.size() == 1)
         held = touches.front().position.x >= lookStart;
-    else if (touches.empty() && engine::Input::getMouseButton(0))
+    else if (engine::Input::getMouseButton(0))
         held = engine::Input::mousePosition().x >= lookStart;
     Hold(held, engine::Time::unscaledDeltaTime());
     UpdateChase();
