@@ -2,6 +2,7 @@
 
 #include "app/AdoptionInspector.h"
 #include "app/FirstPersonInspector.h"
+#include "app/FirstPersonWalker.h"
 
 #include <algorithm>
 #include <charconv>
@@ -407,6 +408,10 @@ bool ScriptRunner::RunLine(const std::string& raw, int number) {
         driver_.runSeconds(parseSeconds(w[1], number, "hold"));
         engine::Input::queueMouseButton(0, false);
         driver_.runFrames(1);
+    } else if (cmd == "walkto") {
+        expectArgs(w, 1, number, "walkto PATH");
+        const std::string why = FirstPersonWalker::WalkTo(w[1], driver_);
+        if (!why.empty()) fail(number, "walkto: " + why);
     } else if (cmd == "type") {
         const std::string text = rest(line);
         if (text.empty()) fail(number, "usage: type TEXT");

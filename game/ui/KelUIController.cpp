@@ -339,6 +339,7 @@ void KelUIController::ShowNoEmptyAgilitySlotView() { NotBuiltYet("ShowNoEmptyAgi
 void KelUIController::ShowChampionshipAnimalDetailsWithLastAnimal(ShowCanvasMode) {
     NotBuiltYet("ShowChampionshipAnimalDetailsWithLastAnimal");
 }
+void KelUIController::ShowChampionshipAnimalDetails(KelAnimal*) { NotBuiltYet("ShowChampionshipAnimalDetails"); }
 void KelUIController::ShowMapMenu(bool modifyMasterCanvas) {
     NotBuiltYet(modifyMasterCanvas ? "ShowMapMenu(true)" : "ShowMapMenu(false)");
 }

@@ -252,6 +252,7 @@ public:
     void ShowTrainForAgilityChampionshipView(KelAnimal* animal);
     void ShowNoEmptyAgilitySlotView();
     void ShowChampionshipAnimalDetailsWithLastAnimal(BUI::ShowCanvasMode mode);
+    void ShowChampionshipAnimalDetails(KelAnimal* animal);
     void ShowMapMenu(bool modifyMasterCanvas);
     void ShowOfficeMenu();
     void HideOfficeMenu();
