@@ -216,7 +216,9 @@ TEST_F(FirstPersonTargetsTest, EachSceneTargetPromptsAndActsAsItShould) {
         h.Hold(true, 0.5f);
         EXPECT_EQ(gm().uiController->ActiveScreen(), c.after) << c.name;
         const auto made = gm().uiController->calls;
-        if (c.call) EXPECT_NE(std::find(made.begin(), made.end(), c.call), made.end()) << c.name;
+        if (c.call) {
+            EXPECT_NE(std::find(made.begin(), made.end(), c.call), made.end()) << c.name;
+        }
         frames(2);
         EXPECT_EQ(h.HeldAnimal, nullptr) << c.name << ": an animal handed over goes back to its place";
         h.DirectFPPInteraction = false;
@@ -332,7 +334,9 @@ TEST_F(FirstPersonTargetsTest, ThePoopRowCountsThrowsAndPaysOneGoldCoinAPoopAndT
         h.ClearTarget();
         h.ShitTrash = trash;
         h.RunAction();
-        if (i + 1 < spots.size()) EXPECT_EQ(row->Progress(), "(" + std::to_string(i + 1) + "/2)") << i;
+        if (i + 1 < spots.size()) {
+            EXPECT_EQ(row->Progress(), "(" + std::to_string(i + 1) + "/2)") << i;
+        }
     }
     EXPECT_EQ(row->Progress(), "(2/2)");
     EXPECT_TRUE(row->IsDone());
