@@ -10,6 +10,8 @@
 #include "game/shelter/FPPTutorial.h"
 #include "game/shelter/FPPTutorialTasks.h"
 #include "game/shelter/TaskUI.h"
+#include "game/shelter/ShitMarkers.h"
+#include "engine/rect_transform.h"
 
 using nlohmann::ordered_json;
 
@@ -52,7 +54,20 @@ void FirstPersonInspector::AddTo(ordered_json& dump) {
                         : hand->HoldingBall() ? ordered_json("ball")
                                               : ordered_json(nullptr);
         o["freeAnimals"] = hand->FreeRoamAnimals.size();
+        o["chasingBall"] = hand->ChasingAnimals.size();
     }
+    // The red arrows at the screen's edge: canvas point from the centre, turn in degrees, scale.
+    ordered_json markers = ordered_json::array();
+    if (auto* arrows = SceneManager::findObjectOfType<ShitMarkers>(true))
+        for (const auto& m : arrows->Markers)
+            if (auto* marker = m.get()) {
+                const auto* rect = marker->getComponent<engine::RectTransform>();
+                const engine::Vector2 at = rect ? rect->anchoredPosition() : engine::Vector2{};
+                markers.push_back({{"position", ordered_json::array({at.x, at.y})},
+                                   {"angle", marker->transform().localEulerAngles().z},
+                                   {"scale", marker->transform().localScale().x}});
+            }
+    o["markers"] = markers;
     ordered_json tasks = ordered_json::array();
     if (auto* list = SceneManager::findObjectOfType<FPPTaskList>(true)) {
         for (auto* row : list->UITasks)

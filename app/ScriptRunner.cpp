@@ -2,6 +2,7 @@
 
 #include "app/AdoptionInspector.h"
 #include "app/FirstPersonInspector.h"
+#include "app/FirstPersonWalker.h"
 
 #include <algorithm>
 #include <charconv>
@@ -41,6 +42,11 @@
 #include "game/core/KelLanguageController.h"
 #include "game/economy/KelAchievementsController.h"
 #include "game/economy/KelMissionsController.h"
+#include "game/economy/KelNewsController.h"
+#include "game/economy/KelUINewsletterScreen.h"
+#include "game/economy/KelUINewsletterTab.h"
+#include "game/rescue/CatchMinigameController.h"
+#include "game/rescue/KelLostAnimalsController.h"
 #include "game/economy/KelShelterRatingController.h"
 #include "game/economy/KelStatsController.h"
 #include "game/economy/KelTutorialController.h"
@@ -263,6 +269,45 @@ nlohmann::ordered_json TutorialDump(KelGameManager* gm) {
     return out;
 }
 
+// The news' version check, and the newsletter with its tabs, the posters and the posters asked to be shown.
+void DumpNews(nlohmann::ordered_json& j, KelGameManager* gm) {
+    if (KelNewsController* news = gm ? gm->newsController : nullptr) {
+        nlohmann::ordered_json n;
+        n["displayNews"] = news->displayNews;
+        n["appVersion"] = news->appVersion;
+        n["lastSeenVersion"] = news->currentVersion;
+        KelDatabaseController* db = gm->databaseController;
+        n["savedVersion"] = db && db->ValueExists<std::string>("OptionsData", "NewsController", "GameVersion")
+                                ? nlohmann::ordered_json(db->GetData<std::string>("OptionsData", "NewsController", "GameVersion"))
+                                : nlohmann::ordered_json(nullptr);
+        n["checked"] = news->checked;
+        j["news"] = n;
+    } else {
+        j["news"] = nullptr;
+    }
+    nlohmann::ordered_json letter;
+    KelUINewsletterScreen* screen = gm && gm->uiController ? gm->uiController->NewsletterScreen : nullptr;
+    letter["open"] = screen && screen->gameObject().activeSelf();
+    nlohmann::ordered_json tabs = nlohmann::ordered_json::array();
+    if (screen)
+        for (const KelUINewsletterTab* t : screen->tabController.runtimeTabs)
+            tabs.push_back({{"tab", t->tabParameters}, {"highlighted", t->highlighted}});
+    letter["tabs"] = tabs;
+    letter["activeTab"] = screen && screen->tabController.ActiveTab >= 0 ? nlohmann::ordered_json(screen->tabController.ActiveTab)
+                                                                        : nlohmann::ordered_json(nullptr);
+    nlohmann::ordered_json posters = nlohmann::ordered_json::array();
+    if (KelLostAnimalsController* lost = gm ? gm->lostAnimalsController : nullptr)
+        for (const KelLostAnimal& a : lost->LostAnimals())
+            posters.push_back({{"id", a.ID}, {"name", a.AnimalName}, {"type", KelLostAnimal::PosterTypeName(a.PosterType)}});
+    letter["posters"] = posters;
+    nlohmann::ordered_json shown = nlohmann::ordered_json::array();
+    if (CatchMinigameController* c = gm ? gm->catchMinigameController : nullptr)
+        for (const auto& r : c->posterRequests)
+            shown.push_back({{"id", r.lostAnimalId}, {"type", KelLostAnimal::PosterTypeName(r.posterType)}});
+    letter["postersShown"] = shown;
+    j["newsletter"] = letter;
+}
+
 // The options screen while it is shown (null when closed): its labels, and the
 // developer page's state while that page is open.
 nlohmann::ordered_json OptionsDump(const KelUIOptionsMenu* menu) {
@@ -394,6 +439,10 @@ bool ScriptRunner::RunLine(const std::string& raw, int number) {
         driver_.runSeconds(parseSeconds(w[1], number, "hold"));
         engine::Input::queueMouseButton(0, false);
         driver_.runFrames(1);
+    } else if (cmd == "walkto") {
+        expectArgs(w, 1, number, "walkto PATH");
+        const std::string why = FirstPersonWalker::WalkTo(w[1], driver_);
+        if (!why.empty()) fail(number, "walkto: " + why);
     } else if (cmd == "type") {
         const std::string text = rest(line);
         if (text.empty()) fail(number, "usage: type TEXT");
@@ -540,6 +589,7 @@ std::string ScriptRunner::Dump() {
     j["tools"] = MinigameInspector::Tools();
     AdoptionInspector::AddTo(j);
     DumpProgress(j, gm);
+    DumpNews(j, gm);
     dumpEconomy(j, gm);
     FirstPersonInspector::AddTo(j);
     return j.dump();

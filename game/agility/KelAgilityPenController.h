@@ -26,6 +26,9 @@ public:
     void ResetAnimalsPositions() { ++resetPositionRequests; }
     void TryMoveAnimalToAdoptionPointAndHideOtherAnimals(KelAnimal*) {}
     void PlaceAnimalOnAdoptionPoint(KelAnimal*, bool) {}
+    // A pen animal's name label (or the first-person hold on a pen animal): its championship details,
+    // when a slot of the pen holds it.
+    void OnAnimalNameLabelClicked(KelAnimal* animal);
     // The first slot with that id, or nullptr.
     KelAgilityPenSlot* FindSlot(int id) const {
         for (KelAgilityPenSlot* slot : slots)

@@ -416,11 +416,15 @@ engine::Routine KelMinigameController::ReturnToFPPNextFrame() {
     co_await engine::nextFrame();
     KelGameManager* gm = Manager();
     if (!gm) co_return;
-    // A reward or level-up screen stays up to be seen and paid; closing it returns to first person.
-    const UIScreen screen = gm->uiController ? gm->uiController->ActiveScreen() : UIScreen::ShelterMenu;
-    if (screen == UIScreen::RewardScreen || screen == UIScreen::LevelUpScreen) co_return;
-    if (gm->uiController) gm->uiController->HideRewardScreen(true, BUI::ShowCanvasMode::SingleSync);
+    // A reward or level-up screen stays up to be seen and paid; closing it returns to first person
+    // (without the stats menu's animal it goes to the shelter, not back to the stats menu).
     KelUIStatsMenu* menu = statsMenu ? statsMenu : (gm->uiController ? gm->uiController->statsMenu : nullptr);
+    const UIScreen screen = gm->uiController ? gm->uiController->ActiveScreen() : UIScreen::ShelterMenu;
+    if (screen == UIScreen::RewardScreen || screen == UIScreen::LevelUpScreen) {
+        if (menu) menu->ClearAnimal();
+        co_return;
+    }
+    if (gm->uiController) gm->uiController->HideRewardScreen(true, BUI::ShowCanvasMode::SingleSync);
     if (menu) menu->ClearAnimal();
     FPPToggle* fpp = FPP ? FPP : (gm->uiController ? gm->uiController->FPP : nullptr);
     if (fpp) fpp->HandleCurrentState();

@@ -53,6 +53,9 @@
 #include "game/rescue/CatchMinigameController.h"
 #include "game/rescue/KelCarController.h"
 #include "game/rescue/KelLostAnimalsController.h"
+#include "game/rescue/KelLostAnimalsDatabaseLinking.h"
+#include "game/economy/KelNewsController.h"
+#include "game/economy/KelNewsControllerDatabaseLinking.h"
 #include "game/rescue/KelMapController.h"
 #include "game/services/KelAdsController.h"
 #include "game/services/KelAssetsController.h"
@@ -198,6 +201,11 @@ void GameScenes::BuildMainScene() {
     gm->dinoTrainingController = controller<KelDinoTrainingController>("DinoTrainingController");
     gm->AgilityPenController = controller<KelAgilityPenController>("AgilityPenController");
     gm->SpeciesController = controller<KelSpeciesController>("SpeciesController");
+    gm->newsController = controller<KelNewsController>("NewsController");
+    gm->newsController->displayNews = settings.displayNews;
+    gm->newsController->appVersion = settings.appVersion;
+    gm->newsController->gameObject().addComponent<KelNewsControllerDatabaseLinking>();
+    gm->lostAnimalsController->gameObject().addComponent<KelLostAnimalsDatabaseLinking>();
 
     // >>> cameras, audio, language and quality (links, catalogues, rigs)
     {

@@ -25,6 +25,7 @@ GameSettings GameSettings::Load() {
         s.developerMenuEnabled = j.value("developerMenuEnabled", s.developerMenuEnabled);
         s.privacyPolicyUrl = j.value("privacyPolicyUrl", s.privacyPolicyUrl);
         s.appVersion = j.value("appVersion", s.appVersion);
+        s.displayNews = j.value("displayNews", s.displayNews);
         s.renameCheatWord = j.value("renameCheatWord", s.renameCheatWord);
         s.initialDatabaseResource = j.value("initialDatabaseResource", s.initialDatabaseResource);
         s.attributionApiKey = j.value("attributionApiKey", s.attributionApiKey);

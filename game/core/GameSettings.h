@@ -18,6 +18,8 @@ struct GameSettings {
     std::string privacyPolicyUrl;
     // The version the options screen shows.
     std::string appVersion = "0.0.0";
+    // Whether a returning player sees the what's-new screen after an update.
+    bool displayNews = true;
     std::string initialDatabaseResource = "InitialDatabase";
     // Key of the game at the install-attribution service (32 upper-case letters and digits).
     std::string attributionApiKey;

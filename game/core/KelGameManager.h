@@ -45,6 +45,7 @@ class KelChampionshipController;
 class KelDinoTrainingController;
 class KelAgilityPenController;
 class KelSpeciesController;
+class KelNewsController;
 class KelGameManagerDatabaseLinking;
 
 // The hub of the main scene: every component reaches the controllers through
@@ -106,6 +107,7 @@ public:
     KelDinoTrainingController* dinoTrainingController = nullptr;
     KelAgilityPenController* AgilityPenController = nullptr;
     KelSpeciesController* SpeciesController = nullptr;
+    KelNewsController* newsController = nullptr;
 
     KelGameManagerDatabaseLinking* databaseLinking = nullptr;
     std::vector<GameManagerEventHandler> onLevelUp;

@@ -41,6 +41,14 @@
 #include "game/economy/KelUIMissionElement.h"
 #include "game/economy/KelUIMissionsScreen.h"
 #include "game/economy/KelUIMoneyExchangeScreen.h"
+#include "game/economy/KelUINewsScreen.h"
+#include "game/economy/KelUINewsletterScreen.h"
+#include "game/economy/KelUINewsletterTab.h"
+#include "game/rescue/KelUILostsTabContent.h"
+#include "game/rescue/RescueUIBuilder.h"
+#include "engine/canvas.h"
+#include "engine/localization.h"
+#include "game/ui/UICanvas.h"
 #include "game/economy/KelUIOfficeMenu.h"
 #include "game/economy/KelUIPremiumShopCurrencyPack.h"
 #include "game/economy/KelUIRewardElement.h"
@@ -442,6 +450,60 @@ void buildDailyReward(GameObject* root, KelUIController& ui) {
     ui.dailyRewardScreen = screen;
 }
 
+// ---- news and newsletter ----
+
+void buildNewsScreen(GameObject* c, KelUIController& ui) {
+    GameObject* p = panel(c, {1000, 620});
+    auto* screen = c->addComponent<KelUINewsScreen>();
+    screen->TitleTextBox = text(p, "Title", "", kCenter, {0, 220}, {900, 90}, 56);
+    screen->MessageTextBox = text(p, "Message", "", kCenter, {0, 30}, {900, 240}, 38);
+    backButton(ui, button(p, "OkButton", "UI.OK", kCenter, {0, -220}, {320, 120},
+                          [screen] { screen->OnOkButtonClicked(); }));
+    ui.newsScreen = screen;
+}
+
+// One newsletter tab button, placed after the ones already in the row.
+KelUINewsletterTab* newsletterTab(GameObject* row) {
+    const int index = row->childCount();
+    BUI::UIButton* b = button(row, "Tab" + std::to_string(index), "", kBottomLeft, {320.f * index, 0}, {300, 105}, nullptr);
+    GameObject* o = &b->gameObject();
+    auto* tab = o->addComponent<KelUINewsletterTab>();
+    tab->button = b;
+    tab->backgroundImageComponent = o->getComponent<engine::Image>();
+    tab->rectTransform = o->getComponent<engine::RectTransform>();
+    tab->iconImageComponent = image(rect(o, "Icon", kTopLeft, {10, -10}, {80, 80}), "");
+    tab->textContainer = rect(o, "Text", kCenter, {40, 0}, {200, 90});
+    tab->textComponent = text(tab->textContainer, "Label", "", kCenter, {0, 0}, {200, 90}, 32);
+    tab->localizedTextComponent = tab->textComponent->gameObject().addComponent<engine::LocalizedText>();
+    return tab;
+}
+
+void buildNewsletter(GameObject* root, KelUIController& ui, KelGameManager& gm) {
+    GameObject* o = stretched(root, "NewsletterScreen");
+    o->setActive(false);
+    auto* canvas = o->addComponent<BUI::UICanvas>();
+    canvas->SetCanvasName("UI_NewsletterScreen");
+    canvas->MasterCanvas = ui.masterCanvas;
+    auto* screen = o->addComponent<KelUINewsletterScreen>();
+    GameObject* background = stretched(o, "Background");
+    image(background, "Dim", true);
+    screen->background = background->addComponent<engine::CanvasGroup>();
+    GameObject* p = panel(o, {1400, 900});
+    text(p, "Title", "UI.NEWS", kCenter, {0, 390}, {900, 90}, 56);
+    screen->tabController.container = rect(p, "Tabs", kTopLeft, {40, -190}, {1300, 150});
+    screen->tabController.tabPrefab = [](GameObject* row) { return newsletterTab(row); };
+    GameObject* content = rect(p, "Content", kCenter, {0, -90}, {1300, 560});
+    KelUINewsletterScreen::Tab lostPets;
+    lostPets.IconSprite = "IconDog";
+    lostPets.TextLocalizationKey = "UI.LOSTPETS";
+    lostPets.TabContent = RescueUIBuilder::BuildLostsTab(content);
+    screen->tabController.tabs = {lostPets};
+    screen->backButton = button(p, "BackButton", "UI.BACK", kTopRight, {-30, -30}, {240, 100}, nullptr);
+    backButton(ui, screen->backButton);
+    screen->catchMinigameController = gm.catchMinigameController;
+    ui.NewsletterScreen = screen;
+}
+
 // The store, the attribution and the authored content of the three controllers, with their save adapters.
 // ---- tutorial ----
 
@@ -617,6 +679,7 @@ void EconomyUIBuilder::BuildCanvas(GameObject* canvas, const std::string& name, 
     if (name == "UI_OfficeMenu") buildOfficeMenu(canvas, ui);
     if (name == "UI_BuyVip") buildVipScreen(canvas, ui);
     if (name == "UI_TutorialScreen") buildTutorialScreen(canvas, ui);
+    if (name == "UI_NewsScreen") buildNewsScreen(canvas, ui);
 }
 
 void EconomyUIBuilder::Build(KelGameManager& gm) {
@@ -634,6 +697,7 @@ void EconomyUIBuilder::Build(KelGameManager& gm) {
     if (KelUIController* ui = gm.uiController) {
         // The shop and the spin screens show themselves, over the HUD and the screen canvases.
         GameObject* root = rootCanvas(&ui->gameObject(), "UI_Economy", 50);
+        buildNewsletter(root, *ui, gm);  // under the shop, which a Premium poster may open
         buildShopScreen(root, *ui);
         buildMoneyExchange(root, *ui);
         buildFreePrizes(root, *ui);

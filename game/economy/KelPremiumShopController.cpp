@@ -213,15 +213,20 @@ KelPurchaseProcessingResult KelPremiumShopController::ProcessPurchase(const KelP
     const std::uint32_t moneyBefore = KelGameManager::Money;
     const std::uint32_t coinsBefore = KelGameManager::GoldCoins;
     bool granted = true;
+    // The one-time flags stop a second grant of what the save holds; what a save started afresh
+    // beside the old preferences lost is granted again.
     if (id == AdsRemovalProductID) {
-        if (!engine::Preferences::hasKey(id)) {
+        if (!engine::Preferences::hasKey(id) || KelAdsController::InterstitialAdsActive) {
             ProcessAdsRemovalPurchase();
             engine::Preferences::setInt(id, 1);
         }
     } else if (product != products.end() && product->kind == KelStoreProductKind::Consumable) {
         granted = ProcessGoldCoinPurchase(id);
     } else if (product != products.end() && product->oneTime) {
-        if (!engine::Preferences::hasKey(id)) {
+        const auto pack = std::find_if(specialPacksPremiumShopItems.begin(), specialPacksPremiumShopItems.end(),
+                                       [&](const KelSpecialPackPremiumShopProduct& p) { return p.Id == id; });
+        const bool held = pack != specialPacksPremiumShopItems.end() && pack->Purchased;
+        if (!engine::Preferences::hasKey(id) || !held) {
             granted = ProcessSpecialPackPurchase(id);
             if (granted) engine::Preferences::setInt(id, 1);
         }

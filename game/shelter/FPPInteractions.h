@@ -7,6 +7,7 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/ref.h"
+#include "engine/routine.h"
 
 namespace engine {
 class Camera;
@@ -22,10 +23,20 @@ class CageBroomInteractable;
 class CageShitInteractable;
 class ShitTrash;
 class BallBasket;
+class FPPMarker;
+class KelOfficeComputer;
+class FPPAnimalListInteractable;
+class AnimalCageInteractable;
+class CarInteractable;
+class ShitMarkers;
+namespace engine {
+class Collider;
+}
 
 // An animal's pose before the hand first took it.
 struct FPPAnimalOrigPosition {
     std::vector<std::pair<engine::Ref<engine::GameObject>, int>> HeldAnimalLayers;
+    std::vector<std::pair<engine::Ref<engine::Collider>, bool>> HeldAnimalColliders;
     engine::GameObject* HeldAnimalParent = nullptr;
     engine::Vector3 HeldAnimalPosition;
     engine::Quaternion HeldAnimalRotation;
@@ -38,6 +49,8 @@ public:
     engine::Camera* FPPCamera = nullptr;
     KelUIController* UIController = nullptr;
     FPPTutorialTasks* TutorialTasks = nullptr;
+    // The screen-edge poop markers, refreshed after every pick-up, throw and put-back.
+    ::ShitMarkers* ShitMarkers = nullptr;
     // The drop button's object (shown while an animal is carried).
     engine::GameObject* DropButton = nullptr;
     // A point in the agility pen; pen animals put down near it go back to the pen.
@@ -58,6 +71,10 @@ public:
     std::string PromptValue;
     // Name of the object the ray hit this frame.
     std::string HitObjectName;
+    // The prompt's hand icon: a hold can start only while it shows (a ball throws by a tap).
+    bool HandIconVisible = true;
+    // This frame's targeting found a target (or a marker).
+    bool TargetHit = false;
     // The outlined object, or none.
     engine::Ref<engine::GameObject> Outline;
 
@@ -71,6 +88,10 @@ public:
 
     // This frame's target (at most one).
     KelAnimal* Animal = nullptr;
+    KelOfficeComputer* Computer = nullptr;
+    FPPAnimalListInteractable* AnimalListInteractable = nullptr;
+    AnimalCageInteractable* AnimalCage = nullptr;
+    CarInteractable* Car = nullptr;
     CageBroomInteractable* Broom = nullptr;
     CageBowlInteractable* Bowl = nullptr;
     CageShitInteractable* CageShit = nullptr;
@@ -78,6 +99,8 @@ public:
     FPPCoin* Coin = nullptr;
     ::BallBasket* BallBasket = nullptr;
     engine::GameObject* BallToPickup = nullptr;
+    // The marker that redirected this frame's ray, or none.
+    FPPMarker* Marker = nullptr;
 
     // Every animal taken since first person began, with its pose before.
     std::map<KelAnimal*, FPPAnimalOrigPosition> FreeRoamAnimals;
@@ -92,6 +115,15 @@ public:
     static constexpr int CarriedAnimalLayer = 6;
     static constexpr float PutBackDistance = 5.f;
     static constexpr float ThrowSpeed = 10.f;
+    // The chase after a thrown ball: the animals watch it, wait, then run to it and stop this far from it.
+    static constexpr float WatchBallSeconds = 0.25f, ChaseDelaySeconds = 1.5f, ChaseStoppingDistance = 1.f;
+    // Hearts over an animal that reached the ball.
+    static constexpr int ChaseHearts = 15;
+    static constexpr float ChaseHeartsInterval = 0.2f;
+    // Free animals running after the thrown ball.
+    std::vector<KelAnimal*> ChasingAnimals;
+    // Hearts shown so far over animals that reached the ball.
+    int HeartsShown = 0;
     static bool CanBePickedUp(const KelAnimal& animal);
 
     // Takes the animal into the hand.
@@ -101,9 +133,9 @@ public:
     // A carried animal back to its saved pose.
     void DropAnimal();
     void ClearTarget();
-    // Targeting from a ray (the camera's forward in play).
-    void Target(const engine::Ray& ray);
-    // The hold step: `held` is whether a finger or button is down this frame.
+    // Targeting from a ray (the camera's forward in play); true when a target or a marker was hit.
+    bool Target(const engine::Ray& ray);
+    // The hold step after targeting: `held` is whether a finger or button is down this frame.
     void Hold(bool held, float deltaSeconds);
     // Runs the current target's action.
     void RunAction();
@@ -125,5 +157,12 @@ private:
     void ThrowAwayShit();
     void DropShit();
     void OpenCare(KelAnimal* animal);
+    // Tries the target rows on the hit object; true when one set its target.
+    bool TargetObject(engine::GameObject* target);
+    void RefreshMarkers();
+    void StopChase(KelAnimal* animal);
+    void UpdateChase();
+    engine::Routine ChaseBall(engine::Ref<engine::GameObject> ball);
+    engine::Routine ShowHearts(engine::Vector3 at);
     bool wasHeld = false;
 };

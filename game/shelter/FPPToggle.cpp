@@ -10,6 +10,7 @@
 #include "game/shelter/FPPMobility.h"
 #include "game/shelter/FPPOpenEvent.h"
 #include "game/shelter/KelBuilding.h"
+#include "game/shelter/ShitMarkers.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/UIMasterCanvas.h"
 
@@ -70,6 +71,7 @@ void FPPToggle::Evaluate(bool manualToggle) {
             SwitchToTopView();
         }
     }
+    if (gameObject().activeInHierarchy()) refreshMarkersInFrames = 2;
 }
 
 void FPPToggle::SwitchToFPP() {
@@ -138,6 +140,7 @@ void FPPToggle::onDisable() {
 
 void FPPToggle::update() {
     if (evaluateInFrames > 0 && --evaluateInFrames == 0) Evaluate(false);
+    if (refreshMarkersInFrames > 0 && --refreshMarkersInFrames == 0 && ShitMarkers) ShitMarkers->Refresh();
     // A link that launched the app opens first person once the main tutorial is done.
     if (framesSinceStart >= 0 && ++framesSinceStart == 5) {
         auto* gm = KelGameManager::instance.get();

@@ -17,6 +17,7 @@ class UIMasterCanvas;
 class KelUIController;
 class KelBuilding;
 class FPPMobility;
+class ShitMarkers;
 
 // Switches the shelter camera between the top view and the first-person walk.
 class FPPToggle : public engine::Component {
@@ -43,6 +44,8 @@ public:
     FPPMobility* Mobility = nullptr;
     // The toggle button's object (shown and touchable only where first person may be shown).
     engine::GameObject* ToggleGroup = nullptr;
+    // The screen-edge poop markers, refreshed two frames after every re-evaluation.
+    ::ShitMarkers* ShitMarkers = nullptr;
     // The pen-slot upgrade canvas object.
     engine::GameObject* PenSlotUpgradeCanvas = nullptr;
 
@@ -100,5 +103,6 @@ private:
     std::vector<KelBuilding*> Buildings;
     int framesSinceStart = -1;
     int evaluateInFrames = -1;
+    int refreshMarkersInFrames = -1;
     bool subscribed = false;
 };

@@ -1,6 +1,14 @@
 #include "game/shelter/ShelterSceneBuilder.h"
 #include "game/care/KelBowl.h"
+#include "game/economy/KelOfficeComputer.h"
+#include "game/shelter/AnimalCageInteractable.h"
 #include "game/shelter/BallBasket.h"
+#include "game/shelter/CarInteractable.h"
+#include "game/shelter/DisableIfFPPActive.h"
+#include "game/shelter/FPPAnimalListInteractable.h"
+#include "game/shelter/FPPMarker.h"
+#include "game/shelter/VetTableInteractable.h"
+#include "game/shelter/WashInteractable.h"
 #include "game/shelter/CageBowlInteractable.h"
 #include "game/shelter/CageBroomInteractable.h"
 #include "game/shelter/CageShitInteractable.h"
@@ -436,6 +444,10 @@ ShelterSceneBuilder::FirstPersonScene ShelterSceneBuilder::BuildFirstPerson(KelG
         auto* broom = broomHolder->addComponent<CageBroomInteractable>();
         broom->CageContainingElement = cageObject;
         broom->BroomParent = broomHolder;
+        // The cage's name board: aiming up at it inspects the cage's animal.
+        fppTarget(fpp, "NameBoard", {0.f, 2.1f, 0.f}, {1.6f, 0.3f, 1.6f})
+            ->addComponent<AnimalCageInteractable>()
+            ->CageContainingElement = cageObject;
         GameObject* spotObject = GameObject::create("PoopSpot", fpp);
         spotObject->transform().setLocalPosition({0.6f, 0.f, -0.6f});
         spotObject->addComponent<CageShitInteractable>()->CageContainingElement = cageObject;
@@ -472,5 +484,48 @@ ShelterSceneBuilder::FirstPersonScene ShelterSceneBuilder::BuildFirstPerson(KelG
 
     GameObject* basket = fppTarget(nullptr, "BallBasket", {1.f, 0.3f, 6.f}, {0.6f, 0.6f, 0.6f});
     basket->addComponent<BallBasket>()->BallSpawnPosition = {1.f, 0.7f, 6.f};
+
+    // The office computer, the animal boards (the animals list, the vet table and the wash spot) and the car.
+    const auto furniture = engine::Material::make(engine::Material("FPPFurniture", {0.55f, 0.4f, 0.3f, 1.f}));
+    const auto signColor = engine::Material::make(engine::Material("FPPMarker", {1.f, 0.85f, 0.2f, 1.f}));
+    GameObject* computer = fppTarget(nullptr, "FPPOfficeComputer", {7.f, 1.2f, 9.f}, {0.8f, 0.6f, 0.2f});
+    box(computer, {0.8f, 0.6f, 0.2f}, furniture)->setCenter({});
+    computer->addComponent<KelOfficeComputer>();
+    GameObject* animalsBoard = fppTarget(nullptr, "FPPAnimalsBoard", {5.f, 1.6f, 10.f}, {1.2f, 0.8f, 0.1f});
+    box(animalsBoard, {1.2f, 0.8f, 0.1f}, furniture)->setCenter({});
+    animalsBoard->addComponent<FPPAnimalListInteractable>()->InteractableName = "UI.ANIMALS";
+    const auto handOver = [&](const std::string& name, engine::Vector3 at, engine::Vector3 size, const char* key) {
+        GameObject* o = fppTarget(nullptr, name, at, size);
+        box(o, size, furniture)->setCenter({});
+        auto* board = o->addComponent<FPPAnimalListInteractable>();
+        board->InteractableName = key;
+        board->CanInteractWithHeldAnimal = true;
+        return o;
+    };
+    GameObject* vet = handOver("FPPVetTable", {-1.f, 0.9f, 10.f}, {1.5f, 0.1f, 0.8f}, "UI.HEALTH");
+    auto* vetTable = vet->addComponent<VetTableInteractable>();
+    vet->getComponent<FPPAnimalListInteractable>()->InteractWithHeldAnimal.push_back(
+        [vetTable](KelAnimal* a) { vetTable->Interact(a); });
+    GameObject* washSpot = handOver("FPPWashSpot", {-4.f, 0.5f, 10.f}, {1.2f, 1.f, 1.2f}, "UI.WASH");
+    auto* wash = washSpot->addComponent<WashInteractable>();
+    washSpot->getComponent<FPPAnimalListInteractable>()->InteractWithHeldAnimal.push_back(
+        [wash](KelAnimal* a) { wash->Interact(a); });
+    GameObject* car = fppTarget(nullptr, "FPPCar", {12.f, 0.8f, 10.f}, {2.f, 1.6f, 4.f});
+    box(car, {2.f, 1.6f, 4.f}, furniture)->setCenter({});
+    car->addComponent<CarInteractable>();
+    // A sign floating over the car stands for it.
+    GameObject* sign = fppTarget(car, "FPPCarMarker", {0.f, 1.6f, 0.f}, {0.5f, 0.5f, 0.5f});
+    auto* signRenderer = sign->addComponent<engine::Renderer>(engine::RendererShape::Sphere);
+    signRenderer->setSize({0.4f, 0.4f, 0.4f});
+    signRenderer->setSharedMaterial(0, signColor);
+    auto* marker = sign->addComponent<FPPMarker>();
+    marker->MeshRenderer = signRenderer;
+    marker->MinMaxBobbleHeight = {1.5f, 1.8f};
+    marker->InteractTarget = car;
+
+    // The cages' top-view names go at once when first person shows.
+    auto* topViewOnly = GameObject::create("FPPTopViewOnly")->addComponent<DisableIfFPPActive>();
+    for (KelCage* cage : engine::SceneManager::findObjectsOfType<KelCage>(true))
+        if (GameObject* name = cage->gameObject().find("Labels/JustAnimalName")) topViewOnly->GOToDisable.push_back(name);
     return {body, ground};
 }

@@ -17,6 +17,12 @@
 #include "game/shelter/FPPMobility.h"
 #include "game/shelter/FPPTaskList.h"
 #include "game/shelter/FPPToggle.h"
+#include "game/shelter/DisableIfFPPActive.h"
+#include "game/shelter/ShitMarkers.h"
+#include "game/shelter/ShitTrash.h"
+#include "game/shelter/VetTableInteractable.h"
+#include "game/shelter/WashInteractable.h"
+#include "game/care/KelUIStatsMenu.h"
 #include "game/shelter/FPPTutorial.h"
 #include "game/shelter/FPPTutorialTasks.h"
 #include "game/shelter/ShelterSceneBuilder.h"
@@ -353,6 +359,22 @@ void ShelterUIBuilder::BuildFirstPerson(GameObject* root, KelUIController& ui, K
         row->ProgressText = text(rowObject, "ProgressText", "", kTopLeft, {470, 0}, {130, 50}, 30);
         list->UITasks.push_back(row);
     }
+    // Red arrows at the screen's edge toward every poop (the dumpster while one is carried).
+    auto* markers = stretched(view, "FPPShitMarkers")->addComponent<ShitMarkers>();
+    markers->FPPCamera = camera;
+    markers->FPP = toggle;
+    markers->Interactions = hand;
+    markers->WorldPosOffset = {0.f, 0.3f, 0.f};
+    if (auto* trash = engine::SceneManager::findObjectOfType<ShitTrash>(true)) markers->TrashMarker = &trash->gameObject();
+    hand->ShitMarkers = markers;
+    toggle->ShitMarkers = markers;
+    for (auto* vet : engine::SceneManager::findObjectsOfType<VetTableInteractable>(true)) vet->UIController = &ui;
+    for (auto* wash : engine::SceneManager::findObjectsOfType<WashInteractable>(true)) {
+        wash->UIController = &ui;
+        if (ui.statsMenu) wash->HygineMenu = ui.statsMenu->HygieneActions;
+    }
+    for (auto* hide : engine::SceneManager::findObjectsOfType<DisableIfFPPActive>(true)) hide->FPP = toggle;
+
     auto* tutorialTasks = view->addComponent<FPPTutorialTasks>();
     tutorialTasks->TaskList = list;
     tutorialTasks->FppInteractions = hand;

@@ -77,6 +77,8 @@
 #include "game/economy/KelUIFreePrizesView.h"
 #include "game/economy/KelUILuckySpinView.h"
 #include "game/economy/KelUIDailyRewardScreen.h"
+#include "game/economy/KelUINewsScreen.h"
+#include "game/economy/KelUINewsletterScreen.h"
 
 using BUI::ShowCanvasMode;
 
@@ -338,6 +340,7 @@ void KelUIController::ShowNoEmptyAgilitySlotView() { NotBuiltYet("ShowNoEmptyAgi
 void KelUIController::ShowChampionshipAnimalDetailsWithLastAnimal(ShowCanvasMode) {
     NotBuiltYet("ShowChampionshipAnimalDetailsWithLastAnimal");
 }
+void KelUIController::ShowChampionshipAnimalDetails(KelAnimal*) { NotBuiltYet("ShowChampionshipAnimalDetails"); }
 void KelUIController::ShowMapMenu(bool modifyMasterCanvas) {
     NotBuiltYet(modifyMasterCanvas ? "ShowMapMenu(true)" : "ShowMapMenu(false)");
 }
@@ -362,7 +365,34 @@ void KelUIController::HideOfficeMenu() {
         require(officeMenu, "officeMenu").Hide();
     });
 }
-void KelUIController::ShowNewsletterView() { NotBuiltYet("ShowNewsletterView"); }
+void KelUIController::ShowNewsletterView() {
+    Record("ShowNewsletterView");
+    RunSteps([&] {
+        require(NewsletterScreen, "NewsletterScreen").Show();
+        SetActiveScreen(UIScreen::NewsletterLostAnimals);
+    });
+}
+
+void KelUIController::HideNewsletterView() {
+    Record("HideNewsletterView");
+    RunSteps([&] {
+        require(NewsletterScreen, "NewsletterScreen").Hide();
+        SetActiveScreen(lastActiveScreen);
+    });
+}
+
+void KelUIController::ShowNewsScreen() {
+    Record("ShowNewsScreen");
+    RunSteps([&] {
+        require(newsScreen, "newsScreen").SetUp();
+        require(masterCanvas, "masterCanvas").Show("UI_NewsScreen", ShowCanvasMode::SingleSync);
+    });
+}
+
+void KelUIController::HideNewsScreen() {
+    Record("HideNewsScreen");
+    ShowShelterMenu();
+}
 void KelUIController::ShowNewRareAnimalNoRoomScreen(KelWaitingAnimal* animal) {
     Record("ShowNewRareAnimalNoRoomScreen");
     lastRareAnimal = animal;

@@ -79,6 +79,8 @@ class KelUIAdoptionMenu;
 class KelUIPhotoModeMenu;
 class KelUIAdoptionsTab;
 class KelUIAdoptionHistoryTab;
+class KelUINewsScreen;
+class KelUINewsletterScreen;
 
 // Published when the active screen is set (once the main tutorial is done and
 // no agility or upgrade step was shown by the change).
@@ -253,6 +255,7 @@ public:
     void ShowTrainForAgilityChampionshipView(KelAnimal* animal);
     void ShowNoEmptyAgilitySlotView();
     void ShowChampionshipAnimalDetailsWithLastAnimal(BUI::ShowCanvasMode mode);
+    void ShowChampionshipAnimalDetails(KelAnimal* animal);
     void ShowMapMenu(bool modifyMasterCanvas);
     void ShowOfficeMenu();
     void HideOfficeMenu();
@@ -272,6 +275,12 @@ public:
     void HideCageUpgradeMenu(KelAnimal* a);
     void ShowCageUpgradeSlotMenu(KelCustomisationSlot* slot, KelCage* c);
     void ShowNewsletterView();
+    void HideNewsletterView();
+    // The what's-new screen over the current one (the active screen stays); closing it opens the shelter.
+    void ShowNewsScreen();
+    void HideNewsScreen();
+    KelUINewsScreen* newsScreen = nullptr;
+    KelUINewsletterScreen* NewsletterScreen = nullptr;
     void ShowNewRareAnimalNoRoomScreen(KelWaitingAnimal* animal);
     // The daily reward's form, with the reward's picture index.
     void ShowNewRareAnimalNoRoomScreen(int spriteIndex);

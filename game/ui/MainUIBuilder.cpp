@@ -371,5 +371,9 @@ void MainUIBuilder::Build(KelGameManager& gm) {
     ui->minigameMenu->FPPInteractions = fppInteractions;
     ui->preMinigameMenu->FPP = ui->FPP;
     ui->preMinigameMenu->FPPInteractions = fppInteractions;
+    if (ui->rewardScreen) {
+        ui->rewardScreen->FPP = ui->FPP;
+        ui->rewardScreen->statsMenu = ui->statsMenu;
+    }
     EconomyUIBuilder::Build(gm);
 }

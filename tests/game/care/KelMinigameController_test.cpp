@@ -273,6 +273,8 @@ TEST_F(MinigameControllerTest, ARewardScreenAfterAFirstPersonBowlStaysUpAndPays)
     FPPInteractions& hand = *screens().FPPInteractions;
     fpp.fppEnabled = true;
     hand.DirectFPPInteraction = true;
+    // The bowl's care went through the stats menu of the animal, as from the hand.
+    gm().uiController->statsMenu->animal = animal;
     mc().StartFoodMinigame(screens().FoodMinigameMenu, animal, false);
     mc().StopCurrentMinigame();
     KelGameManager::SetGoldCoins(0u);

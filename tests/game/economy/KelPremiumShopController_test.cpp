@@ -211,4 +211,36 @@ TEST_F(PremiumShopTest, PurchasesAndOffersSurviveARestart) {
     EXPECT_EQ(KelGameManager::GoldCoins, gold);
 }
 
+TEST_F(PremiumShopTest, AOneTimeProductTheSaveLostIsGrantedAgain) {
+    buy(Shop::SpecialPackClassicPackProductID);
+    buy(Shop::AdsRemovalProductID);
+    frames(2);
+    quitGame();
+    // The save is gone (started afresh), the preferences with the one-time flags stay.
+    std::filesystem::remove(savePath());
+    startMainScene();
+    frames(40);
+    ASSERT_TRUE(engine::Preferences::hasKey(Shop::SpecialPackClassicPackProductID));
+    ASSERT_FALSE(shop().specialPacksPremiumShopItems[0].Purchased);
+    ASSERT_TRUE(KelAdsController::InterstitialAdsActive);
+    const std::uint32_t gold = KelGameManager::GoldCoins;
+    buy(Shop::SpecialPackClassicPackProductID);
+    buy(Shop::AdsRemovalProductID);
+    EXPECT_TRUE(shop().specialPacksPremiumShopItems[0].Purchased);
+    EXPECT_FALSE(KelAdsController::InterstitialAdsActive);
+    EXPECT_EQ(KelGameManager::GoldCoins, gold + 100 + Shop::VipGoldCoinsBonus);
+    // Held again, a further delivery grants nothing.
+    buy(Shop::SpecialPackClassicPackProductID);
+    buy(Shop::AdsRemovalProductID);
+    EXPECT_EQ(KelGameManager::GoldCoins, gold + 100 + Shop::VipGoldCoinsBonus);
+    frames(2);
+    quitGame();
+    startMainScene();
+    frames(2);
+    const auto packs = db().GetData<std::vector<std::string>>("ProgressionData", "PremiumShopController",
+                                                              "SpecialPacksPurchased");
+    EXPECT_EQ(packs, (std::vector<std::string>{Shop::SpecialPackClassicPackProductID}));
+    EXPECT_FALSE(KelAdsController::InterstitialAdsActive);
+}
+
 }  // namespace

@@ -152,7 +152,10 @@ TEST_F(FirstPersonTest, TheHoldRuleRunsTheActionAfterOneSecondOnlyWithTheRegular
     int runs = 0;
     auto sub = engine::Messenger::global().subscribe<CoinPickupEvent>([&](const CoinPickupEvent& e) { runs += !e.Confirmed; });
     FPPCoin* coin = coins().Coins.front();
-    const auto aim = [&] { h.Coin = coin; };
+    const auto aim = [&] {
+        h.Coin = coin;
+        h.TargetHit = true;
+    };
     aim();
     h.Hold(true, 0.6f);
     h.Hold(false, 0.1f);

@@ -175,11 +175,11 @@ TEST_F(ShelterMenuTest, NewsButtonRules) {
     gm->buildingController->decorationMenuItems.push_back(stall);
     gm->buildingController->BuildMenuItems.push_back(stall.get());
     KelGameManager::Money = 300;
-    gm->lostAnimalsController->notificationActive = true;
+    gm->lostAnimalsController->lostAnimals.push_back(KelLostAnimal{});
     menu->UpdateGUI();
     EXPECT_TRUE(menu->NewsNotificationIcon->activeSelf());
     EXPECT_TRUE(menu->BuildMenuNotificationIcon->activeSelf());
-    gm->lostAnimalsController->notificationActive = false;
+    gm->lostAnimalsController->lostAnimals.clear();
     KelGameManager::Money = 299;
     menu->UpdateGUI();
     EXPECT_FALSE(menu->NewsNotificationIcon->activeSelf());

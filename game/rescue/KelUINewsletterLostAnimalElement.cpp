@@ -1,0 +1,45 @@
+#include "game/rescue/KelUINewsletterLostAnimalElement.h"
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "engine/localization.h"
+#include "engine/ui_graphics.h"
+#include "engine/wall_clock.h"
+#include "game/animals/SpeciesNames.h"
+#include "game/economy/KelUINewsletterScreen.h"
+
+void KelUINewsletterLostAnimalElement::Initialize(const KelLostAnimal& poster,
+                                                  std::function<void(const KelLostAnimal&)> onClicked) {
+    lostAnimal = poster;
+    hasPoster = true;
+    clicked = std::move(onClicked);
+}
+
+std::string KelUINewsletterLostAnimalElement::FormatSpan(double seconds) {
+    const long long total = static_cast<long long>(std::fabs(seconds));
+    const long long h = total / 3600 % 24, m = total / 60 % 60, s = total % 60;
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", h, m, s);
+    return buffer;
+}
+
+void KelUINewsletterLostAnimalElement::Render() {
+    if (!hasPoster) return;
+    if (petName) petName->setText(lostAnimal.AnimalName);
+    if (petSpecies) petSpecies->setText(SpeciesName(lostAnimal.AnimalSpecies));
+    if (coinReward) coinReward->setText(std::to_string(lostAnimal.RewardCoins));
+    if (moneyReward) moneyReward->setText(std::to_string(lostAnimal.RewardMoney));
+    if (remainTime)
+        remainTime->setText(engine::Localization::get(EndInLocalizationKey) + ": " +
+                            FormatSpan(lostAnimal.ExpiredDateTime.secondsSince(engine::WallClock::now())));
+    for (const auto& [type, face] : claimFaces)
+        if (face) face->setActive(type == lostAnimal.PosterType);
+    if (premiumPriceText && lostAnimal.PosterType == KelLostAnimal::PosterTypes::Premium)
+        premiumPriceText->setText(std::to_string(KelUINewsletterScreen::PremiumPosterPrice));
+}
+
+void KelUINewsletterLostAnimalElement::OnClick() {
+    if (clicked && hasPoster) clicked(lostAnimal);
+}

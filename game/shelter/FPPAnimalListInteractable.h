@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/object.h"
+
+class KelAnimal;
+
+// An animal board in first person: opens the animals screen, or takes a carried animal somewhere.
+class FPPAnimalListInteractable : public engine::Component {
+public:
+    // Localization key of the board's name.
+    std::string InteractableName;
+    // The board takes a carried animal (and asks for one while none is carried).
+    bool CanInteractWithHeldAnimal = false;
+    // Raised with the carried animal handed to the board.
+    std::vector<std::function<void(KelAnimal*)>> InteractWithHeldAnimal;
+    // Outlined while aimed at (the board itself when none).
+    engine::GameObject* OutlineTarget = nullptr;
+
+    void RaiseInteractWithHeldAnimal(KelAnimal* animal) {
+        for (const auto& call : InteractWithHeldAnimal) call(animal);
+    }
+};
