@@ -4,6 +4,7 @@
 # carried to the dumpster, five coins and a ball thrown for a free animal. The task rows and rewards follow
 # every step; leaving first person puts everything back, and a restart keeps the coins and the lessons.
 source "$(dirname "$0")/lib.bash"
+tutorial_done_runs
 D="$WORK/data"
 mkdir -p "$D"
 cat > "$D/SaveData" <<'JSON'

@@ -3,6 +3,7 @@
 # and records the running version; the shelter's news button opens the newsletter, whose Ad poster opens
 # after a video and whose Premium poster, with too few gold coins, opens the shop and stays Premium.
 source "$(dirname "$0")/lib.bash"
+tutorial_done_runs
 D="$WORK/data"
 mkdir -p "$D"
 # Both posters expire in the year 2100 (the date is the decimal of its binary form).
