@@ -516,7 +516,7 @@ void buildTutorialScreen(GameObject* canvas, KelUIController& ui) {
     overlay->Background = image(background, "White", true);
     overlay->Background->setColor(engine::Color(0, 0, 0, 0));
 
-    GameObject* speakers = rect(canvas, "Characters", kCenter, {-700, -240}, {420, 600});
+    GameObject* speakers = rect(canvas, "Characters", kCenter, {-760, -300}, {300, 300});
     auto* speakerElement = speakers->addComponent<BUI::UIElement>();
     speakerElement->EnableAnimationsIn = true;
     speakerElement->AnimationsIn.BaseAnimationScale.Enabled = true;
