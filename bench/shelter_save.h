@@ -32,7 +32,10 @@ inline std::string saveTime(int n) {
 inline std::string saveText(int animals) {
     std::string s = "{\"ProgressionData\": {\"CageManager\": {\"EnabledCages\": {\"intList\": [";
     for (int c = 0; c < kSaveCages; ++c) s += (c ? ", " : "") + std::to_string(c);
-    s += "]}}},\n \"Animals\": {";
+    // A player past every tutorial chain.
+    s += "]}}, \"TutorialController\": {\"ShelterTutorialLevel\": {\"int\": 99}, \"MapTutorialLevel\": {\"int\": 99}, "
+         "\"UpgradeTutorialLevel\": {\"int\": 99}, \"PhotoModeTutorialLevel\": {\"int\": 99}, "
+         "\"AgiltyTutorialLevel\": {\"int\": 99}}},\n \"Animals\": {";
     // One typed value: "key": {"kind": value}.
     auto value = [](const char* key, const char* kind, const std::string& v) {
         std::string out(1, '"');

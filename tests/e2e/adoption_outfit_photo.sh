@@ -92,7 +92,9 @@ printf '%s' "$deleted" | has '"photos":\[\]' || fail "the photo record stays: $d
 K="$WORK/kill"
 save "$K"
 mkfifo "$WORK/in"
-"$LORVALE" --data-dir "$K" --script - <"$WORK/in" >"$WORK/out" 2>"$WORK/err" &
+# The binary itself, so that `$!` is the game and the kill reaches it.
+tutorial_done "$K"
+"$LORVALE_BINARY" --data-dir "$K" --script - <"$WORK/in" >"$WORK/out" 2>"$WORK/err" &
 pid=$!
 exec 3>"$WORK/in"
 printf '%s\n' 'wait 1' 'tap RightMenu/AnimalsButton' 'wait 0.6' 'tap 1' 'wait 1.2' 'tap AdoptionButton' 'wait 1' \

@@ -40,6 +40,7 @@ tutorial_done() {
   fi
 }
 # From here on every run of "$LORVALE" gets its --data-dir ready with `tutorial_done` first.
+# A run that is killed calls "$LORVALE_BINARY" itself: in the background `$!` would be the wrapper's subshell.
 tutorial_done_runs() { LORVALE=lorvale_tutorial_done; }
 LORVALE_BINARY="$LORVALE"
 lorvale_tutorial_done() {

@@ -154,7 +154,9 @@ cp "$L/preferences.json" "$K/"
 printf '{"ProgressionData": {"GameManager": {"Level": {"int": 8}}, "DailyRewardsController": {"LastYear": {"int": 9999}, "LastDayOfYear": {"int": 366}, "LastClaimedReward": {"int": 0}}}}\n' > "$K/SaveData"
 printf '{"saveVersion":{"int":0}}' > "$K/preferences.json"
 printf 'tap BottomMenu/FreePrizeButton\nwait 0.5\ntap FreePrizes/Panel/SpinButton\nwait 0.5\ntap LuckySpinView/SpinGroup/SpinButton\nwait 1\ndump\nwait 100000\n' > "$WORK/kill.script"
-"$LORVALE" --data-dir "$K" --script "$WORK/kill.script" > "$WORK/kill.out" 2>"$WORK/kill.err" &
+# The binary itself, so that `$!` is the game and the kill reaches it.
+tutorial_done "$K"
+"$LORVALE_BINARY" --data-dir "$K" --script "$WORK/kill.script" > "$WORK/kill.out" 2>"$WORK/kill.err" &
 pid=$!
 for _ in $(seq 1 600); do [ -s "$WORK/kill.out" ] && break; sleep 0.1; done
 sleep 0.3
