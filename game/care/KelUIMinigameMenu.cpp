@@ -185,7 +185,7 @@ void KelUIMinigameMenu::OnFinishButtonClicked() {
             } else if (AnimalWasAlreadyClean && fromFirstPerson) {
                 FPPInteractions->DirectFPPInteraction = false;
                 if (ui) ui->ShowShelterMenu();
-                if (FPPToggle* toggle = FPP ? FPP : engine::SceneManager::findObjectOfType<FPPToggle>(true))
+                if (FPPToggle* toggle = FPP ? FPP : FPPToggle::Find())
                     toggle->HandleCurrentState();
                 PickupAnimalLater(5, 0.4f, animal);
                 return;

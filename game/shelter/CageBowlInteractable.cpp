@@ -9,7 +9,7 @@
 KelAnimal* CageBowlInteractable::Animal() const { return Cage ? Cage->Animal : nullptr; }
 
 void CageBowlInteractable::awake() {
-    if (!FPP) FPP = engine::SceneManager::findObjectOfType<FPPToggle>(true);
+    if (!FPP) FPP = FPPToggle::Find();
     if (!Cage && CageContainingElement) Cage = CageContainingElement->getComponent<KelCage>();
 }
 

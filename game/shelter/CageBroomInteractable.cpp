@@ -11,7 +11,7 @@
 KelAnimal* CageBroomInteractable::Animal() const { return Cage ? Cage->Animal : nullptr; }
 
 void CageBroomInteractable::awake() {
-    if (!FPP) FPP = engine::SceneManager::findObjectOfType<FPPToggle>(true);
+    if (!FPP) FPP = FPPToggle::Find();
     if (!Cage && CageContainingElement) Cage = CageContainingElement->getComponent<KelCage>();
 }
 

@@ -10,7 +10,7 @@
 KelAnimal* CageShitInteractable::Animal() const { return Cage ? Cage->Animal : nullptr; }
 
 void CageShitInteractable::awake() {
-    if (!FPP) FPP = engine::SceneManager::findObjectOfType<FPPToggle>(true);
+    if (!FPP) FPP = FPPToggle::Find();
     if (!Cage && CageContainingElement) Cage = CageContainingElement->getComponent<KelCage>();
 }
 

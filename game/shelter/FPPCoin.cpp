@@ -15,7 +15,7 @@ CoinPickupEvent::CoinPickupEvent(FPPCoin* coin, bool confirmed) : Coin(coin), Co
 }
 
 void FPPCoin::awake() {
-    if (!FPP) FPP = engine::SceneManager::findObjectOfType<FPPToggle>(true);
+    if (!FPP) FPP = FPPToggle::Find();
     if (!Interactions) Interactions = engine::SceneManager::findObjectOfType<FPPInteractions>(true);
 }
 

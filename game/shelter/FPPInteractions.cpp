@@ -61,7 +61,7 @@ bool FPPInteractions::CanBePickedUp(const KelAnimal& animal) {
 }
 
 void FPPInteractions::start() {
-    if (!FPP) FPP = engine::SceneManager::findObjectOfType<FPPToggle>(true);
+    if (!FPP) FPP = FPPToggle::Find();
     if (DropButton) DropButton->setActive(false);
 }
 

@@ -10,7 +10,7 @@
 #include "game/shelter/FPPToggle.h"
 
 void FPPMarker::awake() {
-    if (!FPP) FPP = engine::SceneManager::findObjectOfType<FPPToggle>(true);
+    if (!FPP) FPP = FPPToggle::Find();
     if (!Interactions) Interactions = engine::SceneManager::findObjectOfType<FPPInteractions>(true);
 }
 

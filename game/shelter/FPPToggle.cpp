@@ -110,6 +110,12 @@ void FPPToggle::SwitchToTopView() {
     for (auto* o : ObjectsToShow) o->setActive(false);
 }
 
+FPPToggle* FPPToggle::Find() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    if (gm && gm->uiController && gm->uiController->FPP) return gm->uiController->FPP;
+    return engine::SceneManager::findObjectOfType<FPPToggle>(true);
+}
+
 void FPPToggle::OnDeepLinkActivated() {
     if (!DeepLinkFPP) return;
     DeepLinkFPP = false;

@@ -84,6 +84,8 @@ public:
     void SetPenUpgradeMenuVisibility(bool visible);
     // Raises the "fpp" deep link: opens first person when it may open.
     static void OnDeepLinkActivated();
+    // The scene's switch: the screen controller's reference when it has one, else found in the scene.
+    static FPPToggle* Find();
 
     // Storage of the choice (set directly by tests).
     bool fppEnabled = false;

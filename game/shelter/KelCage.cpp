@@ -235,7 +235,7 @@ void KelCage::RefreshBars() {
 
 void KelCage::update() {
     if (!FPP) {
-        FPP = engine::SceneManager::findObjectOfType<FPPToggle>(true);
+        FPP = FPPToggle::Find();
         return;
     }
     if (!FPP->IsFPPActive()) {

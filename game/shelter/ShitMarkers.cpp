@@ -12,7 +12,7 @@
 #include "game/shelter/FPPToggle.h"
 
 void ShitMarkers::awake() {
-    if (!FPP) FPP = engine::SceneManager::findObjectOfType<FPPToggle>(true);
+    if (!FPP) FPP = FPPToggle::Find();
     if (!Interactions) Interactions = engine::SceneManager::findObjectOfType<FPPInteractions>(true);
     if (!CanvasTransform) CanvasTransform = gameObject().getComponent<engine::RectTransform>();
 }

@@ -22,7 +22,7 @@ engine::Vector3 CurvePoint(const std::vector<engine::Vector3>& p, float t) {
 }  // namespace
 
 void ShitTrash::awake() {
-    if (!FPP) FPP = engine::SceneManager::findObjectOfType<FPPToggle>(true);
+    if (!FPP) FPP = FPPToggle::Find();
     if (!Interactions) Interactions = engine::SceneManager::findObjectOfType<FPPInteractions>(true);
 }
 

@@ -88,5 +88,5 @@ void KelUIMessage::OnYesButtonClicked() {
 }
 
 void KelUIMessage::onDisable() {
-    if (auto* toggle = engine::SceneManager::findObjectOfType<FPPToggle>(true)) toggle->HandleCurrentState();
+    if (auto* toggle = FPPToggle::Find()) toggle->HandleCurrentState();
 }

@@ -60,5 +60,5 @@ void KelUIRewardScreen::OnExit(std::uint32_t multiplier) {
         auto [messageAnimal, message] = gm->messageController->CheckForMessageCondidtions(shownAnimal);
         gm->uiController->ShowMessage(messageAnimal, message);
     }
-    if (auto* toggle = engine::SceneManager::findObjectOfType<FPPToggle>(true)) toggle->HandleCurrentState();
+    if (auto* toggle = FPPToggle::Find()) toggle->HandleCurrentState();
 }

@@ -12,7 +12,7 @@ constexpr const char* kShelterMenuCanvas = "UI_ShelterMenu";
 }
 
 void UIMasterCanvas::onEnable() {
-    if (!FPP) FPP = engine::SceneManager::findObjectOfType<FPPToggle>(true);
+    if (!FPP) FPP = FPPToggle::Find();
     _canvases.clear();
     for (UICanvas* canvas : gameObject().getComponentsInChildren<UICanvas>(true)) {
         if (&canvas->gameObject() == &gameObject()) continue;  // descendants only
