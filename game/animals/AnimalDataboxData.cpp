@@ -115,6 +115,22 @@ Place OwnedPlace(KelDatabaseController& db, const std::string& id) { return Plac
 
 }  // namespace
 
+template <class Self>
+void AnimalDataboxData::StatsGroup<Self>::SaveMapAnimal(KelDatabaseController& db, int l, int s) const {
+    Write(static_cast<const Self&>(*this), MapPlace(db, l, s));
+}
+
+template <class Self>
+void AnimalDataboxData::StatsGroup<Self>::SaveOwnedAnimal(KelDatabaseController& db, const std::string& id) const {
+    Write(static_cast<const Self&>(*this), OwnedPlace(db, id));
+}
+
+template struct AnimalDataboxData::StatsGroup<AnimalDataboxData::BaseAnimalStats>;
+template struct AnimalDataboxData::StatsGroup<AnimalDataboxData::HealthAnimalStats>;
+template struct AnimalDataboxData::StatsGroup<AnimalDataboxData::FoodAnimalStats>;
+template struct AnimalDataboxData::StatsGroup<AnimalDataboxData::HygieneAnimalStats>;
+template struct AnimalDataboxData::StatsGroup<AnimalDataboxData::FunAnimalStats>;
+
 AnimalDataboxData::BaseAnimalStats::BaseAnimalStats(std::string name, std::string model, std::int32_t texture)
     : Name(std::move(name)), Model(std::move(model)), Texture(texture) {}
 
@@ -128,14 +144,6 @@ AnimalDataboxData::BaseAnimalStats::BaseAnimalStats(KelDatabaseController& db, c
 
 AnimalDataboxData::BaseAnimalStats::BaseAnimalStats(const KelAnimal& animal)
     : Name(animal.Name()), Model(animal.ModelName), Texture(animal.TextureIndex) {}
-
-void AnimalDataboxData::BaseAnimalStats::SaveMapAnimal(KelDatabaseController& db, int l, int s) const {
-    Write(*this, MapPlace(db, l, s));
-}
-
-void AnimalDataboxData::BaseAnimalStats::SaveOwnedAnimal(KelDatabaseController& db, const std::string& id) const {
-    Write(*this, OwnedPlace(db, id));
-}
 
 AnimalDataboxData::HealthAnimalStats::HealthAnimalStats(KelDatabaseController& db, int l, int s) {
     Read(*this, MapPlace(db, l, s));
@@ -158,14 +166,6 @@ AnimalDataboxData::HealthAnimalStats::HealthAnimalStats(const KelAnimal& animal)
     HasBandage = bandage;
 }
 
-void AnimalDataboxData::HealthAnimalStats::SaveMapAnimal(KelDatabaseController& db, int l, int s) const {
-    Write(*this, MapPlace(db, l, s));
-}
-
-void AnimalDataboxData::HealthAnimalStats::SaveOwnedAnimal(KelDatabaseController& db, const std::string& id) const {
-    Write(*this, OwnedPlace(db, id));
-}
-
 AnimalDataboxData::FoodAnimalStats::FoodAnimalStats(KelDatabaseController& db, int l, int s) {
     Read(*this, MapPlace(db, l, s));
 }
@@ -179,14 +179,6 @@ AnimalDataboxData::FoodAnimalStats::FoodAnimalStats(const KelAnimal& animal)
       ActiveFood(animal.IsMinigameActive(StatType::Food, MinigameType::Food)),
       ActiveWater(animal.IsMinigameActive(StatType::Food, MinigameType::Water)),
       ActiveSnack(animal.IsMinigameActive(StatType::Food, MinigameType::Snack)) {}
-
-void AnimalDataboxData::FoodAnimalStats::SaveMapAnimal(KelDatabaseController& db, int l, int s) const {
-    Write(*this, MapPlace(db, l, s));
-}
-
-void AnimalDataboxData::FoodAnimalStats::SaveOwnedAnimal(KelDatabaseController& db, const std::string& id) const {
-    Write(*this, OwnedPlace(db, id));
-}
 
 AnimalDataboxData::HygieneAnimalStats::HygieneAnimalStats(KelDatabaseController& db, int l, int s) {
     Read(*this, MapPlace(db, l, s));
@@ -209,14 +201,6 @@ AnimalDataboxData::HygieneAnimalStats::HygieneAnimalStats(const KelAnimal& anima
     CleanDirtLevel = clean;
 }
 
-void AnimalDataboxData::HygieneAnimalStats::SaveMapAnimal(KelDatabaseController& db, int l, int s) const {
-    Write(*this, MapPlace(db, l, s));
-}
-
-void AnimalDataboxData::HygieneAnimalStats::SaveOwnedAnimal(KelDatabaseController& db, const std::string& id) const {
-    Write(*this, OwnedPlace(db, id));
-}
-
 AnimalDataboxData::FunAnimalStats::FunAnimalStats(KelDatabaseController& db, int l, int s) {
     Read(*this, MapPlace(db, l, s));
 }
@@ -230,14 +214,6 @@ AnimalDataboxData::FunAnimalStats::FunAnimalStats(const KelAnimal& animal)
       ActiveWalk(animal.IsMinigameActive(StatType::Fun, MinigameType::Walk)),
       ActivePet(animal.IsMinigameActive(StatType::Fun, MinigameType::Pet)),
       ActiveBall(animal.IsMinigameActive(StatType::Fun, MinigameType::Ball)) {}
-
-void AnimalDataboxData::FunAnimalStats::SaveMapAnimal(KelDatabaseController& db, int l, int s) const {
-    Write(*this, MapPlace(db, l, s));
-}
-
-void AnimalDataboxData::FunAnimalStats::SaveOwnedAnimal(KelDatabaseController& db, const std::string& id) const {
-    Write(*this, OwnedPlace(db, id));
-}
 
 // ---- map and owned ----
 

@@ -47,7 +47,14 @@ struct AnimalDataboxData {
     static inline const std::string MapObjectID = Runtime_KEYS::ProgressionData::MapController::EntryName;
     static std::string OwnedTableID() { return Runtime_KEYS::Animals::TableName; }
 
-    struct BaseAnimalStats {
+    // What every group of values writes: its values into a map slot or into an entry of "Animals".
+    template <class Self>
+    struct StatsGroup {
+        void SaveMapAnimal(KelDatabaseController& db, int locationSlot, int animalSlot) const;
+        void SaveOwnedAnimal(KelDatabaseController& db, const std::string& entryId) const;
+    };
+
+    struct BaseAnimalStats : StatsGroup<BaseAnimalStats> {
         std::string Name;
         // Catalogue model name.
         std::string Model;
@@ -59,11 +66,9 @@ struct AnimalDataboxData {
         BaseAnimalStats(KelDatabaseController& db, int locationSlot, int animalSlot);
         BaseAnimalStats(KelDatabaseController& db, const std::string& entryId);
         explicit BaseAnimalStats(const KelAnimal& animal);
-        void SaveMapAnimal(KelDatabaseController& db, int locationSlot, int animalSlot) const;
-        void SaveOwnedAnimal(KelDatabaseController& db, const std::string& entryId) const;
     };
 
-    struct HealthAnimalStats {
+    struct HealthAnimalStats : StatsGroup<HealthAnimalStats> {
         std::int32_t Health = 0;
         bool ActiveExamine = false;
         bool ActiveMedicine = false;
@@ -79,11 +84,9 @@ struct AnimalDataboxData {
         HealthAnimalStats(KelDatabaseController& db, int locationSlot, int animalSlot);
         HealthAnimalStats(KelDatabaseController& db, const std::string& entryId);
         explicit HealthAnimalStats(const KelAnimal& animal);
-        void SaveMapAnimal(KelDatabaseController& db, int locationSlot, int animalSlot) const;
-        void SaveOwnedAnimal(KelDatabaseController& db, const std::string& entryId) const;
     };
 
-    struct FoodAnimalStats {
+    struct FoodAnimalStats : StatsGroup<FoodAnimalStats> {
         std::int32_t Food = 0;
         bool ActiveFood = false;
         bool ActiveWater = false;
@@ -93,11 +96,9 @@ struct AnimalDataboxData {
         FoodAnimalStats(KelDatabaseController& db, int locationSlot, int animalSlot);
         FoodAnimalStats(KelDatabaseController& db, const std::string& entryId);
         explicit FoodAnimalStats(const KelAnimal& animal);
-        void SaveMapAnimal(KelDatabaseController& db, int locationSlot, int animalSlot) const;
-        void SaveOwnedAnimal(KelDatabaseController& db, const std::string& entryId) const;
     };
 
-    struct HygieneAnimalStats {
+    struct HygieneAnimalStats : StatsGroup<HygieneAnimalStats> {
         std::int32_t Hygiene = 0;
         // Coat and cage dirt, 0 to 5.
         std::int32_t WashDirtLevel = 0;
@@ -109,11 +110,9 @@ struct AnimalDataboxData {
         HygieneAnimalStats(KelDatabaseController& db, int locationSlot, int animalSlot);
         HygieneAnimalStats(KelDatabaseController& db, const std::string& entryId);
         explicit HygieneAnimalStats(const KelAnimal& animal);
-        void SaveMapAnimal(KelDatabaseController& db, int locationSlot, int animalSlot) const;
-        void SaveOwnedAnimal(KelDatabaseController& db, const std::string& entryId) const;
     };
 
-    struct FunAnimalStats {
+    struct FunAnimalStats : StatsGroup<FunAnimalStats> {
         std::int32_t Fun = 0;
         bool ActiveWalk = false;
         bool ActivePet = false;
@@ -123,8 +122,6 @@ struct AnimalDataboxData {
         FunAnimalStats(KelDatabaseController& db, int locationSlot, int animalSlot);
         FunAnimalStats(KelDatabaseController& db, const std::string& entryId);
         explicit FunAnimalStats(const KelAnimal& animal);
-        void SaveMapAnimal(KelDatabaseController& db, int locationSlot, int animalSlot) const;
-        void SaveOwnedAnimal(KelDatabaseController& db, const std::string& entryId) const;
     };
 
     struct MapAnimalStats {
