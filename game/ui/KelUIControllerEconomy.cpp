@@ -1,0 +1,147 @@
+#include "game/ui/KelUIController.h"
+
+#include <stdexcept>
+
+#include "engine/canvas.h"
+#include "engine/event_system.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/messenger.h"
+#include "engine/rect_transform.h"
+#include "engine/ui_controls.h"
+#include "game/economy/KelUIBuyVipScreen.h"
+#include "game/economy/KelUIDailyRewardScreen.h"
+#include "game/economy/KelUIFreePrizesView.h"
+#include "game/economy/KelUILuckySpinView.h"
+#include "game/economy/KelUIMoneyExchangeScreen.h"
+#include "game/economy/KelUIShopScreen.h"
+#include "game/economy/KelUITutorial.h"
+#include "game/services/KelAdsController.h"
+#include "game/ui/KelUIControllerSteps.h"
+#include "game/ui/UICanvas.h"
+#include "game/ui/UIMasterCanvas.h"
+
+using BUI::ShowCanvasMode;
+using namespace uisteps;
+
+// ---- economy screens ----
+
+void KelUIController::ShowPremiumShop(ShopScreenType screenType) {
+    ++premiumShopRequests;
+    lastShopType = screenType;
+    Record("ShowPremiumShop");
+    const HudSnapshot hud = TakeHudSnapshot();
+    RunSteps([&] {
+        require(topMenu, "topMenu").Show(true);
+        SetCornerButtonsActive(*topMenu, false);
+        topMenu->SetLevelLabelActive(false);
+        HideRightMenu();
+        switch (screenType) {
+            case ShopScreenType::PremiumShopFromRightMenu: RaiseOpened(UIScreen::PremiumShopScreenGoldFromRightMenu); break;
+            case ShopScreenType::PremiumShop: RaiseOpened(UIScreen::PremiumShopScreenGold); break;
+            case ShopScreenType::MoneyExchange: RaiseOpened(UIScreen::PremiumShopScreenMoney); break;
+            default: break;
+        }
+        require(shopScreen, "shopScreen").Show(screenType, hud);
+    });
+}
+
+void KelUIController::ShowMoneyExchangeScreen(std::uint32_t missingMoney) {
+    ++moneyExchangeRequests;
+    lastMissingMoney = missingMoney;
+    Record("ShowMoneyExchangeScreen");
+    const HudSnapshot hud = TakeHudSnapshot();
+    RunSteps([&] {
+        require(topMenu, "topMenu").Show(true);
+        SetCornerButtonsActive(*topMenu, false);
+        topMenu->SetLevelLabelActive(false);
+        HideRightMenu();
+        require(moneyExchangeScreen, "moneyExchangeScreen").ShowScreen(static_cast<int>(missingMoney), hud);
+    });
+}
+
+void KelUIController::ShowBuyVipScreen(std::function<void()> onScreenExit) {
+    Record("ShowBuyVipScreen");
+    lastVipExit = onScreenExit;
+    // With the ads already off there is no offer; the caller still goes on.
+    if (!KelAdsController::InterstitialAdsActive) {
+        if (onScreenExit) onScreenExit();
+        return;
+    }
+    RunSteps([&] {
+        require(masterCanvas, "masterCanvas").Show("UI_BuyVip", ShowCanvasMode::Additive);
+        require(buyVipScreen, "buyVipScreen").SetUp(std::move(onScreenExit));
+        SetActiveScreen(UIScreen::VipScreen);
+    });
+}
+
+void KelUIController::HideVipScreen() {
+    if (masterCanvas) masterCanvas->Hide("UI_BuyVip");
+    SetActiveScreen(lastActiveScreen);
+}
+
+bool KelUIController::IsPremiumShopViewActive() const { return shopScreen && shopScreen->gameObject().activeSelf(); }
+
+bool KelUIController::IsEconomyPopupActive() const {
+    const auto open = [](const engine::Component* c) { return c && c->gameObject().activeSelf(); };
+    const bool vipOpen = masterCanvas && [this] {
+        for (BUI::UICanvas* c : masterCanvas->FindVisibleCanvases())
+            if (c->CanvasName() == "UI_BuyVip") return true;
+        return false;
+    }();
+    return vipOpen || open(moneyExchangeScreen) || open(freePrizesView) || open(luckySpinView) ||
+           open(dailyRewardScreen);
+}
+
+void KelUIController::ShowDailyRewardScreen() {
+    Record("ShowDailyRewardScreen");
+    RunSteps([&] {
+        require(dailyRewardScreen, "dailyRewardScreen").Show();
+        SetActiveScreen(UIScreen::DailyRewardScreen);
+    });
+}
+
+void KelUIController::HideDailyRewardScreen() {
+    if (dailyRewardScreen) dailyRewardScreen->Hide();
+}
+
+void KelUIController::ShowLuckySpin(const KelLuckySpin* luckySpin, bool isFreeSpin, int spinNumber) {
+    Record("ShowLuckySpin");
+    RunSteps([&] {
+        SetActiveScreen(UIScreen::LuckySpin);
+        require(luckySpinView, "luckySpinView").Show(luckySpin, isFreeSpin, spinNumber);
+    });
+}
+
+void KelUIController::HideLuckySpin() {
+    if (luckySpinView) luckySpinView->Hide();
+    SetActiveScreen(UIScreen::ShelterMenu);
+}
+
+void KelUIController::ShowFreePrizesView(const std::map<KelLuckySpinItemType, int>& chanceByType) {
+    Record("ShowFreePrizesView");
+    RunSteps([&] {
+        KelUIFreePrizesView& view = require(freePrizesView, "freePrizesView");
+        view.SetCanExit(true);
+        view.Render(chanceByType);
+        view.gameObject().setActive(true);
+        SetActiveScreen(UIScreen::FreePrizes);
+    });
+}
+
+void KelUIController::HideFreePrizesView() {
+    if (freePrizesView) freePrizesView->gameObject().setActive(false);
+    SetActiveScreen(UIScreen::ShelterMenu);
+}
+
+void KelUIController::ShowNoInternetConnectionScreen() {
+    if (masterCanvas) masterCanvas->Show("UI_NoInternetConnectionScreen", ShowCanvasMode::Additive);
+}
+
+void KelUIController::ShowTutorialMenu(const KelTutorialStep& tutorial, ShowCanvasMode canvasMode) {
+    Record("ShowTutorialMenu");
+    RunSteps([&] {
+        require(masterCanvas, "masterCanvas").Show("UI_TutorialScreen", canvasMode);
+        require(tutorialScreen, "tutorialScreen").Show(tutorial);
+    });
+}
