@@ -58,6 +58,17 @@ using namespace uikit;
 
 namespace {
 
+// The photo-mode bars: buttons along the bottom right, slot 0 at the right edge, and a back button at the
+// bottom left.
+GameObject* barButton(GameObject* parent, int slot, const char* name, const char* key, std::function<void()> onClick) {
+    return &button(parent, name, key, kBottomRight, {-40.f - 240.f * static_cast<float>(slot), 40}, {220, 120},
+                   std::move(onClick))
+                ->gameObject();
+}
+void barBackButton(GameObject* parent, std::function<void()> onClick) {
+    button(parent, "BackButton", "UI.BACK", kBottomLeft, {40, 40}, {220, 120}, std::move(onClick));
+}
+
 constexpr Anchor kBottomCenter{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}};
 
 // The picture group of a prize animal: light rays behind a preview picture.
@@ -584,46 +595,38 @@ void buildPhotoModeMenu(GameObject* c, KelUIController& ui) {
 
     GameObject* tab = stretched(root, "PhotoModeTab");
     menu->PhotoModeTab = tab;
-    const auto tabButton = [&](const char* name, const char* key, float x, void (KelUIPhotoModeMenu::*onClick)()) {
-        BUI::UIButton* b = button(tab, name, key, kBottomRight, {x, 40}, {220, 120}, [menu, onClick] { (menu->*onClick)(); });
-        if (auto* img = b->gameObject().getComponent<engine::Image>()) menu->uiToFadeOut.push_back(img);
-        return &b->gameObject();
+    const auto tabButton = [&](int slot, const char* name, const char* key, void (KelUIPhotoModeMenu::*onClick)()) {
+        GameObject* b = barButton(tab, slot, name, key, [menu, onClick] { (menu->*onClick)(); });
+        if (auto* img = b->getComponent<engine::Image>()) menu->uiToFadeOut.push_back(img);
+        return b;
     };
-    tabButton("TakePhotoButton", "UI.TAKEPHOTO", -40, &KelUIPhotoModeMenu::OnTakePhotoClicked);
-    tabButton("GalleryButton", "UI.GALLERY", -280, &KelUIPhotoModeMenu::OnGalleryButtonClicked);
-    tabButton("PlaceButton", "UI.PLACE", -520, &KelUIPhotoModeMenu::OnPlaceButtonClicked);
-    tabButton("PoseButton", "UI.POSE", -760, &KelUIPhotoModeMenu::OnPoseButtonClicked);
-    tabButton("OutfitButton", "UI.OUTFIT", -1000, &KelUIPhotoModeMenu::OnOutfitButtonClicked);
-    menu->UpgradeButton = tabButton("UpgradeButton", "UI.UPGRADE", -1240, &KelUIPhotoModeMenu::OnUpgradeButtonClicked);
-    button(tab, "BackButton", "UI.BACK", kBottomLeft, {40, 40}, {220, 120}, [menu] { menu->OnBackButtonClicked(); });
+    tabButton(0, "TakePhotoButton", "UI.TAKEPHOTO", &KelUIPhotoModeMenu::OnTakePhotoClicked);
+    tabButton(1, "GalleryButton", "UI.GALLERY", &KelUIPhotoModeMenu::OnGalleryButtonClicked);
+    tabButton(2, "PlaceButton", "UI.PLACE", &KelUIPhotoModeMenu::OnPlaceButtonClicked);
+    tabButton(3, "PoseButton", "UI.POSE", &KelUIPhotoModeMenu::OnPoseButtonClicked);
+    tabButton(4, "OutfitButton", "UI.OUTFIT", &KelUIPhotoModeMenu::OnOutfitButtonClicked);
+    menu->UpgradeButton = tabButton(5, "UpgradeButton", "UI.UPGRADE", &KelUIPhotoModeMenu::OnUpgradeButtonClicked);
+    barBackButton(tab, [menu] { menu->OnBackButtonClicked(); });
 
     // The place tab.
     GameObject* placeRoot = stretched(root, "PlaceTab");
     auto* place = placeRoot->addComponent<KelUIPhotoModePlaceScreen>();
-    place->AnimalHousingButton = &button(placeRoot, "HousingButton", "UI.HOUSING", kBottomRight, {-40, 40}, {220, 120},
-                                         [place] { place->OnAnimalHousingButtonClicked(); })->gameObject();
-    place->AnimalPenButton = &button(placeRoot, "PenButton", "UI.PEN", kBottomRight, {-280, 40}, {220, 120},
-                                     [place] { place->OnAnimalPenButtonClicked(); })->gameObject();
-    place->ClinicButton = &button(placeRoot, "ClinicButton", "UI.CLINIC", kBottomRight, {-520, 40}, {220, 120},
-                                  [place] { place->OnClinicButtonClicked(); })->gameObject();
-    place->BathsButton = &button(placeRoot, "BathsButton", "UI.BATHS", kBottomRight, {-760, 40}, {220, 120},
-                                 [place] { place->OnBathsButtonClicked(); })->gameObject();
-    button(placeRoot, "BackButton", "UI.BACK", kBottomLeft, {40, 40}, {220, 120}, [place] { place->OnBackButtonClicked(); });
+    place->AnimalHousingButton = barButton(placeRoot, 0, "HousingButton", "UI.HOUSING", [place] { place->OnAnimalHousingButtonClicked(); });
+    place->AnimalPenButton = barButton(placeRoot, 1, "PenButton", "UI.PEN", [place] { place->OnAnimalPenButtonClicked(); });
+    place->ClinicButton = barButton(placeRoot, 2, "ClinicButton", "UI.CLINIC", [place] { place->OnClinicButtonClicked(); });
+    place->BathsButton = barButton(placeRoot, 3, "BathsButton", "UI.BATHS", [place] { place->OnBathsButtonClicked(); });
+    barBackButton(placeRoot, [place] { place->OnBackButtonClicked(); });
     placeRoot->setActive(false);
     menu->PlaceTab = place;
 
     // The pose tab.
     GameObject* poseRoot = stretched(root, "PoseTab");
     auto* pose = poseRoot->addComponent<KelUIPhotoModePoseScreen>();
-    pose->StandingButton = &button(poseRoot, "StandingButton", "UI.STANDING", kBottomRight, {-40, 40}, {220, 120},
-                                   [pose] { pose->OnStandingButtonPressed(); })->gameObject();
-    pose->SittingButton = &button(poseRoot, "SittingButton", "UI.SITTING", kBottomRight, {-280, 40}, {220, 120},
-                                  [pose] { pose->OnSittingButtonPressed(); })->gameObject();
-    pose->LyingButton = &button(poseRoot, "LyingButton", "UI.LYING", kBottomRight, {-520, 40}, {220, 120},
-                                [pose] { pose->OnLyingButtonPressed(); })->gameObject();
-    pose->HappyButton = &button(poseRoot, "HappyButton", "UI.HAPPY", kBottomRight, {-760, 40}, {220, 120},
-                                [pose] { pose->OnHappyButtonPressed(); })->gameObject();
-    button(poseRoot, "BackButton", "UI.BACK", kBottomLeft, {40, 40}, {220, 120}, [pose] { pose->OnBackButtonClicked(); });
+    pose->StandingButton = barButton(poseRoot, 0, "StandingButton", "UI.STANDING", [pose] { pose->OnStandingButtonPressed(); });
+    pose->SittingButton = barButton(poseRoot, 1, "SittingButton", "UI.SITTING", [pose] { pose->OnSittingButtonPressed(); });
+    pose->LyingButton = barButton(poseRoot, 2, "LyingButton", "UI.LYING", [pose] { pose->OnLyingButtonPressed(); });
+    pose->HappyButton = barButton(poseRoot, 3, "HappyButton", "UI.HAPPY", [pose] { pose->OnHappyButtonPressed(); });
+    barBackButton(poseRoot, [pose] { pose->OnBackButtonClicked(); });
     poseRoot->setActive(false);
     menu->PoseTab = pose;
 
@@ -631,14 +634,12 @@ void buildPhotoModeMenu(GameObject* c, KelUIController& ui) {
     GameObject* outfitRoot = stretched(root, "OutfitTab");
     auto* outfit = outfitRoot->addComponent<KelUIPhotoModeOutfitScreen>();
     GameObject* categories = stretched(outfitRoot, "CategorySelectTab");
-    button(categories, "CapButton", "UI.HAT", kBottomRight, {-40, 40}, {220, 120}, [outfit] { outfit->OnCapButtonClicked(); });
-    button(categories, "GlassesButton", "UI.OUTFIT_GLASSES", kBottomRight, {-280, 40}, {220, 120},
-           [outfit] { outfit->OnGlassesButtonClicked(); });
-    button(categories, "CostumeButton", "UI.OUTFIT_COSTUME", kBottomRight, {-520, 40}, {220, 120},
-           [outfit] { outfit->OnCostumeButtonClicked(); });
+    barButton(categories, 0, "CapButton", "UI.HAT", [outfit] { outfit->OnCapButtonClicked(); });
+    barButton(categories, 1, "GlassesButton", "UI.OUTFIT_GLASSES", [outfit] { outfit->OnGlassesButtonClicked(); });
+    barButton(categories, 2, "CostumeButton", "UI.OUTFIT_COSTUME", [outfit] { outfit->OnCostumeButtonClicked(); });
     outfit->categorySelectTab = categories;
     outfit->outfitSelectScreen = buildOutfitSelect(outfitRoot);
-    button(outfitRoot, "BackButton", "UI.BACK", kBottomLeft, {40, 40}, {220, 120}, [outfit] { outfit->OnBackButtonClicked(); });
+    barBackButton(outfitRoot, [outfit] { outfit->OnBackButtonClicked(); });
     outfitRoot->setActive(false);
     menu->OutfitTab = outfit;
 
