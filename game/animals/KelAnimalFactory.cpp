@@ -1,3 +1,4 @@
+#include "game/core/It.h"
 #include "game/animals/KelAnimalFactory.h"
 
 #include <algorithm>
@@ -45,9 +46,6 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     return cells;
 }
 
-bool Blank(const std::string& s) {
-    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
 
 std::uint8_t Stat(int lo, int hi) { return static_cast<std::uint8_t>(engine::Random::global().range(lo, hi)); }
 
@@ -281,7 +279,7 @@ std::optional<std::string> KelAnimalFactory::PickRandomValueFromCSV(const std::s
     std::vector<std::string> candidates;
     for (std::size_t i = 2; i < cells.size(); ++i) {
         const std::string& cell = cells[i];
-        if (Blank(cell)) continue;
+        if (ItNamespace::It::IsNullOrWhiteSpace(cell)) continue;
         if (std::find(namesTaken.begin(), namesTaken.end(), cell) != namesTaken.end()) continue;
         if (std::find(candidates.begin(), candidates.end(), cell) != candidates.end()) continue;
         candidates.push_back(cell);
@@ -298,7 +296,7 @@ std::vector<std::string> KelAnimalFactory::PickNames(const std::string& fileName
         const std::vector<std::string> cells = Split(lines[i], ';');
         if (static_cast<std::size_t>(columnIndex) >= cells.size()) continue;
         const std::string& cell = cells[static_cast<std::size_t>(columnIndex)];
-        if (!Blank(cell)) names.push_back(cell);
+        if (!ItNamespace::It::IsNullOrWhiteSpace(cell)) names.push_back(cell);
     }
     return names;
 }

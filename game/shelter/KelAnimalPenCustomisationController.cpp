@@ -1,3 +1,4 @@
+#include "game/core/It.h"
 #include "game/shelter/KelAnimalPenCustomisationController.h"
 
 #include <algorithm>
@@ -21,9 +22,6 @@
 namespace {
 KelGameManager* gm() { return KelGameManager::instance.get(); }
 KelUIController* ui() { return gm() ? gm()->uiController : nullptr; }
-bool blank(const std::string& s) {
-    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c); });
-}
 }  // namespace
 
 void KelAnimalPenCustomisationController::awake() {
@@ -175,7 +173,7 @@ std::shared_ptr<engine::Texture2D> KelAnimalPenCustomisationController::GetAnima
 }
 
 void KelAnimalPenCustomisationController::UnlockOptionPersistent(const std::string& id) {
-    if (blank(id)) {
+    if (ItNamespace::It::IsNullOrWhiteSpace(id)) {
         engine::Log::error("Incorrect string value!");
         return;
     }

@@ -1,3 +1,4 @@
+#include "game/core/It.h"
 #include "game/shelter/KelCageCustomisationController.h"
 
 #include <algorithm>
@@ -18,9 +19,6 @@
 namespace {
 KelGameManager* gm() { return KelGameManager::instance.get(); }
 KelUIController* ui() { return gm() ? gm()->uiController : nullptr; }
-bool blank(const std::string& s) {
-    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c); });
-}
 }  // namespace
 
 void KelCageCustomisationController::awake() {
@@ -148,7 +146,7 @@ void KelCageCustomisationController::RemovePenUpgrade(KelCustomisationSlot*, Kel
 }
 
 void KelCageCustomisationController::UnlockOptionPersistent(const std::string& id) {
-    if (blank(id)) {
+    if (ItNamespace::It::IsNullOrWhiteSpace(id)) {
         engine::Log::error("Incorrect string value!");
         return;
     }

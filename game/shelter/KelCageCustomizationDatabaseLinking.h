@@ -1,23 +1,13 @@
 #pragma once
-#include <string>
-#include <vector>
-
-#include "game/core/KelDatabaseLinking.h"
+#include "game/shelter/KelCustomisationSlotsDatabaseLinking.h"
 
 class KelCageCustomisationController;
 
 // Carries every cage slot's option and the free cage options between the controller and the save.
-class KelCageCustomizationDatabaseLinking : public KelDatabaseLinking {
+class KelCageCustomizationDatabaseLinking : public KelCustomisationSlotsDatabaseLinking<KelCageCustomisationController> {
 public:
-    static constexpr const char* slotOptionsId = "SlotOptions";
-    static constexpr const char* persistentUnlockedOptionsId = "PersistentUnlockedOptions";
-
-    KelCageCustomisationController* controller = nullptr;
-
     KelCageCustomizationDatabaseLinking();
-    void SaveValuesToDatabase(const std::vector<std::string>& slotOptions, const std::vector<std::string>& unlocked);
 
 protected:
     void OnLinked() override;
-    void OnDataLoaded() override;
 };

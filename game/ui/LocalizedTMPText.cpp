@@ -1,3 +1,4 @@
+#include "game/core/It.h"
 #include "game/ui/LocalizedTMPText.h"
 
 #include <algorithm>
@@ -10,9 +11,6 @@ namespace _SCRIPTS::Qiv {
 
 namespace {
 
-bool isBlank(const std::string& s) {
-    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
 
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -39,11 +37,11 @@ void LocalizedTMPText::Unsubscribe() {
 }
 
 void LocalizedTMPText::Localize() {
-    if (isBlank(LocalizationKey)) return;
+    if (ItNamespace::It::IsNullOrWhiteSpace(LocalizationKey)) return;
     engine::TextLabel* label = Text.get();
     if (!label) return;
     std::string body = engine::Localization::get(LocalizationKey);
-    if (!isBlank(ReplaceKey) && !isBlank(ReplaceValue)) {
+    if (!ItNamespace::It::IsNullOrWhiteSpace(ReplaceKey) && !ItNamespace::It::IsNullOrWhiteSpace(ReplaceValue)) {
         const std::string with = TranslateReplaceValue ? engine::Localization::get(ReplaceValue) : ReplaceValue;
         body = replaceAll(std::move(body), ReplaceKey, with);
     }
