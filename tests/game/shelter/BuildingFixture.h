@@ -28,20 +28,26 @@ namespace buildingtest {
 
 using engine::GameObject;
 
+// A fresh process with the English texts and a game manager over the in-memory save `store`, with its
+// database controller (loaded), roster and screen controller.
+inline void startManager(engine::DataStore& store, KelGameManager*& gm, KelDatabaseController*& db) {
+    gametest::resetGameState();
+    engine::Paths::setResourcesPath(LORVALE_BUILTIN_DATA_DIR);
+    ASSERT_TRUE(engine::Localization::load());
+    engine::Localization::setCurrentLanguage("English");
+    gm = GameObject::create("GameManager")->addComponent<KelGameManager>();
+    db = GameObject::create("Database")->addComponent<KelDatabaseController>();
+    db->runtimeData = &store;
+    db->dbInitLoaded = true;
+    gm->databaseController = db;
+    gm->animalController = GameObject::create("Animals")->addComponent<KelAnimalController>();
+    gm->uiController = GameObject::create("UI")->addComponent<KelUIController>();
+}
+
 class BuildingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        gametest::resetGameState();
-        engine::Paths::setResourcesPath(LORVALE_BUILTIN_DATA_DIR);
-        ASSERT_TRUE(engine::Localization::load());
-        engine::Localization::setCurrentLanguage("English");
-        gm = GameObject::create("GameManager")->addComponent<KelGameManager>();
-        db = GameObject::create("Database")->addComponent<KelDatabaseController>();
-        db->runtimeData = &store;
-        db->dbInitLoaded = true;
-        gm->databaseController = db;
-        gm->animalController = GameObject::create("Animals")->addComponent<KelAnimalController>();
-        gm->uiController = GameObject::create("UI")->addComponent<KelUIController>();
+        ASSERT_NO_FATAL_FAILURE(startManager(store, gm, db));
 
         GameObject* o = GameObject::create("BuildingController");
         o->setActive(false);

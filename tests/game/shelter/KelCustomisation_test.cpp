@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../GameFixture.h"
+#include "BuildingFixture.h"
 #include "engine/data_store.h"
 #include "engine/localization.h"
 #include "engine/log.h"
@@ -34,17 +35,7 @@ using Strings = std::vector<std::string>;
 class CustomisationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        gametest::resetGameState();
-        engine::Paths::setResourcesPath(LORVALE_BUILTIN_DATA_DIR);
-        ASSERT_TRUE(engine::Localization::load());
-        engine::Localization::setCurrentLanguage("English");
-        gm = GameObject::create("GameManager")->addComponent<KelGameManager>();
-        db = GameObject::create("Database")->addComponent<KelDatabaseController>();
-        db->runtimeData = &store;
-        db->dbInitLoaded = true;
-        gm->databaseController = db;
-        gm->animalController = GameObject::create("Animals")->addComponent<KelAnimalController>();
-        gm->uiController = GameObject::create("UI")->addComponent<KelUIController>();
+        ASSERT_NO_FATAL_FAILURE(buildingtest::startManager(store, gm, db));
         gm->buildingController = GameObject::create("Buildings")->addComponent<KelBuildingController>();
 
         options = std::make_shared<KelCustomisationOptionsList>();
