@@ -16,7 +16,10 @@ command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is not installed" >&2;
 
 build="$root/build/fuzz"
 mkdir -p "$build"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+echo "fuzz.sh: building the fuzz harnesses with clang in build/fuzz (log: build/fuzz/build.log)" >&2
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
       -DLORVALE_FUZZ=ON -DLORVALE_TESTS=OFF >/dev/null
 if ! cmake --build "$build" -j "${FUZZ_JOBS:-$(nproc)}" --target lorvale "${harnesses[@]}" >"$build/build.log" 2>&1; then
@@ -25,6 +28,7 @@ if ! cmake --build "$build" -j "${FUZZ_JOBS:-$(nproc)}" --target lorvale "${harn
   exit 1
 fi
 
+echo "fuzz.sh: running ${#harnesses[@]} harnesses for ${seconds} s" >&2
 # Seeds: the shipped databases, and a real save and preferences made by a short run.
 seeds="$build/seeds"
 rm -rf "$seeds"

@@ -5,7 +5,12 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLORVALE_SANITIZE=ON -DLORVALE_TESTS=ON >/dev/null
+# ccache, where installed, makes a re-run after a small change quick.
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+echo "test.sh: building the sanitized tests in build/test" >&2
+cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLORVALE_SANITIZE=ON -DLORVALE_TESTS=ON \
+      "${launcher[@]}" >/dev/null
 cmake --build "$root/build/test"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
@@ -16,6 +21,7 @@ fuzz_seconds="${LORVALE_FUZZ_SECONDS:-60}"
 if command -v clang++ >/dev/null && [ "$fuzz_seconds" != 0 ]; then
   bash "$root/scripts/fuzz.sh" "$fuzz_seconds" || fuzz_status=$?
 fi
+echo "test.sh: running the tests (ctest)" >&2
 cd "$root/build/test" && ctest --output-on-failure -j "$(nproc)"
 if [ "$fuzz_status" != 0 ]; then
   echo "test.sh: the fuzz harnesses reported a finding (see above)" >&2
