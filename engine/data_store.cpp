@@ -815,11 +815,16 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // ---- checksum --------------------------------------------------------------
 
-// The table that ends a file text written with a checksum, up to the number: the
-// CRC-32 (as a signed 32-bit integer) of every byte of the JSON text before it.
+// The table that ends a file text written with a checksum, up to the number: 2^32
+// plus the CRC-32 of every byte of the JSON text before it. The number is beyond
+// 32 bits on purpose: a reader that does not know the checksum reads the table
+// without it (see fromJson) and writes it back empty, so that a save it rewrote is
+// not mistaken for a damaged one.
 constexpr std::string_view kChecksumTable = "#Checksum";
 constexpr std::string_view kChecksumStart = "\"#Checksum\":{\"text\":{\"crc32\":{\"int\":";
 constexpr std::string_view kChecksumEnd = "}}}}";
+constexpr std::string_view kChecksumDropped = "\"#Checksum\":{\"text\":{}}";
+constexpr std::int64_t kChecksumOffset = std::int64_t{1} << 32;
 
 constexpr std::array<std::uint32_t, 256> kCrcTable = [] {
     std::array<std::uint32_t, 256> table{};
@@ -843,13 +848,18 @@ void appendChecksum(std::string& json) {
     json.pop_back();
     const bool empty = json.find_first_not_of(" \n", 1) == std::string::npos;  // only the opening brace is left
     if (!empty) json += ',';
-    const auto sum = static_cast<std::int32_t>(crc32(json));
+    const std::int64_t sum = kChecksumOffset + crc32(json);
     json += kChecksumStart;
     json += std::to_string(sum);
     json += kChecksumEnd;
 }
 
-enum class Checksum { None, Matches, Damaged };
+enum class Checksum {
+    None,     ///< the text has none
+    Matches,  ///< it has one and it matches
+    Dropped,  ///< a reader that does not check it rewrote the text, dropping its number
+    Damaged,  ///< it has one that does not match, or its table is damaged
+};
 
 // Whether the JSON text ends with a checksum table, and whether it matches.
 Checksum checkChecksum(std::string_view json, std::string* error) {
@@ -858,6 +868,7 @@ Checksum checkChecksum(std::string_view json, std::string* error) {
         return Checksum::Damaged;
     };
     const std::size_t at = json.rfind(kChecksumStart);
+    if (at == std::string_view::npos && json.rfind(kChecksumDropped) != std::string_view::npos) return Checksum::Dropped;
     if (at == std::string_view::npos) {
         // One changed character spoils the start of the checksum table but leaves
         // one of these two words whole: such an end is a damaged checksum, not none.
@@ -867,12 +878,12 @@ Checksum checkChecksum(std::string_view json, std::string* error) {
         return Checksum::None;
     }
     std::string_view rest = json.substr(at + kChecksumStart.size());
-    std::int32_t sum = 0;
+    std::int64_t sum = 0;
     const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), sum);
     rest.remove_prefix(static_cast<std::size_t>(end - rest.data()));
     while (!rest.empty() && (rest.back() == '\n' || rest.back() == '\r' || rest.back() == ' ')) rest.remove_suffix(1);
     if (ec != std::errc() || rest != kChecksumEnd) return damaged("the checksum at the end of the file is damaged");
-    if (static_cast<std::int32_t>(crc32(json.substr(0, at))) != sum)
+    if (kChecksumOffset + crc32(json.substr(0, at)) != sum)
         return damaged("the checksum does not match: the file is damaged");
     return Checksum::Matches;
 }
@@ -883,7 +894,12 @@ bool parseFileTables(std::string_view json, Tables& out, std::string* error, std
     const Checksum checksum = checkChecksum(json, error);
     if (checksum == Checksum::Damaged) return false;
     if (!parseTables(json, out, error, warnings)) return false;
-    if (checksum == Checksum::Matches) out.erase(kChecksumTable);
+    if (checksum == Checksum::Matches || checksum == Checksum::Dropped) {
+        out.erase(kChecksumTable);
+        // Its number is beyond 32 bits: the warning about it says nothing to a player.
+        if (warnings)
+            std::erase_if(*warnings, [](const std::string& w) { return w.find("table \"#Checksum\"") != std::string::npos; });
+    }
     return true;
 }
 

@@ -334,8 +334,8 @@ public:
     bool fromJson(std::string_view json, std::string* error = nullptr);
     /// The file text under the current settings (JSON, scrambled when encryption is
     /// on); nullopt when the text cannot be scrambled with the key. With `checksum`
-    /// the JSON ends with one more table, "#Checksum", holding the CRC-32 of the
-    /// text before it: a reader that does not check it still reads the file.
+    /// the JSON ends with one more table, "#Checksum", holding 2^32 plus the CRC-32
+    /// of the text before it: a reader that does not check it still reads the file.
     std::optional<std::string> encode() const;
     /// Replaces the content with that of a file text under the current settings,
     /// like `fromJson` (no notification). Lets a caller test a file without loading.

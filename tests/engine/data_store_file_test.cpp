@@ -341,10 +341,23 @@ TEST_F(DataStoreFile, ChecksumRefusesADamagedFileAndOldFilesStillRead) {
         }
         EXPECT_GT(refused, 0);
     }
-    // An empty store, and a byte order mark an editor put in front.
+    EXPECT_EQ(log.count(LogLevel::Warning), 0) << "reading a checksum warns of nothing";
+    // A reader that does not know the checksum (fromJson reads as such a reader does)
+    // drops its number; what it writes back again reads as an old file, not a damaged one.
     engine::StoreSettings plain;
     plain.checksum = true;
-    DataStore empty, read;
+    store.setSettings(plain);
+    DataStore older;
+    ASSERT_TRUE(older.fromJson(*store.encode()));
+    EXPECT_EQ(older.peek<std::int32_t>("#Checksum", "text", "crc32"), nullptr);
+    older.replace<std::int32_t>("Progress", "Player", "Money", 1001);
+    DataStore read;
+    std::string error;
+    ASSERT_TRUE(read.decode(older.toJson(true), &error)) << error;
+    EXPECT_FALSE(read.hasTable("#Checksum"));
+    EXPECT_EQ(*read.peek<std::int32_t>("Progress", "Player", "Money"), 1001);
+    // An empty store, and a byte order mark an editor put in front.
+    DataStore empty;
     empty.setSettings(plain);
     read.setSettings(plain);
     EXPECT_TRUE(read.decode(*empty.encode()));
