@@ -868,8 +868,8 @@ Checksum checkChecksum(std::string_view json, std::string* error) {
         return Checksum::Damaged;
     };
     const std::size_t at = json.rfind(kChecksumStart);
-    if (at == std::string_view::npos && json.rfind(kChecksumDropped) != std::string_view::npos) return Checksum::Dropped;
     if (at == std::string_view::npos) {
+        if (json.rfind(kChecksumDropped) != std::string_view::npos) return Checksum::Dropped;
         // One changed character spoils the start of the checksum table but leaves
         // one of these two words whole: such an end is a damaged checksum, not none.
         const std::string_view end = json.substr(json.size() - std::min<std::size_t>(json.size(), 64));
@@ -898,7 +898,8 @@ bool parseFileTables(std::string_view json, Tables& out, std::string* error, std
         out.erase(kChecksumTable);
         // Its number is beyond 32 bits: the warning about it says nothing to a player.
         if (warnings)
-            std::erase_if(*warnings, [](const std::string& w) { return w.find("table \"#Checksum\"") != std::string::npos; });
+            std::erase_if(*warnings,
+                          [](const std::string& w) { return w.find("table \"#Checksum\"") != std::string::npos; });
     }
     return true;
 }

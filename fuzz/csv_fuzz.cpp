@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     check(static_cast<std::int64_t>(grid.Columns()) * grid.Rows() <= CsvGrid::MaxCells, "the grid is over its bound");
-    const std::string formed = CsvEditorHelper::FormCsv(grid, std::string(1, delimiter[0]));
-    check(CsvEditorHelper::LoadCsvText(formed, std::string(1, delimiter[0])) == grid, "the formed text reads differently");
+    const std::string one(1, delimiter[0]);  // no cell holds a delimiter: one of them forms the text
+    check(CsvEditorHelper::LoadCsvText(CsvEditorHelper::FormCsv(grid, one), one) == grid,
+          "the formed text reads differently");
     return 0;
 }

@@ -20,7 +20,10 @@ public:
     const std::string& At(int column, int row) const { return cells_[index(column, row)]; }
     std::string& At(int column, int row) { return cells_[index(column, row)]; }
     // The line of the file a row was read from, counting from 1 (row + 1 unless set).
-    int Line(int row) const { return row >= 0 && row < static_cast<int>(lines_.size()) ? lines_[static_cast<std::size_t>(row)] : row + 1; }
+    int Line(int row) const {
+        const bool recorded = row >= 0 && row < static_cast<int>(lines_.size());
+        return recorded ? lines_[static_cast<std::size_t>(row)] : row + 1;
+    }
     // Records the file line of a row.
     void SetLine(int row, int line) {
         index(0, row);  // in range
@@ -43,7 +46,8 @@ private:
     std::size_t index(int column, int row) const {
         if (column < 0 || row < 0 || column >= columns_ || row >= rows_)
             throw std::out_of_range("cell (" + std::to_string(column) + ", " + std::to_string(row) + ") is outside the grid");
-        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+               static_cast<std::size_t>(column);
     }
     int columns_ = 0;
     int rows_ = 0;

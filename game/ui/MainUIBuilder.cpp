@@ -293,7 +293,7 @@ void buildNoInternetScreen(GameObject* c, KelUIController& ui) {
 void buildSaveKeptAsideNotice(GameObject* root) {
     GameObject* canvas = rootCanvas(root, "UI_SaveKeptAsideNotice", 300);
     GameObject* notice = stretched(canvas, "SaveKeptAsideNotice");
-    image(notice, "", true)->setColor(engine::Color(0, 0, 0, 0.6f));
+    image(notice, "Dim", true)->setColor(engine::Color(0, 0, 0, 0.5f));
     auto* holder = canvas->addComponent<KelUISaveKeptAsideNotice>();
     GameObject* p = panel(notice, {1200, 600});
     const engine::Color ink(0.30f, 0.18f, 0.10f, 1);  // dark on the light panel
