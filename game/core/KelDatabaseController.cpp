@@ -273,12 +273,15 @@ void KelDatabaseController::FinishWrites() {
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             const auto status = runtimeData->writeStatus();
+            std::error_code ec;
+            const std::string kept = std::filesystem::exists(SaveFilePath(), ec)
+                                         ? "the save file " + SaveFilePath() + " keeps the game as it was last saved"
+                                         : "no save file could be made at " + SaveFilePath();
             exitSaveFailure = "the game could not be saved on exit (" +
                               (status.error.empty() ? std::string("the save cannot be encoded") : status.error) +
                               ", " + std::to_string(attempt) + " tries in " +
-                              std::to_string(static_cast<int>(ExitSaveSeconds)) + " s); the save file " +
-                              SaveFilePath() + " keeps the game as it was last saved. Free some disk space or "
-                              "check the data folder";
+                              std::to_string(static_cast<int>(ExitSaveSeconds)) + " s); " + kept +
+                              ". Free some disk space or check the data folder";
             engine::Log::error(exitSaveFailure);
             break;
         }
