@@ -16,6 +16,7 @@
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/core/GameSettings.h"
+#include "game/core/SaveSettings.h"
 #include "game/core/KelGameManagerDatabaseLinking.h"
 #include "game/core/ProjectInjectables.h"
 #include "game/core/RuntimeDataboxInstaller.h"
@@ -527,6 +528,29 @@ TEST_F(SaveFaultTest, ExitSaveOnAFullDiskIsTriedAgainThenReported) {
         engine::Paths::setPersistentDataPath(dataDir);
         std::filesystem::remove(savePath());
     }
+}
+
+TEST_F(SaveFaultTest, SingleBitFlipsOfAWrittenSaveAreRefusedOrChangeNothing) {
+    playAndQuit();
+    const std::string text = rawSave();
+    engine::DataStore intact;
+    intact.setSettings(SaveSettings{0, true, true, GameSettings::Load().saveEncryptionKey, 0}.ToStoreSettings());
+    ASSERT_TRUE(intact.decode(text));
+    const std::string content = intact.toJson(true);
+    int refused = 0, flips = 0;
+    const std::size_t step = std::max<std::size_t>(1, text.size() * 8 / 300);
+    for (std::size_t bit = 0; bit < text.size() * 8; bit += step, ++flips) {
+        std::string flipped = text;
+        flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << bit % 8));
+        engine::DataStore probe;
+        probe.setSettings(intact.settings());
+        if (!probe.decode(flipped)) {
+            ++refused;
+            continue;
+        }
+        EXPECT_EQ(probe.toJson(true), content) << "bit " << bit << " changed the save unnoticed";
+    }
+    EXPECT_EQ(refused, flips) << "a minified save has no byte whose change leaves its content as it was";
 }
 
 TEST_F(SaveFaultTest, DamagedSaveIsKeptAsideLikeAnUnreadableOne) {
