@@ -33,10 +33,16 @@ namespace fs = std::filesystem;
 // Simulated seconds the boot may take before the run is given up.
 constexpr int BootTimeoutSeconds = 60;
 
-void shutdown() {
+// Ends the run: quit calls (the exit save among them), preferences written, scenes
+// gone. Returns why the exit save could not be written; empty when it was.
+std::string shutdown() {
     engine::Runtime::instance().broadcastQuit();
+    std::string lost;
+    if (KelGameManager* gm = KelGameManager::instance.get(); gm && engine::alive(gm->databaseController))
+        lost = gm->databaseController->ExitSaveFailure();
     engine::Preferences::save();
     engine::Runtime::instance().reset();
+    return lost;
 }
 
 // Empty when the folder exists (or could be made) and takes a new file; else why not.
@@ -130,9 +136,9 @@ int GameApp::Run(const Options& options, std::istream& in, std::ostream& out, st
             err << "lorvale: the save in '" << data.string() << "' could not be loaded; the game does not run without it\n";
         else
             err << "lorvale: the game did not take input within " << BootTimeoutSeconds << " s of starting\n";
-        if (saveLoaded())
-            shutdown();
-        else  // no exit save: nothing may be written over a save that was not read
+        if (saveLoaded()) {
+            if (const std::string lost = shutdown(); !lost.empty()) err << "lorvale: " << lost << '\n';
+        } else  // no exit save: nothing may be written over a save that was not read
             engine::Runtime::instance().reset();
         return 1;
     }
@@ -160,7 +166,11 @@ int GameApp::Run(const Options& options, std::istream& in, std::ostream& out, st
     if (KelGameManager* gm = KelGameManager::instance.get();
         code == 0 && gm && gm->databaseController && gm->databaseController->LoadFailed())
         code = 1;
-    shutdown();
+    // The process ends only once the save is on disk: an exit save that failed is an error.
+    if (const std::string lost = shutdown(); !lost.empty()) {
+        err << "lorvale: " << lost << '\n';
+        if (code == 0) code = 1;
+    }
     window.reset();
     return code;
 }

@@ -7,6 +7,7 @@
 class GameApp {
 public:
     // Returns the process exit code: 0 on success, 2 on a bad script or flag, 1 when
-    // the save file exists but cannot be read (the game then stops without writing it).
+    // the save file exists but cannot be read (the game then stops without writing it)
+    // or when the exit save could not be written.
     static int Run(const Options& options, std::istream& in, std::ostream& out, std::ostream& err);
 };

@@ -813,6 +813,97 @@ void logWarnings(const std::vector<std::string>& warnings) {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// ---- checksum --------------------------------------------------------------
+
+// The table that ends a file text written with a checksum, up to the number: 2^32
+// plus the CRC-32 of every byte of the JSON text before it. The number is beyond
+// 32 bits on purpose: a reader that does not know the checksum reads the table
+// without it (see fromJson) and writes it back empty, so that a save it rewrote is
+// not mistaken for a damaged one.
+constexpr std::string_view kChecksumTable = "#Checksum";
+constexpr std::string_view kChecksumStart = "\"#Checksum\":{\"text\":{\"crc32\":{\"int\":";
+constexpr std::string_view kChecksumEnd = "}}}}";
+constexpr std::string_view kChecksumDropped = "\"#Checksum\":{\"text\":{}}";
+constexpr std::int64_t kChecksumOffset = std::int64_t{1} << 32;
+
+constexpr std::array<std::uint32_t, 256> kCrcTable = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+        std::uint32_t c = n;
+        for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[n] = c;
+    }
+    return table;
+}();
+
+std::uint32_t crc32(std::string_view bytes) {
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (const char b : bytes) c = kCrcTable[(c ^ static_cast<unsigned char>(b)) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+// Ends the JSON text of the tables (which ends with its closing brace) with the
+// checksum table.
+void appendChecksum(std::string& json) {
+    json.pop_back();
+    const bool empty = json.find_first_not_of(" \n", 1) == std::string::npos;  // only the opening brace is left
+    if (!empty) json += ',';
+    const std::int64_t sum = kChecksumOffset + crc32(json);
+    json += kChecksumStart;
+    json += std::to_string(sum);
+    json += kChecksumEnd;
+}
+
+enum class Checksum {
+    None,     ///< the text has none
+    Matches,  ///< it has one and it matches
+    Dropped,  ///< a reader that does not check it rewrote the text, dropping its number
+    Damaged,  ///< it has one that does not match, or its table is damaged
+};
+
+// Whether the JSON text ends with a checksum table, and whether it matches.
+Checksum checkChecksum(std::string_view json, std::string* error) {
+    const auto damaged = [&](const char* why) {
+        if (error) *error = why;
+        return Checksum::Damaged;
+    };
+    const std::size_t at = json.rfind(kChecksumStart);
+    if (at == std::string_view::npos) {
+        if (json.rfind(kChecksumDropped) != std::string_view::npos) return Checksum::Dropped;
+        // One changed character spoils the start of the checksum table but leaves
+        // one of these two words whole: such an end is a damaged checksum, not none.
+        const std::string_view end = json.substr(json.size() - std::min<std::size_t>(json.size(), 64));
+        if (end.find("\"#Checksum\"") != std::string_view::npos || end.find("\"crc32\"") != std::string_view::npos)
+            return damaged("the checksum at the end of the file is damaged");
+        return Checksum::None;
+    }
+    std::string_view rest = json.substr(at + kChecksumStart.size());
+    std::int64_t sum = 0;
+    const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), sum);
+    rest.remove_prefix(static_cast<std::size_t>(end - rest.data()));
+    while (!rest.empty() && (rest.back() == '\n' || rest.back() == '\r' || rest.back() == ' ')) rest.remove_suffix(1);
+    if (ec != std::errc() || rest != kChecksumEnd) return damaged("the checksum at the end of the file is damaged");
+    if (kChecksumOffset + crc32(json.substr(0, at)) != sum)
+        return damaged("the checksum does not match: the file is damaged");
+    return Checksum::Matches;
+}
+
+// parseTables of a file's JSON text, checking and dropping a checksum at its end.
+bool parseFileTables(std::string_view json, Tables& out, std::string* error, std::vector<std::string>* warnings) {
+    if (json.substr(0, kByteOrderMark.size()) == kByteOrderMark) json.remove_prefix(kByteOrderMark.size());
+    const Checksum checksum = checkChecksum(json, error);
+    if (checksum == Checksum::Damaged) return false;
+    if (!parseTables(json, out, error, warnings)) return false;
+    if (checksum == Checksum::Matches || checksum == Checksum::Dropped) {
+        out.erase(kChecksumTable);
+        // Its number is beyond 32 bits: the warning about it says nothing to a player.
+        if (warnings)
+            std::erase_if(*warnings,
+                          [](const std::string& w) { return w.find("table \"#Checksum\"") != std::string::npos; });
+    }
+    return true;
+}
+
 }  // namespace
 
 // ---- DataStore -------------------------------------------------------------
@@ -910,13 +1001,14 @@ bool DataStore::fromJson(std::string_view json, std::string* error) {
 
 std::optional<std::string> DataStore::encode() const {
     std::string json = toJson(settings_.compressJson);
+    if (settings_.checksum) appendChecksum(json);
     if (!settings_.encryption) return json;
     return scrambleUtf8(json, static_cast<std::uint16_t>(settings_.encryptionKey));
 }
 
 bool DataStore::decodeInto(std::string_view fileText, Tables& out, std::string* error,
                            std::vector<std::string>* warnings) const {
-    if (!settings_.encryption) return parseTables(fileText, out, error, warnings);
+    if (!settings_.encryption) return parseFileTables(fileText, out, error, warnings);
     // An editor may put a byte order mark in front of the scrambled text.
     if (fileText.substr(0, kByteOrderMark.size()) == kByteOrderMark) fileText.remove_prefix(kByteOrderMark.size());
     auto json = scrambleUtf8(fileText, static_cast<std::uint16_t>(settings_.encryptionKey));
@@ -924,7 +1016,7 @@ bool DataStore::decodeInto(std::string_view fileText, Tables& out, std::string* 
         if (error) *error = "text cannot be unscrambled with the key";
         return false;
     }
-    return parseTables(*json, out, error, warnings);
+    return parseFileTables(*json, out, error, warnings);
 }
 
 bool DataStore::decode(std::string_view fileText, std::string* error) {

@@ -30,6 +30,7 @@ struct StoreSettings {
     bool encryption = false;          ///< XOR-scramble the file text (see text_scramble.h)
     std::int32_t encryptionKey = 0;   ///< scrambling key; only its low 16 bits are used
     int serializerFormat = 0;         ///< format of another serializer; unused with JSON
+    bool checksum = false;            ///< end the file text with a checksum of it (see `encode`)
 };
 
 /// Outcome of `DataStore::load`.
@@ -332,11 +333,15 @@ public:
     /// and entries given twice are merged). A leading byte order mark is skipped.
     bool fromJson(std::string_view json, std::string* error = nullptr);
     /// The file text under the current settings (JSON, scrambled when encryption is
-    /// on); nullopt when the text cannot be scrambled with the key.
+    /// on); nullopt when the text cannot be scrambled with the key. With `checksum`
+    /// the JSON ends with one more table, "#Checksum", holding 2^32 plus the CRC-32
+    /// of the text before it: a reader that does not check it still reads the file.
     std::optional<std::string> encode() const;
     /// Replaces the content with that of a file text under the current settings,
     /// like `fromJson` (no notification). Lets a caller test a file without loading.
-    /// A byte order mark in front of a scrambled text is skipped.
+    /// A byte order mark in front of a scrambled text is skipped. A text that ends
+    /// with a checksum (whatever the settings) is refused when the checksum does not
+    /// match, and the checksum is not part of the content; a text without one reads.
     bool decode(std::string_view fileText, std::string* error = nullptr);
 
     /// Loads the file: replaces the content, raises the loaded notification, then

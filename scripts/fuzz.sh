@@ -2,7 +2,7 @@
 # Builds the libFuzzer harnesses with clang (build/fuzz) and runs each of them at
 # the same time for the given number of seconds (default 60).
 #   bash scripts/fuzz.sh [SECONDS] [HARNESS...]
-# Harnesses: save_decode_fuzz, save_store_fuzz, preferences_fuzz, game_load_fuzz.
+# Harnesses: save_decode_fuzz, save_store_fuzz, preferences_fuzz, game_load_fuzz, csv_fuzz.
 # The corpus grows in build/fuzz/corpus/NAME; a finding is written to
 # build/fuzz/findings/NAME/ and makes the script exit with 1. Replay one with
 #   build/fuzz/fuzz/NAME build/fuzz/findings/NAME/crash-...
@@ -11,7 +11,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
 shift || true
 harnesses=("$@")
-[ "${#harnesses[@]}" -gt 0 ] || harnesses=(save_decode_fuzz save_store_fuzz preferences_fuzz game_load_fuzz)
+[ "${#harnesses[@]}" -gt 0 ] || harnesses=(save_decode_fuzz save_store_fuzz preferences_fuzz game_load_fuzz csv_fuzz)
 command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is not installed" >&2; exit 2; }
 
 build="$root/build/fuzz"
@@ -22,7 +22,7 @@ echo "fuzz.sh: building the fuzz harnesses with clang in build/fuzz (log: build/
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
       -DLORVALE_FUZZ=ON -DLORVALE_TESTS=OFF >/dev/null
-if ! cmake --build "$build" -j "${FUZZ_JOBS:-$(nproc)}" --target lorvale "${harnesses[@]}" >"$build/build.log" 2>&1; then
+if ! cmake --build "$build" -j "${FUZZ_JOBS:-$(nproc)}" --target lorvale lorvale_import "${harnesses[@]}" >"$build/build.log" 2>&1; then
   tail -n 40 "$build/build.log" >&2
   echo "fuzz.sh: the build failed, see $build/build.log" >&2
   exit 1
@@ -32,13 +32,15 @@ echo "fuzz.sh: running ${#harnesses[@]} harnesses for ${seconds} s" >&2
 # Seeds: the shipped databases, and a real save and preferences made by a short run.
 seeds="$build/seeds"
 rm -rf "$seeds"
-mkdir -p "$seeds/run" "$seeds/save_decode_fuzz" "$seeds/save_store_fuzz" "$seeds/preferences_fuzz" "$seeds/game_load_fuzz"
+mkdir -p "$seeds/run" "$seeds/save_decode_fuzz" "$seeds/save_store_fuzz" "$seeds/preferences_fuzz" "$seeds/game_load_fuzz" \
+         "$seeds/csv_fuzz"
 "$build/app/lorvale" --data-dir "$seeds/run" --seconds 3 >/dev/null 2>&1
 cp "$root/data/Data.json" "$root/data/InitialDatabase.json" "$seeds/run/SaveData" "$seeds/save_decode_fuzz/"
 head -c 512 /dev/zero | tr '\0' '\1' > "$seeds/save_store_fuzz/ones"
 cp "$seeds/run/preferences.json" "$seeds/preferences_fuzz/"
 { printf '\000'; cat "$root/data/Data.json"; } > "$seeds/game_load_fuzz/version0"
 { printf '\001'; cat "$seeds/run/SaveData"; } > "$seeds/game_load_fuzz/version1"
+"$build/tools/lorvale_import" export "$root/data/species.json" "$seeds/csv_fuzz/species.csv" >/dev/null
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -17,6 +17,7 @@
 #include "game/animals/KelUIFindAdoptionCandidateMenu.h"
 #include "game/animals/KelUIRemoveCandidateMenu.h"
 #include "game/core/KelGameManager.h"
+#include "game/core/TimerText.h"
 #include "game/shelter/FPPToggle.h"
 #include "game/ui/KelUIBar.h"
 #include "game/ui/KelUIController.h"
@@ -74,11 +75,7 @@ KelAdoptionCandidate KelUIAdoptionMenu::ForAnimal(const KelAdoptionCandidate& ca
 }
 
 std::string KelUIAdoptionMenu::FormatCooldown(std::int64_t ticks) {
-    const std::int64_t seconds = std::max<std::int64_t>(0, ticks / engine::DateTime::TicksPerSecond);
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(seconds / 3600 % 24),
-                  static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
-    return text;
+    return TimerText::Clock(static_cast<double>(ticks / engine::DateTime::TicksPerSecond));
 }
 
 void KelUIAdoptionMenu::FindSubScreens() {

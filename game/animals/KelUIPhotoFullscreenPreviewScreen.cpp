@@ -44,7 +44,9 @@ void KelUIPhotoFullscreenPreviewScreen::OnShareButtonClicked() {
     KelPhotoModeController* photos = gm() ? gm()->photoModeController : nullptr;
     if (shown.empty() || !photos || !photos->gallery) return;
     const KelPhotoData& record = shown[static_cast<std::size_t>(Wrap(photoIndex, static_cast<int>(shown.size())))];
-    const KelPhotoGallery::ShareResult result = photos->gallery->Share(record.Path);
+    // The path comes from the save: only a file of the game's album is shared.
+    const KelPhotoGallery::ShareResult result =
+        photos->IsInAlbum(record.Path) ? photos->gallery->Share(record.Path) : KelPhotoGallery::ShareResult::Failed;
     const char* name = result == KelPhotoGallery::ShareResult::Handed      ? "Handed"
                        : result == KelPhotoGallery::ShareResult::NoHandler ? "NoHandler"
                                                                            : "Failed";

@@ -37,8 +37,15 @@ CsvGrid CsvEditorHelper::LoadCsvText(const std::string& text, const std::string&
     }
     if (lines.empty()) return {};
     const auto header = fields(lines.front().second, delimiter);
-    const int columns = static_cast<int>(header.size());
-    CsvGrid grid(columns, static_cast<int>(lines.size()));
+    // Counted in 64 bits: the line and field counts of a huge text do not fit an int.
+    const auto columns64 = static_cast<std::int64_t>(header.size());
+    const auto rows64 = static_cast<std::int64_t>(lines.size());
+    if (columns64 * rows64 > CsvGrid::MaxCells)
+        throw CsvFormatError(lines.front().first, "the sheet has " + std::to_string(columns64) + " columns and " +
+                                                      std::to_string(rows64) + " rows; at most " +
+                                                      std::to_string(CsvGrid::MaxCells) + " cells are read");
+    const int columns = static_cast<int>(columns64);
+    CsvGrid grid(columns, static_cast<int>(rows64));
     for (std::size_t r = 0; r < lines.size(); ++r) {
         const auto row = fields(lines[r].second, delimiter);
         if (static_cast<int>(row.size()) > columns)
@@ -46,6 +53,7 @@ CsvGrid CsvEditorHelper::LoadCsvText(const std::string& text, const std::string&
                                                      std::to_string(row.size()) + " fields, the header line has " +
                                                      std::to_string(columns));
         for (std::size_t c = 0; c < row.size(); ++c) grid.At(static_cast<int>(c), static_cast<int>(r)) = row[c];
+        grid.SetLine(static_cast<int>(r), lines[r].first);
     }
     return grid;
 }

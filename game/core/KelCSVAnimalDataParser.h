@@ -30,9 +30,15 @@ public:
     std::filesystem::path CsvFile;
     std::vector<std::string> Columns;
     std::vector<CsvAnimalData> AnimalDataList;
+    // The file line (from 1) of each record of AnimalDataList.
+    std::vector<int> AnimalLines;
 
     // Replaces Columns and AnimalDataList with what the file holds. A cell that does not
     // parse as its column's number or species stops the import (std::invalid_argument or
-    // std::out_of_range naming the row and column); the rows read before it stay.
+    // std::out_of_range naming the file line and the column, from 1); the rows read before
+    // it stay. A species number must name a known species, and a map weight must be a
+    // finite number from 0 up.
     void LoadFromCsv();
+    // A cell's text as the messages quote it: in quotes, cut when long.
+    static std::string QuotedCell(const std::string& text);
 };

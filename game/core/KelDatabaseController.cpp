@@ -154,6 +154,7 @@ bool KelDatabaseController::KeepUnreadableSaveAside() {
     }
     engine::Log::error("The save file " + path.string() + " cannot be read; it was kept as " + aside.string() +
                        " and a new game starts");
+    savedAside = std::filesystem::absolute(aside, ec).string();
     return true;
 }
 
@@ -260,9 +261,31 @@ void KelDatabaseController::AfterFrame() {
 
 void KelDatabaseController::FinishWrites() {
     if (!runtimeData || !WritesAllowed()) return;
-    for (int attempt = 1; attempt <= 3; ++attempt) {
+    // A full disk may get room while we wait (another program's files removed):
+    // the write is tried again for a while before the exit reports it lost.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(ExitSaveSeconds);
+    for (int attempt = 1;; ++attempt) {
         runtimeData->flushSave(attempt > 1);
-        if (runtimeData->waitForWrites()) break;
+        const bool written = runtimeData->waitForWrites() && !runtimeData->savePending();
+        if (written) {
+            exitSaveFailure.clear();
+            break;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            const auto status = runtimeData->writeStatus();
+            std::error_code ec;
+            const std::string kept = std::filesystem::exists(SaveFilePath(), ec)
+                                         ? "the save file " + SaveFilePath() + " keeps the game as it was last saved"
+                                         : "no save file could be made at " + SaveFilePath();
+            exitSaveFailure = "the game could not be saved on exit (" +
+                              (status.error.empty() ? std::string("the save cannot be encoded") : status.error) +
+                              ", " + std::to_string(attempt) + " tries in " +
+                              std::to_string(static_cast<int>(ExitSaveSeconds)) + " s); " + kept +
+                              ". Free some disk space or check the data folder";
+            engine::Log::error(exitSaveFailure);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
     }
     CheckWrites();
 }

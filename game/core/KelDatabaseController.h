@@ -89,6 +89,16 @@ public:
     bool SaveFailing() const { return saveFailing; }
     // Actions run once each time saving starts failing, with the message shown.
     void RegisterOnSaveFailed(std::function<void(const std::string&)> action);
+    // Where this start kept a save that could not be decoded (a new game started);
+    // empty when it did not, or once the player has read the notice about it.
+    const std::string& SaveKeptAside() const { return savedAside; }
+    // The player has read the notice about the kept save.
+    void AcknowledgeSaveKeptAside() { savedAside.clear(); }
+    // Seconds of real time the exit save is tried for before the exit gives it up.
+    static constexpr double ExitSaveSeconds = 5.0;
+    // Why the exit save could not be written (the file keeps its last good write);
+    // empty when it was written or none was due.
+    const std::string& ExitSaveFailure() const { return exitSaveFailure; }
 
 protected:
     void awake() override;
@@ -122,6 +132,8 @@ private:
     LoadHandlerId savedHandler = 0;
     std::uint64_t afterFrameHook = 0;
     std::string loadFailure;
+    std::string exitSaveFailure;
+    std::string savedAside;
     bool saveFailing = false;
     std::uint64_t writesSeen = 0;
 };

@@ -18,6 +18,7 @@ struct SaveSettings {
         s.encryption = Encryption;
         s.encryptionKey = EncryptionKey;
         s.serializerFormat = SerializerFormat;
+        s.checksum = true;  // a damaged save is refused instead of read half
         return s;
     }
 };

@@ -23,7 +23,6 @@ using engine::DateTime;
 using engine::WallClock;
 
 namespace {
-constexpr double FreeOfferResetMinutes = 30;
 constexpr double SpecialPackResetHours = 1;
 
 void publish(auto event) { engine::Messenger::global().publish(event); }

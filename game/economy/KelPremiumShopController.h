@@ -33,6 +33,7 @@ public:
     static constexpr int VipGoldCoinsBonus = 500;
     static constexpr int FreeMoneyCountOnReset = 1;
     static constexpr int FreeCoinsCountOnReset = 1;
+    static constexpr int FreeOfferResetMinutes = 30;  ///< a used free offer comes back after this
     // The attribution's conversion values run from 0 to 63.
     static constexpr int MaxConversionValue = 63;
     static constexpr const char* AdsRemovalProductID = "com.lorvale.removead";

@@ -7,6 +7,7 @@
 #include "engine/ui_controls.h"
 #include "engine/wall_clock.h"
 #include "game/core/KelGameManager.h"
+#include "game/core/TimerText.h"
 #include "game/economy/KelLuckySpinController.h"
 #include "game/economy/KelTutorialController.h"
 #include "game/services/KelAdsController.h"
@@ -47,7 +48,7 @@ void KelUIFreePrizesView::DrawCountdown() {
     if (!resetInText) return;
     const auto now = engine::WallClock::now();
     const auto midnight = engine::DateTime(now.year(), now.month(), now.day(), engine::DateTimeKind::Local).addDays(1);
-    const long long left = static_cast<long long>(midnight.secondsSince(now));
+    const long long left = TimerText::ShownSeconds(midnight.secondsSince(now), 24 * 3600 - 1);
     char buffer[128];
     std::snprintf(buffer, sizeof buffer, "%s: %lld%s %lld%s %lld%s", engine::Localization::get("UI.RESET_IN").c_str(),
                   left / 3600 % 24, engine::Localization::get("UI.HOURS_SHORT").c_str(), left / 60 % 60,

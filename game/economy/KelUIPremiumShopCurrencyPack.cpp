@@ -6,6 +6,7 @@
 #include "engine/localization.h"
 #include "engine/ui_controls.h"
 #include "game/core/KelGameManager.h"
+#include "game/core/TimerText.h"
 #include "game/economy/KelPremiumShopController.h"
 
 namespace {
@@ -16,7 +17,9 @@ KelPremiumShopController* shop() {
 }  // namespace
 
 int KelUIPremiumShopCurrencyPack::MinutesShown(double secondsLeft) {
-    return secondsLeft <= 0 ? 0 : static_cast<int>(std::ceil(secondsLeft / 60.0));
+    // Rounded up; a wait beyond the offer's own period (a clock set back) shows that period.
+    const double minutes = std::ceil(secondsLeft / 60.0);
+    return static_cast<int>(TimerText::ShownSeconds(minutes, KelPremiumShopController::FreeOfferResetMinutes));
 }
 
 void KelUIPremiumShopCurrencyPack::SetProduct(const KelPremiumShopProduct* product) {

@@ -8,6 +8,7 @@
 #include "engine/ui_graphics.h"
 #include "engine/wall_clock.h"
 #include "game/animals/SpeciesNames.h"
+#include "game/core/TimerText.h"
 #include "game/economy/KelUINewsletterScreen.h"
 
 void KelUINewsletterLostAnimalElement::Initialize(const KelLostAnimal& poster,
@@ -17,13 +18,7 @@ void KelUINewsletterLostAnimalElement::Initialize(const KelLostAnimal& poster,
     clicked = std::move(onClicked);
 }
 
-std::string KelUINewsletterLostAnimalElement::FormatSpan(double seconds) {
-    const long long total = static_cast<long long>(std::fabs(seconds));
-    const long long h = total / 3600 % 24, m = total / 60 % 60, s = total % 60;
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", h, m, s);
-    return buffer;
-}
+std::string KelUINewsletterLostAnimalElement::FormatSpan(double seconds) { return TimerText::Clock(seconds); }
 
 void KelUINewsletterLostAnimalElement::Render() {
     if (!hasPoster) return;

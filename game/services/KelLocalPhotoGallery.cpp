@@ -88,13 +88,29 @@ KelPhotoGallery::DeleteResult KelLocalPhotoGallery::DeleteImage(const std::strin
     return DeleteResult::Deleted;
 }
 
+fs::path KelLocalPhotoGallery::AlbumFile(const std::string& path) {
+    if (path.empty()) return {};
+    std::error_code ec;
+    const fs::path file = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    if (ec) return {};
+    const fs::path pictures = fs::weakly_canonical(fs::absolute(PicturesFolder(), ec), ec);
+    if (ec || file.parent_path().parent_path() != pictures || !fs::is_regular_file(file, ec)) return {};
+    return file;
+}
+
 KelPhotoGallery::ShareResult KelLocalPhotoGallery::Share(const std::string& path) {
     ReapOpeners();
-    if (!FileExists(path)) return ShareResult::Failed;
+    // Only a photo of an album is handed on, by its absolute path: a path taken from the
+    // save could otherwise name any file, or start with '-' and read as an option.
+    const fs::path file = AlbumFile(path);
+    if (file.empty()) {
+        if (FileExists(path)) engine::Log::warning("Not shared: " + path + " is not a photo of an album");
+        return ShareResult::Failed;
+    }
     const fs::path opener = FindOnPath("xdg-open");
     if (opener.empty()) return ShareResult::NoHandler;
     std::string program = opener.string();
-    std::string argument = path;
+    std::string argument = file.string();
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
     if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return ShareResult::Failed;

@@ -6,8 +6,8 @@
 #include "game/services/KelPhotoGallery.h"
 
 // The gallery on this desktop: albums are folders under the picture folder
-// ($XDG_PICTURES_DIR, else ~/Pictures); sharing opens the file with xdg-open,
-// started without a shell with the path as its one argument.
+// ($XDG_PICTURES_DIR, else ~/Pictures); sharing opens a file of an album with
+// xdg-open, started without a shell with the file's absolute path as its one argument.
 class KelLocalPhotoGallery : public KelPhotoGallery {
 public:
     ~KelLocalPhotoGallery() override;
@@ -22,6 +22,10 @@ public:
     bool FileExists(const std::string& path) const override;
     DeleteResult DeleteImage(const std::string& path) override;
     ShareResult Share(const std::string& path) override;
+
+    // The absolute path of `path` when it names a file directly inside an album
+    // folder (symbolic links followed); empty otherwise.
+    static std::filesystem::path AlbumFile(const std::string& path);
 
 private:
     // Collects finished openers without waiting.

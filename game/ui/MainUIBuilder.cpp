@@ -38,6 +38,7 @@
 #include "game/ui/KelUIMessage.h"
 #include "game/ui/KelUIRewardScreen.h"
 #include "game/ui/KelUISaveFailedNotice.h"
+#include "game/ui/KelUISaveKeptAsideNotice.h"
 #include "game/ui/KelUIRightMenu.h"
 #include "game/ui/KelUIShelterMenu.h"
 #include "game/ui/KelUITopMenu.h"
@@ -288,6 +289,22 @@ void buildNoInternetScreen(GameObject* c, KelUIController& ui) {
     ui.NoInternetConnectionScreen = c;
 }
 
+// Must be answered before anything else: it lies over every canvas, the tutorial and the transitions included.
+void buildSaveKeptAsideNotice(GameObject* root) {
+    GameObject* canvas = rootCanvas(root, "UI_SaveKeptAsideNotice", 300);
+    GameObject* notice = stretched(canvas, "SaveKeptAsideNotice");
+    image(notice, "Dim", true)->setColor(engine::Color(0, 0, 0, 0.5f));
+    auto* holder = canvas->addComponent<KelUISaveKeptAsideNotice>();
+    GameObject* p = panel(notice, {1200, 600});
+    const engine::Color ink(0.30f, 0.18f, 0.10f, 1);  // dark on the light panel
+    text(p, "Message", "UI.SAVEKEPTASIDE", kCenter, {0, 110}, {1100, 260}, 38)->setColor(ink);
+    holder->PathText = text(p, "Path", "", kCenter, {0, -60}, {1100, 80}, 26);
+    holder->PathText->setColor(ink);
+    button(p, "OkButton", "UI.OK", kCenter, {0, -200}, {280, 110}, [holder] { holder->OnOkClicked(); });
+    notice->setActive(false);
+    holder->Notice = notice;
+}
+
 KelSpriteProvider& spriteProvider() {
     static KelSpriteProvider provider{{
         {"Cat", "IconCat"}, {"Dog", "IconDog"}, {"Rabbit", "IconRabbit"}, {"Other", "IconOther"},
@@ -362,6 +379,7 @@ void MainUIBuilder::Build(KelGameManager& gm) {
     saveNotice->setActive(false);
     overlay->addComponent<KelUISaveFailedNotice>()->Notice = saveNotice;
     CareUIBuilder::BuildOverlay(overlay, *ui);
+    buildSaveKeptAsideNotice(root);
 
     CoreUIBuilder::Build(root, master, *ui);
     ShelterUIBuilder::BuildFirstPerson(root, *ui, gm);

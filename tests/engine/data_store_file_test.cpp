@@ -306,6 +306,67 @@ TEST_F(DataStoreFile, HostileFilesAreRefusedWithoutCrashOrHang) {
     EXPECT_EQ(store.peek<std::string>("T", "E", "v")->size(), big.size());
 }
 
+TEST_F(DataStoreFile, ChecksumRefusesADamagedFileAndOldFilesStillRead) {
+    store.add<std::int32_t>("Progress", "Player", "Money", 1000);
+    store.add<std::string>("Animals", "a1", "Name", "Kel");
+    store.add<std::vector<std::int32_t>>("Animals", "a1", "Needs", {90, 80, 70});
+    for (engine::StoreSettings settings : {engine::StoreSettings{}, scrambled()}) {
+        SCOPED_TRACE(settings.encryption ? "scrambled" : "plain");
+        settings.checksum = true;
+        store.setSettings(settings);
+        const std::string text = *store.encode();
+        const std::string content = store.toJson(true);
+        DataStore read;
+        read.setSettings(settings);
+        std::string error;
+        ASSERT_TRUE(read.decode(text, &error)) << error;
+        EXPECT_EQ(read.toJson(true), content) << "the checksum is not part of the content";
+        settings.checksum = false;
+        read.setSettings(settings);
+        ASSERT_TRUE(read.decode(text, &error)) << "a store that does not write one still checks it";
+        ASSERT_TRUE(read.decode(*read.encode(), &error)) << "a file without one reads";
+        EXPECT_EQ(read.toJson(true), content);
+        // Every single-bit flip is refused or reads as the very same content.
+        int refused = 0;
+        for (std::size_t bit = 0; bit < text.size() * 8; bit += 3) {
+            std::string flipped = text;
+            flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << bit % 8));
+            DataStore probe;
+            probe.setSettings(settings);
+            if (!probe.decode(flipped)) {
+                ++refused;
+                continue;
+            }
+            EXPECT_EQ(probe.toJson(true), content) << "bit " << bit << " changed the content unnoticed";
+        }
+        EXPECT_GT(refused, 0);
+    }
+    EXPECT_EQ(log.count(LogLevel::Warning), 0) << "reading a checksum warns of nothing";
+    // A reader that does not know the checksum (fromJson reads as such a reader does)
+    // drops its number; what it writes back again reads as an old file, not a damaged one.
+    engine::StoreSettings plain;
+    plain.checksum = true;
+    store.setSettings(plain);
+    DataStore older;
+    ASSERT_TRUE(older.fromJson(*store.encode()));
+    EXPECT_EQ(older.peek<std::int32_t>("#Checksum", "text", "crc32"), nullptr);
+    older.replace<std::int32_t>("Progress", "Player", "Money", 1001);
+    DataStore read;
+    std::string error;
+    ASSERT_TRUE(read.decode(older.toJson(true), &error)) << error;
+    EXPECT_FALSE(read.hasTable("#Checksum"));
+    EXPECT_EQ(*read.peek<std::int32_t>("Progress", "Player", "Money"), 1001);
+    // An empty store, and a byte order mark an editor put in front.
+    DataStore empty;
+    empty.setSettings(plain);
+    read.setSettings(plain);
+    EXPECT_TRUE(read.decode(*empty.encode()));
+    EXPECT_TRUE(read.tableNames().empty());
+    store.setSettings(plain);
+    EXPECT_TRUE(read.decode("\xEF\xBB\xBF" + *store.encode()));
+    EXPECT_EQ(level(read), 3);
+}
+
 TEST_F(DataStoreFile, KillAtAnyInstantOfASaveLeavesTheOldOrTheNewSave) {
     store.setSettings(scrambled());
     const std::string padding(300000, 'p');

@@ -78,7 +78,12 @@ int exportSheet(const std::string& speciesPath, const std::string& sheetPath) {
 int importSheet(const std::string& sheetPath, const std::string& speciesPath, const std::string& outPath) {
     KelCSVAnimalDataParser parser;
     parser.CsvFile = sheetPath;
-    parser.LoadFromCsv();
+    try {
+        parser.LoadFromCsv();
+    } catch (const std::logic_error& e) {  // a cell that does not parse: it names its line and column
+        std::cerr << "lorvale_import: " << sheetPath << ": " << e.what() << "\n";
+        return 1;
+    }
     if (static_cast<int>(parser.Columns.size()) < KelCSVAnimalDataParser::ColumnCount) {
         std::cerr << "lorvale_import: " << sheetPath << ": the header line has " << parser.Columns.size()
                   << " columns, " << KelCSVAnimalDataParser::ColumnCount << " are needed\n";
@@ -86,19 +91,19 @@ int importSheet(const std::string& sheetPath, const std::string& speciesPath, co
     }
     json data = readJson(speciesPath);
     json& animals = data.at("animals");
-    int row = 1;
-    for (const auto& d : parser.AnimalDataList) {
+    for (std::size_t i = 0; i < parser.AnimalDataList.size(); ++i) {
+        const auto& d = parser.AnimalDataList[i];
         json* target = nullptr;
         for (json& a : animals)
             if (a.value("name", std::string()) == d.Id) target = &a;
         if (!target) {
-            std::cerr << "lorvale_import: " << sheetPath << ": row " << row << ": no animal model \"" << d.Id
-                      << "\" in " << speciesPath << "\n";
+            std::cerr << "lorvale_import: " << sheetPath << ": line " << parser.AnimalLines[i]
+                      << ", column 1: no animal model " << KelCSVAnimalDataParser::QuotedCell(d.Id) << " in "
+                      << speciesPath << "\n";
             return 1;
         }
         (*target)["species"] = speciesName(d.species);
         (*target)["mapProbability"] = std::stod(floatText(d.MapProbability));
-        ++row;
     }
     std::string error;
     if (!engine::writeFileAtomic(outPath, data.dump(1) + "\n", &error))

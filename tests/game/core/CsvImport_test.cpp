@@ -65,6 +65,34 @@ TEST(CsvEditorHelper, LineLongerThanTheHeaderIsReportedByItsFileLine) {
     }
 }
 
+TEST(CsvEditorHelper, OversizedSheetsAreRefusedBeforeTheGridIsMade) {
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const std::string wideHeader(9'999, ',');  // 10,000 fields
+    std::string tall;
+    for (int r = 0; r < 10'000; ++r) tall += "x\n";
+    // 65,536 fields by 65,536 rows: the cell count overflows 32 bits.
+    std::string huge(65'535, ',');
+    huge += '\n';
+    for (int r = 0; r < 65'535; ++r) huge += "y\n";
+    const Case cases[] = {{"10,000 fields by 10,000 rows", wideHeader + "\n" + tall}, {"2^32 cells", huge}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            CsvEditorHelper::LoadCsvText(c.text, ",");
+            ADD_FAILURE() << "read";
+        } catch (const CsvFormatError& e) {
+            EXPECT_NE(std::string(e.what()).find("cells are read"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(CsvGrid(65'536, 65'536), std::length_error);
+    EXPECT_THROW(CsvGrid(-1, 4), std::length_error);
+    EXPECT_EQ(CsvGrid(1024, 1024).Rows(), 1024) << "the largest grid";
+    EXPECT_EQ(CsvEditorHelper::LoadCsvText(wideHeader + "\nx\n", ",").Columns(), 10'000) << "wide but small";
+}
+
 TEST_F(CsvFiles, SaveWritesTheFormedTextToTheFileAsked) {
     CsvGrid grid = CsvEditorHelper::LoadCsvText("Id,Name\n1,Rex\n2,", ",");
     grid.At(1, 2) = "Tom";
@@ -110,13 +138,18 @@ TEST_F(CsvFiles, BadCellStopsTheImportAndKeepsTheRowsBefore) {
     const struct {
         const char* line;
         const char* cell;
-    } cases[] = {{"Bad,Dragon,1,0,0,0,0,0,0,,", "row 2, column 1"},
-                 {"Bad,Dog,one,0,0,0,0,0,0,,", "row 2, column 2"},
-                 {"Bad,Dog,1,0,0,0,0,0,99999999999,,", "row 2, column 8"},
-                 {"Bad,Dog,1,0,0,0,0", "row 2, column 7"}};
+    } cases[] = {{"Bad,Dragon,1,0,0,0,0,0,0,,", "line 4, column 2 ('Dragon'): not a species"},
+                 {"Bad,99,1,0,0,0,0,0,0,,", "line 4, column 2 ('99'): not a species"},
+                 {"Bad,Dog,one,0,0,0,0,0,0,,", "line 4, column 3 ('one'): not a weight"},
+                 {"Bad,Dog,nan,0,0,0,0,0,0,,", "line 4, column 3 ('nan')"},
+                 {"Bad,Dog,inf,0,0,0,0,0,0,,", "line 4, column 3 ('inf')"},
+                 {"Bad,Dog,-0.5,0,0,0,0,0,0,,", "line 4, column 3 ('-0.5'): not a weight"},
+                 {"Bad,Dog,1,0,0,0,0,0,99999999999,,", "line 4, column 9 ('99999999999'): out of range"},
+                 {"Bad,Dog,1,0,0,0,0", "line 4, column 8 (''): not a whole number"}};
     for (const auto& c : cases) {
         KelCSVAnimalDataParser parser;
-        parser.CsvFile = write("bad.csv", std::string(kHeader) + "Good,Dog,1,0,0,0,0,0,0,,\n" + c.line + "\n");
+        // A blank line: lines are counted in the file, not in the grid.
+        parser.CsvFile = write("bad.csv", std::string(kHeader) + "Good,Dog,1,0,0,0,0,0,0,,\n\n" + c.line + "\n");
         try {
             parser.LoadFromCsv();
             ADD_FAILURE() << c.line << " was accepted";
@@ -125,6 +158,17 @@ TEST_F(CsvFiles, BadCellStopsTheImportAndKeepsTheRowsBefore) {
         }
         ASSERT_EQ(parser.AnimalDataList.size(), 1u) << c.line;
         EXPECT_EQ(parser.AnimalDataList[0].Id, "Good");
+    }
+    // A long value is cut in the message.
+    KelCSVAnimalDataParser parser;
+    const std::string longName(5 << 20, 'z');
+    parser.CsvFile = write("long.csv", std::string(kHeader) + "Id," + longName + ",1,0,0,0,0,0,0,,\n");
+    try {
+        parser.LoadFromCsv();
+        ADD_FAILURE() << "accepted";
+    } catch (const std::exception& e) {
+        EXPECT_LT(std::string(e.what()).size(), 200u);
+        EXPECT_NE(std::string(e.what()).find("(5242880 bytes)"), std::string::npos) << e.what();
     }
 }
 

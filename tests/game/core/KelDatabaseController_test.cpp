@@ -10,11 +10,13 @@
 #include "../GameFixture.h"
 #include "engine/data_store.h"
 #include "engine/file_util.h"
+#include "engine/text_scramble.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/core/GameSettings.h"
+#include "game/core/SaveSettings.h"
 #include "game/core/KelGameManagerDatabaseLinking.h"
 #include "game/core/ProjectInjectables.h"
 #include "game/core/RuntimeDataboxInstaller.h"
@@ -481,6 +483,94 @@ TEST_F(SaveFaultTest, ExitSaveIsOnDiskWhenQuitReturns) {
     saved.setSettings(settings);
     ASSERT_TRUE(saved.decode(rawSave()));
     EXPECT_EQ(intIn(saved, "ProgressionData", "GameManager", "Money"), static_cast<int>(money));
+}
+
+TEST_F(SaveFaultTest, ExitSaveOnAFullDiskIsTriedAgainThenReported) {
+    struct Case {
+        const char* what;
+        int failingWrites;  // -1: the disk stays full
+        bool lost;
+    };
+    for (const Case& c : {Case{"room comes back while it waits", 3, false}, Case{"the disk stays full", -1, true}}) {
+        SCOPED_TRACE(c.what);
+        startMainScene();
+        finishWrites();
+        const auto before = KelGameManager::Money;
+        KelGameManager::AddMoney(100);
+        finishWrites();
+        const auto saved = KelGameManager::Money;
+        KelGameManager::AddMoney(100);  // this change reaches the disk only with the exit save
+        inject(engine::FileStep::Rename, ENOSPC, c.failingWrites);
+        engine::LogCapture log;
+        const auto start = std::chrono::steady_clock::now();
+        engine::Runtime::instance().broadcastQuit();
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const std::string failure = db().ExitSaveFailure();
+        const int tries = saveFaults.hits;
+        inject(engine::FileStep::Rename, 0, 0);
+        engine::DataStore file;
+        readSaveAs(1, file);
+        if (c.lost) {
+            EXPECT_NE(failure.find(std::strerror(ENOSPC)), std::string::npos) << failure;
+            EXPECT_NE(failure.find(savePath().string()), std::string::npos) << failure;
+            EXPECT_TRUE(log.contains("could not be saved on exit", engine::LogLevel::Error));
+            EXPECT_GE(tries, 3) << "tried again before giving up";
+            EXPECT_GE(took, KelDatabaseController::ExitSaveSeconds);
+            EXPECT_LT(took, KelDatabaseController::ExitSaveSeconds + 3);
+            EXPECT_EQ(intIn(file, "ProgressionData", "GameManager", "Money"), static_cast<int>(saved));
+        } else {
+            EXPECT_EQ(failure, "");
+            EXPECT_EQ(intIn(file, "ProgressionData", "GameManager", "Money"), static_cast<int>(saved + 100));
+        }
+        EXPECT_NE(saved, before);
+        engine::Preferences::save();
+        gametest::resetGameState();
+        engine::Paths::setPersistentDataPath(dataDir);
+        std::filesystem::remove(savePath());
+    }
+}
+
+TEST_F(SaveFaultTest, SingleBitFlipsOfAWrittenSaveAreRefusedOrChangeNothing) {
+    playAndQuit();
+    const std::string text = rawSave();
+    engine::DataStore intact;
+    intact.setSettings(SaveSettings{0, true, true, GameSettings::Load().saveEncryptionKey, 0}.ToStoreSettings());
+    ASSERT_TRUE(intact.decode(text));
+    const std::string content = intact.toJson(true);
+    int refused = 0, flips = 0;
+    const std::size_t step = std::max<std::size_t>(1, text.size() * 8 / 300);
+    for (std::size_t bit = 0; bit < text.size() * 8; bit += step, ++flips) {
+        std::string flipped = text;
+        flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << bit % 8));
+        engine::DataStore probe;
+        probe.setSettings(intact.settings());
+        if (!probe.decode(flipped)) {
+            ++refused;
+            continue;
+        }
+        EXPECT_EQ(probe.toJson(true), content) << "bit " << bit << " changed the save unnoticed";
+    }
+    EXPECT_EQ(refused, flips) << "a minified save has no byte whose change leaves its content as it was";
+}
+
+TEST_F(SaveFaultTest, DamagedSaveIsKeptAsideLikeAnUnreadableOne) {
+    // One character of a table name changed in a written save: without the checksum
+    // it would read, with that table's values (the money among them) back at the start.
+    playAndQuit();
+    const auto key = static_cast<std::uint16_t>(GameSettings::Load().saveEncryptionKey);
+    auto json = engine::scrambleUtf8(rawSave(), key);
+    ASSERT_TRUE(json);
+    const std::size_t at = json->find("\"ProgressionData\"");
+    ASSERT_NE(at, std::string::npos);
+    (*json)[at + 3] ^= 0x01;
+    writeSave(*engine::scrambleUtf8(*json, key));
+    engine::LogCapture log;
+    startMainScene();
+    EXPECT_TRUE(log.contains("checksum does not match", engine::LogLevel::Error));
+    int aside = 0;
+    for (const auto& name : dataFiles()) aside += name.starts_with("SaveData.unreadable-");
+    EXPECT_EQ(aside, 1);
+    EXPECT_EQ(KelGameManager::AppSession, 1u) << "a new game";
 }
 
 TEST_F(DatabaseControllerTest, InstallerLoadsOnlyADatabaseThatHasItsFile) {

@@ -71,4 +71,47 @@ TEST_F(LocalGalleryTest, ShareHandsThePathAsOneArgumentOrSaysNothingCanTakeIt) {
     EXPECT_EQ(gallery.Share((root / "missing.png").string()), KelPhotoGallery::ShareResult::Failed);
 }
 
+TEST_F(LocalGalleryTest, ShareHandsOnlyAlbumFilesByTheirAbsolutePath) {
+    KelLocalPhotoGallery gallery;
+    const std::string photo = gallery.SaveImage(engine::Texture2D(2, 2), "LorvalePhotos", "-p.png");
+    ASSERT_FALSE(photo.empty());
+    std::ofstream(root / "secret.txt") << "not a photo";
+    std::ofstream(root / "Pictures" / "loose.png") << "not in an album";
+    fs::create_symlink(root / "secret.txt", root / "Pictures" / "LorvalePhotos" / "link.png");
+    const fs::path seen = root / "seen.txt";
+    std::ofstream(root / "bin" / "xdg-open") << "#!/bin/sh\nprintf '%s' \"$1\" > '" << seen.string() << "'\n";
+    fs::permissions(root / "bin" / "xdg-open", fs::perms::owner_all);
+    ::setenv("PATH", (root / "bin").c_str(), 1);
+
+    const fs::path album = root / "Pictures" / "LorvalePhotos";
+    const fs::path cwd = fs::current_path();
+    fs::current_path(album);
+    struct Case {
+        std::string path;
+        bool handed;
+    };
+    const Case cases[] = {
+        {photo, true},
+        {"-p.png", true},  // relative to the album: handed as an absolute path, never as an option
+        {(album / ".." / "LorvalePhotos" / "-p.png").string(), true},
+        {(root / "secret.txt").string(), false},
+        {(album / ".." / ".." / "secret.txt").string(), false},
+        {(root / "Pictures" / "loose.png").string(), false},
+        {(album / "link.png").string(), false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        fs::remove(seen);
+        EXPECT_EQ(gallery.Share(c.path),
+                  c.handed ? KelPhotoGallery::ShareResult::Handed : KelPhotoGallery::ShareResult::Failed);
+        if (!c.handed) continue;
+        for (int i = 0; i < 200 && !fs::exists(seen); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::ifstream in(seen);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), photo);
+    }
+    fs::current_path(cwd);
+}
+
 }  // namespace
