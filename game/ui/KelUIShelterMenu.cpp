@@ -273,8 +273,6 @@ void KelUIShelterMenu::PlaceLabels() {
 
 // ---- lifecycle ----
 
-void KelUIShelterMenu::onEnable() { engine::Log::info("Shelter Menu Enabled"); }
-
 void KelUIShelterMenu::start() {
     UpdateGUI();
     canvasScaler = getComponentInParent<engine::CanvasScaler>();

@@ -133,7 +133,6 @@ TEST_F(ShelterMenuTest, LabelsStayPutWhileTheCatchMinigameRunsOrTheHudIsHidden) 
     expectNear(anchored(plateOf(cage)), first);  // the table outlived the hiding
     EXPECT_TRUE(log.contains("Hiding Shelter Menu"));
     EXPECT_TRUE(log.contains("Showing Shelter Menu"));
-    EXPECT_TRUE(log.contains("Shelter Menu Enabled"));
 }
 
 TEST_F(ShelterMenuTest, NewsButtonRules) {
