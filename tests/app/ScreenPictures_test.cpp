@@ -27,6 +27,8 @@
 #include "game/care/KelUIMinigameMenu.h"
 #include "game/care/KelUIToolSelectMenu.h"
 #include "game/core/KelCameraController.h"
+#include "game/rescue/KelLostAnimal.h"
+#include "game/rescue/KelLostAnimalsController.h"
 #include "game/ui/KelUIController.h"
 
 namespace fs = std::filesystem;
@@ -79,6 +81,24 @@ public:
         KelPhotoModeController& photos = *gm().photoModeController;
         photos.photos.push_back({file.string(), engine::WallClock::now(), animal->Name(), animal->Species()});
         photos.SortPhotosDataList();
+    }
+
+    // One lost-pet poster of each type, all shown in the newsletter.
+    void addPosters() {
+        using Type = KelLostAnimal::PosterTypes;
+        int id = 1;
+        for (Type type : {Type::Free, Type::Ad, Type::Premium}) {
+            KelLostAnimal poster;
+            poster.ID = id++;
+            poster.InitialPosterType = poster.PosterType = type;
+            poster.AnimalName = "Rex" + std::to_string(poster.ID);
+            poster.AnimalModel = "DogBeagle";
+            poster.RewardCoins = 5;
+            poster.RewardMoney = 350;
+            poster.ExpiredDateTime = engine::WallClock::now().addDays(3);
+            poster.CatchAnimalScene = "Park";
+            gm().lostAnimalsController->lostAnimals.push_back(poster);
+        }
     }
 
 protected:
@@ -186,7 +206,11 @@ const ScreenCase kScreens[] = {
     {"HygieneNeed", [](ScreenPicturesTest&, KelUIController& ui, KelAnimal* a) { ui.ShowStatsMenu(StatType::Hygiene, a); }},
     {"AdoptionMenu", [](ScreenPicturesTest&, KelUIController& ui, KelAnimal* a) { ui.ShowAdoptionMenu(a, nullptr); }},
     {"DailyReward", [](ScreenPicturesTest&, KelUIController& ui, KelAnimal*) { ui.ShowDailyRewardScreen(); }},
-    {"Newsletter", [](ScreenPicturesTest&, KelUIController& ui, KelAnimal*) { ui.ShowNewsletterView(); }},
+    {"NewsletterWithPosters",
+     [](ScreenPicturesTest& t, KelUIController& ui, KelAnimal*) {
+         t.addPosters();
+         ui.ShowNewsletterView();
+     }},
     {"OutfitPreviews",
      [](ScreenPicturesTest&, KelUIController& ui, KelAnimal* a) {
          ui.ShowPhotoModeMenu(a);
