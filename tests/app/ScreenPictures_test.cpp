@@ -251,6 +251,7 @@ TEST_F(ScreenPicturesTest, ButtonsAndTitlesBesideTheCardsAndTheRightMenuLieOverN
              ui().ShowToolMenu(MinigameType::Wash, animal);
          },
          {"ToolSelectMenu/Title"}},
+        {"office", [&] { ui().ShowOfficeMenu(); }, {"TabBar/OfficeButton", "TabBar/StatisticsButton"}},
         {"hygiene need", [&] { ui().ShowStatsMenu(StatType::Hygiene, animal); },
          {"StatsMenu/HireHelpButton", "StatsMenu/UpgradeButton"}},
         {"animal list", [&] { ui().ShowAnimalsMenu(); },
