@@ -58,6 +58,8 @@ public:
     bool load(const std::string& json, std::string* error = nullptr);
     /// The style for a sprite name (see the look-up order above).
     const SpriteStyle& style(const std::string& name) const;
+    /// True when a name is described (among "sprites" or by a rule), not only drawn in the default style.
+    bool describes(const std::string& name) const { return &style(name) != &default_; }
     /// The sprite at a pixel size (each at least 1, at most 4096), made once and kept;
     /// `font` draws labels (none: no labels).
     const SpriteBitmap& bitmap(const std::string& name, int width, int height, FontSet* font);

@@ -175,10 +175,10 @@ void buildAnimalsMenu(GameObject* hud, KelUIController& ui) {
         *c.field = &b->gameObject();
         x += 240;
     }
-    menu->AddMoreSpaceButton = &button(root, "AddMoreSpaceButton", "UI.ADDMORESPACE", kBottomLeft, {40, 200}, {320, 110},
+    menu->AddMoreSpaceButton = &button(root, "AddMoreSpaceButton", "UI.ADDMORESPACE", kBottomLeft, {40, 60}, {320, 110},
                                        [menu] { menu->OnAddMoreSpaceButtonClicked(); })
                                     ->gameObject();
-    backButton(ui, button(root, "CloseButton", "UI.CLOSE", kBottomLeft, {400, 200}, {220, 110},
+    backButton(ui, button(root, "CloseButton", "UI.CLOSE", kBottomLeft, {400, 60}, {220, 110},
                           [menu] { menu->OnCloseButtonClicked(); }));
     root->setActive(false);
     ui.animalMenu = menu;

@@ -172,8 +172,6 @@ void KelAnimal::LoadData(const AnimalDataboxData& animalDataboxData, const std::
         inAgilityPen = true;
     }
     myData->LoadStatistics(animalDataboxData);
-    engine::Log::info(std::string("animalDataboxData.BaseStats.Name is in agility pen: ") +
-                      (inAgilityPen ? "True" : "False"));
     if (inAgilityPen) {
         if (MyModel) {
             MyModel->HideDirtTexture();

@@ -61,7 +61,6 @@ KelAnimalController::KelAnimalController() = default;
 KelAnimalController::~KelAnimalController() = default;
 
 void KelAnimalController::start() {
-    engine::Log::info("Outfits database link created!");
     KelGameManager* gm = Manager();
     if (gm && gm->dailyRewardsController) {
         engine::Ref<KelAnimalController> self(this);

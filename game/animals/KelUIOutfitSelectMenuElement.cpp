@@ -32,6 +32,7 @@ void KelUIOutfitSelectMenuElement::SetPreview(std::shared_ptr<engine::Texture2D>
     preview = std::move(picture);
     if (PreviewImage) {
         PreviewImage->setSpriteName(preview ? preview->name() : std::string());
+        PreviewImage->setTexture(preview);
         engine::Color c = PreviewImage->color();
         c.a = 1.f;
         PreviewImage->setColor(c);
@@ -40,7 +41,10 @@ void KelUIOutfitSelectMenuElement::SetPreview(std::shared_ptr<engine::Texture2D>
 
 void KelUIOutfitSelectMenuElement::DestroyPreview() {
     preview.reset();
-    if (PreviewImage) PreviewImage->setSpriteName("");
+    if (PreviewImage) {
+        PreviewImage->setSpriteName("");
+        PreviewImage->setTexture(nullptr);
+    }
 }
 
 void KelUIOutfitSelectMenuElement::OnButtonClicked() {

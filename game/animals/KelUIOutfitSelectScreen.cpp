@@ -130,7 +130,10 @@ void KelUIOutfitSelectScreen::SetUp(OutfitSlot slot, KelAnimal* animal, std::fun
     float yaw = 0;
     CameraValues(animal, slot, offset, yaw);
     emptyPreview = outfit->CreateEmptyTexture(slot, offset, engine::Quaternion::fromEuler(0, yaw, 0));
-    if (SlotEmptyPreview) SlotEmptyPreview->setSpriteName(emptyPreview ? emptyPreview->name() : std::string());
+    if (SlotEmptyPreview) {
+        SlotEmptyPreview->setSpriteName(emptyPreview ? emptyPreview->name() : std::string());
+        SlotEmptyPreview->setTexture(emptyPreview);
+    }
     if (SlotEmptyTitleText) SlotEmptyTitleText->setText(engine::Localization::get(EmptySlotKey(slot)));
     if (SlotEmptyDescription) SlotEmptyDescription->setText(engine::Localization::get(EmptySlotKey(slot)));
     if (SlotEmptyTitleIcon) SlotEmptyTitleIcon->setSpriteName(SlotIcon(slot));
@@ -217,7 +220,10 @@ void KelUIOutfitSelectScreen::OnEmptyButtonClicked() {
 void KelUIOutfitSelectScreen::onDisable() {
     stopRoutine(filler);
     emptyPreview.reset();
-    if (SlotEmptyPreview) SlotEmptyPreview->setSpriteName("");
+    if (SlotEmptyPreview) {
+        SlotEmptyPreview->setSpriteName("");
+        SlotEmptyPreview->setTexture(nullptr);
+    }
     for (KelUIOutfitSelectMenuElement* e : menuElements)
         if (e) e->DestroyPreview();
 }

@@ -31,7 +31,10 @@ void KelUIPhotoFullscreenPreviewScreen::SetUp(int index) {
         if (auto loaded = photos->gallery->LoadImage(record.Path)) {
             picture = std::make_shared<engine::Texture2D>(std::move(*loaded));
             picture->setName("Photo:" + record.Path);
-            if (photoImage) photoImage->setSpriteName(picture->name());
+            if (photoImage) {
+                photoImage->setSpriteName(picture->name());
+                photoImage->setTexture(picture);
+            }
         }
     }
     if (photoTitle)

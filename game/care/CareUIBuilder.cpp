@@ -86,13 +86,13 @@ void buildStatsMenu(GameObject* c, KelUIController& ui) {
     menu->StatDisplayText = text(need, "StatName", "", kTopLeft, {110, -10}, {380, 50}, 38);
     menu->StatDisplayBar = statBar(need, "StatBar", -70);
 
-    BUI::UIButton* hire = button(root, "HireHelpButton", "UI.HIREHELP", kBottomRight, {-40, 420}, {300, 130},
+    BUI::UIButton* hire = button(root, "HireHelpButton", "UI.HIREHELP", kBottomRight, {-240, 420}, {300, 130},
                                  [menu] { menu->OnHireHelpButtonClicked(); });
     menu->HireHelpButton = &hire->gameObject();
     GameObject* price = rect(menu->HireHelpButton, "Price", kTopRight, {20, 30}, {140, 60});
     image(price, "GoldCoinIcon");
     menu->HireHelpButtonCostLabel = text(price, "Amount", "", kCenter, {0, 0}, {140, 60}, 30);
-    menu->UpgradeButton = &button(root, "UpgradeButton", "UI.UPGRADEPEN", kBottomRight, {-40, 260}, {300, 130},
+    menu->UpgradeButton = &button(root, "UpgradeButton", "UI.UPGRADEPEN", kBottomRight, {-240, 260}, {300, 130},
                                   [menu] { menu->OnUpgradeButtonClicked(); })
                                ->gameObject();
     backButton(ui, button(root, "CloseButton", "UI.CLOSE", kBottomLeft, {40, 200}, {220, 110},
@@ -313,13 +313,13 @@ KelUIToolDetailsMenu* buildToolDetails(GameObject* root, KelUIToolSelectMenu* me
 void buildToolSelectMenu(GameObject* c, KelUIController& ui) {
     GameObject* root = stretched(c, "ToolSelectMenu");
     auto* menu = root->addComponent<KelUIToolSelectMenu>();
-    menu->TitleText = text(root, "Title", "", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}}, {0, -150}, {1000, 100}, 60);
+    menu->TitleText = text(root, "Title", "", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}}, {0, -125}, {1000, 70}, 56);
     GameObject* content = stretched(root, "ToolsContent");
-    menu->ToolHolder = rect(content, "ToolHolder", kCenter, {0, 60}, {2070, 700});
+    menu->ToolHolder = rect(content, "ToolHolder", kCenter, {0, 30}, {2070, 700});
     menu->ToolUIElementPrefab = [](GameObject* row) { return toolCard(row); };
     button(root, "LeftButton", "", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {60, 60}, {140, 200}, [menu] { menu->OnLeftButtonClicked(); });
     button(root, "RightButton", "", kRight, {-60, 60}, {140, 200}, [menu] { menu->OnRightButtonClicked(); });
-    BUI::UIButton* select = button(root, "SelectButton", "", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, {0, 80}, {420, 140},
+    BUI::UIButton* select = button(root, "SelectButton", "", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, {0, 70}, {420, 140},
                                    [menu] { menu->OnSelectButtonClicked(); });
     GameObject* icons = rect(&select->gameObject(), "Currency", kCenter, {-130, 0}, {80, 80});
     menu->MoneyIcon = imageRect(icons, "MoneyIcon", "MoneyIcon", kCenter, {0, 0}, {70, 70});

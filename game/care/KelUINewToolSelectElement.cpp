@@ -94,4 +94,5 @@ void KelUINewToolSelectElement::SetUpNameLabel(const std::string& nameKey) {
 
 void KelUINewToolSelectElement::SetUpRewardPreview(std::shared_ptr<engine::Texture2D> texture) {
     preview = std::move(texture);
+    if (RewardPreview) RewardPreview->setTexture(preview);
 }

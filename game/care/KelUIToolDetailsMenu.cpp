@@ -106,7 +106,10 @@ void KelUIToolDetailsMenu::SetUpNameLabel(const std::string& nameKey) {
     if (ToolNameText) ToolNameText->setText(engine::Localization::get(nameKey));
 }
 
-void KelUIToolDetailsMenu::SetUpRewardPreview(std::shared_ptr<engine::Texture2D> texture) { preview = std::move(texture); }
+void KelUIToolDetailsMenu::SetUpRewardPreview(std::shared_ptr<engine::Texture2D> texture) {
+    preview = std::move(texture);
+    if (RewardPreview) RewardPreview->setTexture(preview);
+}
 
 void KelUIToolDetailsMenu::SetUpToolRating(std::uint32_t rating) {
     if (!RatingHolder) return;

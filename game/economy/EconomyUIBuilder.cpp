@@ -259,7 +259,8 @@ void buildOfficeMenu(GameObject* c, KelUIController& ui) {
     pc->ScreenImage->gameObject().setActive(false);
     menu->officeComputer = pc;
     menu->TabLabel = text(c, "TabLabel", "", kCenter, {0, 380}, {800, 80}, 48);
-    GameObject* bar = rect(c, "TabBar", kBottomLeft, {60, 40}, {1200, 140});
+    // Right of the bottom menu's No ads button, which the office keeps shown.
+    GameObject* bar = rect(c, "TabBar", kBottomLeft, {200, 40}, {1200, 140});
     menu->TabBar = bar;
     const std::pair<BUI::UIButton**, const char*> tabs[] = {{&menu->OfficeButton, "UI.OFFICE"},
                                                              {&menu->StatisticsButton, "UI.STATISTICS"},

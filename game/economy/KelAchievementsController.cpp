@@ -162,7 +162,6 @@ void KelAchievementsController::ReportLeaderboardsScore(int score, const std::st
 }
 
 void KelAchievementsController::AuthenticateGooglePlayServices(std::function<void()> onLoaded) {
-    engine::Log::info("<color=red>Initialising achievements</color>");
     userAuthenticated = false;
     if (!client) return;
     client->SignIn([this, onLoaded = std::move(onLoaded)](bool success, const std::string& reason) {

@@ -173,9 +173,6 @@ engine::Routine KelDailyRewardsController::CheckAtEndOfFrame() {
 
 void KelDailyRewardsController::CheckIfActivateDailyRewards() {
     const auto now = engine::WallClock::now();
-    engine::Log::info("Daily reward: last " + std::to_string(lastClaimedRewardYear) + "/" +
-                      std::to_string(lastClaimedRewardDayOfYear) + ", today " + std::to_string(now.year()) + "/" +
-                      std::to_string(now.dayOfYear()));
     rewardDue = IsDue(lastClaimedRewardYear, lastClaimedRewardDayOfYear, now.year(), now.dayOfYear());
     if (rewardDue) ActivateDailyReward();
 }
@@ -187,8 +184,6 @@ void KelDailyRewardsController::ActivateDailyReward() {
     // A new game has never claimed anything: its player starts in the main tutorial,
     // whose step opens the first reward.
     const bool newGame = LastClaimedReward == 0 && lastClaimedRewardYear == 0;
-    engine::Log::info(std::string("KelDailyRewardsController IsTutorialCompleted(TutorialChain.Main): ") +
-                      (mainDone ? "True" : "False"));
     if (mainDone && !newGame) {
         if (g->uiController) g->uiController->ShowDailyRewardScreen();
         return;

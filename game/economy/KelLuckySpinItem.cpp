@@ -4,6 +4,7 @@
 #include "game/animals/KelAnimalFactory.h"
 #include "game/care/KelMinigameController.h"
 #include "game/core/KelGameManager.h"
+#include "game/economy/KelShopUnlocks.h"
 
 const char* KelLuckySpinItemTypeName(KelLuckySpinItemType type) {
     switch (type) {
@@ -35,6 +36,13 @@ std::string KelLuckySpinItem::GetLocalizedName() const {
                 case KelLuckySpinItemSubType::UpgradeBroom: return toolName(m->CleanBrooms, StringValue);
                 case KelLuckySpinItemSubType::UpgradeHose: return toolName(m->WashHoses, StringValue);
                 case KelLuckySpinItemSubType::UpgradeBall: return toolName(m->BallToys, StringValue);
+                case KelLuckySpinItemSubType::UpgradePenDecoration:
+                case KelLuckySpinItemSubType::UpgradeCageDecoration: {
+                    const std::string key = SubType == KelLuckySpinItemSubType::UpgradePenDecoration
+                                                ? KelShopUnlocks::PenDecorationNameKey(StringValue)
+                                                : KelShopUnlocks::CageDecorationNameKey(StringValue);
+                    return key.empty() ? StringValue : engine::Localization::get(key);
+                }
                 default: return {};
             }
         }

@@ -164,7 +164,6 @@ engine::Routine KelPremiumShopController::StartStore() {
 }
 
 void KelPremiumShopController::OnInitialized() {
-    engine::Log::info("In-app purchasing initialized");
     storeInitialized = true;
 }
 
@@ -334,7 +333,6 @@ void KelPremiumShopController::SetCV(int value) {
 
 void KelPremiumShopController::ReportCV(std::optional<int> cv) {
     const int value = std::clamp(cv.value_or(CV()), 0, MaxConversionValue);
-    engine::Log::info("CV: " + std::to_string(value));
     try {
         if (!attribution) throw std::runtime_error("no attribution service");
         const char* coarse = value <= 16 ? "low" : value <= 29 ? "medium" : "high";

@@ -71,6 +71,15 @@ const KelCustomisationOption* find(const std::vector<KelCustomisationOptionPtr>&
 bool PenDecorationExists(const std::string& id) { return pen() && find(pen()->AllPenCustomisationOptions(), id); }
 bool CageDecorationExists(const std::string& id) { return cage() && find(cage()->AllCageDecorations(), id); }
 
+std::string PenDecorationNameKey(const std::string& id) {
+    const KelCustomisationOption* o = pen() ? find(pen()->AllPenCustomisationOptions(), id) : nullptr;
+    return o ? o->NameKey : std::string();
+}
+std::string CageDecorationNameKey(const std::string& id) {
+    const KelCustomisationOption* o = cage() ? find(cage()->AllCageDecorations(), id) : nullptr;
+    return o ? o->NameKey : std::string();
+}
+
 bool IsPenDecorationUnlocked(const std::string& id) {
     const KelCustomisationOption* o = pen() ? find(pen()->AllPenCustomisationOptions(), id) : nullptr;
     return o && o->IsPersistentUnlocked();

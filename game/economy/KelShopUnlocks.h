@@ -18,6 +18,9 @@ bool PenDecorationExists(const std::string& id);
 bool CageDecorationExists(const std::string& id);
 bool IsPenDecorationUnlocked(const std::string& id);
 bool IsCageDecorationUnlocked(const std::string& id);
+// The localization key of the option's name; "" when no such option.
+std::string PenDecorationNameKey(const std::string& id);
+std::string CageDecorationNameKey(const std::string& id);
 // Grants the option for good; false when no such option.
 bool UnlockPenDecoration(const std::string& id);
 bool UnlockCageDecoration(const std::string& id);

@@ -11,5 +11,4 @@ void KelLocalAttributionSink::UpdatePostbackConversionValue(const std::string& a
                                                             const std::string& coarseValue, bool lockWindow) {
     last = {apiKey, value, coarseValue, lockWindow};
     ++count;
-    engine::Log::info("Attribution postback: " + std::to_string(value) + " " + coarseValue);
 }

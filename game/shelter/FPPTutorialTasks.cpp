@@ -48,10 +48,8 @@ void FPPTutorialTasks::HandlePoopTutorial() {
 
 void FPPTutorialTasks::PickUpStep() {
     if (auto* row = RowOfType(TaskList, FPPTasks::ThrowAwayPoop)) row->SetNone();
-    if (!CageShitSpawner::DumpsterOwned()) {
-        engine::Log::warning("no trash to throw away the shit, shit task unavailable");
-        return;
-    }
+    // Without a dumpster there is nowhere to throw poop: the task waits for one.
+    if (!CageShitSpawner::DumpsterOwned()) return;
     const auto spots = engine::SceneManager::findObjectsOfType<CageShitInteractable>(true);
     bool any = false;
     for (auto* s : spots) any = any || s->HasShit();

@@ -31,10 +31,8 @@ void ShitTaskController::Update() {
     if (!TaskList || !TaskList->Tutorial || !TaskList->Tutorial->ThrowPoopComplete) return;
     auto* gm = KelGameManager::instance.get();
     KelDatabaseController* data = gm ? gm->databaseController : nullptr;
-    if (!data || data->GetData<int>("Buildings", "EquipmentDumpster", "OwnedAmount") <= 0) {
-        engine::Log::warning("no trash to throw away the shit, shit task unavailable");
-        return;
-    }
+    // Without a dumpster there is nowhere to throw poop: the task waits for one.
+    if (!data || data->GetData<int>("Buildings", "EquipmentDumpster", "OwnedAmount") <= 0) return;
     int n = 0;
     for (auto* s : engine::SceneManager::findObjectsOfType<CageShitInteractable>(true)) n += s->HasShit() ? 1 : 0;
     TaskUI* row = TaskList->GetTaskForTypes({FPPTasks::PickUpPoop, FPPTasks::ThrowAwayPoop});

@@ -1,7 +1,10 @@
 #include "game/ui/KelUIShelterMenu.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "engine/camera.h"
 #include "engine/canvas.h"
@@ -61,6 +64,36 @@ bool newsAvailable(const KelGameManager& gm) {
 
 void placeAt(engine::RectTransform* rect, engine::Vector2 position) {
     if (rect) rect->setAnchoredPosition(position);
+}
+
+// Moves nameplates that would cover each other apart: the higher one stays, the
+// lower one steps down below it (a small gap between), so every name reads.
+void spreadOut(std::vector<engine::RectTransform*> plates) {
+    const auto size = [](const engine::RectTransform* r) {
+        const engine::Vector3 s = r->gameObject().transform().localScale();
+        return engine::Vector2{r->sizeDelta().x * s.x, r->sizeDelta().y * s.y};
+    };
+    std::sort(plates.begin(), plates.end(), [](const engine::RectTransform* a, const engine::RectTransform* b) {
+        const engine::Vector2 pa = a->anchoredPosition(), pb = b->anchoredPosition();
+        return pa.y != pb.y ? pa.y > pb.y : pa.x < pb.x;
+    });
+    constexpr float gap = 6.f;
+    for (std::size_t i = 1; i < plates.size(); ++i) {
+        engine::Vector2 p = plates[i]->anchoredPosition();
+        const engine::Vector2 si = size(plates[i]);
+        // Each placed plate is checked again after a step, so a step never lands on another one.
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (std::size_t j = 0; j < i; ++j) {
+                const engine::Vector2 q = plates[j]->anchoredPosition(), sj = size(plates[j]);
+                const float needX = (si.x + sj.x) / 2.f, needY = (si.y + sj.y) / 2.f;
+                if (std::fabs(p.x - q.x) >= needX || std::fabs(p.y - q.y) >= needY) continue;
+                p.y = q.y - needY - gap;
+                moved = true;
+            }
+        }
+        plates[i]->setAnchoredPosition(p);
+    }
 }
 
 }  // namespace
@@ -249,13 +282,16 @@ engine::Vector2 KelUIShelterMenu::CanvasPositionOf(const engine::Camera& camera,
 void KelUIShelterMenu::PlaceLabels() {
     const engine::Camera* camera = ShelterCamera();
     if (!camera || !canvasScaler) return;
+    std::vector<engine::RectTransform*> shown;
     for (auto& [object, nameplate] : cageNamePlates) {
         engine::GameObject* target = nameplate.sceneObject.get();
         engine::GameObject* plate = nameplate.plate.get();
         if (!target || !plate) continue;
-        placeAt(plate->getComponent<engine::RectTransform>(),
-                CanvasPositionOf(*camera, target->transform().position(), nameplateOffset));
+        auto* rect = plate->getComponent<engine::RectTransform>();
+        placeAt(rect, CanvasPositionOf(*camera, target->transform().position(), nameplateOffset));
+        if (rect && plate->activeSelf()) shown.push_back(rect);
     }
+    spreadOut(std::move(shown));
     for (auto& [animal, labelRef] : agilityPenAnimalNameLabelsByAnimals) {
         KelUIAgilityPenAnimalNameLabel* label = labelRef.get();
         if (!label || !animal || !animal->MyModel) continue;
@@ -272,8 +308,6 @@ void KelUIShelterMenu::PlaceLabels() {
 }
 
 // ---- lifecycle ----
-
-void KelUIShelterMenu::onEnable() { engine::Log::info("Shelter Menu Enabled"); }
 
 void KelUIShelterMenu::start() {
     UpdateGUI();

@@ -92,7 +92,6 @@ public:
     bool RemoveAgilityPenAnimalNameLabel(KelAnimal* animal);
 
 protected:
-    void onEnable() override;
     void start() override;
     void lateUpdate() override;
 

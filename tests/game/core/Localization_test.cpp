@@ -1,8 +1,13 @@
 // The shipped localization table: every language, every text, every placeholder.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -87,6 +92,65 @@ TEST_F(LocalizationTable, TranslationsKeepTheEnglishPlaceholders) {
         }
     }
     EXPECT_GT(withAnimalName, 0) << "no English text names {ANIMAL_NAME}";
+}
+
+// Texts that look like localization keys: "UI.OK", "Species.Cat.Plural", "TUTORIAL.MAIN_DONE_TITLE",
+// "UI_FPP_WALK". Canvas names ("UI_ShelterMenu") are not keys.
+const std::regex& keyPattern() {
+    static const std::regex pattern(R"((?:UI|TUTORIAL|Species|MISSION|TOOL)\.[A-Za-z0-9_.]+|UI_FPP_[A-Z_]+)");
+    return pattern;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Every key-like string value of a data file, with where it was found.
+void collectDataKeys(const nlohmann::json& value, const std::string& where, std::map<std::string, std::string>& out) {
+    if (value.is_string()) {
+        const auto& s = value.get_ref<const std::string&>();
+        if (std::regex_match(s, keyPattern())) out.emplace(s, where);
+    } else if (value.is_structured()) {
+        for (const auto& item : value) collectDataKeys(item, where, out);
+    }
+}
+
+// A mission's name key is a stem: the missions screen adds "LESSTHENFIVE" or "FIVEORMORE" to it.
+bool presentInEveryLanguage(const std::string& key) {
+    if (engine::Localization::has(key)) return true;
+    return key.rfind("MISSION.", 0) == 0 && engine::Localization::has(key + "LESSTHENFIVE") &&
+           engine::Localization::has(key + "FIVEORMORE");
+}
+
+TEST_F(LocalizationTable, EveryKeyTheDataAndTheCodeUseExists) {
+    namespace fs = std::filesystem;
+    const fs::path data = LORVALE_BUILTIN_DATA_DIR;
+    std::map<std::string, std::string> used;  // key -> the file naming it
+    for (const auto& entry : fs::directory_iterator(data)) {
+        if (entry.path().extension() != ".json" || entry.path().stem() == "KelLocalization") continue;
+        const auto json = nlohmann::json::parse(readFile(entry.path()), nullptr, false);
+        ASSERT_FALSE(json.is_discarded()) << entry.path();
+        collectDataKeys(json, entry.path().filename().string(), used);
+    }
+    const std::size_t fromData = used.size();
+    static const std::regex literal("\"([^\"\\\\]*)\"");
+    for (const char* folder : {"game", "app"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(data.parent_path() / folder)) {
+            const auto ext = entry.path().extension();
+            if (ext != ".cpp" && ext != ".h") continue;
+            const std::string text = readFile(entry.path());
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator(); ++it)
+                if (const std::string s = (*it)[1]; std::regex_match(s, keyPattern()))
+                    used.emplace(s, fs::relative(entry.path(), data.parent_path()).string());
+        }
+    }
+    EXPECT_GT(fromData, 50u) << "the data name too few keys: the scan is broken";
+    EXPECT_GT(used.size(), fromData) << "the code names no key: the scan is broken";
+    for (const auto& [key, where] : used)
+        EXPECT_TRUE(presentInEveryLanguage(key)) << key << " (named in " << where << ") is not in the table";
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // Daily rewards: the due rule, the calendar's wrap, the claim and the money exchange's coin count.
 #include <gtest/gtest.h>
 
+#include "engine/localization.h"
+#include "engine/ui_graphics.h"
 #include "engine/wall_clock.h"
 #include "game/economy/KelDailyRewardsController.h"
+#include "game/economy/KelUIRewardElement.h"
 #include "game/economy/KelUIMoneyExchangeScreen.h"
 #include "game/economy/KelUIPremiumShopCurrencyPack.h"
 #include "game/shelter/KelAnimalPenCustomisationController.h"
@@ -98,6 +101,20 @@ TEST_F(DailyRewardsTest, OneClaimADayPaysTheNextCalendarDayAndSurvivesARestart) 
     EXPECT_EQ(gm().penCustomizationController->PersistentUnlockedOptions().size(), 2u);
     EXPECT_TRUE(daily().RewardTaken());
     EXPECT_FALSE(daily().rewardDue);
+}
+
+TEST_F(DailyRewardsTest, ADecorationDayNamesTheDecorationItGrants) {
+    startMainScene();
+    frames(2);
+    engine::GameObject* o = engine::GameObject::create("Day");
+    auto* card = o->addComponent<KelUIRewardElement>();
+    card->RewardAmountText = engine::GameObject::create("Amount", o)->addComponent<engine::TextLabel>();
+    card->SetUp(daily().GetRewardForDay(4), 4, KelUIRewardElement::State::Current);
+    EXPECT_EQ(card->RewardAmountText->text(), engine::Localization::get("UI.PENBENCH"));
+    gm().penCustomizationController->UnlockOptionPersistent("PenBench");
+    card->SetUp(daily().GetRewardForDay(4), 4, KelUIRewardElement::State::Current);
+    EXPECT_EQ(card->RewardAmountText->text(), engine::Localization::get("UI.PENTUNNEL"));
+    engine::GameObject::destroy(o);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "game/shelter/KelDecorationItem.h"
 
 #include <stdexcept>
@@ -107,6 +110,26 @@ TEST_F(ShelterMenuTest, LabelsFollowTheirObjectsWithScreenPixelOffsets) {
     }
 }
 
+TEST_F(ShelterMenuTest, NameplatesOfCagesSeenCloseTogetherDoNotCoverEachOther) {
+    build(1920, 1080, {1920, 1080});
+    // Three cages the camera shows almost at one point, and one far off that keeps its place.
+    std::vector<GameObject*> cages;
+    for (Vector2 point : {Vector2{900, 500}, Vector2{930, 510}, Vector2{880, 495}, Vector2{200, 200}})
+        cages.push_back(at(point));
+    for (GameObject* cage : cages) menu->RegisterNewOnscreenButton(cage, "Rex", "DogIcon", nullptr);
+    for (GameObject* cage : cages) plateOf(cage)->getComponent<engine::RectTransform>()->setSizeDelta({300, 70});
+    frames(1);
+    for (std::size_t i = 0; i < cages.size(); ++i)
+        for (std::size_t j = i + 1; j < cages.size(); ++j) {
+            const Vector2 a = anchored(plateOf(cages[i])), b = anchored(plateOf(cages[j]));
+            EXPECT_TRUE(std::fabs(a.x - b.x) >= 300.f || std::fabs(a.y - b.y) >= 70.f)
+                << "plates " << i << " and " << j << " overlap at " << a.x << "," << a.y << " and " << b.x << "," << b.y;
+        }
+    expectNear(anchored(plateOf(cages[3])), {100, -150});  // its point moved by the nameplate offset
+    frames(1);  // placed again each frame, the same way
+    expectNear(anchored(plateOf(cages[3])), {100, -150});  // its point moved by the nameplate offset
+}
+
 TEST_F(ShelterMenuTest, LabelsStayPutWhileTheCatchMinigameRunsOrTheHudIsHidden) {
     build(1080, 1920, {1080, 1920});
     GameObject* cage = at({500, 900});
@@ -133,7 +156,6 @@ TEST_F(ShelterMenuTest, LabelsStayPutWhileTheCatchMinigameRunsOrTheHudIsHidden) 
     expectNear(anchored(plateOf(cage)), first);  // the table outlived the hiding
     EXPECT_TRUE(log.contains("Hiding Shelter Menu"));
     EXPECT_TRUE(log.contains("Showing Shelter Menu"));
-    EXPECT_TRUE(log.contains("Shelter Menu Enabled"));
 }
 
 TEST_F(ShelterMenuTest, NewsButtonRules) {
