@@ -67,6 +67,8 @@ def number(v):
 context = None
 rows = []
 for path in sorted(glob.glob(os.path.join(results, "*.json"))):
+    if os.path.getsize(path) == 0:  # no row of that program matched --filter
+        continue
     with open(path) as f:
         data = json.load(f)
     context = context or data.get("context", {})
