@@ -1,6 +1,7 @@
 // Boot to the first interactive frame (save loaded into the main scene, the
-// shelter shown) on saves of 3, 12, 50 and 200 animals, every cage built, 500
-// adoption and 200 photo records. Each iteration boots a fresh copy of the save.
+// shelter shown) on saves of 3 and 12 caged animals, and of 12 caged with 38 to
+// 788 more that wait in the queue; every cage built, 500 adoption and 200 photo
+// records. Each iteration boots a fresh copy of the save.
 // The time is the wall time, with the save writes of the boot (each flushed to
 // the disk) in it; the CPU column leaves out the waits for the disk.
 #include <benchmark/benchmark.h>
@@ -15,7 +16,7 @@
 namespace {
 
 void BM_BootToInteractive(benchmark::State& state) {
-    const int animals = static_cast<int>(state.range(0));
+    const int animals = bench::shelterAnimals(state);
     bench::DataFolder folder;
     std::vector<double> ms;
     int frames = 0, saves = 0;
@@ -35,9 +36,11 @@ void BM_BootToInteractive(benchmark::State& state) {
     state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
     state.counters["frames"] = frames;
     state.counters["save_writes"] = saves;
-    state.counters["animals"] = animals;
 }
-BENCHMARK(BM_BootToInteractive)->Arg(3)->Arg(12)->Arg(50)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BootToInteractive)
+    ->Apply([](benchmark::internal::Benchmark* b) { bench::shelterSizes(b, 788); })
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 // Boots the game as the executable does (boot scene, then the main scene) on a
 // data folder holding a hand-written save, and tears it all down again, so that
 // one benchmark process can boot several saves one after another.
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -55,14 +57,31 @@ struct DataFolder {
     }
 };
 
-// Writes the save of `animals` animals into `folder`, boots the game on it and
-// steps frames until the first interactive one. Returns the wall time of the
-// boot in milliseconds (-1 when it never became interactive), the number of
-// frames it took in `frames` and the number of save writes in `saves`.
+// The shelters the benchmarks run on, as their two arguments: the animals in the
+// cages (at most the twelve cages) and those waiting in the queue for a free cage.
+// The rows read "caged:12/waiting:188".
+inline void shelterSizes(benchmark::internal::Benchmark* b, int maxWaiting) {
+    b->ArgNames({"caged", "waiting"});
+    b->Args({3, 0});
+    b->Args({kSaveCages, 0});
+    for (int waiting : {38, 188, 388, 788})
+        if (waiting <= maxWaiting) b->Args({kSaveCages, waiting});
+}
+
+// The animals of a row of `shelterSizes`.
+inline int shelterAnimals(const benchmark::State& state) {
+    return static_cast<int>(state.range(0) + state.range(1));
+}
+
+// Writes the save of `animals` animals into `folder` (the first one in need of
+// every care action with `firstInNeed`), boots the game on it and steps frames
+// until the first interactive one. Returns the wall time of the boot in
+// milliseconds (-1 when it never became interactive), the number of frames it
+// took in `frames` and the number of save writes in `saves`.
 inline double bootOnSave(const std::filesystem::path& folder, int animals, int* frames = nullptr,
-                         int* saves = nullptr) {
+                         int* saves = nullptr, bool firstInNeed = false) {
     resetGame();
-    writeShelterSave(folder, animals);
+    writeShelterSave(folder, animals, firstInNeed);
     int written = 0;
     const auto handler = GameDataboxes::Runtime().addSavedHandler([&written] { ++written; });
     engine::Paths::setPersistentDataPath(folder);

@@ -1,7 +1,8 @@
 #pragma once
 // A hand-written version-0 save of a long-played shelter, for the boot and frame
-// benchmarks: every cage built, `animals` animals (more animals than cages share
-// cages), 500 adoption records and 200 photo records.
+// benchmarks: every cage built, `animals` animals (the game puts the first twelve
+// into the twelve cages; the others wait in the queue for a free cage), 500
+// adoption records and 200 photo records.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -29,7 +30,8 @@ inline std::string saveTime(int n) {
     return saveTwo(n % 24) + ":" + saveTwo((n * 7) % 60) + ":" + saveTwo((n * 13) % 60);
 }
 
-inline std::string saveText(int animals) {
+// With `firstInNeed`, the first animal needs every care action.
+inline std::string saveText(int animals, bool firstInNeed = false) {
     std::string s = "{\"ProgressionData\": {\"CageManager\": {\"EnabledCages\": {\"intList\": [";
     for (int c = 0; c < kSaveCages; ++c) s += (c ? ", " : "") + std::to_string(c);
     // A player past every tutorial chain.
@@ -46,18 +48,20 @@ inline std::string saveText(int animals) {
     auto b = [&](const char* k, bool v) { return value(k, "bool", v ? "true" : "false"); };
     auto t = [&](const char* k, const std::string& v) { return value(k, "string", std::string(1, '"').append(v).append(1, '"')); };
     for (int n = 0; n < animals; ++n) {
+        const bool need = firstInNeed && n == 0;
         s += n ? ",\n\"" : "\n\"";
         s += std::to_string(n + 1);
         s += "\": {";
         s += i("CageId", n % kSaveCages) + ", " + t("Name", kSaveNames[n % 14]) + ", " +
-             t("ModelName", kSaveModels[n % 8]) + ", " + i("TextureIndex", 0) + ", " + i("Health", 40 + (n * 7) % 60) +
-             ", " + b("ActiveExamine", false) + ", " + b("ActiveMedicine", false) + ", " + b("ActiveBandage", false) +
-             ", " + i("WoundLevel", 0) + ", " + i("WoundLocation", -1) + ", \"WoundAngle\": {\"float\": 0.0}, " +
-             b("HasBandage", false) + ", " + i("Food", 30 + (n * 11) % 70) + ", " + b("ActiveFood", false) + ", " +
-             b("ActiveWater", false) + ", " + b("ActiveSnacke", false) + ", " + i("Hygiene", 30 + (n * 13) % 70) +
-             ", " + i("WashLevel", n % 3) + ", " + i("CleanLevel", (n + 1) % 3) + ", " + b("ActiveClean", false) +
-             ", " + b("ActiveWash", false) + ", " + i("Fun", 30 + (n * 17) % 70) + ", " + b("ActiveWalk", false) +
-             ", " + b("ActivePet", false) + ", " + b("ActiveBall", false) + "}";
+             t("ModelName", kSaveModels[n % 8]) + ", " + i("TextureIndex", 0) + ", " +
+             i("Health", need ? 20 : 40 + (n * 7) % 60) + ", " + b("ActiveExamine", need) + ", " +
+             b("ActiveMedicine", need) + ", " + b("ActiveBandage", need) + ", " + i("WoundLevel", need ? 2 : 0) + ", " +
+             i("WoundLocation", need ? 0 : -1) + ", \"WoundAngle\": {\"float\": 0.0}, " + b("HasBandage", false) + ", " +
+             i("Food", need ? 20 : 30 + (n * 11) % 70) + ", " + b("ActiveFood", need) + ", " + b("ActiveWater", need) +
+             ", " + b("ActiveSnacke", need) + ", " + i("Hygiene", need ? 20 : 30 + (n * 13) % 70) + ", " +
+             i("WashLevel", need ? 3 : n % 3) + ", " + i("CleanLevel", need ? 3 : (n + 1) % 3) + ", " +
+             b("ActiveClean", need) + ", " + b("ActiveWash", need) + ", " + i("Fun", need ? 20 : 30 + (n * 17) % 70) +
+             ", " + b("ActiveWalk", need) + ", " + b("ActivePet", need) + ", " + b("ActiveBall", need) + "}";
     }
     s += "},\n \"AdoptionHistory\": {";
     for (int n = 0; n < 500; ++n)
@@ -83,11 +87,11 @@ inline std::string saveText(int animals) {
 
 // Writes the save and the preference that marks it as version 0 into `folder`
 // (created when missing; an earlier save there is replaced).
-inline void writeShelterSave(const std::filesystem::path& folder, int animals) {
+inline void writeShelterSave(const std::filesystem::path& folder, int animals, bool firstInNeed = false) {
     std::filesystem::create_directories(folder);
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(e.path(), ec);
-    std::ofstream(folder / "SaveData", std::ios::binary) << saveText(animals);
+    std::ofstream(folder / "SaveData", std::ios::binary) << saveText(animals, firstInNeed);
     std::ofstream(folder / "preferences.json", std::ios::binary) << "{\"saveVersion\":{\"int\":0}}";
 }
 

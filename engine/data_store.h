@@ -87,9 +87,15 @@ public:
     bool erase(std::string_view key) {
         const std::size_t i = indexOf(key);
         if (i == npos) return false;
+        if (!index_.empty()) {
+            // The index follows the removal: the key leaves it and the later places move down by one.
+            index_.erase(index_.find(key));
+            if (i + 1 < items_.size())
+                for (auto& [name, place] : index_)
+                    if (place > i) --place;
+        }
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
-        index_.clear();
-        if (items_.size() > kLinear) reindex();
+        if (items_.size() <= kLinear) index_.clear();
         return true;
     }
     /// Removes everything.

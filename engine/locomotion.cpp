@@ -124,7 +124,14 @@ NavMeshAgent* AnimalAI::agent() {
     return a;
 }
 
-AnimalLocomotion* AnimalAI::locomotion() const { return getComponentInParent<AnimalLocomotion>(true); }
+AnimalLocomotion* AnimalAI::locomotion() const {
+    // Kept until an object or component is added, removed, moved, switched or destroyed.
+    if (locomotionVersion_ != SceneVersion::structure) {
+        locomotion_ = Ref<AnimalLocomotion>(getComponentInParent<AnimalLocomotion>(true));
+        locomotionVersion_ = SceneVersion::structure;
+    }
+    return locomotion_.get();
+}
 
 void AnimalAI::record(const std::string& entry) {
     if (AnimalLocomotion* loco = locomotion())

@@ -161,6 +161,8 @@ private:
     void record(const std::string& entry);
 
     Ref<NavMeshAgent> agent_;
+    mutable Ref<AnimalLocomotion> locomotion_;  // locomotion() as of SceneVersion::structure == locomotionVersion_
+    mutable std::uint64_t locomotionVersion_ = 0;
     Ref<GameObject> target_;
     bool aiEnabled_ = true;
     std::vector<std::string> log_;

@@ -19,6 +19,7 @@ Vector3 Transform::position() const {
 void Transform::setPosition(Vector3 p) {
     const GameObject* parent = owner_->parent();
     localPosition_ = parent ? parent->transform().inverseTransformPoint(p) : p;
+    moved();
 }
 
 Quaternion Transform::rotation() const {
@@ -29,6 +30,7 @@ Quaternion Transform::rotation() const {
 void Transform::setRotation(Quaternion q) {
     const GameObject* p = owner_->parent();
     localRotation_ = p ? p->transform().rotation().inverse() * q : q;
+    moved();
     SceneVersion::layoutChanged();
 }
 

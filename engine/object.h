@@ -28,6 +28,8 @@ struct SceneVersion {
     /// What interface layout reads: the structure, rectangles, local scales
     /// and rotations, canvas scaling.
     static inline std::uint64_t layout = 1;
+    /// Changes of transforms, counted; each transform keeps the count at its last change.
+    static inline std::uint64_t moves = 0;
     /// Something of the structure changed (the layout with it).
     static void structureChanged() {
         ++structure;
@@ -43,12 +45,16 @@ public:
     /// Position relative to the parent.
     Vector3 localPosition() const { return localPosition_; }
     /// Sets the position relative to the parent.
-    void setLocalPosition(Vector3 p) { localPosition_ = p; }
+    void setLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        moved();
+    }
     /// Rotation relative to the parent.
     Quaternion localRotation() const { return localRotation_; }
     /// Sets the rotation relative to the parent.
     void setLocalRotation(Quaternion q) {
         localRotation_ = q;
+        moved();
         SceneVersion::layoutChanged();
     }
     /// Rotation relative to the parent as Euler angles in degrees.
@@ -60,6 +66,7 @@ public:
     /// Sets the scale relative to the parent.
     void setLocalScale(Vector3 s) {
         localScale_ = s;
+        moved();
         SceneVersion::layoutChanged();
     }
 
@@ -89,11 +96,15 @@ public:
     Vector3 inverseTransformPoint(Vector3 world) const;
     /// The object this transform belongs to.
     GameObject& gameObject() const { return *owner_; }
+    /// `SceneVersion::moves` at its last change of position, rotation or scale (0 when never changed).
+    std::uint64_t changedAt() const { return changedAt_; }
 
 private:
     friend class GameObject;
     explicit Transform(GameObject* owner) : owner_(owner) {}
+    void moved() { changedAt_ = ++SceneVersion::moves; }
     GameObject* owner_;
+    std::uint64_t changedAt_ = 0;
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_ = Quaternion::identity;
     Vector3 localScale_{1, 1, 1};

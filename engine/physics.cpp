@@ -4,7 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <unordered_set>
+#include <memory>
+#include <tuple>
 
 #include "engine/runtime.h"
 #include "engine/time.h"
@@ -24,6 +25,10 @@ struct Registry {
         bool trigger;
     };
     std::vector<Pair> pairs;  // overlaps found by the last step
+    // The colliders by the left side of their boxes as the last step found them
+    // (indices into `colliders`), good while `colliders` is unchanged.
+    std::vector<std::uint32_t> order;
+    std::uint64_t listChanges = 0, orderFor = ~0ull;
     bool hooked = false;
     std::uint64_t generation = 1;  // a collider is registered while it holds this value
 };
@@ -212,26 +217,26 @@ bool rayCapsule(const Ray& ray, const Collider::Capsule& cap, float maxDistance,
 
 bool live(const Ref<Collider>& c) { return c.get() && isRegistered(c.get()); }
 
-void callListeners(GameObject* object, const Ref<Collider>& other, void (CollisionListener::*fn)(Collider&)) {
-    std::vector<Ref<Component>> targets;
-    for (Component* c : object->components()) targets.emplace_back(c);
-    for (auto& ref : targets) {
-        if (!live(other)) return;
-        Component* c = ref.get();
-        if (!c || !c->isActiveAndEnabled()) continue;
-        if (auto* listener = dynamic_cast<CollisionListener*>(c)) (listener->*fn)(*other.get());
+Bounds boundsOfBox(const Collider::Box& box) {
+    Vector3 ext;
+    for (int i = 0; i < 3; ++i) {
+        float h = component(box.half, i);
+        ext += Vector3{std::fabs(box.axis[i].x), std::fabs(box.axis[i].y), std::fabs(box.axis[i].z)} * h;
     }
+    return {box.center, ext};
 }
 
-// Listeners of `self`: its own object and, when different, the object of its rigid body.
-void notify(const Ref<Collider>& self, const Ref<Collider>& other, void (CollisionListener::*fn)(Collider&)) {
-    if (!live(self) || !live(other)) return;
-    Collider* c = self.get();
-    Ref<GameObject> own(&c->gameObject());
-    Rigidbody* body = c->attachedRigidbody();
-    Ref<GameObject> bodyObject(body && &body->gameObject() != &c->gameObject() ? &body->gameObject() : nullptr);
-    if (GameObject* o = own.get()) callListeners(o, other, fn);
-    if (GameObject* o = bodyObject.get(); o && live(self)) callListeners(o, other, fn);
+// Two shapes in the world, each an oriented box or a segment with a radius.
+bool shapesOverlap(bool aIsBox, const Collider::Box& aBox, const Collider::Capsule& a, bool bIsBox,
+                   const Collider::Box& bBox, const Collider::Capsule& b) {
+    if (aIsBox && bIsBox) return boxesOverlap(aBox, bBox);
+    if (aIsBox || bIsBox) {
+        const Collider::Box& box = aIsBox ? aBox : bBox;
+        const Collider::Capsule& c = aIsBox ? b : a;
+        return segmentBoxDistance(c.a, c.b, box) <= c.radius + 1e-5f;
+    }
+    float r = a.radius + b.radius + 1e-5f;
+    return segmentSegmentSqr(a.a, a.b, b.a, b.b) <= r * r;
 }
 
 }  // namespace
@@ -264,21 +269,63 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 bool Collider::overlaps(const Collider& other) const {
-    if (isBox() && other.isBox()) return boxesOverlap(worldBox(), other.worldBox());
-    if (isBox() || other.isBox()) {
-        const Collider& box = isBox() ? *this : other;
-        const Collider& round = isBox() ? other : *this;
-        Capsule c = round.worldCapsule();
-        return segmentBoxDistance(c.a, c.b, box.worldBox()) <= c.radius + 1e-5f;
+    const bool box = isBox(), otherBox = other.isBox();
+    return shapesOverlap(box, box ? worldBox() : Box{}, box ? Capsule{} : worldCapsule(), otherBox,
+                         otherBox ? other.worldBox() : Box{}, otherBox ? Capsule{} : other.worldCapsule());
+}
+
+const Collider::WorldShape& Collider::worldShape() const {
+    bool fresh = shape_.valid && shape_.structure == SceneVersion::structure;
+    for (const GameObject* o = &gameObject(); fresh && o; o = o->parent())
+        fresh = o->transform().changedAt() <= shape_.moves;
+    if (!fresh) {
+        shape_.isBox = isBox();
+        if (shape_.isBox) {
+            shape_.box = worldBox();
+            shape_.bounds = boundsOfBox(shape_.box);
+        } else {
+            shape_.capsule = worldCapsule();
+            shape_.bounds = boundsOfCapsule(shape_.capsule);
+        }
+        shape_.structure = SceneVersion::structure;
+        shape_.moves = SceneVersion::moves;
+        shape_.valid = true;
     }
-    Capsule a = worldCapsule(), b = other.worldCapsule();
-    float r = a.radius + b.radius + 1e-5f;
-    return segmentSegmentSqr(a.a, a.b, b.a, b.b) <= r * r;
+    return shape_;
+}
+
+// The components of its object that listen for its callbacks, and those of its
+// rigid body's object when that is another object.
+struct Collider::Listeners {
+    struct Target {
+        Ref<Component> component;
+        CollisionListener* listener;
+    };
+    std::vector<Target> own, body;
+};
+
+const std::shared_ptr<const Collider::Listeners>& Collider::listeners() const {
+    if (!listeners_ || listenersVersion_ != SceneVersion::structure) {
+        auto fresh = std::make_shared<Listeners>();
+        auto collect = [](GameObject& object, std::vector<Listeners::Target>& out) {
+            for (Component* c : object.components())
+                if (auto* listener = dynamic_cast<CollisionListener*>(c)) out.push_back({Ref<Component>(c), listener});
+        };
+        collect(gameObject(), fresh->own);
+        if (Rigidbody* body = attachedRigidbody(); body && &body->gameObject() != &gameObject())
+            collect(body->gameObject(), fresh->body);
+        listeners_ = std::move(fresh);
+        listenersVersion_ = SceneVersion::structure;
+    }
+    return listeners_;
 }
 
 // ---- BoxCollider ----
 
-void BoxCollider::setSize(Vector3 s) { size_ = absScale(s); }
+void BoxCollider::setSize(Vector3 s) {
+    size_ = absScale(s);
+    shapeChanged();
+}
 
 Collider::Box BoxCollider::worldBox() const {
     const Transform& t = transform();
@@ -290,15 +337,7 @@ Collider::Box BoxCollider::worldBox() const {
     return box;
 }
 
-Bounds BoxCollider::bounds() const {
-    Box box = worldBox();
-    Vector3 ext;
-    for (int i = 0; i < 3; ++i) {
-        float h = component(box.half, i);
-        ext += Vector3{std::fabs(box.axis[i].x), std::fabs(box.axis[i].y), std::fabs(box.axis[i].z)} * h;
-    }
-    return {box.center, ext};
-}
+Bounds BoxCollider::bounds() const { return boundsOfBox(worldBox()); }
 
 Vector3 BoxCollider::closestPoint(Vector3 point) const { return closestOnBox(worldBox(), point); }
 
@@ -448,6 +487,7 @@ void Physics::registerCollider(Collider* c) {
     if (isRegistered(c)) return;
     c->registeredIn_ = registry().generation;
     registry().colliders.push_back(c);
+    ++registry().listChanges;
 }
 
 bool Physics::isRegistered(const Collider* c) { return c->registeredIn_ == registry().generation; }
@@ -457,6 +497,7 @@ void Physics::unregisterCollider(Collider* c) {
     if (!isRegistered(c)) return;
     c->registeredIn_ = 0;
     std::erase(r.colliders, c);
+    ++r.listChanges;
     std::erase_if(r.pairs, [c](const Registry::Pair& p) { return p.a == c || p.b == c; });
 }
 
@@ -513,91 +554,86 @@ void Physics::simulate(float dt) {
     dispatchContacts();
 }
 
-namespace {
-
-// A pair of colliders as the contact tables key it: the same two colliders in
-// either order, and whether it is a trigger overlap.
-struct PairKey {
-    const Collider* low;
-    const Collider* high;
-    bool trigger;
-    PairKey(const Collider* a, const Collider* b, bool t) : low(std::min(a, b, std::less<>())), high(std::max(a, b, std::less<>())), trigger(t) {}
-    bool operator==(const PairKey&) const = default;
-};
-
-struct PairKeyHash {
-    std::size_t operator()(const PairKey& k) const {
-        const auto a = reinterpret_cast<std::uintptr_t>(k.low), b = reinterpret_cast<std::uintptr_t>(k.high);
-        std::size_t h = std::hash<std::uintptr_t>()(a);
-        h ^= std::hash<std::uintptr_t>()(b) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-        return h ^ static_cast<std::size_t>(k.trigger);
-    }
-};
-
-}  // namespace
-
 void Physics::dispatchContacts() {
     auto& r = registry();
     std::vector<Registry::Pair> previous = std::move(r.pairs);
     std::vector<Registry::Pair> current;
     const auto& list = r.colliders;
 
-    // What each collider brings to its pairs, read once per step.
+    // What each collider brings to its pairs, read once per step: its body, its
+    // shape in the world and the box around it.
     struct Entry {
         Collider* collider;
         Rigidbody* body;
         bool simulated;  // a body the step moves
         bool trigger;
-        Bounds box;
+        const Collider::WorldShape* shape;
         float minX, maxX;
     };
     std::vector<Entry> entries;
     entries.reserve(list.size());
     for (Collider* c : list) {
         Rigidbody* body = c->attachedRigidbody();
-        const Bounds box = c->bounds();
-        entries.push_back({c, body, body && !body->isKinematic(), c->isTrigger(), box, box.min().x, box.max().x});
+        const Collider::WorldShape& shape = c->worldShape();
+        entries.push_back({c, body, body && !body->isKinematic(), c->isTrigger(), &shape, shape.bounds.min().x,
+                           shape.bounds.max().x});
     }
 
     // Broad phase: sweep along x; only boxes that overlap on x meet the other tests.
-    std::vector<std::uint32_t> order(entries.size());
-    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    // The last step's order is nearly right (few colliders move), so an insertion sort mends it.
+    std::vector<std::uint32_t>& order = r.order;
+    if (r.orderFor != r.listChanges || order.size() != entries.size()) {
+        order.resize(entries.size());
+        for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+        r.orderFor = r.listChanges;
+    }
+    auto leftOf = [&](std::uint32_t a, std::uint32_t b) {
         return entries[a].minX != entries[b].minX ? entries[a].minX < entries[b].minX : a < b;
-    });
+    };
+    for (std::size_t i = 1; i < order.size(); ++i)
+        for (std::size_t j = i; j > 0 && leftOf(order[j], order[j - 1]); --j) std::swap(order[j], order[j - 1]);
     struct Found {
         std::uint32_t i, j;  // registration order, i < j
         bool trigger;
     };
     std::vector<Found> found;
-    // Every pair needs a trigger or a simulated body: a solid collider without one
-    // ("passive") only meets the others ("active").
-    auto active = [](const Entry& e) { return e.trigger || e.simulated; };
-    std::vector<std::uint32_t> openActive, openPassive;
+    // A pair needs a rigid body (two static colliders never meet), and a trigger or a
+    // simulated body (two solids without one never meet). The open boxes are kept in
+    // four groups by those two marks, and each group meets only the groups it can pair with.
+    enum Group : unsigned { StaticSolid, StaticTrigger, BodySolid, BodyActive };
+    auto groupOf = [](const Entry& e) {
+        if (!e.body) return e.trigger ? StaticTrigger : StaticSolid;
+        return e.trigger || e.simulated ? BodyActive : BodySolid;
+    };
+    // Bit g of meets[h]: group h pairs with group g.
+    constexpr unsigned meets[4] = {1u << BodyActive, 1u << BodySolid | 1u << BodyActive,
+                                   1u << StaticTrigger | 1u << BodyActive, 0xfu};
+    std::vector<std::uint32_t> open[4];
     auto meet = [&](std::uint32_t o, std::uint32_t k) {
         const std::uint32_t i = std::min(o, k), j = std::max(o, k);
         const Entry& a = entries[i];
         const Entry& b = entries[j];
-        // Pairs need a rigid body, and the colliders of one body never meet each other.
-        if ((!a.body && !b.body) || a.body == b.body) return;
-        const bool trigger = a.trigger || b.trigger;
-        // Solid contacts need a simulated body.
-        if (!trigger && !a.simulated && !b.simulated) return;
-        if (!a.box.intersects(b.box) || !a.collider->overlaps(*b.collider)) return;
-        found.push_back({i, j, trigger});
+        // The colliders of one body never meet each other.
+        if (a.body == b.body) return;
+        const Collider::WorldShape& x = *a.shape;
+        const Collider::WorldShape& y = *b.shape;
+        if (!x.bounds.intersects(y.bounds) ||
+            !shapesOverlap(x.isBox, x.box, x.capsule, y.isBox, y.box, y.capsule))
+            return;
+        found.push_back({i, j, a.trigger || b.trigger});
     };
     for (std::uint32_t k : order) {
         const Entry& e = entries[k];
+        const unsigned group = groupOf(e);
         auto ended = [&](std::uint32_t o) { return entries[o].maxX < e.minX; };
-        std::erase_if(openActive, ended);
-        for (std::uint32_t o : openActive) meet(o, k);
-        // Passive boxes are looked at (and the ended ones dropped) only when an active one comes.
-        if (active(e)) {
-            std::erase_if(openPassive, ended);
-            for (std::uint32_t o : openPassive) meet(o, k);
+        // A group's ended boxes are dropped only when a box that could meet them comes.
+        for (unsigned g = 0; g < 4; ++g) {
+            if (!(meets[group] >> g & 1u)) continue;
+            std::erase_if(open[g], ended);
+            for (std::uint32_t o : open[g]) meet(o, k);
         }
         // A box with no extent on x (or a broken one) still meets the boxes that start at its place.
-        if (!(e.maxX < e.minX)) (active(e) ? openActive : openPassive).push_back(k);
+        if (!(e.maxX < e.minX)) open[group].push_back(k);
     }
     // Registration order, as the callbacks have always come.
     std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.i != y.i ? x.i < y.i : x.j < y.j; });
@@ -605,27 +641,52 @@ void Physics::dispatchContacts() {
     for (const Found& f : found) current.push_back({entries[f.i].collider, entries[f.j].collider, f.trigger});
     r.pairs = current;
 
+    // The pairs of the last step and of this one, keyed by their two colliders in
+    // either order and whether they are a trigger overlap, sorted for lookups.
+    using Key = std::tuple<const Collider*, const Collider*, bool>;
+    auto key = [](const Registry::Pair& p) {
+        return Key{std::min(p.a, p.b, std::less<>()), std::max(p.a, p.b, std::less<>()), p.trigger};
+    };
+    auto sortedKeys = [&](const std::vector<Registry::Pair>& pairs) {
+        std::vector<Key> keys;
+        keys.reserve(pairs.size());
+        for (const auto& p : pairs) keys.push_back(key(p));
+        std::sort(keys.begin(), keys.end(), std::less<>());
+        return keys;
+    };
+    const std::vector<Key> before = sortedKeys(previous), now = sortedKeys(current);
+    auto in = [](const std::vector<Key>& keys, const Key& k) {
+        return std::binary_search(keys.begin(), keys.end(), k, std::less<>());
+    };
+
     enum class Kind { Enter, Stay, Exit };
     struct Event {
         Ref<Collider> a, b;
         bool trigger;
         Kind kind;
     };
-    std::unordered_set<PairKey, PairKeyHash> before, now;
-    before.reserve(previous.size());
-    for (const auto& q : previous) before.insert({q.a, q.b, q.trigger});
-    now.reserve(current.size());
     std::vector<Event> events;
-    for (const auto& p : current) {
-        const PairKey key{p.a, p.b, p.trigger};
-        now.insert(key);
-        events.push_back({Ref<Collider>(p.a), Ref<Collider>(p.b), p.trigger, before.count(key) ? Kind::Stay : Kind::Enter});
-    }
+    events.reserve(current.size());
+    for (const auto& p : current)
+        events.push_back({Ref<Collider>(p.a), Ref<Collider>(p.b), p.trigger, in(before, key(p)) ? Kind::Stay : Kind::Enter});
     for (const auto& q : previous)
-        if (!now.count({q.a, q.b, q.trigger}))
-            events.push_back({Ref<Collider>(q.a), Ref<Collider>(q.b), q.trigger, Kind::Exit});
+        if (!in(now, key(q))) events.push_back({Ref<Collider>(q.a), Ref<Collider>(q.b), q.trigger, Kind::Exit});
 
     using Fn = void (CollisionListener::*)(Collider&);
+    // The listeners of `self`: on its own object, then, while it is still there, on its body's object.
+    auto notify = [](const Ref<Collider>& self, const Ref<Collider>& other, Fn fn) {
+        if (!live(self) || !live(other)) return;
+        const std::shared_ptr<const Collider::Listeners> listeners = self.get()->listeners();
+        auto call = [&](const std::vector<Collider::Listeners::Target>& targets) {
+            for (const auto& target : targets) {
+                if (!live(other)) return false;
+                Component* c = target.component.get();
+                if (c && c->isActiveAndEnabled()) (target.listener->*fn)(*other.get());
+            }
+            return true;
+        };
+        if (call(listeners->own) && !listeners->body.empty() && live(self)) call(listeners->body);
+    };
     for (auto& e : events) {
         Fn fn = nullptr;
         switch (e.kind) {
@@ -642,6 +703,7 @@ void Physics::clear() {
     auto& r = registry();
     ++r.generation;  // every collider counts as unregistered now
     r.colliders.clear();
+    ++r.listChanges;
     r.bodies.clear();
     r.pairs.clear();
     gravity_ = {0.f, -9.81f, 0.f};

@@ -6,6 +6,7 @@
 // exception is the optional ground plane at y = 0.
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "engine/camera.h"
@@ -103,7 +104,10 @@ public:
     /// Offset of the shape's middle from the object, in local units (default zero).
     Vector3 center() const { return center_; }
     /// Sets the offset of the shape's middle.
-    void setCenter(Vector3 c) { center_ = c; }
+    void setCenter(Vector3 c) {
+        center_ = c;
+        shapeChanged();
+    }
 
     /// The world box around the shape.
     virtual Bounds bounds() const = 0;
@@ -127,13 +131,34 @@ protected:
     virtual Box worldBox() const { return {}; }
     /// World segment and radius (sphere and capsule colliders).
     virtual Capsule worldCapsule() const { return {}; }
+    /// Its size, radius or axis changed: the world shape kept for the physics step is read again.
+    void shapeChanged() { shape_.valid = false; }
 
 private:
     friend class Physics;
+    struct Listeners;
+    /// The world shape and the box around it, as the physics step reads them.
+    struct WorldShape {
+        bool valid = false;
+        bool isBox = false;
+        Box box;
+        Capsule capsule;
+        Bounds bounds;
+        std::uint64_t structure = 0;  // SceneVersion::structure when it was read
+        std::uint64_t moves = 0;      // SceneVersion::moves when it was read
+    };
+    /// The world shape, read again only once its object or an ancestor moved or the structure changed.
+    const WorldShape& worldShape() const;
+    /// The listeners its callbacks reach, kept until the structure changes.
+    const std::shared_ptr<const Listeners>& listeners() const;
+
     bool isTrigger_ = false;
     std::uint64_t registeredIn_ = 0;  // the registry generation it joined, 0 when out
     mutable Rigidbody* body_ = nullptr;  // attachedRigidbody as of SceneVersion::structure == bodyVersion_
     mutable std::uint64_t bodyVersion_ = 0;
+    mutable std::shared_ptr<const Listeners> listeners_;  // as of SceneVersion::structure == listenersVersion_
+    mutable std::uint64_t listenersVersion_ = 0;
+    mutable WorldShape shape_;
     Vector3 center_{0, 0, 0};
 };
 
@@ -168,7 +193,10 @@ public:
     /// Radius before scaling (default 0.5).
     float radius() const { return radius_; }
     /// Sets the radius (negative values are taken as 0).
-    void setRadius(float r) { radius_ = r < 0 ? 0 : r; }
+    void setRadius(float r) {
+        radius_ = r < 0 ? 0 : r;
+        shapeChanged();
+    }
 
     /// The world box around the sphere.
     Bounds bounds() const override;
@@ -193,16 +221,23 @@ public:
     /// Radius before scaling (default 0.5).
     float radius() const { return radius_; }
     /// Sets the radius (negative values are taken as 0).
-    void setRadius(float r) { radius_ = r < 0 ? 0 : r; }
+    void setRadius(float r) {
+        radius_ = r < 0 ? 0 : r;
+        shapeChanged();
+    }
     /// Height from end to end before scaling (default 2); below twice the radius it is a sphere.
     float height() const { return height_; }
     /// Sets the height (negative values are taken as 0).
-    void setHeight(float h) { height_ = h < 0 ? 0 : h; }
+    void setHeight(float h) {
+        height_ = h < 0 ? 0 : h;
+        shapeChanged();
+    }
     /// Local axis of the capsule: 0 = x, 1 = y (default), 2 = z.
     int direction() const { return direction_; }
     /// Sets the axis (values outside 0..2 are ignored).
     void setDirection(int axis) {
         if (axis >= 0 && axis <= 2) direction_ = axis;
+        shapeChanged();
     }
 
     /// The world box around the capsule.

@@ -72,12 +72,14 @@ void KelAnimalsDatabaseLinking::OnDataLoaded() {
             engine::Log::error("Could not restore animal " + id + ": " + e.what());
         }
     }
-    for (const Placement& placement : PlanPlacements(records)) {
+    const std::vector<Placement> plan = PlanPlacements(records);
+    std::vector<const Placement*> waiting;
+    for (const Placement& placement : plan) {
         const AnimalDataboxData& record = *placement.record;
         const std::string& id = record.OwnedStats.AnimalEntryID;
         try {
             if (placement.kind == Placement::Kind::Waiting) {
-                MoveToWaitingQueue(placement);
+                waiting.push_back(&placement);
                 continue;
             }
             if (placement.kind == Placement::Kind::Unusable) continue;
@@ -89,6 +91,7 @@ void KelAnimalsDatabaseLinking::OnDataLoaded() {
             engine::Log::error("Could not restore animal " + id + ": " + e.what());
         }
     }
+    if (!waiting.empty()) MoveToWaitingQueue(waiting);
     animalController->OnDataLoaded();
 }
 
@@ -200,26 +203,32 @@ std::vector<KelAnimalsDatabaseLinking::Placement> KelAnimalsDatabaseLinking::Pla
     return plan;
 }
 
-void KelAnimalsDatabaseLinking::MoveToWaitingQueue(const Placement& placement) {
-    const AnimalDataboxData& record = *placement.record;
-    const ::Species species = placement.species;
+void KelAnimalsDatabaseLinking::MoveToWaitingQueue(const std::vector<const Placement*>& placements) {
     KelGameManager* gm = KelGameManager::instance.get();
     KelWaitingAnimalController* waiting = gm ? gm->waitingAnimalController : nullptr;
-    const std::string& id = record.OwnedStats.AnimalEntryID;
     if (!waiting) {
-        engine::Log::error("Animal " + id + " has no free cage and no waiting queue: its entry is kept");
+        for (const Placement* placement : placements)
+            engine::Log::error("Animal " + placement->record->OwnedStats.AnimalEntryID +
+                               " has no free cage and no waiting queue: its entry is kept");
         return;
     }
-    // The waiting animals' pictures: cat, dog, rabbit, other.
-    int icon = 3;
-    if (species == ::Species::Cat) icon = 0;
-    if (species == ::Species::Dog) icon = 1;
-    if (species == ::Species::Rabbit) icon = 2;
-    const std::string model = KelAnimalFactory::FixOldModelNames(record.BaseStats.Model);
-    const int coat = placement.texture;
-    engine::Log::warning("Animal " + id + " has no free cage: it waits for one in the waiting queue");
-    waiting->AddWaitingAnimal(KelWaitingAnimal{model, coat, icon, AnimalStartingCondition::Green});
-    animalController->RemoveAnimalEntries(id);
+    std::vector<KelWaitingAnimal> records;
+    records.reserve(placements.size());
+    for (const Placement* placement : placements) {
+        const AnimalDataboxData& record = *placement->record;
+        // The waiting animals' pictures: cat, dog, rabbit, other.
+        int icon = 3;
+        if (placement->species == ::Species::Cat) icon = 0;
+        if (placement->species == ::Species::Dog) icon = 1;
+        if (placement->species == ::Species::Rabbit) icon = 2;
+        const std::string model = KelAnimalFactory::FixOldModelNames(record.BaseStats.Model);
+        engine::Log::warning("Animal " + record.OwnedStats.AnimalEntryID +
+                             " has no free cage: it waits for one in the waiting queue");
+        records.push_back(KelWaitingAnimal{model, placement->texture, icon, AnimalStartingCondition::Green});
+    }
+    waiting->AddWaitingAnimals(records);
+    for (const Placement* placement : placements)
+        animalController->RemoveAnimalEntries(placement->record->OwnedStats.AnimalEntryID);
 }
 
 void KelAnimalsDatabaseLinking::SaveAnimal(KelAnimal* animal) {

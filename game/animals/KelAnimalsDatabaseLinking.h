@@ -64,6 +64,7 @@ private:
     // An animal keeps its saved cage when that cage is built and not yet taken; the others take a
     // free cage (species first) in table order, and those left without one wait in the queue.
     std::vector<Placement> PlanPlacements(const std::vector<AnimalDataboxData>& records) const;
-    // Turns the entry into a waiting animal of the same model and coat.
-    void MoveToWaitingQueue(const Placement& placement);
+    // Turns the entries into waiting animals of the same models and coats, in their order; the
+    // queue is written once for them all.
+    void MoveToWaitingQueue(const std::vector<const Placement*>& placements);
 };

@@ -21,8 +21,6 @@ KelPhotoModeController::~KelPhotoModeController() = default;
 
 void KelPhotoModeController::start() {
     databaseLinking = getComponent<KelPhotoModeControllerDatabaseLinking>();
-    if (KelGameManager::PhotoModeEnabled())
-        photoTexture = engine::Texture2D(engine::Screen::width(), engine::Screen::height());
 }
 
 void KelPhotoModeController::Raise(const Callback& callback) {

@@ -41,7 +41,7 @@ public:
     bool _addGameLogoToPhotos = true;
     bool _fadeOutUIInPhotoMode = true;
     bool AddGameLogoToPhotos() const { return _addGameLogoToPhotos; }
-    // The photo picture, screen-sized; made when the component starts with photo mode on.
+    // The last photo taken, screen-sized; empty until a photo is taken in photo mode.
     engine::Texture2D photoTexture;
     std::vector<KelPhotoData> photos;
     // Pictures of the gallery page, by element slot.

@@ -38,11 +38,17 @@ void KelWaitingAnimalController::start() {
 }
 
 void KelWaitingAnimalController::AddWaitingAnimal(const KelWaitingAnimal& waitingAnimal) {
-    waitingAnimals.push_back(waitingAnimal);
-    KelLogger::Log("Loading " + waitingAnimal.ModelName + " [" + std::to_string(waitingAnimal.TextureIndex) +
-                   "] with condition " +
-                   KelWaitingAnimalsControllerDatabaseLinking::ConditionName(waitingAnimal.AnimalCondition) +
-                   ". Queue now has " + std::to_string(waitingAnimals.size()));
+    AddWaitingAnimals({waitingAnimal});
+}
+
+void KelWaitingAnimalController::AddWaitingAnimals(const std::vector<KelWaitingAnimal>& records) {
+    for (const KelWaitingAnimal& waitingAnimal : records) {
+        waitingAnimals.push_back(waitingAnimal);
+        KelLogger::Log("Loading " + waitingAnimal.ModelName + " [" + std::to_string(waitingAnimal.TextureIndex) +
+                       "] with condition " +
+                       KelWaitingAnimalsControllerDatabaseLinking::ConditionName(waitingAnimal.AnimalCondition) +
+                       ". Queue now has " + std::to_string(waitingAnimals.size()));
+    }
     Save();
 }
 

@@ -24,6 +24,8 @@ public:
     bool AnimalsWaiting() const { return !waitingAnimals.empty(); }
     // Appends the record and rewrites the table.
     void AddWaitingAnimal(const KelWaitingAnimal& waitingAnimal);
+    // Appends the records in their order and rewrites the table once.
+    void AddWaitingAnimals(const std::vector<KelWaitingAnimal>& records);
     // The condition given by its name ("Green", "Orange", "Purple").
     void AddWaitingAnimal(const std::string& model, int texture, int spriteIndex, const std::string& condition);
     // Removes the head and rewrites the table; false and an empty record on an empty queue.

@@ -33,8 +33,9 @@ std::optional<AnimalStartingCondition> KelWaitingAnimalsControllerDatabaseLinkin
 
 void KelWaitingAnimalsControllerDatabaseLinking::StartSaving() {
     if (!databaseController) return;
-    for (const std::string& entry : databaseController->GetTableEntries(tableID))
-        databaseController->RemoveEntry(tableID, entry);
+    // From the last, so that no removal moves the entries after it.
+    const std::vector<std::string> entries = databaseController->GetTableEntries(tableID);
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) databaseController->RemoveEntry(tableID, *entry);
 }
 
 void KelWaitingAnimalsControllerDatabaseLinking::SaveElement(int queueId, const KelWaitingAnimal& waitingAnimal) {

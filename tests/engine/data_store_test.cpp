@@ -142,7 +142,8 @@ TEST_F(DataStoreValues, ManyNamesStayFoundAfterRemovals) {
     while (expected.size() > 2) {
         store.removeValue("Big", "Map", expected.front());
         expected.erase(expected.begin());
-        ASSERT_NE(store.peek<std::int32_t>("Big", "Map", expected.back()), nullptr);
+        for (const std::string& name : expected)
+            ASSERT_NE(store.peek<std::int32_t>("Big", "Map", name), nullptr) << name << " of " << expected.size();
     }
     EXPECT_EQ(store.valueNames("Big", "Map"), expected);
 }

@@ -99,6 +99,57 @@ TEST_F(LocalizationTest, FailedLoadKeepsTheTable) {
     EXPECT_EQ(Localization::get("Fruit"), "Apple");
 }
 
+TEST_F(LocalizationTest, TextsAreTheSameWhetherTheLanguageIsChosenBeforeOrAfterTheLoad) {
+    struct Case {
+        const char* language;
+        const char* fruit;
+        const char* sea;
+    } cases[] = {{"English", "Apple", "Sea"}, {"German", "Apfel", "Meer"}, {"French", "Apple", "Sea"}};
+    for (const auto& c : cases) {
+        for (const bool before : {true, false}) {
+            Localization::reset();
+            if (before) Localization::setCurrentLanguage(c.language);
+            ASSERT_TRUE(Localization::load("Test"));
+            Localization::setCurrentLanguage(c.language);
+            EXPECT_EQ(Localization::get("Fruit"), c.fruit) << c.language << (before ? " before" : " after");
+            EXPECT_EQ(Localization::get("Sea"), c.sea) << c.language << (before ? " before" : " after");
+        }
+    }
+    // A new table replaces the texts of every language read from the old one.
+    ASSERT_TRUE(writeFileAtomic(folder / "Other.json",
+                                R"({"languages": ["English", "German"], "entries": {"Fruit": {"English": "Pear"}}})"));
+    ASSERT_TRUE(Localization::load("Other"));
+    EXPECT_EQ(Localization::get("Fruit"), "Pear");
+    EXPECT_EQ(Localization::get("Sea"), "Sea");
+    EXPECT_TRUE(Localization::missingTranslations() == (std::vector<MissingTranslation>{{"Fruit", "German"}}));
+}
+
+TEST_F(LocalizationTest, OddEntriesAreSkippedWithAWarningOnce) {
+    ASSERT_TRUE(writeFileAtomic(folder / "Odd.json", R"({
+      "extra": {"languages": 1, "entries": []},
+      "languages": ["English", 3, "", "German", "English"],
+      "entries": {
+        "Loose": "text",
+        "Bee": {"English": 5, "German": "Biene"},
+        "Sea": {"English": "Sea", "German": ["Meer"], "French": {"x": "y"}}
+      }
+    })"));
+    LogCapture log;
+    ASSERT_TRUE(Localization::load("Odd"));
+    EXPECT_EQ(log.count(LogLevel::Warning), 6) << "two languages, one entry and three texts";
+    EXPECT_EQ(Localization::languages(), (std::vector<std::string>{"English", "German"}));
+    EXPECT_EQ(Localization::keys(), (std::vector<std::string>{"Loose", "Bee", "Sea"}));
+    Localization::setCurrentLanguage("German");
+    EXPECT_EQ(Localization::get("Bee"), "Biene");
+    EXPECT_EQ(Localization::get("Sea"), "Sea");
+    EXPECT_EQ(Localization::get("Loose"), "Loose");
+    EXPECT_EQ(Localization::missingTranslations().size(), 4u);
+    EXPECT_EQ(log.count(LogLevel::Warning), 6) << "reading another language warns no more";
+    ASSERT_TRUE(writeFileAtomic(folder / "Flat.json", R"({"languages": "English", "entries": {}})"));
+    EXPECT_FALSE(Localization::load("Flat"));
+    EXPECT_EQ(Localization::tableName(), "Odd");
+}
+
 TEST_F(LocalizationTest, ListenersHearChangesUntilRemoved) {
     int once = 0, heard = 0, later = 0;
     std::uint64_t remover = 0, victim = 0;

@@ -586,6 +586,53 @@ struct PlainContacts {
     }
 };
 
+// The physics step keeps each collider's world shape between steps: every change of the
+// collider's object, of an ancestor, or of the collider's own size reaches the next step.
+TEST_F(PhysicsTest, ShapesFollowEveryChangeOfTheirObjectTheirAncestorsAndTheirSize) {
+    const Quaternion turn = Quaternion::angleAxis(90, Vector3::up);
+    struct Parts {
+        GameObject& root;    // at the origin
+        GameObject& parent;  // 10 along x in the root
+        BoxCollider& box;    // on a child of the parent, at its place
+        SphereCollider& probe;
+    };
+    struct Case {
+        const char* what;
+        Vector3 probeAt;  // where the change brings the box
+        std::function<void(Parts&)> change;
+    } cases[] = {
+        {"the parent's local position", {0, 0, 0}, [](Parts& p) { p.parent.transform().setLocalPosition({0, 0, 0}); }},
+        {"the parent's position", {0, 0, 0}, [](Parts& p) { p.parent.transform().setPosition({0, 0, 0}); }},
+        {"the root's scale", {0, 0, 0}, [](Parts& p) { p.root.transform().setLocalScale({0.01f, 1, 1}); }},
+        {"the root's local rotation", turn * Vector3{10, 0, 0},
+         [turn](Parts& p) { p.root.transform().setLocalRotation(turn); }},
+        {"the root's rotation", turn * Vector3{10, 0, 0}, [turn](Parts& p) { p.root.transform().setRotation(turn); }},
+        {"the box's centre", {0, 0, 0}, [](Parts& p) { p.box.setCenter({-10, 0, 0}); }},
+        {"the box's size", {0, 0, 0}, [](Parts& p) { p.box.setSize({25, 1, 1}); }},
+        {"the probe's radius", {0, 0, 0}, [](Parts& p) { p.probe.setRadius(20); }},
+    };
+    for (const Case& c : cases) {
+        GameObject* root = object("Root", {0, 0, 0});
+        GameObject* parent = GameObject::create("Parent", root);
+        parent->transform().setLocalPosition({10, 0, 0});
+        auto* box = GameObject::create("Box", parent)->addComponent<BoxCollider>();
+        SphereCollider* probe = sphere("Probe", c.probeAt);
+        probe->setIsTrigger(true);
+        probe->gameObject().addComponent<Rigidbody>()->setIsKinematic(true);
+        record(&probe->gameObject());
+        Parts parts{*root, *parent, *box, *probe};
+        events.clear();
+        Physics::simulate(0.f);
+        EXPECT_TRUE(events.empty()) << c.what << ": touching before the change";
+        c.change(parts);
+        Physics::simulate(0.f);
+        ASSERT_EQ(events.size(), 1u) << c.what;
+        EXPECT_EQ(events[0].substr(0, events[0].find(" @")), "Probe triggerEnter Box") << c.what;
+        GameObject::destroyImmediate(root);
+        GameObject::destroyImmediate(&probe->gameObject());
+    }
+}
+
 TEST_F(PhysicsTest, ContactEventsMatchThePlainPairByPairComputationWhileShapesMove) {
     // Shapes of every kind, solid and trigger, simulated, kinematic and static,
     // one body with two colliders, moving at random through a small space.
