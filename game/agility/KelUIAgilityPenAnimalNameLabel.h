@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ref.h"
 #include <functional>
 
 #include "engine/object.h"
@@ -14,7 +15,7 @@ class KelUIAgilityPenAnimalNameLabel : public engine::Component {
 public:
     engine::RectTransform* rectTransform = nullptr;
     engine::TextLabel* nameText = nullptr;
-    KelAnimal* animal = nullptr;
+    engine::Ref<KelAnimal> animal;
     std::function<void(KelAnimal*)> onClicked;
 
     // Keeps the animal and the tap action and shows the animal's name.

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ref.h"
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,7 +28,7 @@ public:
     engine::TextLabel* FavouriteLabel = nullptr;
     engine::TextLabel* MessageLabel = nullptr;
     std::optional<KelAdoptionCandidate> currentCandidate;
-    KelAnimal* currentAnimal = nullptr;
+    engine::Ref<KelAnimal> currentAnimal;
     int currentIndex = 0;
 
     void Show(KelAnimal* animal, const KelAdoptionCandidate& candidate, int slot);

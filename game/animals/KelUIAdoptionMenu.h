@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ref.h"
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -50,7 +51,7 @@ public:
     // Displayed remaining wait of each waiting slot, in ticks.
     std::array<std::int64_t, 3> slotsCooldown{};
     std::array<bool, 3> slotsAvailable{};
-    KelAnimal* currentAnimal = nullptr;
+    engine::Ref<KelAnimal> currentAnimal;
     float secondsCounter = 0;
     std::function<void()> onHide;
     bool menuOpen = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ref.h"
 #include "engine/object.h"
 
 class KelAnimal;
@@ -6,7 +7,7 @@ class KelAnimal;
 // Tells that the animal is not all green yet and leads to its first open need.
 class KelUIAdoptionNotReadyMenu : public engine::Component {
 public:
-    KelAnimal* currentAnimal = nullptr;
+    engine::Ref<KelAnimal> currentAnimal;
 
     void Show(KelAnimal* animal);
     void Hide();

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ref.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,7 +46,7 @@ public:
     engine::TextLabel* SlotEmptyTitleText = nullptr;
     std::vector<KelUIOutfitSelectMenuElement*> menuElements;
     OutfitSlot currentSlot = OutfitSlot::Hat;
-    KelAnimal* currentAnimal = nullptr;
+    engine::Ref<KelAnimal> currentAnimal;
     std::function<void()> onOutfitSelected;
     std::shared_ptr<engine::Texture2D> emptyPreview;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ref.h"
 #include <vector>
 
 #include "engine/math.h"
@@ -37,7 +38,7 @@ public:
     engine::Image* Background = nullptr;
     KelPhotoModeDragSurface* DragSurface = nullptr;
     std::vector<engine::Graphic*> uiToFadeOut;
-    KelAnimal* currentAnimal = nullptr;
+    engine::Ref<KelAnimal> currentAnimal;
     bool cameraSpinAllowed = false;
     engine::Vector2 dragPosition{0.5f, 0};
     float previousFadeAlpha = 1;

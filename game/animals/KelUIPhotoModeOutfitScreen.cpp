@@ -1,5 +1,6 @@
 #include "game/animals/KelUIPhotoModeOutfitScreen.h"
 
+#include "game/animals/KelAnimal.h"
 #include "engine/ref.h"
 #include "game/animals/KelUIOutfitSelectScreen.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ref.h"
 #include <functional>
 
 #include "engine/object.h"
@@ -13,7 +14,7 @@ public:
     engine::GameObject* ClinicButton = nullptr;
     engine::GameObject* BathsButton = nullptr;
     engine::GameObject* selectedButton = nullptr;
-    KelAnimal* currentAnimal = nullptr;
+    engine::Ref<KelAnimal> currentAnimal;
     std::function<void()> onBackClicked;
     bool AnimalInCage = true;
     bool AnimalInPen = false;

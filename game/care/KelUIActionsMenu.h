@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ref.h"
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -18,7 +19,7 @@ public:
     std::uint8_t statValue = 0;
     std::uint8_t maxStatValue = 0;
     StatAction properAction;
-    KelAnimal* animal = nullptr;
+    engine::Ref<KelAnimal> animal;
     // Marks shown while the need is in warning (set in the scene).
     std::vector<engine::GameObject*> warningIndicators;
 

@@ -1,5 +1,6 @@
 #include "game/care/KelUIBandageMinigameMenu.h"
 
+#include "game/animals/KelAnimal.h"
 #include "engine/localization.h"
 #include "engine/ui_graphics.h"
 #include "game/core/KelAudioController.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ref.h"
 #include <cstdint>
 #include <optional>
 
@@ -30,7 +31,7 @@ public:
     ::FPPInteractions* FPPInteractions = nullptr;
 
     MinigameType currentMinigameType = MinigameType::Null;
-    KelAnimal* currentAnimal = nullptr;
+    engine::Ref<KelAnimal> currentAnimal;
 
     // Prices in money.
     static constexpr std::uint8_t normalMedicineCost = 15;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ref.h"
 #include <cstdint>
 #include <functional>
 
@@ -26,7 +27,7 @@ public:
     engine::GameObject* SkipForGoldButton = nullptr;  // may be absent
     bool UseSkipForGold = false;
 
-    KelAnimal* animal = nullptr;
+    engine::Ref<KelAnimal> animal;
     MinigameType minigame = MinigameType::Null;
     bool pulseButton = false;
     float pulseRate = 0.2f;

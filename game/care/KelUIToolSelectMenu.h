@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ref.h"
 #include <functional>
 #include <vector>
 
@@ -48,7 +49,7 @@ public:
     float smoothTime = 0.1f;
     bool allowAutoScroll = true;
     bool allowChangeFocus = false;
-    KelAnimal* currentAnimal = nullptr;
+    engine::Ref<KelAnimal> currentAnimal;
     MinigameType currentMinigame = MinigameType::Null;
     bool toolSelected = false;
 

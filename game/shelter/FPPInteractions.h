@@ -79,7 +79,7 @@ public:
     engine::Ref<engine::GameObject> Outline;
 
     // Carried things (at most one).
-    KelAnimal* HeldAnimal = nullptr;
+    engine::Ref<KelAnimal> HeldAnimal;
     CageShitInteractable* HeldShit = nullptr;
     engine::Ref<engine::GameObject> HeldBall;
     bool HoldingAnimal() const { return HeldAnimal != nullptr; }
@@ -87,7 +87,7 @@ public:
     bool HoldingBall() const { return HeldBall.get() != nullptr; }
 
     // This frame's target (at most one).
-    KelAnimal* Animal = nullptr;
+    engine::Ref<KelAnimal> Animal;
     KelOfficeComputer* Computer = nullptr;
     FPPAnimalListInteractable* AnimalListInteractable = nullptr;
     AnimalCageInteractable* AnimalCage = nullptr;

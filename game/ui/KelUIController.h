@@ -353,7 +353,7 @@ public:
     int moneyExchangeRequests = 0;
     std::uint32_t lastMissingMoney = 0;
     KelWaitingAnimal* lastRareAnimal = nullptr;
-    KelAnimal* lastNewRareAnimal = nullptr;
+    engine::Ref<KelAnimal> lastNewRareAnimal;
     int lastRareAnimalSprite = 0;
     KelCage* lastCageScreenCage = nullptr;
     std::function<void()> lastVipExit;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ref.h"
 #include <cstdint>
 #include <functional>
 
@@ -25,7 +26,7 @@ public:
     std::uint32_t currentCashReward = 0;
     std::uint32_t currentCoinsReward = 0;
     bool fromMinigame = false;
-    KelAnimal* animal = nullptr;
+    engine::Ref<KelAnimal> animal;
     std::function<void()> onExit;
 
     void Show(std::uint32_t cashReward, std::uint32_t coinsReward, std::uint32_t currentLevel, bool fromMinigame,

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ref.h"
 #include <string>
 
 #include "engine/object.h"
@@ -24,7 +25,7 @@ public:
     engine::GameObject* OfficeLady = nullptr;
     engine::Image* TitleRibbon = nullptr;
 
-    KelAnimal* currentAnimal = nullptr;
+    engine::Ref<KelAnimal> currentAnimal;
     ::Message m = ::Message::Null;
 
     void SetUp(KelAnimal* a, const KelMessage& message);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ref.h"
 #include <cstdint>
 
 #include "engine/object.h"
@@ -25,7 +26,7 @@ public:
     KelUIStatsMenu* statsMenu = nullptr;
 
     std::uint32_t currentReward = 0;
-    KelAnimal* animal = nullptr;
+    engine::Ref<KelAnimal> animal;
 
     void Show(std::uint32_t reward);
     void Show(std::uint32_t reward, StatType type, KelAnimal* animal);
