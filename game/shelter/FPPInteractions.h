@@ -121,7 +121,7 @@ public:
     static constexpr int ChaseHearts = 15;
     static constexpr float ChaseHeartsInterval = 0.2f;
     // Free animals running after the thrown ball.
-    std::vector<KelAnimal*> ChasingAnimals;
+    std::vector<engine::Ref<KelAnimal>> ChasingAnimals;
     // Hearts shown so far over animals that reached the ball.
     int HeartsShown = 0;
     static bool CanBePickedUp(const KelAnimal& animal);
