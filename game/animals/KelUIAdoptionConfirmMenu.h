@@ -1,10 +1,10 @@
 #pragma once
-#include "engine/ref.h"
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "engine/routine.h"
 #include "game/animals/KelAdoptionCandidate.h"
 

@@ -1,11 +1,11 @@
 #pragma once
-#include "engine/ref.h"
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "game/animals/KelAdoptionCandidate.h"
 
 namespace engine {

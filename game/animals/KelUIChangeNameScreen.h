@@ -1,10 +1,10 @@
 #pragma once
-#include "engine/ref.h"
 #include <cstddef>
 #include <optional>
 #include <string>
 
 #include "engine/object.h"
+#include "engine/ref.h"
 
 namespace engine {
 class InputField;

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/ref.h"
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "engine/routine.h"
 
 namespace engine {

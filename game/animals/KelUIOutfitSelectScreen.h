@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/ref.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,6 +6,7 @@
 
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "engine/routine.h"
 #include "engine/texture.h"
 #include "game/animals/OutfitSlot.h"

@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/ref.h"
 #include <vector>
 
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "engine/routine.h"
 
 namespace engine {

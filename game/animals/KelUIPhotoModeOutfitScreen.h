@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/ref.h"
 #include <functional>
 
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "game/animals/OutfitSlot.h"
 
 class KelAnimal;

@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/ref.h"
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -10,6 +9,7 @@
 
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "engine/routine.h"
 #include "game/care/KelBroom.h"
 #include "game/care/KelHose.h"

@@ -1,10 +1,10 @@
 #pragma once
-#include "engine/ref.h"
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "game/care/MinigameType.h"
 #include "game/care/StatType.h"
 

@@ -1,8 +1,8 @@
 #include "game/care/KelUIBandageMinigameMenu.h"
 
-#include "game/animals/KelAnimal.h"
 #include "engine/localization.h"
 #include "engine/ui_graphics.h"
+#include "game/animals/KelAnimal.h"
 #include "game/core/KelAudioController.h"
 #include "game/core/KelGameManager.h"
 

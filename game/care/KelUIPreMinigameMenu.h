@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/ref.h"
 #include <cstdint>
 #include <optional>
 
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "game/care/MinigameType.h"
 
 namespace engine {

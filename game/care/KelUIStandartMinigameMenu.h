@@ -1,10 +1,10 @@
 #pragma once
-#include "engine/ref.h"
 #include <cstdint>
 #include <functional>
 
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "engine/routine.h"
 #include "game/care/MinigameType.h"
 #include "game/core/ComponentReference.h"

@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/ref.h"
 #include <cstdint>
 #include <string>
 
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "game/care/StatType.h"
 
 class KelAnimal;

@@ -1,10 +1,10 @@
 #pragma once
-#include "engine/ref.h"
 #include <functional>
 #include <vector>
 
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "game/care/KelTool.h"
 #include "game/care/MinigameType.h"
 

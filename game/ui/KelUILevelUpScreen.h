@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/ref.h"
 #include <cstdint>
 #include <functional>
 
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "game/ui/RewardPayout.h"
 #include "game/core/ComponentReference.h"
 

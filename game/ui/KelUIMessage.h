@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/ref.h"
 #include <string>
 
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "game/economy/KelMessage.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/ref.h"
 #include <cstdint>
 
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "game/ui/RewardPayout.h"
 #include "game/care/StatType.h"
 
