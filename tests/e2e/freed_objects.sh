@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Screens that showed an animal the game has since freed: the stats menu of an animal that is then adopted
 # (OK on the level-up screen the adoption brings goes back to the shelter, not to the freed animal), and a
-# progress reset confirmed over the animal details (the details close with the animals they showed). A
-# sanitizer build fails the run on any read of a freed animal.
+# progress reset confirmed over the animal details (the details close with the animals they showed). Then the
+# quit from first person with a screen open over it, whose closing during the unload must not make objects
+# in the scene going away. A sanitizer build fails the run on any read of a freed object.
 source "$(dirname "$0")/lib.bash"
 tutorial_done_runs
 
@@ -72,4 +73,22 @@ expect_field "$after" activeScreen ShelterMenu
 canvases "$after" | has 'UI_AnimalDetailsMenu' && fail "the details stay open after the reset: $(canvases "$after")"
 expect_field "$after" level 1
 printf '%s' "$after" | has '"name":"Max"' && fail "Max outlived the reset: $after"
+
+# First person: the pen upgrade opened from there, or a bowl's care screen, still open at the quit.
+FP='wait 1
+tap FPPToggleButton
+wait 1
+drag 1500 500 1900 500 2.5
+drag 300 300 300 600 2.5'
+for open in 'tap WideNameplate_PenSlot5' 'walkto Cage0/FirstPerson/FoodBowl/Bowl
+hold 1'; do
+  save "$D"
+  out="$(run "$D" "$FP
+$open
+wait 1.5
+dump
+quit")"
+  canvases "$out" | has 'UI_PenUpgradeMenu\|UI_PreMinigameScreen' || fail "'$open' opened nothing: $(canvases "$out")"
+  has 'being unloaded' "$WORK/err" && fail "the unload made objects after '$open': $(grep 'being unloaded' "$WORK/err")"
+done
 exit 0
