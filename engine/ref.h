@@ -29,6 +29,9 @@ public:
 
     /// The target while it is alive, else nullptr.
     T* get() const { return token_ && token_->alive ? ptr_ : nullptr; }
+    /// The target while it is alive, else nullptr, where a plain pointer is
+    /// asked for (a call's argument); keep the handle, not the pointer.
+    operator T*() const { return get(); }
     /// The target; must be alive.
     T* operator->() const { return get(); }
     /// The target; must be alive.

@@ -44,7 +44,14 @@ constexpr float kPrepareStep = 0.3f;
 
 }  // namespace
 
-Scene::~Scene() = default;
+Scene::~Scene() {
+    // Whatever is still here was never torn down: its callbacks run now, before
+    // it is freed, so that no destroy queued for it outlives it.
+    unloading_ = true;
+    std::vector<GameObject*> left;
+    for (const auto& r : roots_) left.push_back(r.get());
+    if (!left.empty()) Runtime::instance().destroyNow(left);
+}
 
 std::vector<GameObject*> Scene::rootObjects() const {
     std::vector<GameObject*> out;
@@ -119,10 +126,9 @@ Scene* SceneManager::activate(int buildIndex, const std::string& name, LoadScene
         auto scenes = std::move(s.loaded);
         s.loaded.clear();
         s.active = nullptr;
-        std::vector<GameObject*> roots;
-        for (auto& old : scenes)
-            for (GameObject* root : old->rootObjects()) roots.push_back(root);
-        Runtime::instance().destroyNow(roots);
+        std::vector<Scene*> old;
+        for (auto& scene : scenes) old.push_back(scene.get());
+        tearDown(old);
     }
     auto scene = std::unique_ptr<Scene>(new Scene(reg->name, reg->buildIndex));
     Scene* raw = scene.get();
@@ -181,9 +187,27 @@ std::shared_ptr<AsyncOperation> SceneManager::unloadSceneAsync(const std::string
     return op;
 }
 
+void SceneManager::tearDown(const std::vector<Scene*>& scenes) {
+    for (Scene* scene : scenes) scene->unloading_ = true;
+    // A disabled call may still make an object (a ball put back in its basket);
+    // it goes with the rest. Rounds are bounded so that a component that makes
+    // one on every teardown cannot hold the unload.
+    constexpr int kRounds = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<GameObject*> roots;
+        for (Scene* scene : scenes)
+            for (GameObject* root : scene->rootObjects()) roots.push_back(root);
+        if (roots.empty()) return;
+        if (round > 0)
+            Log::warning("An object was created in the scene '" + roots.front()->scene()->name() +
+                         "' while it was being unloaded: '" + roots.front()->name() + "'");
+        Runtime::instance().destroyNow(roots);
+    }
+}
+
 void SceneManager::unloadNow(Scene* scene) {
     auto& s = state();
-    Runtime::instance().destroyNow(scene->rootObjects());
+    tearDown({scene});
     for (auto it = s.loaded.begin(); it != s.loaded.end(); ++it)
         if (it->get() == scene) {
             auto owned = std::move(*it);

@@ -26,6 +26,9 @@ public:
     bool isLoaded() const { return loaded_; }
     /// True while its builder is running.
     bool isBuilding() const { return building_; }
+    /// True while it is being torn down (unloaded, or replaced by a single load):
+    /// nothing should create objects in it or publish events for it any more.
+    bool isUnloading() const { return unloading_; }
     /// The objects at its root, in hierarchy order.
     std::vector<GameObject*> rootObjects() const;
     /// The root object with that name, or a descendant by "a/b/c" path; nullptr when missing.
@@ -58,6 +61,7 @@ private:
     int buildIndex_;
     bool loaded_ = false;
     bool building_ = false;
+    bool unloading_ = false;
     std::vector<std::unique_ptr<GameObject>> roots_;
 };
 
@@ -157,6 +161,9 @@ public:
 private:
     static Scene* activate(int buildIndex, const std::string& name, LoadSceneMode mode);
     static void unloadNow(Scene* scene);
+    // Destroys every object of scenes being torn down, also those their
+    // disabled and destroyed calls create meanwhile.
+    static void tearDown(const std::vector<Scene*>& scenes);
 };
 
 }  // namespace engine

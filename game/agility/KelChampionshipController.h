@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/object.h"
+#include "engine/ref.h"
 
 class KelAnimal;
 
@@ -10,8 +11,8 @@ public:
     bool IsChampionshipSceneActive() const { return false; }
     bool ShowedAgilityPreviewView() const { return showedAgilityPreviewView; }
     // The championship entry view for the animal.
-    void ShowGoToChampionshipView(KelAnimal* animal) { lastEntryViewAnimal = animal; }
-    KelAnimal* lastEntryViewAnimal = nullptr;
+    void ShowGoToChampionshipView(KelAnimal* animal);
+    engine::Ref<KelAnimal> lastEntryViewAnimal;
     bool championshipUnlocked = false;
     bool championshipActive = false;
     bool showedAgilityPreviewView = false;

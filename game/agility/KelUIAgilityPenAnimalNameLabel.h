@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/object.h"
+#include "engine/ref.h"
 
 namespace engine {
 class RectTransform;
@@ -14,7 +15,7 @@ class KelUIAgilityPenAnimalNameLabel : public engine::Component {
 public:
     engine::RectTransform* rectTransform = nullptr;
     engine::TextLabel* nameText = nullptr;
-    KelAnimal* animal = nullptr;
+    engine::Ref<KelAnimal> animal;
     std::function<void(KelAnimal*)> onClicked;
 
     // Keeps the animal and the tap action and shows the animal's name.

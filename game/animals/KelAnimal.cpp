@@ -97,6 +97,8 @@ KelAnimal::KelAnimal(std::shared_ptr<KelAnimalData> animalData, KelAnimalModel* 
     if (gm && gm->animalPositionController) gm->animalPositionController->MoveAnimalToPhotoPoint(this);
 }
 
+KelAnimal::~KelAnimal() { life_->alive = false; }
+
 KelAnimal::KelAnimal(std::string ID, const KelAnimal& animal)
     : AnimalID(std::move(ID)),
       MyModel(animal.MyModel),

@@ -104,8 +104,14 @@ public:
     // The shelter copy of a rescued map animal: shares its data and body, no cage yet.
     KelAnimal(std::string ID, const KelAnimal& animal);
 
+    // Handles to it (`engine::Ref<KelAnimal>`) read as empty from here on.
+    ~KelAnimal();
     KelAnimal(const KelAnimal&) = delete;
     KelAnimal& operator=(const KelAnimal&) = delete;
+
+    // Liveness flag shared with `engine::Ref<KelAnimal>`: the roster (or an
+    // adoption's walk away) owns the animal, screens and routines hold handles.
+    const std::shared_ptr<engine::LifeToken>& lifeToken() const { return life_; }
 
     const std::string& Name() const { return myData->Name(); }
     // Renames, updates the cage or pen label and saves the name.
@@ -170,6 +176,7 @@ public:
     void DestroyTexture();
 
 private:
+    std::shared_ptr<engine::LifeToken> life_ = std::make_shared<engine::LifeToken>();
     const KelAnimalSo* CatalogueEntry() const;
     KelAgilityPenSlot* PenSlot() const;
     void PlaceBodyAtCage();

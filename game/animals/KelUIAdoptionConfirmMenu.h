@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "engine/routine.h"
 #include "game/animals/KelAdoptionCandidate.h"
 
@@ -27,7 +28,7 @@ public:
     engine::TextLabel* FavouriteLabel = nullptr;
     engine::TextLabel* MessageLabel = nullptr;
     std::optional<KelAdoptionCandidate> currentCandidate;
-    KelAnimal* currentAnimal = nullptr;
+    engine::Ref<KelAnimal> currentAnimal;
     int currentIndex = 0;
 
     void Show(KelAnimal* animal, const KelAdoptionCandidate& candidate, int slot);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "game/animals/KelAdoptionCandidate.h"
 
 namespace engine {
@@ -50,7 +51,7 @@ public:
     // Displayed remaining wait of each waiting slot, in ticks.
     std::array<std::int64_t, 3> slotsCooldown{};
     std::array<bool, 3> slotsAvailable{};
-    KelAnimal* currentAnimal = nullptr;
+    engine::Ref<KelAnimal> currentAnimal;
     float secondsCounter = 0;
     std::function<void()> onHide;
     bool menuOpen = false;

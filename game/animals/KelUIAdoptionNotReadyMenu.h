@@ -1,12 +1,13 @@
 #pragma once
 #include "engine/object.h"
+#include "engine/ref.h"
 
 class KelAnimal;
 
 // Tells that the animal is not all green yet and leads to its first open need.
 class KelUIAdoptionNotReadyMenu : public engine::Component {
 public:
-    KelAnimal* currentAnimal = nullptr;
+    engine::Ref<KelAnimal> currentAnimal;
 
     void Show(KelAnimal* animal);
     void Hide();

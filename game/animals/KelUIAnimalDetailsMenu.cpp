@@ -40,7 +40,7 @@ KelAnimal* KelUIAnimalDetailsMenu::CurrentAnimal() const {
 void KelUIAnimalDetailsMenu::ShowMenu(const std::vector<KelAnimal*>& animals, int index) {
     gameObject().setActive(true);
     setActive(AnimalStatusTray, true);
-    animalsToDisplay = animals;
+    animalsToDisplay.assign(animals.begin(), animals.end());
     currentlyDisplayedAnimal = index;
     UpdateGUI();
 }
@@ -194,18 +194,26 @@ void KelUIAnimalDetailsMenu::OnCloseButtonClicked() {
         c->ReturnToLastMenuFromAnimalDetails();
 }
 
-void KelUIAnimalDetailsMenu::OnNextAnimalClicked() {
-    if (animalsToDisplay.empty()) return;
-    int next = currentlyDisplayedAnimal + 1;
-    if (next >= static_cast<int>(animalsToDisplay.size())) next = 0;
-    if (KelUIController* c = ui()) c->ShowAnimalDetailsMenu(animalsToDisplay, next);
-}
+void KelUIAnimalDetailsMenu::OnNextAnimalClicked() { ShowNeighbour(+1); }
 
-void KelUIAnimalDetailsMenu::OnPreviousAnimalClicked() {
-    if (animalsToDisplay.empty()) return;
-    int previous = currentlyDisplayedAnimal - 1;
-    if (previous < 0) previous = static_cast<int>(animalsToDisplay.size()) - 1;
-    if (KelUIController* c = ui()) c->ShowAnimalDetailsMenu(animalsToDisplay, previous);
+void KelUIAnimalDetailsMenu::OnPreviousAnimalClicked() { ShowNeighbour(-1); }
+
+void KelUIAnimalDetailsMenu::ShowNeighbour(int step) {
+    // Animals that left meanwhile (adopted, reset) drop out of the walk.
+    std::vector<KelAnimal*> live;
+    int at = -1;
+    for (std::size_t i = 0; i < animalsToDisplay.size(); ++i)
+        if (KelAnimal* a = animalsToDisplay[i].get()) {
+            if (static_cast<int>(i) <= currentlyDisplayedAnimal) at = static_cast<int>(live.size());
+            live.push_back(a);
+        }
+    if (live.empty()) return;
+    const int count = static_cast<int>(live.size());
+    // From a gone animal, "previous" is the live one before it.
+    const bool currentGone = !CurrentAnimal();
+    const int from = at < 0 ? (step > 0 ? -1 : 0) : (currentGone && step < 0 ? at + 1 : at);
+    const int to = (from + step + count) % count;
+    if (KelUIController* c = ui()) c->ShowAnimalDetailsMenu(live, to);
 }
 
 void KelUIAnimalDetailsMenu::OnHealthStatButtonClicked() {

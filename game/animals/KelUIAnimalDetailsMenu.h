@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/object.h"
+#include "engine/ref.h"
 
 namespace engine {
 class Image;
@@ -46,7 +47,7 @@ public:
     FPPToggle* FPP = nullptr;
     engine::GameObject* PickUpButton = nullptr;
 
-    std::vector<KelAnimal*> animalsToDisplay;
+    std::vector<engine::Ref<KelAnimal>> animalsToDisplay;
     int currentlyDisplayedAnimal = 0;
 
     // The shown animal, or none for an index outside the array.
@@ -66,6 +67,8 @@ public:
     void OnPhotoModeButtonClicked();
     void OnNextAnimalClicked();
     void OnPreviousAnimalClicked();
+    // Shows the live animal `step` places from the current one, around the ends.
+    void ShowNeighbour(int step);
     void OnNameLabelClicked();
     void OnHealthStatButtonClicked();
     void OnFoodStatButtonClicked();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/object.h"
+#include "engine/ref.h"
 
 namespace engine {
 class InputField;
@@ -20,7 +21,7 @@ public:
     static constexpr std::size_t MaxNameLength = 20;
 
     engine::InputField* nameInputField = nullptr;
-    KelAnimal* currentAnimal = nullptr;
+    engine::Ref<KelAnimal> currentAnimal;
     // The word that, typed in and cancelled, grants the balances (from the settings; empty: none).
     std::string cheatWord;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "engine/routine.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ public:
     engine::Transform* LuckySpinLightRaysTransform = nullptr;
     engine::Image* LuckySpinAnimalPreview = nullptr;
 
-    KelAnimal* currentAnimal = nullptr;
+    engine::Ref<KelAnimal> currentAnimal;
 
     // Shows the animal's picture: the lucky-spin group for FromLuckySpin, else the icon.
     void SetUp(KelAnimal* animal, int spriteIndex);

@@ -6,6 +6,7 @@
 
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "engine/routine.h"
 #include "engine/texture.h"
 #include "game/animals/OutfitSlot.h"
@@ -45,7 +46,7 @@ public:
     engine::TextLabel* SlotEmptyTitleText = nullptr;
     std::vector<KelUIOutfitSelectMenuElement*> menuElements;
     OutfitSlot currentSlot = OutfitSlot::Hat;
-    KelAnimal* currentAnimal = nullptr;
+    engine::Ref<KelAnimal> currentAnimal;
     std::function<void()> onOutfitSelected;
     std::shared_ptr<engine::Texture2D> emptyPreview;
 

@@ -3,6 +3,7 @@
 
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "engine/routine.h"
 
 namespace engine {
@@ -37,7 +38,7 @@ public:
     engine::Image* Background = nullptr;
     KelPhotoModeDragSurface* DragSurface = nullptr;
     std::vector<engine::Graphic*> uiToFadeOut;
-    KelAnimal* currentAnimal = nullptr;
+    engine::Ref<KelAnimal> currentAnimal;
     bool cameraSpinAllowed = false;
     engine::Vector2 dragPosition{0.5f, 0};
     float previousFadeAlpha = 1;

@@ -1,6 +1,7 @@
 #include "game/animals/KelUIPhotoModeOutfitScreen.h"
 
 #include "engine/ref.h"
+#include "game/animals/KelAnimal.h"
 #include "game/animals/KelUIOutfitSelectScreen.h"
 
 void KelUIPhotoModeOutfitScreen::SetUp(std::function<void()> onReturnAction, KelAnimal* animal) {

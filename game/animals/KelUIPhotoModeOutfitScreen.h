@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "game/animals/OutfitSlot.h"
 
 class KelAnimal;
@@ -12,7 +13,7 @@ class KelUIPhotoModeOutfitScreen : public engine::Component {
 public:
     engine::GameObject* categorySelectTab = nullptr;
     KelUIOutfitSelectScreen* outfitSelectScreen = nullptr;
-    KelAnimal* currentAnimal = nullptr;
+    engine::Ref<KelAnimal> currentAnimal;
     std::function<void()> onBackClicked;
 
     void SetUp(std::function<void()> onReturnAction, KelAnimal* animal);

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/object.h"
+#include "engine/ref.h"
 
 class KelAnimal;
 
@@ -13,7 +14,7 @@ public:
     engine::GameObject* ClinicButton = nullptr;
     engine::GameObject* BathsButton = nullptr;
     engine::GameObject* selectedButton = nullptr;
-    KelAnimal* currentAnimal = nullptr;
+    engine::Ref<KelAnimal> currentAnimal;
     std::function<void()> onBackClicked;
     bool AnimalInCage = true;
     bool AnimalInPen = false;

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/object.h"
+#include "engine/ref.h"
 
 class KelAnimal;
 
@@ -13,7 +14,7 @@ public:
     engine::GameObject* LyingButton = nullptr;
     engine::GameObject* HappyButton = nullptr;
     engine::GameObject* selectedButton = nullptr;
-    KelAnimal* currentAnimal = nullptr;
+    engine::Ref<KelAnimal> currentAnimal;
     std::function<void()> onBackClicked;
 
     void SetUp(std::function<void()> onReturnAction, KelAnimal* animal);

@@ -74,7 +74,7 @@ private:
     engine::Camera* MinigameCamera = nullptr;
     KelUIStandartMinigameMenu* minigameMenu = nullptr;
     KelTutorialAnimationController* tutorialController = nullptr;
-    KelAnimal* animal = nullptr;
+    engine::Ref<KelAnimal> animal;
     std::vector<engine::Ref<engine::GameObject>> ballInstances;
     std::uint8_t currentBall = 0;
     std::uint8_t currentAnimalTarget = 0;

@@ -100,7 +100,7 @@ private:
     KelUIBandageMinigameMenu* minigameMenu = nullptr;
     KelTutorialAnimationController* tutorialController = nullptr;
     engine::Camera* minigameCamera = nullptr;
-    KelAnimal* animal = nullptr;
+    engine::Ref<KelAnimal> animal;
     std::uint8_t _progressValue = 0;
     float yOffset = 0.f;
     engine::Vector2 tutorialHandPosition{0, 0};

@@ -73,7 +73,7 @@ private:
     engine::Ref<engine::GameObject> stethoscopeInstance;
     KelUIExamineMinigameMenu* minigameMenu = nullptr;
     KelTutorialAnimationController* tutorialController = nullptr;
-    KelAnimal* animal = nullptr;
+    engine::Ref<KelAnimal> animal;
     std::uint8_t _progressValue = 0;
     std::uint8_t nextStageProgress = stageStep;
     engine::Vector3 desiredStethoscopePosition{0, 0, 0};

@@ -73,7 +73,7 @@ private:
     Template bowlPrefab;
     Template heartParticleSystemPrefab;
     KelUIStandartMinigameMenu* minigameMenu = nullptr;
-    KelAnimal* animal = nullptr;
+    engine::Ref<KelAnimal> animal;
     bool isSuper = false;
     MinigameType currentType = MinigameType::Food;
     engine::Ref<KelTutorialAnimationController> tutorialController;

@@ -9,6 +9,7 @@
 
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "engine/routine.h"
 #include "game/care/KelBroom.h"
 #include "game/care/KelHose.h"
@@ -105,7 +106,7 @@ public:
     std::unique_ptr<KelExamineMinigame> examineMinigame;
     std::unique_ptr<KelBandageMinigame> bandageMinigame;
     // The animal of the last started minigame (stays after the stop).
-    KelAnimal* animal = nullptr;
+    engine::Ref<KelAnimal> animal;
     engine::RoutineHandle moveBowlRoutine;
     // The roster's decay was fully on when the running minigame started.
     bool restoreStatisticsDecrease = false;

@@ -54,7 +54,7 @@ private:
     Template handPrefab;
     Template heartParticleSystemPrefab;
     KelUIStandartMinigameMenu* minigameMenu = nullptr;
-    KelAnimal* animal = nullptr;
+    engine::Ref<KelAnimal> animal;
     KelTutorialAnimationController* tutorialController = nullptr;
     engine::Ref<engine::GameObject> handInstance;
     float _progressValue = 0.f;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "game/care/MinigameType.h"
 #include "game/care/StatType.h"
 
@@ -18,7 +19,7 @@ public:
     std::uint8_t statValue = 0;
     std::uint8_t maxStatValue = 0;
     StatAction properAction;
-    KelAnimal* animal = nullptr;
+    engine::Ref<KelAnimal> animal;
     // Marks shown while the need is in warning (set in the scene).
     std::vector<engine::GameObject*> warningIndicators;
 

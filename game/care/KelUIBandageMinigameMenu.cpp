@@ -2,6 +2,7 @@
 
 #include "engine/localization.h"
 #include "engine/ui_graphics.h"
+#include "game/animals/KelAnimal.h"
 #include "game/core/KelAudioController.h"
 #include "game/core/KelGameManager.h"
 

@@ -39,12 +39,12 @@ void countMission(MissionType type) {
 }
 
 // Keeps the animal and the camera at the need's viewpoint for a moment after the screen closes.
-engine::Routine HoldStatLocation(StatType stat, KelAnimal* animal, MinigameType kind) {
+engine::Routine HoldStatLocation(StatType stat, engine::Ref<KelAnimal> animal, MinigameType kind) {
     const float duration = kind == MinigameType::Walk || kind == MinigameType::Ball ? 1.f : 0.5f;
     const bool forceRotation = kind == MinigameType::Wash || kind == MinigameType::Walk || kind == MinigameType::Ball;
     for (float t = 0; t < duration; t += KelGameManager::DeltaTime) {
         KelGameManager* gm = manager();
-        if (!gm) co_return;
+        if (!gm || !animal) co_return;  // the animal left meanwhile (adopted, a reset)
         if (forceRotation && t < 0.25f && gm->animalPositionController)
             gm->animalPositionController->ForceAnimalRotation(animal, {0, 0, 0});
         if (gm->uiController) gm->uiController->MoveCameraToProperStatLocation(stat, animal, 3 - t);
@@ -53,7 +53,8 @@ engine::Routine HoldStatLocation(StatType stat, KelAnimal* animal, MinigameType 
 }
 
 engine::Routine DelayedPickup(_SCRIPTS::Qiv::RoutineHost* host, engine::Ref<FPPToggle> fppRef,
-                              FPPInteractions* interactions, int frames, float seconds, KelAnimal* animal) {
+                              engine::Ref<FPPInteractions> interactions, int frames, float seconds,
+                              engine::Ref<KelAnimal> animal) {
     // First person may never come back (the player leaves it): the wait gives up after a while.
     for (float waited = 0.f; fppRef && !fppRef->IsFPPActive(); waited += engine::Time::unscaledDeltaTime()) {
         if (waited >= KelUIMinigameMenu::PickupWaitLimit) {
@@ -65,7 +66,7 @@ engine::Routine DelayedPickup(_SCRIPTS::Qiv::RoutineHost* host, engine::Ref<FPPT
     FPPToggle* fpp = fppRef.get();
     for (int i = 0; i < frames; ++i) co_await engine::nextFrame();
     if (seconds > 0) co_await engine::waitSeconds(seconds);
-    if (interactions) interactions->PickupAnimal(animal);
+    if (interactions && animal) interactions->PickupAnimal(animal);
     if (fpp) fpp->HandleCurrentState();
     engine::Destroy(&host->gameObject());
 }

@@ -44,7 +44,7 @@ public:
     // Kind -> screen, rebuilt each time the hub is enabled.
     std::map<MinigameType, KelUIStandartMinigameMenu*> MinigameMenu;
     MinigameType runningMinigame = MinigameType::Null;
-    KelAnimal* animal = nullptr;
+    engine::Ref<KelAnimal> animal;
     StatType statType = StatType::Health;
     std::uint32_t bonusValue = 0;
     // Finish handlers, run in this order.

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "game/care/MinigameType.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ public:
     ::FPPInteractions* FPPInteractions = nullptr;
 
     MinigameType currentMinigameType = MinigameType::Null;
-    KelAnimal* currentAnimal = nullptr;
+    engine::Ref<KelAnimal> currentAnimal;
 
     // Prices in money.
     static constexpr std::uint8_t normalMedicineCost = 15;

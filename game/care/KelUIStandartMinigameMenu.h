@@ -4,6 +4,7 @@
 
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "engine/routine.h"
 #include "game/care/MinigameType.h"
 #include "game/core/ComponentReference.h"
@@ -26,7 +27,7 @@ public:
     engine::GameObject* SkipForGoldButton = nullptr;  // may be absent
     bool UseSkipForGold = false;
 
-    KelAnimal* animal = nullptr;
+    engine::Ref<KelAnimal> animal;
     MinigameType minigame = MinigameType::Null;
     bool pulseButton = false;
     float pulseRate = 0.2f;

@@ -30,15 +30,20 @@ void SendToCage(KelAnimal* animal) {
         gm()->animalPositionController->MoveAnimalToCage(animal, true);
 }
 
-// The stat increase bound to one animal.
-KelUIActionsMenu::StatAction IncreaseOf(StatType stat, KelAnimal* animal) {
+// The stat increase bound to one animal; it does nothing once the animal is gone.
+KelUIActionsMenu::StatAction IncreaseOf(StatType stat, KelAnimal* target) {
+    using Increase = void (KelAnimal::*)(std::uint8_t);
+    Increase increase = nullptr;
     switch (stat) {
-        case StatType::Health: return [animal](std::uint8_t v) { animal->IncreaseAnimalHealth(v); };
-        case StatType::Food: return [animal](std::uint8_t v) { animal->IncreaseAnimalFood(v); };
-        case StatType::Hygiene: return [animal](std::uint8_t v) { animal->IncreaseAnimalHygiene(v); };
-        case StatType::Fun: return [animal](std::uint8_t v) { animal->IncreaseAnimalFun(v); };
+        case StatType::Health: increase = &KelAnimal::IncreaseAnimalHealth; break;
+        case StatType::Food: increase = &KelAnimal::IncreaseAnimalFood; break;
+        case StatType::Hygiene: increase = &KelAnimal::IncreaseAnimalHygiene; break;
+        case StatType::Fun: increase = &KelAnimal::IncreaseAnimalFun; break;
     }
-    throw std::invalid_argument(kUnsupported);
+    if (!increase) throw std::invalid_argument(kUnsupported);
+    return [animal = engine::Ref<KelAnimal>(target), increase](std::uint8_t v) {
+        if (KelAnimal* a = animal.get()) (a->*increase)(v);
+    };
 }
 
 const char* NameKeyOf(StatType stat) {

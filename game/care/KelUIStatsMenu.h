@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "game/care/StatType.h"
 
 class KelAnimal;
@@ -23,7 +24,7 @@ class KelUIStatsMenu : public engine::Component {
 public:
     StatType statType = StatType::Health;
     // The animal shown; emptied by ClearAnimal.
-    KelAnimal* animal = nullptr;
+    engine::Ref<KelAnimal> animal;
 
     // Set in the scene. The name label's first text shows the name, its second image the species icon.
     engine::GameObject* NameLabel = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "game/care/KelTool.h"
 #include "game/care/MinigameType.h"
 
@@ -48,7 +49,7 @@ public:
     float smoothTime = 0.1f;
     bool allowAutoScroll = true;
     bool allowChangeFocus = false;
-    KelAnimal* currentAnimal = nullptr;
+    engine::Ref<KelAnimal> currentAnimal;
     MinigameType currentMinigame = MinigameType::Null;
     bool toolSelected = false;
 

@@ -46,7 +46,7 @@ private:
 
     Template heartParticleSystemPrefab;
     KelUIStandartMinigameMenu* minigameMenu = nullptr;
-    KelAnimal* animal = nullptr;
+    engine::Ref<KelAnimal> animal;
     KelTutorialAnimationController* tutorialController = nullptr;
     std::uint8_t _progressValue = 0;
     float walkCounter = 0.f;

@@ -99,7 +99,7 @@ private:
     float WaterVelocity = 4.2f;
     KelUIStandartMinigameMenu* minigameMenu = nullptr;
     KelTutorialAnimationController* tutorialController = nullptr;
-    KelAnimal* animal = nullptr;
+    engine::Ref<KelAnimal> animal;
     WashMinigameCrosshair* Crosshair = nullptr;
     engine::Camera* Camera = nullptr;
     std::uint8_t _progressValue = 0;

@@ -32,7 +32,8 @@ void WashCameraZoom::OnWash(std::uint8_t, std::uint8_t, MinigamePhase phase, Kel
     if (phase == MinigamePhase::Start) {
         if (delay.running()) stopRoutine(delay);
         if (!isActiveAndEnabled()) return;
-        delay = startRoutine([](WashCameraZoom* self, KelAnimal* washed, MinigamePhase p) -> engine::Routine {
+        delay = startRoutine([](WashCameraZoom* self, engine::Ref<KelAnimal> washed,
+                                MinigamePhase p) -> engine::Routine {
             co_await engine::endOfFrame();
             self->CurrentAnimal = washed ? washed->ModelName : std::string();
             if (self->WashCamera && washed && washed->MyModel) {

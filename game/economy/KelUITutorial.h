@@ -53,7 +53,7 @@ public:
     bool removedTutorial = false;
     int clicksToRemoveTutorial = 10;
     // The copy of the step's element, the box's place beside it (units) and the arrow in use.
-    engine::GameObject* uiElementToInteractWith = nullptr;
+    engine::Ref<engine::GameObject> uiElementToInteractWith;
     engine::Vector3 boxOffset{0, 0, 0};
     engine::GameObject* arrow = nullptr;
 

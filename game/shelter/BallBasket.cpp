@@ -2,6 +2,7 @@
 
 #include "engine/messenger.h"
 #include "engine/physics.h"
+#include "engine/scene.h"
 #include "game/care/KelMinigameController.h"
 #include "game/core/KelGameManager.h"
 #include "game/shelter/FPPBall.h"
@@ -20,6 +21,9 @@ void BallBasket::onDisable() {
 void BallBasket::ReturnBallToBasket() {
     if (auto* ball = currentBall.get()) engine::GameObject::destroy(ball);
     currentBall = nullptr;
+    // No new ball in a scene that is going away.
+    if (engine::Scene* scene = gameObject().scene(); !scene || scene->isUnloading() || gameObject().destroyPending())
+        return;
     auto* gm = KelGameManager::instance.get();
     KelMinigameController* minigames = gm ? gm->minigameController : nullptr;
     const int index = minigames ? minigames->defaultBall : -1;

@@ -79,7 +79,7 @@ public:
     engine::Ref<engine::GameObject> Outline;
 
     // Carried things (at most one).
-    KelAnimal* HeldAnimal = nullptr;
+    engine::Ref<KelAnimal> HeldAnimal;
     CageShitInteractable* HeldShit = nullptr;
     engine::Ref<engine::GameObject> HeldBall;
     bool HoldingAnimal() const { return HeldAnimal != nullptr; }
@@ -87,7 +87,7 @@ public:
     bool HoldingBall() const { return HeldBall.get() != nullptr; }
 
     // This frame's target (at most one).
-    KelAnimal* Animal = nullptr;
+    engine::Ref<KelAnimal> Animal;
     KelOfficeComputer* Computer = nullptr;
     FPPAnimalListInteractable* AnimalListInteractable = nullptr;
     AnimalCageInteractable* AnimalCage = nullptr;
@@ -121,7 +121,7 @@ public:
     static constexpr int ChaseHearts = 15;
     static constexpr float ChaseHeartsInterval = 0.2f;
     // Free animals running after the thrown ball.
-    std::vector<KelAnimal*> ChasingAnimals;
+    std::vector<engine::Ref<KelAnimal>> ChasingAnimals;
     // Hearts shown so far over animals that reached the ball.
     int HeartsShown = 0;
     static bool CanBePickedUp(const KelAnimal& animal);

@@ -48,6 +48,8 @@ void FPPToggle::SetPenUpgradeMenuVisibility(bool visible) {
 }
 
 void FPPToggle::Evaluate(bool manualToggle) {
+    // A screen closed by the scene's unload asks again; the scene has nothing left to switch.
+    if (engine::Scene* scene = gameObject().scene(); scene && scene->isUnloading()) return;
     const UIScreen screen = ActiveScreenOf(UiController);
     if (screen != UIScreen::ShelterMenu && MasterCanvas)
         for (const auto& name : CanvasesToShow) MasterCanvas->Hide(name);

@@ -55,7 +55,7 @@ public:
     bool isEnabled = false;
     OccupiedFlag isOccupied{this};
     // Empty whenever isOccupied is false.
-    KelAnimal* Animal = nullptr;
+    engine::Ref<KelAnimal> Animal;
     bool cleaningInProgress = false;
 
     // Found when the cage is created.

@@ -21,7 +21,7 @@ public:
 
     engine::TextLabel* NameLabelText = nullptr;
     engine::Image* ImageLabelIcon = nullptr;
-    KelAnimal* linkedAnimal = nullptr;
+    engine::Ref<KelAnimal> linkedAnimal;
     // Where the player came from: back and emptying a slot return there.
     UIScreen returnScreen = UIScreen::AnimalDetailsMenu;
 

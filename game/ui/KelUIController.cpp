@@ -21,6 +21,7 @@
 #include "game/care/KelTool.h"
 #include "game/core/KelAudioController.h"
 #include "game/core/KelCameraController.h"
+#include "game/core/KelDatabaseController.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
 #include "game/core/KelUIOptionsMenu.h"
@@ -121,6 +122,28 @@ void KelUIController::start() {
     SetActiveScreen(UIScreen::ShelterMenu);
     BlockClicks();
     startRoutine(UnblockClicksLater(0.5f));
+    KelGameManager* gm = KelGameManager::instance.get();
+    if (gm && gm->databaseController) {
+        engine::Ref<KelUIController> self(this);
+        gm->databaseController->RegisterOnDatabaseResetEvent([self] {
+            if (self) self->CloseScreensForReset();
+        });
+    }
+}
+
+void KelUIController::CloseScreensForReset() {
+    Record("CloseScreensForReset");
+    if (minigameMenu && minigameMenu->gameObject().activeSelf()) HideMinigameMenu();
+    if (KelMinigameController* running = minigames(); running && running->IsMinigameRunning())
+        running->StopCurrentMinigame();
+    if (statsMenu) statsMenu->ClearAnimal();
+    ShowTopMenu(true);
+    ShowRightMenu();
+    TurnOffAnimalDetailsCamera();
+    if (masterCanvas) masterCanvas->HideAll();
+    ShowShelterMenu();
+    SetActiveScreen(UIScreen::ShelterMenu);
+    if (FPP) FPP->FPPReward = false;
 }
 
 engine::Routine KelUIController::UnblockClicksLater(float seconds) {

@@ -186,6 +186,9 @@ public:
     void HideAllUI();
 
     void HideActiveMenu();
+    // A progress reset frees the animals: every screen showing one (details,
+    // stats, rename, minigames, photo mode, ...) closes onto the shelter view.
+    void CloseScreensForReset();
     // The device back key (Escape): presses the back button of the screen on
     // top, when a tap at its centre could press it.
     void OnBackKey();
@@ -353,7 +356,7 @@ public:
     int moneyExchangeRequests = 0;
     std::uint32_t lastMissingMoney = 0;
     KelWaitingAnimal* lastRareAnimal = nullptr;
-    KelAnimal* lastNewRareAnimal = nullptr;
+    engine::Ref<KelAnimal> lastNewRareAnimal;
     int lastRareAnimalSprite = 0;
     KelCage* lastCageScreenCage = nullptr;
     std::function<void()> lastVipExit;

@@ -4,6 +4,7 @@
 
 #include "engine/localization.h"
 #include "engine/ui_graphics.h"
+#include "game/animals/KelAnimal.h"
 #include "game/core/KelAudioController.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelMessageController.h"

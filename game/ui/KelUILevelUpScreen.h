@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "game/ui/RewardPayout.h"
 #include "game/core/ComponentReference.h"
 
@@ -25,7 +26,7 @@ public:
     std::uint32_t currentCashReward = 0;
     std::uint32_t currentCoinsReward = 0;
     bool fromMinigame = false;
-    KelAnimal* animal = nullptr;
+    engine::Ref<KelAnimal> animal;
     std::function<void()> onExit;
 
     void Show(std::uint32_t cashReward, std::uint32_t coinsReward, std::uint32_t currentLevel, bool fromMinigame,

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "game/economy/KelMessage.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ public:
     engine::GameObject* OfficeLady = nullptr;
     engine::Image* TitleRibbon = nullptr;
 
-    KelAnimal* currentAnimal = nullptr;
+    engine::Ref<KelAnimal> currentAnimal;
     ::Message m = ::Message::Null;
 
     void SetUp(KelAnimal* a, const KelMessage& message);

@@ -6,6 +6,7 @@
 #include "engine/scene.h"
 #include "engine/ui_graphics.h"
 #include "game/care/KelUIStatsMenu.h"
+#include "game/animals/KelAnimal.h"
 #include "game/core/KelAudioController.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelMessageController.h"

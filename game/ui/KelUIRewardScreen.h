@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "game/ui/RewardPayout.h"
 #include "game/care/StatType.h"
 
@@ -25,7 +26,7 @@ public:
     KelUIStatsMenu* statsMenu = nullptr;
 
     std::uint32_t currentReward = 0;
-    KelAnimal* animal = nullptr;
+    engine::Ref<KelAnimal> animal;
 
     void Show(std::uint32_t reward);
     void Show(std::uint32_t reward, StatType type, KelAnimal* animal);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
+#include "engine/log.h"
+#include "engine/runtime.h"
 #include "engine/scene.h"
 
 using namespace engine;
@@ -62,6 +64,42 @@ TEST_F(SceneTest, AdditiveLoadAndUnloadKeepTheOtherScene) {
     EXPECT_TRUE(unloaded);
     EXPECT_FALSE(extra.alive());
     EXPECT_EQ(SceneManager::sceneCount(), 1);
+}
+
+// Puts a new object in its scene when switched off, as a basket that puts its ball back does.
+struct RespawnsOnDisable : Component {
+    bool* sawUnloading = nullptr;
+    void onDisable() override {
+        *sawUnloading = gameObject().scene()->isUnloading();
+        GameObject* late = GameObject::createIn(*gameObject().scene(), "Late");
+        late->addComponent<Marker>();
+        GameObject::destroy(late);  // a destroy queued for an object the unload must still reach
+    }
+};
+
+TEST_F(SceneTest, ObjectsMadeWhileASceneIsTornDownGoWithIt) {
+    // An unload, a single load replacing the scene, and the shutdown reset.
+    const std::vector<std::pair<const char*, std::function<void()>>> teardowns{
+        {"unload", [&] { SceneManager::unloadSceneAsync("Extra"), frames(1); }},
+        {"single load", [&] { SceneManager::loadScene(1); }},
+        {"reset", [&] { Runtime::instance().reset(); }},
+    };
+    for (const auto& [name, tearDown] : teardowns) {
+        SCOPED_TRACE(name);
+        SceneManager::loadScene(0);
+        Scene* extra = SceneManager::loadScene(2, LoadSceneMode::Additive);
+        bool sawUnloading = false;
+        auto* basket = GameObject::createIn(*extra, "Basket")->addComponent<RespawnsOnDisable>();
+        basket->sawUnloading = &sawUnloading;
+        Ref<RespawnsOnDisable> ref(basket);
+        LogCapture log;
+        tearDown();
+        frames(1);
+        EXPECT_TRUE(sawUnloading);
+        EXPECT_TRUE(log.contains("while it was being unloaded: 'Late'", LogLevel::Warning));
+        EXPECT_FALSE(ref.alive());
+        EXPECT_EQ(SceneManager::getSceneByName("Extra"), nullptr);
+    }
 }
 
 TEST_F(SceneTest, UnknownScenesAreRefused) {

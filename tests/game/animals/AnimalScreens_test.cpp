@@ -16,6 +16,7 @@
 #include "game/animals/KelUIAnimalsMenu.h"
 #include "game/animals/KelUIAnimalsMenuAnimalPreview.h"
 #include "game/animals/KelUIChangeNameScreen.h"
+#include "game/care/KelUIStatsMenu.h"
 #include "game/core/GameSettings.h"
 #include "game/core/KelCameraController.h"
 #include "game/shelter/KelCage.h"
@@ -185,6 +186,25 @@ TEST_F(AnimalScreensTest, CardTapOpensDetailsInOrderAndATutorialShownOnTheWriteS
     const auto canvases = visibleCanvases();
     EXPECT_NE(std::find(canvases.begin(), canvases.end(), "UI_AnimalDetailsMenu"), canvases.end());
     EXPECT_NE(std::find(canvases.begin(), canvases.end(), "UI_TutorialScreen"), canvases.end());
+}
+
+// An adopted animal is freed while screens still name it: they read it as gone, and the details walk on
+// through the animals that are left.
+TEST_F(AnimalScreensTest, ScreensForgetAnAnimalThatIsFreed) {
+    auto adopt = [&](KelAnimal* animal) { gm().animalController->TakeAnimalForAdoption(animal).reset(); };
+    ui().ShowAnimalDetailsMenu("103");  // Mia, between Tom and Rex in the list
+    ASSERT_EQ(details().CurrentAnimal(), animals[2]);
+    ui().ShowStatsMenu(StatType::Health, animals[2]);
+    adopt(animals[2]);
+    EXPECT_EQ(details().CurrentAnimal(), nullptr);
+    EXPECT_FALSE(ui().statsMenu->animal);
+    EXPECT_FALSE(ui().statsMenu->ShowLastMenu());
+    details().OnNextAnimalClicked();
+    EXPECT_EQ(details().CurrentAnimal(), animals[0]);  // Rex, after her
+
+    adopt(animals[0]);  // the list now shown is Tom, Rex
+    details().OnPreviousAnimalClicked();
+    EXPECT_EQ(details().CurrentAnimal(), animals[1]);  // Tom, before him
 }
 
 TEST_F(AnimalScreensTest, DetailsShowOneAnimalAndWrapAround) {

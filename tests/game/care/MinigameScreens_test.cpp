@@ -114,6 +114,20 @@ TEST_F(MinigameScreensTest, FinishClosesTheNeedRaisesTheStatCountsAndThenRewards
     }
 }
 
+// After a minigame the camera holds the animal at the need for a moment; the animal may be adopted (freed)
+// within it, and the hold lets it go.
+TEST_F(MinigameScreensTest, AnAnimalFreedWhileTheCameraHoldsItsNeedIsLetGo) {
+    start(MinigameType::Walk, StatType::Fun, false);
+    hub().OnFinishButtonClicked();
+    frames(2);
+    engine::Ref<KelAnimal> held(animal);
+    gm().animalController->TakeAnimalForAdoption(animal).reset();
+    animal = nullptr;
+    EXPECT_FALSE(held);
+    frames(90);
+    EXPECT_EQ(gm().animalController->GetAnimal("501"), nullptr);
+}
+
 TEST_F(MinigameScreensTest, LevelStepIsSkippedWhileTheAgilityTutorialRuns) {
     struct Case {
         const char* name;

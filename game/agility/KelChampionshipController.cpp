@@ -1,0 +1,5 @@
+#include "game/agility/KelChampionshipController.h"
+
+#include "game/animals/KelAnimal.h"
+
+void KelChampionshipController::ShowGoToChampionshipView(KelAnimal* animal) { lastEntryViewAnimal = animal; }
