@@ -327,11 +327,7 @@ void KelDatabaseController::RegisterOnDatabaseResetEvent(std::function<void()> a
     OnDatabaseReset.push_back(std::move(action));
 }
 
-void KelDatabaseController::ResetProgress() { ResetProgress(false); }
-
-void KelDatabaseController::ResetProgressKeepingPurchases() { ResetProgress(true); }
-
-void KelDatabaseController::ResetProgress(bool keepBoughtBalances) {
+void KelDatabaseController::ResetProgress() {
     // Paid entitlements outlive a reset: the ads state and the packs bought.
     const bool* adsActive = runtimeData->peek<bool>("ProgressionData", "AdsController", "InterstitialAdsActive");
     const bool adsKept = adsActive != nullptr;
@@ -342,10 +338,9 @@ void KelDatabaseController::ResetProgress(bool keepBoughtBalances) {
             keptPacks.emplace_back(name, *packs);
     // What the store granted, kept with the balances it went into.
     std::vector<std::pair<const char*, int>> bought;
-    if (keepBoughtBalances)
-        for (const char* name : {"BoughtMoney", "BoughtGoldCoins"})
-            if (const int* amount = runtimeData->peek<int>("ProgressionData", "PremiumShopController", name))
-                bought.emplace_back(name, *amount);
+    for (const char* name : {"BoughtMoney", "BoughtGoldCoins"})
+        if (const int* amount = runtimeData->peek<int>("ProgressionData", "PremiumShopController", name))
+            bought.emplace_back(name, *amount);
     for (const char* table : kProgressTables) runtimeData->removeTable(table);
     if (adsKept) runtimeData->add<bool>("ProgressionData", "AdsController", "InterstitialAdsActive", keptAds);
     for (const auto& [name, packs] : keptPacks)

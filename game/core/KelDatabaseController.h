@@ -66,10 +66,10 @@ public:
     LoadHandlerId RegisterOnLoad(std::function<void()> handler);
     void UnregisterOnLoad(LoadHandlerId id);
     void RegisterOnDatabaseResetEvent(std::function<void()> action);
+    // Starts the progress again from the initial database (the options' reset and a main tutorial
+    // left half done). What the store granted stays: the packs and what the reset actions keep of
+    // them, the ads state, and the money and gold coins bought on top of the shipped balances.
     void ResetProgress();
-    // The reset of a main tutorial left half done: like ResetProgress, and the money and
-    // gold-coin balances start from the shipped ones plus what the store granted.
-    void ResetProgressKeepingPurchases();
 
     // Path of the runtime save file.
     std::string SaveFilePath() const;
@@ -98,8 +98,6 @@ protected:
 
 private:
     enum class SaveRead { Read, Missing, Failed };
-
-    void ResetProgress(bool keepBoughtBalances);
 
     void CheckLoaded(const char* operation) const;
     bool Migrate(int from, int to);
