@@ -176,7 +176,8 @@ void KelDailyRewardsController::CheckIfActivateDailyRewards() {
     engine::Log::info("Daily reward: last " + std::to_string(lastClaimedRewardYear) + "/" +
                       std::to_string(lastClaimedRewardDayOfYear) + ", today " + std::to_string(now.year()) + "/" +
                       std::to_string(now.dayOfYear()));
-    rewardDue = IsDue(lastClaimedRewardYear, lastClaimedRewardDayOfYear, now.year(), now.dayOfYear());
+    // Without a calendar there is nothing to offer.
+    rewardDue = !rewards.empty() && IsDue(lastClaimedRewardYear, lastClaimedRewardDayOfYear, now.year(), now.dayOfYear());
     if (rewardDue) ActivateDailyReward();
 }
 

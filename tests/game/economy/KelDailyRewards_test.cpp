@@ -5,7 +5,9 @@
 #include "game/economy/KelDailyRewardsController.h"
 #include "game/economy/KelUIMoneyExchangeScreen.h"
 #include "game/economy/KelUIPremiumShopCurrencyPack.h"
+#include "game/economy/KelUIDailyRewardScreen.h"
 #include "game/shelter/KelAnimalPenCustomisationController.h"
+#include "game/ui/KelUIController.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -55,6 +57,10 @@ TEST(MoneyExchangeRule, JustEnoughCoinsForTheMissingMoney) {
 
 class DailyRewardsTest : public gametest::GameTest {
 protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        withDailyRewards = true;
+    }
     KelDailyRewardsController& daily() { return *gm().dailyRewardsController; }
 };
 
@@ -98,6 +104,34 @@ TEST_F(DailyRewardsTest, OneClaimADayPaysTheNextCalendarDayAndSurvivesARestart) 
     EXPECT_EQ(gm().penCustomizationController->PersistentUnlockedOptions().size(), 2u);
     EXPECT_TRUE(daily().RewardTaken());
     EXPECT_FALSE(daily().rewardDue);
+}
+
+// The first reward opens at the end of the main tutorial; a player who quits on it without claiming
+// finds it again at every start until it is claimed.
+TEST_F(DailyRewardsTest, AnUnclaimedFirstRewardOpensAtEveryStartUntilClaimed) {
+    const auto restart = [&] {
+        frames(2);
+        const auto now = engine::WallClock::now();
+        quitGame();
+        engine::WallClock::setLocal(now.addMinutes(5), 3600);
+        startMainScene();
+        frames(2);
+    };
+    startMainScene();  // the main tutorial is complete, nothing was ever claimed
+    frames(2);
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        restart();
+        EXPECT_EQ(daily().LastClaimedReward, 0);
+        EXPECT_TRUE(daily().rewardDue);
+        EXPECT_EQ(gm().uiController->ActiveScreen(), UIScreen::DailyRewardScreen);
+    }
+    gm().uiController->dailyRewardScreen->OnOkButtonClicked();
+    driver.runSeconds(4);
+    EXPECT_EQ(daily().LastClaimedReward, 1);
+    restart();
+    EXPECT_FALSE(daily().rewardDue);
+    EXPECT_NE(gm().uiController->ActiveScreen(), UIScreen::DailyRewardScreen);
 }
 
 }  // namespace

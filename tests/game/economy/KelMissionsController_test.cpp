@@ -306,10 +306,13 @@ TEST_F(MissionsTest, DueSetsAreDrawnAgainWhenTheScreenAsksAndPayWhatStillWaits) 
     EXPECT_EQ(m.WeeklyMissionsPool[0].CurrentAmount, 5) << "the weekly set is kept until Monday";
 
     // Quit before collecting: the next start, on Monday, draws the weekly set again and pays it.
-    restartWith([] { engine::WallClock::setLocal(local(2026, 12, 28, 9), 3600); });
+    restartWith([&] {
+        engine::WallClock::setLocal(local(2026, 12, 28, 9), 3600);
+        knownSlots();
+    });
     EXPECT_EQ(KelGameManager::GoldCoins, gold + 5 + 25);
     EXPECT_TRUE(missions().completedMissions.empty());
-    restart();
+    restartWith([&] { knownSlots(); });
     EXPECT_EQ(KelGameManager::GoldCoins, gold + 5 + 25) << "paid once";
 }
 

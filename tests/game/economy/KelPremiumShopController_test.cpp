@@ -106,6 +106,39 @@ TEST_F(PremiumShopTest, FailedCancelledAndOfflinePurchasesGrantNothingAndTellThe
     EXPECT_EQ(KelGameManager::GoldCoins, gold + 100);
 }
 
+// The store keeps what waits when the game ends and delivers it at the next start, once.
+TEST_F(PremiumShopTest, PurchasesLeftWaitingAreDeliveredAtTheNextStart) {
+    const struct {
+        const char* name;
+        std::function<void()> leaveWaiting;
+    } cases[] = {
+        {"deferred payment", [&] { buy(Shop::GoldCoinsSmallPackProductID, KelLocalPurchaseResult::Pending); }},
+        {"grant failed", [&] {
+             const auto items = shop().goldPremiumShopItems;
+             shop().goldPremiumShopItems.clear();
+             buy(Shop::GoldCoinsSmallPackProductID);
+             shop().goldPremiumShopItems = items;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::uint32_t gold = KelGameManager::GoldCoins;
+        c.leaveWaiting();
+        ASSERT_EQ(KelLocalStore::instance().PendingPurchases().size(), 1u);
+        EXPECT_EQ(KelGameManager::GoldCoins, gold);
+        for (int start = 0; start < 2; ++start) {
+            frames(2);
+            const auto now = engine::WallClock::now();
+            quitGame();
+            engine::WallClock::setLocal(now.addMinutes(1), 3600);
+            startMainScene();
+            frames(40);
+            EXPECT_EQ(KelGameManager::GoldCoins, gold + 100) << "start " << start;
+            EXPECT_TRUE(KelLocalStore::instance().PendingPurchases().empty());
+        }
+    }
+}
+
 TEST_F(PremiumShopTest, ConversionValueFollowsPurchasesWithinTheAttributionRange) {
     EXPECT_EQ(shop().CV(), 1);  // a fresh install reports 0, then 1
     buy(Shop::GoldCoinsSmallPackProductID);
