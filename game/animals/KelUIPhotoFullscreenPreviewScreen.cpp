@@ -32,6 +32,8 @@ void KelUIPhotoFullscreenPreviewScreen::SetUp(int index) {
             picture = std::make_shared<engine::Texture2D>(std::move(*loaded));
             picture->setName("Photo:" + record.Path);
             if (photoImage) photoImage->setSpriteName(picture->name());
+        } else if (shareInfo) {
+            shareInfo->setText(engine::Localization::get("UI.PHOTODAMAGED"));
         }
     }
     if (photoTitle)

@@ -1,5 +1,8 @@
 #include "game/care/KelUIActionsMenu.h"
 
+#include <stdexcept>
+
+#include "engine/log.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
@@ -68,6 +71,25 @@ void KelUIActionsMenu::ActionButtonClicked() {
     c->HideStatsMenu(false);
     c->HideTopMenu();
     c->HideRightMenu();
+}
+
+KelUIActionsMenu::StatAction KelUIActionsMenu::IncreaseOf(StatType stat, KelAnimal* animal) {
+    switch (stat) {
+        case StatType::Health: return [animal](std::uint8_t v) { animal->IncreaseAnimalHealth(v); };
+        case StatType::Food: return [animal](std::uint8_t v) { animal->IncreaseAnimalFood(v); };
+        case StatType::Hygiene: return [animal](std::uint8_t v) { animal->IncreaseAnimalHygiene(v); };
+        case StatType::Fun: return [animal](std::uint8_t v) { animal->IncreaseAnimalFun(v); };
+    }
+    throw std::invalid_argument("Unsupported Stat Type!");
+}
+
+bool KelUIActionsMenu::BeginAction() {
+    if (!gameObject().activeInHierarchy()) {
+        engine::Log::info("A care action is already starting; the press is ignored");
+        return false;
+    }
+    ActionButtonClicked();
+    return true;
 }
 
 void KelUIActionsMenu::SetButtonActive(engine::GameObject* button, bool active) {

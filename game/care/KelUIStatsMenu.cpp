@@ -30,17 +30,6 @@ void SendToCage(KelAnimal* animal) {
         gm()->animalPositionController->MoveAnimalToCage(animal, true);
 }
 
-// The stat increase bound to one animal.
-KelUIActionsMenu::StatAction IncreaseOf(StatType stat, KelAnimal* animal) {
-    switch (stat) {
-        case StatType::Health: return [animal](std::uint8_t v) { animal->IncreaseAnimalHealth(v); };
-        case StatType::Food: return [animal](std::uint8_t v) { animal->IncreaseAnimalFood(v); };
-        case StatType::Hygiene: return [animal](std::uint8_t v) { animal->IncreaseAnimalHygiene(v); };
-        case StatType::Fun: return [animal](std::uint8_t v) { animal->IncreaseAnimalFun(v); };
-    }
-    throw std::invalid_argument(kUnsupported);
-}
-
 const char* NameKeyOf(StatType stat) {
     switch (stat) {
         case StatType::Health: return "UI.HEALTH";
@@ -135,7 +124,7 @@ void KelUIStatsMenu::UpdateGUI() {
     for (StatType s : {StatType::Health, StatType::Food, StatType::Hygiene, StatType::Fun})
         if (KelUIActionsMenu* tray = TrayOf(s)) tray->Hide();
     if (KelUIActionsMenu* tray = TrayOf(statType)) {
-        tray->Show(need.value, need.max, IncreaseOf(statType, animal), animal);
+        tray->Show(need.value, need.max, KelUIActionsMenu::IncreaseOf(statType, animal), animal);
         tray->UpdateWarningIndicators(WarningOf(statType));
     }
     SetUpHireHelpButton();
