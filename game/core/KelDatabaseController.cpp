@@ -52,6 +52,8 @@ void KelDatabaseController::start() {
     }
     // Every write goes through the after-frame write, on the background writer.
     runtimeData->setWriteBehind(true);
+    starting = true;
+    startedAt = engine::Time::unscaledTime();
     if (afterFrameHook) engine::Runtime::instance().removeHook(afterFrameHook);
     afterFrameHook = engine::Runtime::instance().addHook(engine::FramePhase::AfterFrame, [this] { AfterFrame(); });
     engine::removeStaleTemporaries(SaveFilePath());
@@ -246,8 +248,13 @@ void KelDatabaseController::CheckWrites() {
     }
 }
 
+void KelDatabaseController::StartFinished() { starting = false; }
+
 void KelDatabaseController::AfterFrame() {
     if (!runtimeData || !WritesAllowed()) return;
+    // Everything the start asks for is one write, made once the game takes input.
+    if (starting && engine::Time::unscaledTime() - startedAt < StartHoldSeconds) return;
+    starting = false;
     CheckWrites();
     const float since = engine::Time::unscaledTime() - lastSaveTime;
     if (markForSaving || since > autoSaveTimespan || (saveFailing && since >= SaveRetrySeconds)) {

@@ -62,6 +62,10 @@ public:
     void Save();
     // Reloads the runtime database from its file (after writing what is pending).
     void LoadDatabase();
+    // The game takes input: what the start asked for (the migration, the defaults copied, the first
+    // frames' checks) is written now, in one write. Until then, or StartHoldSeconds, no write is made.
+    void StartFinished();
+    static constexpr float StartHoldSeconds = 2.0f;
 
     LoadHandlerId RegisterOnLoad(std::function<void()> handler);
     void UnregisterOnLoad(LoadHandlerId id);
@@ -122,6 +126,9 @@ private:
     std::string loadFailure;
     bool saveFailing = false;
     std::uint64_t writesSeen = 0;
+    // The writes of the start wait for StartFinished; the start began at this unscaled time.
+    bool starting = true;
+    float startedAt = 0;
 };
 
 template <class T>

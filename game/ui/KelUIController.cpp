@@ -21,6 +21,7 @@
 #include "game/care/KelTool.h"
 #include "game/core/KelAudioController.h"
 #include "game/core/KelCameraController.h"
+#include "game/core/KelDatabaseController.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
 #include "game/core/KelUIOptionsMenu.h"
@@ -126,6 +127,9 @@ void KelUIController::start() {
 engine::Routine KelUIController::UnblockClicksLater(float seconds) {
     co_await engine::waitSeconds(seconds);
     UnblockClicks();
+    // The game takes input: the start's one write goes out.
+    KelGameManager* gm = KelGameManager::instance.get();
+    if (gm && gm->databaseController) gm->databaseController->StartFinished();
 }
 
 void KelUIController::BlockClicks() {
