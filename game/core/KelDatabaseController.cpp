@@ -319,7 +319,13 @@ void KelDatabaseController::Save() {
 }
 
 void KelDatabaseController::LoadDatabase() {
-    if (runtimeData && !LoadFailed()) runtimeData->load();
+    if (!runtimeData || LoadFailed()) return;
+    // What was asked for and not yet written (during the start, say) reaches the file before it is read.
+    if (markForSaving && WritesAllowed()) {
+        Save();
+        markForSaving = false;
+    }
+    runtimeData->load();
 }
 
 KelDatabaseController::LoadHandlerId KelDatabaseController::RegisterOnLoad(std::function<void()> handler) {

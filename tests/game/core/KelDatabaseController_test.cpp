@@ -149,7 +149,7 @@ TEST_F(DatabaseControllerTest, MissingValueEndsOnlyTheFailingHandler) {
 TEST_F(DatabaseControllerTest, FallbackCopiesOnceAndIsWrittenAfterTheFrame) {
     startMainScene();
     gm().animalController->AllowForStatDecrease(false);
-    frames(1);
+    frames(40);  // past the start, whose requests are one write
     db().RemoveEntry("OptionsData", "AudioController");
     EXPECT_EQ(writesDuring([&] {
                   EXPECT_TRUE(db().GetData<bool>("OptionsData", "AudioController", "MusicOn"));
@@ -186,7 +186,7 @@ TEST_F(DatabaseControllerTest, RequestsWriteOnceAfterTheFrameAndAutosaveAfterThi
     startMainScene();
     // Decay ticks request saves of their own.
     gm().animalController->AllowForStatDecrease(false);
-    frames(2);
+    frames(40);  // past the start, whose requests are one write
     EXPECT_EQ(writesDuring([&] {
                   db().SaveDatabase();
                   db().SaveDatabase();
@@ -432,7 +432,7 @@ TEST_F(SaveFaultTest, NullOrOutOfRangeValuesFallBackToTheDefaultAlone) {
 TEST_F(SaveFaultTest, SaveThatCannotBeWrittenIsToldOnceAndTriedAgain) {
     startMainScene();
     gm().animalController->AllowForStatDecrease(false);
-    frames(2);
+    frames(40);  // past the start
     finishWrites();
     const std::uint32_t oldMoney = KelGameManager::Money;
     int told = 0;
