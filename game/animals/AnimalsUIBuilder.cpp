@@ -519,6 +519,10 @@ KelUIPhotoPreviewElement* photoElement(GameObject* parent, int i) {
     e->PhotoDateTime = text(root, "Date", "", kBottomRight, {-10, 10}, {200, 50}, 22);
     button(root, "OpenButton", "", kCenter, {0, 40}, {468, 350}, [e] { e->OnOpenButtonClicked(); });
     button(root, "DeleteButton", "", kTopRight, {10, 10}, {80, 80}, [e] { e->OnDeleteButtonClicked(); });
+    // Over the picture's place (and its open button) when the photo cannot be read.
+    e->DamagedLabel = text(root, "Damaged", "UI.PHOTODAMAGED", kCenter, {0, 40}, {440, 200}, 30);
+    e->DamagedLabel->setRaycastTarget(false);
+    e->DamagedLabel->gameObject().setActive(false);
     root->setActive(false);
     return e;
 }

@@ -42,22 +42,32 @@ int KelAdoptionHistoryController::NumberOfAdoptionsToday() const {
 
 const KelAdoptionHistoryElement& KelAdoptionHistoryController::GetNextAdoptionHistoryElement(int adoptionNumber) const {
     const auto& list = *historyElements;
-    const int next = std::clamp(adoptionNumber + 1, 0, static_cast<int>(list.size()) - 1);
-    return list[static_cast<std::size_t>(next)];
+    const auto next = std::find_if(list.begin(), list.end(),
+                                   [&](const KelAdoptionHistoryElement& e) { return e.AdoptionNumber > adoptionNumber; });
+    return next != list.end() ? *next : list.back();
 }
 
 const KelAdoptionHistoryElement& KelAdoptionHistoryController::GetPreviousAdoptionHistoryElement(
     int adoptionNumber) const {
     const auto& list = *historyElements;
-    const int previous = std::clamp(adoptionNumber - 1, 0, static_cast<int>(list.size()) - 1);
-    return list[static_cast<std::size_t>(previous)];
+    const auto previous = std::find_if(list.rbegin(), list.rend(), [&](const KelAdoptionHistoryElement& e) {
+        return e.AdoptionNumber < adoptionNumber;
+    });
+    return previous != list.rend() ? *previous : list.front();
+}
+
+void KelAdoptionHistoryController::ReserveAdoptionNumber(const std::string& entry) {
+    if (const auto number = Number(entry)) highestAdoptionNumber = std::max(highestAdoptionNumber, *number);
 }
 
 void KelAdoptionHistoryController::AddAdoptionHistoryElement(const KelAdoptionCandidate& candidate,
                                                              const KelAnimal& animal) {
     InitHistoryElementsList();
     KelAdoptionHistoryElement e;
-    e.AdoptionNumber = static_cast<std::int32_t>(historyElements->size());
+    // After every number the save holds, also those of entries that could not be read.
+    for (const KelAdoptionHistoryElement& held : *historyElements)
+        highestAdoptionNumber = std::max(highestAdoptionNumber, static_cast<int>(held.AdoptionNumber));
+    e.AdoptionNumber = static_cast<std::int32_t>(++highestAdoptionNumber);
     e.Date = engine::WallClock::now();
     e.AnimalName = animal.Name();
     e.AnimalModel = animal.ModelName;
@@ -71,7 +81,10 @@ void KelAdoptionHistoryController::InitHistoryElementsList() {
     if (!historyElements) historyElements.emplace();
 }
 
-void KelAdoptionHistoryController::ResetElements() { historyElements.emplace(); }
+void KelAdoptionHistoryController::ResetElements() {
+    historyElements.emplace();
+    highestAdoptionNumber = -1;
+}
 
 bool KelAdoptionHistoryController::LoadHistoryElement(const std::string& number, const std::string& date,
                                                       const std::string& animalName, const std::string& model,
@@ -91,7 +104,13 @@ bool KelAdoptionHistoryController::LoadHistoryElement(const std::string& number,
     e.AnimalTextureIndex = textureIndex;
     KelGameManager* gm = KelGameManager::instance.get();
     if (gm && gm->adoptionController) e.Candidate = gm->adoptionController->GetAdoptionCandidate(candidateIndex);
-    historyElements->push_back(e);
+    ReserveAdoptionNumber(number);
+    // Kept in adoption order, whatever order the entries come in.
+    const auto at = std::upper_bound(historyElements->begin(), historyElements->end(), e,
+                                     [](const KelAdoptionHistoryElement& a, const KelAdoptionHistoryElement& b) {
+                                         return a.AdoptionNumber < b.AdoptionNumber;
+                                     });
+    historyElements->insert(at, e);
     return true;
 }
 

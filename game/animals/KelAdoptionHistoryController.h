@@ -19,15 +19,17 @@ public:
     int NumberOfAdoptions() const;
     // Elements whose date falls on today's local date.
     int NumberOfAdoptionsToday() const;
-    // The element after adoptionNumber (-1 gives the first), the last at the end. Needs one element.
+    // The first element numbered after adoptionNumber (-1 gives the first), the last at the end. Needs one element.
     const KelAdoptionHistoryElement& GetNextAdoptionHistoryElement(int adoptionNumber) const;
-    // The element before adoptionNumber, the first at the start. Needs one element.
+    // The last element numbered before adoptionNumber, the first at the start. Needs one element.
     const KelAdoptionHistoryElement& GetPreviousAdoptionHistoryElement(int adoptionNumber) const;
     // Records an adoption now and writes its entry.
     void AddAdoptionHistoryElement(const KelAdoptionCandidate& candidate, const KelAnimal& animal);
     void InitHistoryElementsList();
     void ResetElements();
-    // Appends a saved element; false (nothing added) when the number or date is unreadable.
+    // A saved entry's number is taken, even when the entry cannot be read: a new adoption never reuses it.
+    void ReserveAdoptionNumber(const std::string& entry);
+    // Adds a saved element in number order; false (nothing added) when the number or date is unreadable.
     bool LoadHistoryElement(const std::string& number, const std::string& date, const std::string& animalName,
                             const std::string& model, std::int32_t textureIndex, std::int32_t candidateIndex);
 
@@ -39,4 +41,8 @@ public:
 
 protected:
     void awake() override;
+
+private:
+    // The highest adoption number in the save (-1 when none): new adoptions are numbered after it.
+    int highestAdoptionNumber = -1;
 };

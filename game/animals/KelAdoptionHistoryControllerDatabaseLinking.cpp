@@ -18,6 +18,7 @@ void KelAdoptionHistoryControllerDatabaseLinking::OnDataLoaded() {
     const auto entries = databaseController->GetTableEntries(tableID);
     adoptionHistoryController->ResetElements();
     for (const std::string& entry : entries) {
+        adoptionHistoryController->ReserveAdoptionNumber(entry);
         try {
             const auto date = databaseController->GetData<std::string>(tableID, entry, AdoptionDateID);
             const auto name = databaseController->GetData<std::string>(tableID, entry, AnimalNameID);

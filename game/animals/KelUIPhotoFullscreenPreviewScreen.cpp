@@ -35,8 +35,12 @@ void KelUIPhotoFullscreenPreviewScreen::SetUp(int index) {
                 photoImage->setSpriteName(picture->name());
                 photoImage->setTexture(picture);
             }
+        } else if (shareInfo) {
+            shareInfo->setText(engine::Localization::get("UI.PHOTODAMAGED"));
         }
     }
+    // A photo that cannot be read leaves its place empty rather than a blank white sheet.
+    if (photoImage) photoImage->gameObject().setActive(picture != nullptr);
     if (photoTitle)
         photoTitle->setText(engine::Localization::get("UI.PHOTO") + " " + std::to_string(Wrap(index, n) + 1) + "/" +
                             std::to_string(n));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/log.h"
 #include "engine/rect_transform.h"
 #include "engine/ref.h"
 #include "engine/ui_graphics.h"
@@ -42,7 +43,14 @@ std::function<std::shared_ptr<engine::Texture2D>()> KelUIPhotoPreviewElement::Se
         if (!photos || !photos->gallery) return nullptr;
         auto picture = photos->gallery->LoadImage(record.Path);
         if (!picture) {
-            photos->DeletePhoto(record);
+            // Only a photo whose file is gone loses its record; a damaged file stays for the player to delete.
+            if (photos->FileExists(record.Path)) {
+                engine::Log::warning("The photo " + record.Path + " is damaged and cannot be shown");
+                self->ClearTexture();
+                self->ShowDamaged(true);
+            } else {
+                photos->DeletePhoto(record);
+            }
             return nullptr;
         }
         self->ClearTexture();
@@ -64,6 +72,11 @@ void KelUIPhotoPreviewElement::ClearTexture() {
         ScreenshotPreview->setTexture(nullptr);
     }
     texture.reset();
+    ShowDamaged(false);
+}
+
+void KelUIPhotoPreviewElement::ShowDamaged(bool damaged) {
+    if (DamagedLabel) DamagedLabel->gameObject().setActive(damaged);
 }
 
 void KelUIPhotoPreviewElement::OnDeleteButtonClicked() {

@@ -19,6 +19,8 @@ public:
     engine::TextLabel* AnimalName = nullptr;
     engine::TextLabel* PhotoDateTime = nullptr;
     engine::Image* ScreenshotPreview = nullptr;
+    // Says so over the picture when the photo's file is there but cannot be read.
+    engine::TextLabel* DamagedLabel = nullptr;
     // The loaded picture; the element owns it.
     std::shared_ptr<engine::Texture2D> texture;
     std::function<void(const KelPhotoData&)> onDeleteClicked;
@@ -28,12 +30,13 @@ public:
 
     // Fills the texts and gives the loader of the picture: it loads the file,
     // shows and keeps the picture and returns it; a missing file deletes the
-    // record and gives none.
+    // record and gives none, a damaged one keeps its record and file and is shown as damaged.
     std::function<std::shared_ptr<engine::Texture2D>()> SetUp(int index, const KelPhotoData& record,
                                                               std::function<void(const KelPhotoData&)> onDelete,
                                                               std::function<void(int)> onFullscreen);
     // Shows nothing and destroys the picture.
     void ClearTexture();
+    void ShowDamaged(bool damaged);
     void OnDeleteButtonClicked();
     void OnOpenButtonClicked();
     static bool TextureExist(const std::string& path);

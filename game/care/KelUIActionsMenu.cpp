@@ -1,5 +1,8 @@
 #include "game/care/KelUIActionsMenu.h"
 
+#include <stdexcept>
+
+#include "engine/log.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
@@ -68,6 +71,31 @@ void KelUIActionsMenu::ActionButtonClicked() {
     c->HideStatsMenu(false);
     c->HideTopMenu();
     c->HideRightMenu();
+}
+
+// The stat increase bound to one animal; it does nothing once the animal is gone.
+KelUIActionsMenu::StatAction KelUIActionsMenu::IncreaseOf(StatType stat, KelAnimal* target) {
+    using Increase = void (KelAnimal::*)(std::uint8_t);
+    Increase increase = nullptr;
+    switch (stat) {
+        case StatType::Health: increase = &KelAnimal::IncreaseAnimalHealth; break;
+        case StatType::Food: increase = &KelAnimal::IncreaseAnimalFood; break;
+        case StatType::Hygiene: increase = &KelAnimal::IncreaseAnimalHygiene; break;
+        case StatType::Fun: increase = &KelAnimal::IncreaseAnimalFun; break;
+    }
+    if (!increase) throw std::invalid_argument("Unsupported Stat Type!");
+    return [animal = engine::Ref<KelAnimal>(target), increase](std::uint8_t v) {
+        if (KelAnimal* a = animal.get()) (a->*increase)(v);
+    };
+}
+
+bool KelUIActionsMenu::BeginAction() {
+    if (!gameObject().activeInHierarchy()) {
+        engine::Log::info("A care action is already starting; the press is ignored");
+        return false;
+    }
+    ActionButtonClicked();
+    return true;
 }
 
 void KelUIActionsMenu::SetButtonActive(engine::GameObject* button, bool active) {

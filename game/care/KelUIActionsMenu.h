@@ -29,6 +29,12 @@ public:
     void UpdateWarningIndicators(bool on);
     // First step of every tray button: the stats menu and the HUD go away.
     void ActionButtonClicked();
+    // A tray button's press: false (nothing happens) when the tray is no longer shown, as after
+    // the press that started a care action (buttons act a moment after the touch), else
+    // ActionButtonClicked and true.
+    bool BeginAction();
+    // The need's increase bound to one animal (the action a tray is shown with).
+    static StatAction IncreaseOf(StatType stat, KelAnimal* animal);
     // Full opacity and pressable when active or in debug mode; else 0.4 and not pressable.
     static void SetButtonActive(engine::GameObject* button, bool active);
 

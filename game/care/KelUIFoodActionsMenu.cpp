@@ -24,26 +24,30 @@ void KelUIFoodActionsMenu::SetUpButtons() {
 }
 
 void KelUIFoodActionsMenu::OnFoodButtonClicked() {
-    ActionButtonClicked();
+    if (!BeginAction()) return;
     if (KelUIController* c = ui()) c->ShowFoodPreMinigameContent(properAction, FoodRestoredByFood, animal);
 }
 
 void KelUIFoodActionsMenu::OnWaterButtonClicked() {
-    ActionButtonClicked();
+    if (!BeginAction()) return;
     if (KelUIController* c = ui()) c->ShowWaterPreMinigameContent(properAction, FoodRestoredByWater, animal);
 }
 
 void KelUIFoodActionsMenu::OnSnackButtonClicked() {
-    ActionButtonClicked();
+    if (!BeginAction()) return;
     if (KelUIController* c = ui()) c->ShowSnackPreMinigameContent(properAction, FoodRestoredBySnack, animal);
 }
 
 void KelUIFoodActionsMenu::GiveFoodToSpecificAnimal(KelAnimal* target) {
+    if (!target) return;
     ActionButtonClicked();
-    if (KelUIController* c = ui()) c->ShowFoodPreMinigameContent(properAction, FoodRestoredByFood, target);
+    if (KelUIController* c = ui())
+        c->ShowFoodPreMinigameContent(IncreaseOf(StatType::Food, target), FoodRestoredByFood, target);
 }
 
 void KelUIFoodActionsMenu::GiveWaterToSpecificAnimal(KelAnimal* target) {
+    if (!target) return;
     ActionButtonClicked();
-    if (KelUIController* c = ui()) c->ShowWaterPreMinigameContent(properAction, FoodRestoredByWater, target);
+    if (KelUIController* c = ui())
+        c->ShowWaterPreMinigameContent(IncreaseOf(StatType::Food, target), FoodRestoredByWater, target);
 }

@@ -23,7 +23,7 @@ public:
     void OnWaterButtonClicked();
     void OnSnackButtonClicked();
 
-    // First person: feed or water this animal with the stored stat action.
+    // First person: feed or water this animal; the action restores its own Food.
     void GiveFoodToSpecificAnimal(KelAnimal* animal);
     void GiveWaterToSpecificAnimal(KelAnimal* animal);
 };

@@ -24,16 +24,16 @@ void KelUIFunActionsMenu::SetUpButtons() {
 }
 
 void KelUIFunActionsMenu::OnWalkButtonClicked() {
-    ActionButtonClicked();
+    if (!BeginAction()) return;
     if (KelUIController* c = ui()) c->ShowWalkMinigameMenu(properAction, FunRestoredByWalk, animal);
 }
 
 void KelUIFunActionsMenu::OnPetButtonClicked() {
-    ActionButtonClicked();
+    if (!BeginAction()) return;
     if (KelUIController* c = ui()) c->ShowPettingMinigameMenu(properAction, FunRestoredByPet, animal);
 }
 
 void KelUIFunActionsMenu::OnBallButtonClicked() {
-    ActionButtonClicked();
+    if (!BeginAction()) return;
     if (KelUIController* c = ui()) c->ShowBallMinigameToolSelectionMenu(properAction, FunRestoredByBall, animal);
 }

@@ -25,16 +25,16 @@ void KelUIHealthActionsMenu::SetUpButtons() {
 }
 
 void KelUIHealthActionsMenu::OnExamineButtonClicked() {
-    ActionButtonClicked();
+    if (!BeginAction()) return;
     if (KelUIController* c = ui()) c->ShowExamineMinigameMenu(properAction, HealthRestoredByExamine, animal);
 }
 
 void KelUIHealthActionsMenu::OnMedicineButtonClicked() {
-    ActionButtonClicked();
+    if (!BeginAction()) return;
     if (KelUIController* c = ui()) c->ShowMedicinePreMinigameContent(properAction, HealthRestoredByMedicine, animal);
 }
 
 void KelUIHealthActionsMenu::OnBandageButtonClicked() {
-    ActionButtonClicked();
+    if (!BeginAction()) return;
     if (KelUIController* c = ui()) c->ShowBandageMinigameMenu(properAction, HealthRestoredByBandage, animal);
 }

@@ -22,21 +22,25 @@ void KelUIHygieneActionsMenu::SetUpButtons() {
 }
 
 void KelUIHygieneActionsMenu::OnCleanButtonClicked() {
-    ActionButtonClicked();
+    if (!BeginAction()) return;
     if (KelUIController* c = ui()) c->ShowCleanToolSelectionMenu(properAction, HygieneRestoredByClean, animal);
 }
 
 void KelUIHygieneActionsMenu::OnWashButtonClicked() {
-    ActionButtonClicked();
+    if (!BeginAction()) return;
     if (KelUIController* c = ui()) c->ShowWashToolSelectionMenu(properAction, HygieneRestoredByWash, animal);
 }
 
 void KelUIHygieneActionsMenu::ShowCleanToolSelectionMenuForAnimal(KelAnimal* target) {
+    if (!target) return;
     ActionButtonClicked();
-    if (KelUIController* c = ui()) c->ShowCleanToolSelectionMenu(properAction, HygieneRestoredByClean, target);
+    if (KelUIController* c = ui())
+        c->ShowCleanToolSelectionMenu(IncreaseOf(StatType::Hygiene, target), HygieneRestoredByClean, target);
 }
 
 void KelUIHygieneActionsMenu::ShowWashToolSelectionMenuForAnimal(KelAnimal* target) {
+    if (!target) return;
     ActionButtonClicked();
-    if (KelUIController* c = ui()) c->ShowWashToolSelectionMenu(properAction, HygieneRestoredByWash, target);
+    if (KelUIController* c = ui())
+        c->ShowWashToolSelectionMenu(IncreaseOf(StatType::Hygiene, target), HygieneRestoredByWash, target);
 }

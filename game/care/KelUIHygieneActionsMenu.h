@@ -20,7 +20,7 @@ public:
     void OnCleanButtonClicked();
     void OnWashButtonClicked();
 
-    // First person: clean or wash this animal with the stored stat action.
+    // First person: clean or wash this animal; the action restores its own Hygiene.
     void ShowCleanToolSelectionMenuForAnimal(KelAnimal* animal);
     void ShowWashToolSelectionMenuForAnimal(KelAnimal* animal);
 };

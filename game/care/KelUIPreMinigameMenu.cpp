@@ -42,6 +42,7 @@ std::optional<std::uint8_t> KelUIPreMinigameMenu::Cost(MinigameType type, bool p
 }
 
 void KelUIPreMinigameMenu::Show(MinigameType type, KelAnimal* animal) {
+    itemBought = false;
     currentMinigameType = type;
     currentAnimal = animal;
     SetTitle();
@@ -100,12 +101,15 @@ void KelUIPreMinigameMenu::OnNormalButtonClicked() { BuyAndStart(false); }
 void KelUIPreMinigameMenu::OnSuperButtonClicked() { BuyAndStart(true); }
 
 void KelUIPreMinigameMenu::BuyAndStart(bool premium) {
+    // One payment and one care action a showing: a press that arrives after the first is ignored.
+    if (itemBought) return;
     auto cost = Cost(currentMinigameType, premium);
     if (!cost) {
         engine::Log::error(kIncorrectType);
         return;
     }
     if (!KelGameManager::PayMoney(*cost)) return;  // the payment shows the money exchange
+    itemBought = true;
     KelGameManager* gm = KelGameManager::instance.get();
     KelUIController* ui = gm ? gm->uiController : nullptr;
     if (!ui) return;

@@ -56,4 +56,7 @@ private:
     void SetPictures();
     void SetPrices();
     void BuyAndStart(bool premium);
+
+    // An item was bought since the menu was shown: a second press (the other item) buys nothing.
+    bool itemBought = false;
 };

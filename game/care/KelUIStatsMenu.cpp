@@ -30,22 +30,6 @@ void SendToCage(KelAnimal* animal) {
         gm()->animalPositionController->MoveAnimalToCage(animal, true);
 }
 
-// The stat increase bound to one animal; it does nothing once the animal is gone.
-KelUIActionsMenu::StatAction IncreaseOf(StatType stat, KelAnimal* target) {
-    using Increase = void (KelAnimal::*)(std::uint8_t);
-    Increase increase = nullptr;
-    switch (stat) {
-        case StatType::Health: increase = &KelAnimal::IncreaseAnimalHealth; break;
-        case StatType::Food: increase = &KelAnimal::IncreaseAnimalFood; break;
-        case StatType::Hygiene: increase = &KelAnimal::IncreaseAnimalHygiene; break;
-        case StatType::Fun: increase = &KelAnimal::IncreaseAnimalFun; break;
-    }
-    if (!increase) throw std::invalid_argument(kUnsupported);
-    return [animal = engine::Ref<KelAnimal>(target), increase](std::uint8_t v) {
-        if (KelAnimal* a = animal.get()) (a->*increase)(v);
-    };
-}
-
 const char* NameKeyOf(StatType stat) {
     switch (stat) {
         case StatType::Health: return "UI.HEALTH";
@@ -140,7 +124,7 @@ void KelUIStatsMenu::UpdateGUI() {
     for (StatType s : {StatType::Health, StatType::Food, StatType::Hygiene, StatType::Fun})
         if (KelUIActionsMenu* tray = TrayOf(s)) tray->Hide();
     if (KelUIActionsMenu* tray = TrayOf(statType)) {
-        tray->Show(need.value, need.max, IncreaseOf(statType, animal), animal);
+        tray->Show(need.value, need.max, KelUIActionsMenu::IncreaseOf(statType, animal), animal);
         tray->UpdateWarningIndicators(WarningOf(statType));
     }
     SetUpHireHelpButton();

@@ -52,6 +52,8 @@ void KelDatabaseController::start() {
     }
     // Every write goes through the after-frame write, on the background writer.
     runtimeData->setWriteBehind(true);
+    starting = true;
+    startedAt = engine::Time::unscaledTime();
     if (afterFrameHook) engine::Runtime::instance().removeHook(afterFrameHook);
     afterFrameHook = engine::Runtime::instance().addHook(engine::FramePhase::AfterFrame, [this] { AfterFrame(); });
     engine::removeStaleTemporaries(SaveFilePath());
@@ -247,8 +249,13 @@ void KelDatabaseController::CheckWrites() {
     }
 }
 
+void KelDatabaseController::StartFinished() { starting = false; }
+
 void KelDatabaseController::AfterFrame() {
     if (!runtimeData || !WritesAllowed()) return;
+    // Everything the start asks for is one write, made once the game takes input.
+    if (starting && engine::Time::unscaledTime() - startedAt < StartHoldSeconds) return;
+    starting = false;
     CheckWrites();
     const float since = engine::Time::unscaledTime() - lastSaveTime;
     if (markForSaving || since > autoSaveTimespan || (saveFailing && since >= SaveRetrySeconds)) {
@@ -335,7 +342,13 @@ void KelDatabaseController::Save() {
 }
 
 void KelDatabaseController::LoadDatabase() {
-    if (runtimeData && !LoadFailed()) runtimeData->load();
+    if (!runtimeData || LoadFailed()) return;
+    // What was asked for and not yet written (during the start, say) reaches the file before it is read.
+    if (markForSaving && WritesAllowed()) {
+        Save();
+        markForSaving = false;
+    }
+    runtimeData->load();
 }
 
 KelDatabaseController::LoadHandlerId KelDatabaseController::RegisterOnLoad(std::function<void()> handler) {
@@ -350,11 +363,7 @@ void KelDatabaseController::RegisterOnDatabaseResetEvent(std::function<void()> a
     OnDatabaseReset.push_back(std::move(action));
 }
 
-void KelDatabaseController::ResetProgress() { ResetProgress(false); }
-
-void KelDatabaseController::ResetProgressKeepingPurchases() { ResetProgress(true); }
-
-void KelDatabaseController::ResetProgress(bool keepBoughtBalances) {
+void KelDatabaseController::ResetProgress() {
     // Paid entitlements outlive a reset: the ads state and the packs bought.
     const bool* adsActive = runtimeData->peek<bool>("ProgressionData", "AdsController", "InterstitialAdsActive");
     const bool adsKept = adsActive != nullptr;
@@ -365,10 +374,9 @@ void KelDatabaseController::ResetProgress(bool keepBoughtBalances) {
             keptPacks.emplace_back(name, *packs);
     // What the store granted, kept with the balances it went into.
     std::vector<std::pair<const char*, int>> bought;
-    if (keepBoughtBalances)
-        for (const char* name : {"BoughtMoney", "BoughtGoldCoins"})
-            if (const int* amount = runtimeData->peek<int>("ProgressionData", "PremiumShopController", name))
-                bought.emplace_back(name, *amount);
+    for (const char* name : {"BoughtMoney", "BoughtGoldCoins"})
+        if (const int* amount = runtimeData->peek<int>("ProgressionData", "PremiumShopController", name))
+            bought.emplace_back(name, *amount);
     for (const char* table : kProgressTables) runtimeData->removeTable(table);
     if (adsKept) runtimeData->add<bool>("ProgressionData", "AdsController", "InterstitialAdsActive", keptAds);
     for (const auto& [name, packs] : keptPacks)

@@ -62,14 +62,18 @@ public:
     void Save();
     // Reloads the runtime database from its file (after writing what is pending).
     void LoadDatabase();
+    // The game takes input: what the start asked for (the migration, the defaults copied, the first
+    // frames' checks) is written now, in one write. Until then, or StartHoldSeconds, no write is made.
+    void StartFinished();
+    static constexpr float StartHoldSeconds = 2.0f;
 
     LoadHandlerId RegisterOnLoad(std::function<void()> handler);
     void UnregisterOnLoad(LoadHandlerId id);
     void RegisterOnDatabaseResetEvent(std::function<void()> action);
+    // Starts the progress again from the initial database (the options' reset and a main tutorial
+    // left half done). What the store granted stays: the packs and what the reset actions keep of
+    // them, the ads state, and the money and gold coins bought on top of the shipped balances.
     void ResetProgress();
-    // The reset of a main tutorial left half done: like ResetProgress, and the money and
-    // gold-coin balances start from the shipped ones plus what the store granted.
-    void ResetProgressKeepingPurchases();
 
     // Path of the runtime save file.
     std::string SaveFilePath() const;
@@ -109,8 +113,6 @@ protected:
 private:
     enum class SaveRead { Read, Missing, Failed };
 
-    void ResetProgress(bool keepBoughtBalances);
-
     void CheckLoaded(const char* operation) const;
     bool Migrate(int from, int to);
     void LoadDatabases();
@@ -136,6 +138,9 @@ private:
     std::string savedAside;
     bool saveFailing = false;
     std::uint64_t writesSeen = 0;
+    // The writes of the start wait for StartFinished; the start began at this unscaled time.
+    bool starting = true;
+    float startedAt = 0;
 };
 
 template <class T>

@@ -173,31 +173,32 @@ engine::Routine KelDailyRewardsController::CheckAtEndOfFrame() {
 
 void KelDailyRewardsController::CheckIfActivateDailyRewards() {
     const auto now = engine::WallClock::now();
-    rewardDue = IsDue(lastClaimedRewardYear, lastClaimedRewardDayOfYear, now.year(), now.dayOfYear());
+    // Without a calendar there is nothing to offer.
+    rewardDue = !rewards.empty() && IsDue(lastClaimedRewardYear, lastClaimedRewardDayOfYear, now.year(), now.dayOfYear());
     if (rewardDue) ActivateDailyReward();
 }
 
 void KelDailyRewardsController::ActivateDailyReward() {
     KelGameManager* g = gm();
     KelTutorialController* tutorial = g ? g->tutorialController : nullptr;
+    // The main tutorial's step opens the first reward; a shorter main chain opens it at its last step.
+    const int step = tutorial && tutorial->MainTutorialMaxLevel() >= 0
+                         ? std::min(TutorialStepForDailyReward, tutorial->MainTutorialMaxLevel())
+                         : TutorialStepForDailyReward;
     const bool mainDone = tutorial && tutorial->IsTutorialCompleted(TutorialChain::Main);
-    // A new game has never claimed anything: its player starts in the main tutorial,
-    // whose step opens the first reward.
-    const bool newGame = LastClaimedReward == 0 && lastClaimedRewardYear == 0;
-    if (mainDone && !newGame) {
+    // Once that step is behind the player, a due reward opens at every start until it is claimed.
+    if (!tutorial) return;
+    if (mainDone || tutorial->MainTutorialLevel > step) {
         if (g->uiController) g->uiController->ShowDailyRewardScreen();
         return;
     }
-    if (tutorial)
-        tutorial->AddActionOnTutorialCompleted(
-            TutorialChain::Main,
-            [] {
-                KelGameManager* m = KelGameManager::instance.get();
-                if (m && m->uiController) m->uiController->ShowDailyRewardScreen();
-            },
-            // A shorter main chain opens the reward at its last step.
-            tutorial->MainTutorialMaxLevel() >= 0 ? std::min(TutorialStepForDailyReward, tutorial->MainTutorialMaxLevel())
-                                                  : TutorialStepForDailyReward);
+    tutorial->AddActionOnTutorialCompleted(
+        TutorialChain::Main,
+        [] {
+            KelGameManager* m = KelGameManager::instance.get();
+            if (m && m->uiController) m->uiController->ShowDailyRewardScreen();
+        },
+        step);
 }
 
 void KelDailyRewardsController::SkipOneDay() {

@@ -177,6 +177,7 @@ void KelLuckySpinController::UseSpin(const KelLuckySpinItem* drawn) {
     Raise(SpinUsedEvent);
     // The prize is the player's from now on: saved with the spin, paid even if the game ends first.
     unclaimedPrize = drawn ? drawn->Id : std::string();
+    unclaimedPrizeDoubled = false;
     Save();
     updateFreePrizeButton();
 }
@@ -193,9 +194,16 @@ void KelLuckySpinController::ClaimPrize(const KelLuckySpinItem& item, bool doubl
     ClaimPrize(item, doubled && currency ? 2 : 1);
 }
 
+void KelLuckySpinController::DoubleUnclaimedPrize() {
+    if (unclaimedPrize.empty() || unclaimedPrizeDoubled) return;
+    unclaimedPrizeDoubled = true;
+    Save();
+}
+
 void KelLuckySpinController::ClaimPrize(const KelLuckySpinItem& item, int multiplier) {
     const bool wasUnclaimed = !unclaimedPrize.empty();
     unclaimedPrize.clear();
+    unclaimedPrizeDoubled = false;
     switch (item.Type) {
         case KelLuckySpinItemType::Upgrade: ClaimUpgradePrize(item.SubType, item.StringValue); break;
         case KelLuckySpinItemType::Animal: ClaimAnimalPrize(item.StringValue, item.IntValue); break;
@@ -280,12 +288,13 @@ void KelLuckySpinController::Save() {
     if (databaseLinking && loaded)
         databaseLinking->Save(freeSpinUsed, NextResetTime, RemainAdSpins, UsedSpinsCount,
                               UnlockedPenDecorationsByLuckySpin, UnlockedCageDecorationsByLuckySpin, lastResetDateTime,
-                              freePrizesViewShowed, unclaimedPrize);
+                              freePrizesViewShowed, unclaimedPrize, unclaimedPrizeDoubled);
 }
 
 void KelLuckySpinController::OnLoaded(bool used, engine::DateTime nextReset, int remainAdSpins, int usedSpins,
                                       std::vector<std::string> pen, std::vector<std::string> cage,
-                                      engine::DateTime lastReset, bool viewShowed, const std::string& unclaimed) {
+                                      engine::DateTime lastReset, bool viewShowed, const std::string& unclaimed,
+                                      bool unclaimedDoubled) {
     freeSpinUsed = used;
     NextResetTime = nextReset;
     RemainAdSpins = remainAdSpins;
@@ -295,6 +304,7 @@ void KelLuckySpinController::OnLoaded(bool used, engine::DateTime nextReset, int
     lastResetDateTime = lastReset;
     freePrizesViewShowed = viewShowed;
     unclaimedPrize = unclaimed;
+    unclaimedPrizeDoubled = !unclaimed.empty() && unclaimedDoubled;
     loaded = true;
     if (KelUIBottomMenu* b = bottomMenu()) {
         b->SetFreePrizeButtonActive(systemEnabled);
@@ -304,9 +314,10 @@ void KelLuckySpinController::OnLoaded(bool used, engine::DateTime nextReset, int
     if (!unclaimedPrize.empty()) {
         if (const KelLuckySpinItem* item = LuckySpinFactory.FindById(unclaimedPrize)) {
             engine::Log::info("Paying the unclaimed lucky spin prize " + unclaimedPrize);
-            ClaimPrize(*item, false);
+            ClaimPrize(*item, unclaimedPrizeDoubled);
         } else {
             unclaimedPrize.clear();
+            unclaimedPrizeDoubled = false;
             Save();
         }
     }

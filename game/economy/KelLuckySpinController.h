@@ -48,6 +48,8 @@ public:
     bool freePrizesViewShowed = false;
     // The prize drawn by the last spin until it is claimed (catalogue id; empty when none).
     std::string unclaimedPrize;
+    // The unclaimed prize was doubled by a video: it is paid twice over, also at the next start.
+    bool unclaimedPrizeDoubled = false;
     bool loaded = false;
 
     std::vector<std::function<void()>> SpinUsedEvent, FreeSpinUsedEvent, AdSpinUsedEvent, PremiumSpinUsedEvent;
@@ -72,6 +74,8 @@ public:
     void UseAdSpin();
     // Pays a won prize (money and gold doubled when asked) and forgets the unclaimed prize.
     void ClaimPrize(const KelLuckySpinItem& item, bool doubled);
+    // A video doubled the prize on the wheel: the double is saved with it until it is claimed.
+    void DoubleUnclaimedPrize();
     void ClaimPrize(const KelLuckySpinItem& item, int multiplier);
     void ClaimUpgradePrize(KelLuckySpinItemSubType subType, const std::string& id);
     void ClaimAnimalPrize(const std::string& id, int index);
@@ -85,7 +89,8 @@ public:
     void Save();
     void OnLoaded(bool freeSpinUsed, engine::DateTime nextResetTime, int remainAdSpins, int usedSpinsCount,
                   std::vector<std::string> unlockedPenDecorations, std::vector<std::string> unlockedCageDecorations,
-                  engine::DateTime lastResetDateTime, bool freePrizesViewShowed, const std::string& unclaimedPrize);
+                  engine::DateTime lastResetDateTime, bool freePrizesViewShowed, const std::string& unclaimedPrize,
+                  bool unclaimedPrizeDoubled);
 
 protected:
     void awake() override;

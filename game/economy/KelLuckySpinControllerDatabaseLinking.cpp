@@ -38,14 +38,14 @@ void KelLuckySpinControllerDatabaseLinking::OnDataLoaded() {
         number(Keys::_RemainAdSpins, 4), number(Keys::_UsedSpinsCount, 0), list(Keys::_UnlockedPenDecorations),
         list(Keys::_UnlockedCageDecorations),
         Dates::ReadDate(db, tableID, objectID, LastResetDateTimeID, engine::DateTime::MinValue()),
-        flag(FreePrizesViewShowedID), unclaimed);
+        flag(FreePrizesViewShowedID), unclaimed, flag(UnclaimedPrizeDoubledID));
 }
 
 void KelLuckySpinControllerDatabaseLinking::Save(bool freeSpinUsed, engine::DateTime nextResetTime, int remainAdSpins,
                                                  int usedSpinsCount, const std::vector<std::string>& pen,
                                                  const std::vector<std::string>& cage,
                                                  engine::DateTime lastResetDateTime, bool freePrizesViewShowed,
-                                                 const std::string& unclaimedPrize) {
+                                                 const std::string& unclaimedPrize, bool unclaimedPrizeDoubled) {
     if (!databaseController || !databaseController->dbInitLoaded) return;
     auto& db = *databaseController;
     db.SetData(tableID, objectID, Keys::_FreeSpinUsed, freeSpinUsed);
@@ -57,5 +57,6 @@ void KelLuckySpinControllerDatabaseLinking::Save(bool freeSpinUsed, engine::Date
     db.SetData(tableID, objectID, LastResetDateTimeID, Dates::DateText(lastResetDateTime));
     db.SetData(tableID, objectID, FreePrizesViewShowedID, freePrizesViewShowed);
     db.SetData(tableID, objectID, UnclaimedPrizeID, unclaimedPrize);
+    db.SetData(tableID, objectID, UnclaimedPrizeDoubledID, unclaimedPrizeDoubled);
     db.SaveDatabase();
 }

@@ -13,6 +13,7 @@ public:
     static constexpr const char* LastResetDateTimeID = "LastResetDateTime";
     static constexpr const char* FreePrizesViewShowedID = "FreePrizesViewShowed";
     static constexpr const char* UnclaimedPrizeID = "UnclaimedPrize";
+    static constexpr const char* UnclaimedPrizeDoubledID = "UnclaimedPrizeDoubled";
 
     KelLuckySpinController* luckySpinController = nullptr;
 
@@ -20,7 +21,8 @@ public:
     // Writes the values in order (dates as text) and requests a save.
     void Save(bool freeSpinUsed, engine::DateTime nextResetTime, int remainAdSpins, int usedSpinsCount,
               const std::vector<std::string>& pen, const std::vector<std::string>& cage,
-              engine::DateTime lastResetDateTime, bool freePrizesViewShowed, const std::string& unclaimedPrize);
+              engine::DateTime lastResetDateTime, bool freePrizesViewShowed, const std::string& unclaimedPrize,
+              bool unclaimedPrizeDoubled);
 
 protected:
     void OnLinked() override;

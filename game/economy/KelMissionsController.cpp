@@ -1,6 +1,8 @@
 #include "game/economy/KelMissionsController.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/random.h"
 #include "engine/wall_clock.h"
@@ -79,18 +81,32 @@ void KelMissionsController::GenerateDailyMissions() {
     const engine::DateTime now = engine::WallClock::now();
     nextDailyMissionGenerationYear = now.year();
     nextDailyMissionGenerationDayOfYear = now.dayOfYear() + 1;
+    PayWaiting(DailyMissionsPool);
     currentDailyMissions = DrawSlots(DailyMissionsPool, BuiltCages(), numberOfActiveDailyMissions);
     for (int i : currentDailyMissions) DailyMissionsPool[static_cast<std::size_t>(i)].SetActive();
-    completedMissions.clear();
 }
 
 void KelMissionsController::GenerateWeeklyMissions() {
     const engine::DateTime now = engine::WallClock::now();
     nextWeeklyMissionGenerationYear = now.year();
     nextWeeklyMissionGenerationDayOfYear = now.dayOfYear() + DaysToNextMonday(now.dayOfWeek());
+    PayWaiting(WeeklyMissionsPool);
     currentWeeklyMissions = DrawSlots(WeeklyMissionsPool, BuiltCages(), numberOfActiveWeeklyMissions);
     for (int i : currentWeeklyMissions) WeeklyMissionsPool[static_cast<std::size_t>(i)].SetActive();
-    completedMissions.clear();
+}
+
+void KelMissionsController::PayWaiting(std::vector<KelMission>& pool) {
+    const auto inPool = [&pool](const KelMission* m) {
+        return m >= pool.data() && m < pool.data() + pool.size();
+    };
+    long long sum = 0;
+    for (KelMission* m : completedMissions)
+        if (inPool(m)) {
+            sum += std::max(0, m->rewardAmount);
+            m->ConfirmMissionCompleted();
+        }
+    std::erase_if(completedMissions, inPool);
+    if (sum > 0) KelGameManager::AddGoldCoins(static_cast<std::uint32_t>(std::min<long long>(sum, std::numeric_limits<std::uint32_t>::max())));
 }
 
 void KelMissionsController::GenerateNewMissions() {
@@ -179,6 +195,8 @@ void KelMissionsController::LoadDataFromDatabase(int dailyYear, int dailyDay, in
     nextWeeklyMissionGenerationYear = weeklyYear;
     nextWeeklyMissionGenerationDayOfYear = weeklyDay;
     if (static_cast<int>(dailySlots.size()) < numberOfActiveDailyMissions) {
+        // A new game, or the progress reset: nothing from before waits to be paid.
+        completedMissions.clear();
         GenerateNewMissions();
         SaveData();
         RefreshTopMenuBadges();

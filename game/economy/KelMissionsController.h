@@ -46,7 +46,7 @@ public:
     int GetNumberOfCompletedMissions() const { return static_cast<int>(completedMissions.size()); }
     // The mission waits for collection; the top menu's badges follow.
     void MarkForCompletion(KelMission* mission);
-    // Draws both sets at once (no save).
+    // Draws both sets at once (no save); waiting missions of the sets are paid first.
     void GenerateNewMissions();
     // Every slot mission reaches its amount and waits for collection.
     void MarkAllMissionsAsCompleted();
@@ -72,6 +72,8 @@ protected:
 private:
     void GenerateDailyMissions();
     void GenerateWeeklyMissions();
+    // A set drawn again pays its missions still waiting for collection (their gold and their count).
+    void PayWaiting(std::vector<KelMission>& pool);
     void RefreshTopMenuBadges() const;
     bool SlotsExist() const { return !currentDailyMissions.empty() && !currentWeeklyMissions.empty(); }
     KelMission* Mission(std::vector<KelMission>& pool, const std::vector<int>& slots, int slot);

@@ -15,6 +15,7 @@
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
 #include "game/economy/KelPremiumShopControllerDatabaseLinking.h"
+#include "game/economy/KelShopUnlocks.h"
 #include "game/services/IKelAttributionSink.h"
 #include "game/services/KelAdsController.h"
 #include "game/ui/KelUIController.h"
@@ -148,7 +149,27 @@ void KelPremiumShopController::UnRegisterOnItemPurchasedEvent(int id) { onItemPu
 
 // ---- start-up ----
 
+void KelPremiumShopController::awake() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    if (!gm || !gm->databaseController) return;
+    engine::Ref<KelPremiumShopController> self(this);
+    gm->databaseController->RegisterOnDatabaseResetEvent([self] {
+        if (self) self->KeepPackContent();
+    });
+}
+
 void KelPremiumShopController::start() { startRoutine(StartStore()); }
+
+void KelPremiumShopController::KeepPackContent() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    if (!gm || !gm->databaseController) return;
+    KelShopUnlocks::Grants grants;
+    for (const auto& pack : specialPacksPremiumShopItems)
+        if (pack.Purchased) pack.AddContentTo(grants);
+    for (const auto& pack : toolsPacksPremiumShopItems)
+        if (pack.Purchased) pack.AddContentTo(grants);
+    KelShopUnlocks::AddToSave(*gm->databaseController, grants);
+}
 
 engine::Routine KelPremiumShopController::StartStore() {
     co_await engine::waitSeconds(0.5f);

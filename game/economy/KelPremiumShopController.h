@@ -151,11 +151,14 @@ public:
     int purchasesFailed = 0;
 
 protected:
+    void awake() override;
     void start() override;
     void update() override;
 
 private:
     engine::Routine StartStore();
+    // The progress reset's action: the tools and options of the packs held go back into the save.
+    void KeepPackContent();
     void SetNewSpecialPackActive(const KelSpecialPackPremiumShopProduct* pack);
 
     bool storeInitialized = false;

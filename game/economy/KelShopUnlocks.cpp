@@ -1,11 +1,17 @@
 #include "game/economy/KelShopUnlocks.h"
 
+#include <algorithm>
+
+#include "Initial_KEYS.h"
 #include "game/care/KelMinigameController.h"
+#include "game/care/KelMinigameControllerDatabaseLinking.h"
+#include "game/core/KelDatabaseController.h"
 #include "game/care/MinigameType.h"
 #include "game/core/KelGameManager.h"
 #include "game/shelter/KelAnimalPenCustomisationController.h"
 #include "game/shelter/KelCageCustomisationController.h"
 #include "game/shelter/KelCustomisationOption.h"
+#include "game/shelter/KelPenCustomisationControllerDatabaseLinking.h"
 
 namespace KelShopUnlocks {
 namespace {
@@ -100,6 +106,31 @@ bool UnlockCageDecoration(const std::string& id) {
     if (!o) return false;
     cage()->UnlockOptionPersistent(*o);
     return true;
+}
+
+namespace {
+void addToList(KelDatabaseController& db, const char* entry, const char* value, const std::vector<std::string>& ids) {
+    using List = std::vector<std::string>;
+    const char* table = Initial_KEYS::ProgressionData::TableName;
+    if (ids.empty()) return;
+    List list;
+    if (db.ValueExists<List>(table, entry, value) || (db.initialData && db.initialData->has<List>(table, entry, value)))
+        list = db.GetData<List>(table, entry, value);
+    for (const std::string& id : ids)
+        if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
+    db.SetData<List>(table, entry, value, list);
+}
+}  // namespace
+
+void AddToSave(KelDatabaseController& db, const Grants& grants) {
+    using Tools = KelMinigameControllerDatabaseLinking;
+    using Options = KelPenCustomisationControllerDatabaseLinking;
+    const char* tools = Initial_KEYS::ProgressionData::MinigameController::EntryName;
+    addToList(db, tools, Tools::UnlockedBroomsID, grants.brooms);
+    addToList(db, tools, Tools::UnlockedHosesID, grants.hoses);
+    addToList(db, tools, Tools::UnlockedBallsID, grants.balls);
+    addToList(db, "PenCustomisationController", Options::persistentUnlockedOptionsId, grants.penDecorations);
+    addToList(db, "CageCustomisationController", Options::persistentUnlockedOptionsId, grants.cageDecorations);
 }
 
 }  // namespace KelShopUnlocks

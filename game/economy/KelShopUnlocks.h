@@ -1,5 +1,8 @@
 #pragma once
 #include <string>
+#include <vector>
+
+class KelDatabaseController;
 
 // The one place where packs, prizes and daily rewards unlock tools and
 // decorations through the care and shelter controllers.
@@ -24,5 +27,13 @@ std::string CageDecorationNameKey(const std::string& id);
 // Grants the option for good; false when no such option.
 bool UnlockPenDecoration(const std::string& id);
 bool UnlockCageDecoration(const std::string& id);
+
+// Tools and decorations granted for good, by family.
+struct Grants {
+    std::vector<std::string> brooms, hoses, balls, penDecorations, cageDecorations;
+};
+// Adds the grants to the save's unlock lists (those of the initial database where the save has
+// none): a progress reset keeps what was paid for this way before the save is read again.
+void AddToSave(KelDatabaseController& db, const Grants& grants);
 
 }  // namespace KelShopUnlocks

@@ -43,6 +43,17 @@ void KelSpecialPackPremiumShopProduct::UnlockContent() {
     unlockDecorations(AddCageDecorationsIdList, &KelShopUnlocks::UnlockCageDecoration);
 }
 
+void KelSpecialPackPremiumShopProduct::AddContentTo(KelShopUnlocks::Grants& grants) const {
+    const auto add = [](std::vector<std::string>& to, const std::vector<std::string>& ids) {
+        to.insert(to.end(), ids.begin(), ids.end());
+    };
+    add(grants.brooms, AddBroomsIdList);
+    add(grants.hoses, AddHosesIdList);
+    add(grants.balls, AddBallsIdList);
+    add(grants.penDecorations, AddPenDecorationsIdList);
+    add(grants.cageDecorations, AddCageDecorationsIdList);
+}
+
 int KelSpecialPackPremiumShopProduct::GetTotalProductsCount() const {
     return (AddNoAds ? 1 : 0) + static_cast<int>(AddBroomsIdList.size() + AddHosesIdList.size() +
                                                 AddBallsIdList.size() + AddPenDecorationsIdList.size() +

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/economy/IItemsPremiumShopProduct.h"
+#include "game/economy/KelShopUnlocks.h"
 
 // A special pack: one store purchase that, as authored, removes the ads, adds
 // money and gold coins, unlocks care tools and grants decorations for good.
@@ -27,6 +28,8 @@ public:
 
     // Grants everything in order: no-ads, money, gold, tools, decorations.
     void UnlockContent();
+    // Adds the tools and decorations the pack grants to `grants`.
+    void AddContentTo(KelShopUnlocks::Grants& grants) const;
     // Items that count toward ownership (the no-ads step and every listed id).
     int GetTotalProductsCount() const;
     int GetUnlockedProductsCount() const;

@@ -22,6 +22,14 @@ void KelToolsPackPremiumShopProduct::UnlockContent() {
             KelLogger::LogError("Not found tool with " + id + " id");
 }
 
+void KelToolsPackPremiumShopProduct::AddContentTo(KelShopUnlocks::Grants& grants) const {
+    using T = ToolsPackTypes;
+    std::vector<std::string>& to = ToolsPackType == T::Broom  ? grants.brooms
+                                   : ToolsPackType == T::Hose ? grants.hoses
+                                                              : grants.balls;
+    to.insert(to.end(), ToolsIdsList.begin(), ToolsIdsList.end());
+}
+
 bool KelToolsPackPremiumShopProduct::PlayerHasLessThanHalfOfItemsInPack() const {
     if (ToolsIdsList.empty()) return false;
     int owned = 0;

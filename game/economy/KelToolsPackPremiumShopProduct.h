@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/economy/IItemsPremiumShopProduct.h"
+#include "game/economy/KelShopUnlocks.h"
 
 // A tools pack: one store purchase that unlocks care tools of one family.
 class KelToolsPackPremiumShopProduct : public IItemsPremiumShopProduct {
@@ -20,6 +21,8 @@ public:
 
     // Marks it purchased and unlocks every listed tool of its family.
     void UnlockContent();
+    // Adds the pack's tools to `grants`.
+    void AddContentTo(KelShopUnlocks::Grants& grants) const;
     // Fewer than half of the listed tools unlocked (an empty list gives false).
     bool PlayerHasLessThanHalfOfItemsInPack() const;
 

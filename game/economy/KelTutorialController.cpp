@@ -203,7 +203,7 @@ void KelTutorialController::RestartProgress() {
     if (!gm || !gm->databaseController) return;
     ++progressResets;
     resettingProgress = true;
-    gm->databaseController->ResetProgressKeepingPurchases();
+    gm->databaseController->ResetProgress();
     resettingProgress = false;
 }
 

@@ -95,6 +95,7 @@ void KelUILuckySpinView::OnDoubleItemClicked() {
         [self] {
             if (!self || !self->drawnItem) return;
             self->doubled = true;
+            if (KelLuckySpinController* s = spin()) s->DoubleUnclaimedPrize();
             if (self->x2Button) self->x2Button->setActive(false);
             if (self->prizeAmountText) self->prizeAmountText->setText(std::to_string(2 * self->drawnItem->IntValue));
         },

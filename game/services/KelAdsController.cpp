@@ -5,6 +5,7 @@
 #include "game/core/KelDatabaseController.h"
 #include "game/ui/KelUIBottomMenu.h"
 #include "game/core/KelGameManager.h"
+#include "game/economy/KelStatsController.h"
 #include "game/ui/KelUIController.h"
 
 void KelAdsController::PlayRewardVideoAd(std::function<void()> actionOnFinish, UIScreen adLocation) {
@@ -17,9 +18,7 @@ void KelAdsController::PlayRewardVideoAd(std::function<void()> actionOnFinish, U
     const RewardedVideoResult result = nextResult;
     nextResult = RewardedVideoResult::Completed;
     switch (result) {
-        case RewardedVideoResult::Completed:
-            if (actionOnFinish) actionOnFinish();
-            break;
+        case RewardedVideoResult::Completed: PayReward(actionOnFinish); break;
         case RewardedVideoResult::Refused:
             engine::Log::info("Rewarded video closed before the reward");
             break;
@@ -36,7 +35,14 @@ void KelAdsController::PlayRewardVideoAd(std::function<void()> actionOnFinish, U
 void KelAdsController::FinishPendingVideo() {
     auto action = std::move(pendingAction);
     pendingAction = nullptr;
-    if (action) action();
+    if (action) PayReward(action);
+}
+
+void KelAdsController::PayReward(const std::function<void()>& actionOnFinish) {
+    // A video watched to its reward counts in the statistics.
+    KelGameManager* gm = KelGameManager::instance.get();
+    if (gm && gm->statsController) gm->statsController->IncreaseVideosWatched();
+    if (actionOnFinish) actionOnFinish();
 }
 
 void KelAdsController::DisableInterstitialAds() {

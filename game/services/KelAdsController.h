@@ -47,6 +47,9 @@ protected:
     void onDisable() override;
 
 private:
+    // A video that earned its reward: counted, then the reward action runs.
+    static void PayReward(const std::function<void()>& actionOnFinish);
+
     std::function<void()> pendingAction;
     std::uint64_t loadHandler = 0;
     static inline RewardedVideoResult nextResult = RewardedVideoResult::Completed;

@@ -1,10 +1,14 @@
 #include "game/services/KelLocalStore.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/file_util.h"
 #include "engine/log.h"
+#include "engine/paths.h"
 #include "engine/preferences.h"
 #include "engine/resources.h"
 
@@ -59,6 +63,12 @@ void KelLocalStore::Initialize(IKelStoreListener* l) {
     listener = l;
     initialized = true;
     if (listener) listener->OnInitialized();
+    // What was still waiting when the game last ended is delivered now, as a real store does.
+    const std::vector<std::string> waiting = ReadPendingFile();
+    if (waiting.empty()) return;
+    pending.clear();
+    for (const std::string& id : waiting) Deliver(id, false);
+    WritePendingFile();
 }
 
 bool KelLocalStore::IsReachable() const { return nextResult != KelLocalPurchaseResult::Offline; }
@@ -95,7 +105,10 @@ void KelLocalStore::InitiatePurchase(const std::string& productId) {
         case KelLocalPurchaseResult::Offline:
             listener->OnPurchaseFailed(productId, KelPurchaseFailureReason::PurchasingUnavailable);
             break;
-        case KelLocalPurchaseResult::Pending: pending.push_back(productId); break;
+        case KelLocalPurchaseResult::Pending:
+            pending.push_back(productId);
+            WritePendingFile();
+            break;
     }
 }
 
@@ -114,6 +127,7 @@ void KelLocalStore::Deliver(const std::string& productId, bool restored) {
     if (result != KelPurchaseProcessingResult::Complete) {
         // Not granted: nothing is consumed and the purchase waits to be delivered again.
         pending.push_back(productId);
+        WritePendingFile();
         return;
     }
     if (registered[productId] == KelStoreProductKind::NonConsumable) {
@@ -129,6 +143,7 @@ void KelLocalStore::FinishPending() {
     auto waiting = std::move(pending);
     pending.clear();
     for (const std::string& id : waiting) Deliver(id, false);
+    WritePendingFile();
 }
 
 bool KelLocalStore::RestoreTransactions() {
@@ -149,4 +164,29 @@ void KelLocalStore::SetOwned(const std::vector<std::string>& ids) const {
     std::string joined;
     for (const std::string& id : ids) joined += (joined.empty() ? "" : ",") + id;
     engine::Preferences::setString(OwnedPreferenceKey, joined);
+}
+
+std::vector<std::string> KelLocalStore::ReadPendingFile() const {
+    const std::filesystem::path file = engine::Paths::persistentDataPath() / PendingFileName;
+    std::string error;
+    int errorNumber = 0;
+    const auto text = engine::readFile(file, &error, &errorNumber);
+    if (!text) {
+        if (errorNumber != ENOENT) engine::Log::error("Cannot read the waiting store purchases: " + error);
+        return {};
+    }
+    try {
+        return nlohmann::json::parse(*text).get<std::vector<std::string>>();
+    } catch (const std::exception& e) {
+        engine::Log::error(std::string("The waiting store purchases in ") + file.string() +
+                           " cannot be read: " + e.what());
+        return {};
+    }
+}
+
+void KelLocalStore::WritePendingFile() const {
+    const std::filesystem::path file = engine::Paths::persistentDataPath() / PendingFileName;
+    std::string error;
+    if (!engine::writeFileAtomic(file, nlohmann::json(pending).dump(), &error))
+        engine::Log::error("The waiting store purchases could not be kept: " + error);
 }

@@ -17,7 +17,8 @@ enum class KelLocalPurchaseResult {
 // The store on this machine: holds the product catalogue with prices and ends
 // each purchase as the driver says. No real payment is ever taken.
 // Non-consumables it has delivered are kept in the preferences so a restore
-// can deliver them again.
+// can deliver them again; purchases still waiting are kept in the data folder
+// and delivered when the store is next initialised.
 class KelLocalStore : public IKelStore {
 public:
     struct Product {
@@ -50,12 +51,17 @@ public:
     void FinishPending();
     const std::vector<std::string>& PendingPurchases() const { return pending; }
     static constexpr const char* OwnedPreferenceKey = "LocalStore.Owned";
+    // The file in the data folder holding the waiting purchases (a JSON list of product ids).
+    static constexpr const char* PendingFileName = "StorePending.json";
 
 private:
     const Product* Find(const std::string& id) const;
     void Deliver(const std::string& productId, bool restored);
     std::vector<std::string> Owned() const;
     void SetOwned(const std::vector<std::string>& ids) const;
+    // The waiting purchases in the data folder: read at initialisation, written at every change.
+    std::vector<std::string> ReadPendingFile() const;
+    void WritePendingFile() const;
 
     std::vector<Product> catalogue;
     std::map<std::string, KelStoreProductKind> registered;

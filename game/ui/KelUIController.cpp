@@ -149,6 +149,9 @@ void KelUIController::CloseScreensForReset() {
 engine::Routine KelUIController::UnblockClicksLater(float seconds) {
     co_await engine::waitSeconds(seconds);
     UnblockClicks();
+    // The game takes input: the start's one write goes out.
+    KelGameManager* gm = KelGameManager::instance.get();
+    if (gm && gm->databaseController) gm->databaseController->StartFinished();
 }
 
 void KelUIController::BlockClicks() {

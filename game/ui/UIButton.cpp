@@ -39,7 +39,8 @@ void UIButton::HandleButtonClick() {
             if (!life->alive) return;
             engine::Tweens::scale(*target, restScale, half).setEase(ease).onComplete([this, life] {
                 if (!life->alive) return;
-                StartIdleAnimation();
+                // A canvas that began to hide meanwhile keeps the button on its way out.
+                if (ElementState != State::AnimatingOut && ElementState != State::Hidden) StartIdleAnimation();
                 OnClick.invoke();
             });
         });

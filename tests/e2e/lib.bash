@@ -17,26 +17,30 @@ expect_field() {
 }
 
 # A new game starts inside the main tutorial. `tutorial_done DIR` gives DIR a save whose five tutorial
-# chains are complete: it adds the tutorial's entry to the hand-written JSON save there (a new save when
-# there is none) and leaves a save that already has the entry, or that the game wrote, as it is.
+# chains are complete and whose daily reward is taken (a save without a "DailyRewardsController" of its
+# own would open the reward screen at every start): it adds the tutorial's entry to the hand-written JSON
+# save there (a new save when there is none) and leaves a save that already has the entry, or that the
+# game wrote, as it is.
+DAILY_TAKEN_ENTRY='"DailyRewardsController": {"LastYear": {"int": 9999}, "LastDayOfYear": {"int": 366}, "LastClaimedReward": {"int": 0}}'
 TUTORIAL_DONE_ENTRY='"TutorialController": {"ShelterTutorialLevel": {"int": 99}, "MapTutorialLevel": {"int": 99}, "UpgradeTutorialLevel": {"int": 99}, "PhotoModeTutorialLevel": {"int": 99}, "AgiltyTutorialLevel": {"int": 99}, "AgiltyTutorialAnimalId": {"string": ""}, "CashRewardAcquired": {"bool": false}}'
 tutorial_done() {
-  local dir="$1" save="$1/SaveData"
+  local dir="$1" save="$1/SaveData" entry="$TUTORIAL_DONE_ENTRY, $DAILY_TAKEN_ENTRY"
   mkdir -p "$dir"
   if [ ! -s "$save" ]; then
-    printf '{"ProgressionData": {%s}}\n' "$TUTORIAL_DONE_ENTRY" > "$save"
+    printf '{"ProgressionData": {%s}}\n' "$entry" > "$save"
     [ -f "$dir/preferences.json" ] || printf '{"saveVersion":{"int":0}}' > "$dir/preferences.json"
     return
   fi
   # Only a plain JSON save is written by hand; the game's own is scrambled.
   [ "$(head -c 1 "$save")" = "{" ] || return 0
   has '"TutorialController"' "$save" && return 0
-  sed -i -e 's/"ProgressionData"[[:space:]]*:[[:space:]]*{[[:space:]]*}/"ProgressionData": {'"$TUTORIAL_DONE_ENTRY"'}/' "$save"
+  has '"DailyRewardsController"' "$save" && entry="$TUTORIAL_DONE_ENTRY"
+  sed -i -e 's/"ProgressionData"[[:space:]]*:[[:space:]]*{[[:space:]]*}/"ProgressionData": {'"$entry"'}/' "$save"
   has '"TutorialController"' "$save" && return 0
   if has '"ProgressionData"' "$save"; then
-    sed -i -e '0,/"ProgressionData"[[:space:]]*:[[:space:]]*{/s//"ProgressionData": {'"$TUTORIAL_DONE_ENTRY"', /' "$save"
+    sed -i -e '0,/"ProgressionData"[[:space:]]*:[[:space:]]*{/s//"ProgressionData": {'"$entry"', /' "$save"
   else
-    sed -i -e '0,/{/s//{"ProgressionData": {'"$TUTORIAL_DONE_ENTRY"'}, /' "$save"
+    sed -i -e '0,/{/s//{"ProgressionData": {'"$entry"'}, /' "$save"
   fi
 }
 # From here on every run of "$LORVALE" gets its --data-dir ready with `tutorial_done` first.

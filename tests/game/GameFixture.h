@@ -20,6 +20,7 @@
 #include "game/core/GameScenes.h"
 #include "game/core/KelDatabaseController.h"
 #include "game/core/KelGameManager.h"
+#include "game/economy/KelDailyRewardsController.h"
 #include "game/economy/KelTutorialController.h"
 #include "game/services/KelAdsController.h"
 #include "engine/audio.h"
@@ -54,12 +55,20 @@ protected:
 
     // Registers the scenes and loads the main scene directly, then runs one frame (the save loads).
     // Unless `withTutorial` is set, the game has no tutorial steps: every chain is complete.
+    // Unless `withDailyRewards` is set, the daily reward calendar is empty: no reward screen opens.
     void startMainScene() {
         GameScenes::Register();
         engine::SceneManager::loadScene(GameScenes::MainSceneIndex);
         if (!withTutorial) withoutTutorialSteps();
+        if (!withDailyRewards) withoutDailyRewards();
         frames(1);
     }
+    static void withoutDailyRewards() {
+        if (KelGameManager::instance && KelGameManager::instance->dailyRewardsController)
+            KelGameManager::instance->dailyRewardsController->rewards.clear();
+    }
+    // The tests of the daily rewards keep the authored calendar.
+    bool withDailyRewards = false;
     // Takes the authored steps out of the scene just loaded: every tutorial chain is complete.
     static void withoutTutorialSteps() {
         if (!KelGameManager::instance || !KelGameManager::instance->tutorialController) return;

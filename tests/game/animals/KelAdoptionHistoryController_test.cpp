@@ -57,7 +57,7 @@ TEST_F(AdoptionHistoryTest, AdoptionsAreSavedNumberedAndPagedWithinTheList) {
     EXPECT_EQ(last.Candidate->Name(), adopters[2].Name());
 }
 
-TEST_F(AdoptionHistoryTest, OldDateTextsStillLoadAndBrokenEntriesAreSkipped) {
+TEST_F(AdoptionHistoryTest, OldDateTextsStillLoadAndBrokenEntriesAreSkippedButKept) {
     engine::Preferences::setInt("saveVersion", 0);
     const auto entry = [](const char* number, const char* date, int adopter) {
         return std::string("\"") + number + R"(":{"AdoptionDate":{"string":")" + date +
@@ -66,7 +66,7 @@ TEST_F(AdoptionHistoryTest, OldDateTextsStillLoadAndBrokenEntriesAreSkipped) {
     };
     writeSave("{\"AdoptionHistory\":{" + entry("0", "12/25/2026", 0) + "," + entry("1", "26.12.2026", 1) + "," +
               entry("2", "25/12/2026", 2) + "," + entry("3", "someday", 3) + "," + entry("4", "2026-12-26", 999) +
-              "}}");
+              R"(,"7":{"AdoptionDate":{"string":"2026-12-26"}})" + "}}");
     startMainScene();
     ASSERT_EQ(history().NumberOfAdoptions(), 4);
     const auto& list = *history().historyElements;
@@ -77,6 +77,16 @@ TEST_F(AdoptionHistoryTest, OldDateTextsStillLoadAndBrokenEntriesAreSkipped) {
     EXPECT_EQ(list[3].AdoptionNumber, 4);
     EXPECT_FALSE(list[3].Candidate);
     EXPECT_EQ(history().NumberOfAdoptionsToday(), 2);
+    EXPECT_EQ(history().GetNextAdoptionHistoryElement(2).AdoptionNumber, 4) << "paging steps over the gap";
+    EXPECT_EQ(history().GetPreviousAdoptionHistoryElement(4).AdoptionNumber, 2);
+
+    // A new adoption takes the number after every entry of the save, the unreadable ones too.
+    history().AddAdoptionHistoryElement(gm().adoptionController->candidates[0], animal("Rex"));
+    EXPECT_EQ(history().historyElements->back().AdoptionNumber, 8);
+    EXPECT_EQ(db().GetData<std::string>("AdoptionHistory", "8", "AnimalName"), "Rex");
+    EXPECT_EQ(db().GetData<std::string>("AdoptionHistory", "3", "AdoptionDate"), "someday");
+    EXPECT_EQ(db().GetData<std::string>("AdoptionHistory", "4", "AnimalName"), "A4");
+    EXPECT_NE(db().GetData<std::string>("AdoptionHistory", "7", "AnimalName"), "Rex");
 }
 
 }  // namespace

@@ -144,6 +144,7 @@ TEST_F(AnimalsSaveTest, UnreadableEntrySkipsOnlyThatAnimal) {
     writeVersionZeroSave("7", "Health");
     engine::LogCapture log;
     startMainScene();
+    frames(40);  // the start is written (the checks below read through the database)
     EXPECT_TRUE(log.contains("7", engine::LogLevel::Error));
     EXPECT_EQ(rosterIds(), (std::vector<std::string>{"4", "5"}));
     // The broken entry stays as it was saved.

@@ -150,6 +150,32 @@ TEST_F(PhotoModeScreensTest, TheGalleryPagesByCategoryAndDeletesBackToTheFirstPa
     EXPECT_EQ(gallery().maxPage, 1);
 }
 
+// A photo whose file cannot be read (cut short) keeps its record and its file and says it is damaged.
+TEST_F(PhotoModeScreensTest, TheGalleryKeepsADamagedPhotoAndSaysSo) {
+    addPhoto(Species::Cat, "Whole");
+    addPhoto(Species::Cat, "Cut");
+    const std::string cut = (dataDir / "Pictures" / "LorvalePhotos" / "Cut.png").string();
+    fs::resize_file(cut, fs::file_size(cut) / 2);
+    ui().ShowPhotoModeMenu(animal);
+    frames(1);
+    gallery().gameObject().setActive(true);
+    gallery().Show(Species::Cat);
+    driver.runSeconds(0.35);
+    ASSERT_EQ(photos().PhotosCount(), 2);
+    EXPECT_TRUE(fs::exists(cut));
+    int damaged = 0;
+    for (KelUIPhotoPreviewElement* e : gallery().menuElementss) {
+        if (!e->gameObject().activeSelf()) continue;
+        const bool isCut = e->linkedPhotoData.AnimalName == "Cut";
+        EXPECT_EQ(e->DamagedLabel->gameObject().activeSelf(), isCut) << e->linkedPhotoData.AnimalName;
+        EXPECT_EQ(e->ScreenshotPreview->spriteName().empty(), isCut) << e->linkedPhotoData.AnimalName;
+        damaged += isCut;
+    }
+    EXPECT_EQ(damaged, 1);
+    gallery().ClearPreviewElements();
+    for (KelUIPhotoPreviewElement* e : gallery().menuElementss) EXPECT_FALSE(e->DamagedLabel->gameObject().activeSelf());
+}
+
 TEST_F(PhotoModeScreensTest, FullScreenShowsTheIndexedPhotoAndShareSaysWhenNothingTakesIt) {
     addPhoto(Species::Cat, "Solo");
     int shared = 0;

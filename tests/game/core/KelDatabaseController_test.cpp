@@ -151,7 +151,7 @@ TEST_F(DatabaseControllerTest, MissingValueEndsOnlyTheFailingHandler) {
 TEST_F(DatabaseControllerTest, FallbackCopiesOnceAndIsWrittenAfterTheFrame) {
     startMainScene();
     gm().animalController->AllowForStatDecrease(false);
-    frames(1);
+    frames(40);  // past the start, whose requests are one write
     db().RemoveEntry("OptionsData", "AudioController");
     EXPECT_EQ(writesDuring([&] {
                   EXPECT_TRUE(db().GetData<bool>("OptionsData", "AudioController", "MusicOn"));
@@ -188,7 +188,7 @@ TEST_F(DatabaseControllerTest, RequestsWriteOnceAfterTheFrameAndAutosaveAfterThi
     startMainScene();
     // Decay ticks request saves of their own.
     gm().animalController->AllowForStatDecrease(false);
-    frames(2);
+    frames(40);  // past the start, whose requests are one write
     EXPECT_EQ(writesDuring([&] {
                   db().SaveDatabase();
                   db().SaveDatabase();
@@ -315,6 +315,14 @@ TEST_F(SaveFaultTest, BootReadsTheSaveOnceWritesItOnceAndLogsNoError) {
              engine::Preferences::setInt("saveVersion", 0);
              writeSave(R"({"ProgressionData":{"GameManager":{"Money":{"int":1234}}}})");
          }, 1},
+        // Its first frames change the save again (the wound is checked): still one write for the start.
+        {"version-0 save of a wounded animal", [&] {
+             engine::Preferences::setInt("saveVersion", 0);
+             writeSave(R"({"ProgressionData":{"CageManager":{"EnabledCages":{"intList":[0,1]}}},"Animals":{"1":{)"
+                       R"("CageId":{"int":1},"Name":{"string":"Rex"},"ModelName":{"string":"DogBeagle"},)"
+                       R"("TextureIndex":{"int":0},"Health":{"int":20},"ActiveBandage":{"bool":true},)"
+                       R"("WoundLevel":{"int":2},"HasBandage":{"bool":false},"Food":{"int":20}}}})");
+         }, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -322,10 +330,11 @@ TEST_F(SaveFaultTest, BootReadsTheSaveOnceWritesItOnceAndLogsNoError) {
         saveFaults.reads = saveFaults.writes = 0;
         engine::LogCapture log;
         startMainScene();
+        frames(3 * 60);  // the whole start, until the game takes input, and on
         finishWrites();
         EXPECT_TRUE(db().dbInitLoaded);
         EXPECT_EQ(saveFaults.reads, c.reads);
-        EXPECT_EQ(saveFaults.writes, 1) << "every value copied from the defaults is in one write";
+        EXPECT_EQ(saveFaults.writes, 1) << "everything the start asked for is in one write";
         EXPECT_EQ(log.count(engine::LogLevel::Error), 0) << (log.records().empty() ? "" : log.records()[0].message);
         engine::DataStore saved;
         readSaveAs(1, saved);
@@ -425,7 +434,7 @@ TEST_F(SaveFaultTest, NullOrOutOfRangeValuesFallBackToTheDefaultAlone) {
 TEST_F(SaveFaultTest, SaveThatCannotBeWrittenIsToldOnceAndTriedAgain) {
     startMainScene();
     gm().animalController->AllowForStatDecrease(false);
-    frames(2);
+    frames(40);  // past the start
     finishWrites();
     const std::uint32_t oldMoney = KelGameManager::Money;
     int told = 0;

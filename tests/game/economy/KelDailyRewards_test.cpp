@@ -8,7 +8,9 @@
 #include "game/economy/KelUIRewardElement.h"
 #include "game/economy/KelUIMoneyExchangeScreen.h"
 #include "game/economy/KelUIPremiumShopCurrencyPack.h"
+#include "game/economy/KelUIDailyRewardScreen.h"
 #include "game/shelter/KelAnimalPenCustomisationController.h"
+#include "game/ui/KelUIController.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -58,6 +60,10 @@ TEST(MoneyExchangeRule, JustEnoughCoinsForTheMissingMoney) {
 
 class DailyRewardsTest : public gametest::GameTest {
 protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        withDailyRewards = true;
+    }
     KelDailyRewardsController& daily() { return *gm().dailyRewardsController; }
 };
 
@@ -115,6 +121,34 @@ TEST_F(DailyRewardsTest, ADecorationDayNamesTheDecorationItGrants) {
     card->SetUp(daily().GetRewardForDay(4), 4, KelUIRewardElement::State::Current);
     EXPECT_EQ(card->RewardAmountText->text(), engine::Localization::get("UI.PENTUNNEL"));
     engine::GameObject::destroy(o);
+}
+
+// The first reward opens at the end of the main tutorial; a player who quits on it without claiming
+// finds it again at every start until it is claimed.
+TEST_F(DailyRewardsTest, AnUnclaimedFirstRewardOpensAtEveryStartUntilClaimed) {
+    const auto restart = [&] {
+        frames(2);
+        const auto now = engine::WallClock::now();
+        quitGame();
+        engine::WallClock::setLocal(now.addMinutes(5), 3600);
+        startMainScene();
+        frames(2);
+    };
+    startMainScene();  // the main tutorial is complete, nothing was ever claimed
+    frames(2);
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        restart();
+        EXPECT_EQ(daily().LastClaimedReward, 0);
+        EXPECT_TRUE(daily().rewardDue);
+        EXPECT_EQ(gm().uiController->ActiveScreen(), UIScreen::DailyRewardScreen);
+    }
+    gm().uiController->dailyRewardScreen->OnOkButtonClicked();
+    driver.runSeconds(4);
+    EXPECT_EQ(daily().LastClaimedReward, 1);
+    restart();
+    EXPECT_FALSE(daily().rewardDue);
+    EXPECT_NE(gm().uiController->ActiveScreen(), UIScreen::DailyRewardScreen);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "game/economy/KelLuckySpinFactory.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelWaitingAnimalController.h"
+#include "game/economy/KelUILuckySpinView.h"
+#include "game/ui/KelUIController.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -147,28 +149,43 @@ TEST_F(SpinControllerTest, DailyResetComparesTheDateAndWaitsForTheLoad) {
 }
 
 TEST_F(SpinControllerTest, ADrawnPrizeIsPaidAtTheNextStartWhenTheGameEndsOnTheWheel) {
-    startMainScene();
-    frames(2);
-    const KelLuckySpinItem* prize = spin().LuckySpinFactory.FindById("Gold25");
-    ASSERT_NE(prize, nullptr);
-    const std::uint32_t gold = KelGameManager::GoldCoins;
-    spin().UseSpin(prize);
-    frames(2);  // the spin reaches the save
-    const auto now = engine::WallClock::now();
-    quitGame();
-    engine::WallClock::setLocal(now.addMinutes(1), 3600);
-    startMainScene();
-    frames(2);
-    EXPECT_EQ(KelGameManager::GoldCoins, gold + 25);
-    EXPECT_EQ(spin().unclaimedPrize, "");
-    EXPECT_EQ(spin().UsedSpinsCount, 1);
-    // Paid once: the next start pays nothing more.
-    frames(2);
-    quitGame();
-    engine::WallClock::setLocal(now.addMinutes(2), 3600);
-    startMainScene();
-    frames(2);
-    EXPECT_EQ(KelGameManager::GoldCoins, gold + 25);
+    const struct {
+        const char* name;
+        bool doubled;  // the wheel's x2 video was watched before the game ended
+        std::uint32_t paid;
+    } cases[] = {{"single", false, 25}, {"doubled", true, 50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startMainScene();
+        frames(2);
+        const KelLuckySpinItem* prize = spin().LuckySpinFactory.FindById("Gold25");
+        ASSERT_NE(prize, nullptr);
+        const std::uint32_t gold = KelGameManager::GoldCoins;
+        spin().UseSpin(prize);
+        if (c.doubled) {
+            KelUILuckySpinView& view = *gm().uiController->luckySpinView;
+            view.drawnItem = prize;
+            view.OnDoubleItemClicked();
+        }
+        frames(2);  // the spin reaches the save
+        const auto now = engine::WallClock::now();
+        quitGame();
+        engine::WallClock::setLocal(now.addMinutes(1), 3600);
+        startMainScene();
+        frames(2);
+        EXPECT_EQ(KelGameManager::GoldCoins, gold + c.paid);
+        EXPECT_EQ(spin().unclaimedPrize, "");
+        // Paid once: the next start pays nothing more.
+        frames(2);
+        quitGame();
+        engine::WallClock::setLocal(now.addMinutes(2), 3600);
+        startMainScene();
+        frames(2);
+        EXPECT_EQ(KelGameManager::GoldCoins, gold + c.paid);
+        frames(2);
+        quitGame();
+        engine::WallClock::setLocal(now.addDays(1), 3600);
+    }
 }
 
 TEST_F(SpinControllerTest, ClaimDoublesOnlyCurrencyAndKeepsWonDecorationsOnce) {

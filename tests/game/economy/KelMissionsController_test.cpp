@@ -283,22 +283,37 @@ TEST_F(MissionsTest, TimeLabelsCountDownToTheNextDayAndMonday) {
     }
 }
 
-TEST_F(MissionsTest, DueSetsAreDrawnAgainWhenTheScreenAsksAndTheWaitingListEmpties) {
+TEST_F(MissionsTest, DueSetsAreDrawnAgainWhenTheScreenAsksAndPayWhatStillWaits) {
     knownSlots();
     auto& m = missions();
     m.nextDailyMissionGenerationYear = 2026;
     m.nextDailyMissionGenerationDayOfYear = 361;
     m.nextWeeklyMissionGenerationYear = 2026;
     m.nextWeeklyMissionGenerationDayOfYear = 362;
-    for (int i = 0; i < 2; ++i) m.OnMissionActionPerforemd(MissionType::Wash);
-    ASSERT_EQ(m.completedMissions.size(), 1u);
+    for (int i = 0; i < 5; ++i) m.OnMissionActionPerforemd(MissionType::Wash);
+    ASSERT_EQ(m.completedMissions.size(), 2u);  // daily DW (5 gold) and weekly WW (25 gold)
+    const std::uint32_t gold = KelGameManager::GoldCoins;
+    const int collected = stats().GetNumberOfMissionsCompleted();
     engine::WallClock::setLocal(local(2026, 12, 27, 8), 3600);  // Sunday: the daily set only
     m.GetDailyMissionForSlot(0);
     m.GetWeeklyMissionForSlot(0);
-    EXPECT_TRUE(m.completedMissions.empty());
+    EXPECT_EQ(KelGameManager::GoldCoins, gold + 5) << "the waiting daily mission is paid";
+    EXPECT_EQ(stats().GetNumberOfMissionsCompleted(), collected + 1);
+    ASSERT_EQ(m.completedMissions.size(), 1u);
+    EXPECT_EQ(m.completedMissions[0]->id, "WW") << "the weekly one still waits";
     EXPECT_EQ(m.nextDailyMissionGenerationDayOfYear, 362);
     EXPECT_EQ(m.nextWeeklyMissionGenerationDayOfYear, 362);
-    EXPECT_EQ(m.WeeklyMissionsPool[0].CurrentAmount, 2) << "the weekly set is kept until Monday";
+    EXPECT_EQ(m.WeeklyMissionsPool[0].CurrentAmount, 5) << "the weekly set is kept until Monday";
+
+    // Quit before collecting: the next start, on Monday, draws the weekly set again and pays it.
+    restartWith([&] {
+        engine::WallClock::setLocal(local(2026, 12, 28, 9), 3600);
+        knownSlots();
+    });
+    EXPECT_EQ(KelGameManager::GoldCoins, gold + 5 + 25);
+    EXPECT_TRUE(missions().completedMissions.empty());
+    restartWith([&] { knownSlots(); });
+    EXPECT_EQ(KelGameManager::GoldCoins, gold + 5 + 25) << "paid once";
 }
 
 TEST_F(MissionsTest, StatisticsCountMinigamesAndSaveEvenForKindsWithoutCounter) {

@@ -105,6 +105,7 @@ TEST_F(NewsTest, OnTheDailyRewardScreenOnlyAMoneyGoldOrAnimalRewardBringsTheNews
     // Three days claimed, the last yesterday: day 4 (a pen decoration) is due, then day 5 (gold).
     saveWithVersion("0.0.9", R"(,"ProgressionData":{"DailyRewardsController":{"LastYear":{"int":2026},)"
                              R"("LastDayOfYear":{"int":359},"LastClaimedReward":{"int":3}}})");
+    withDailyRewards = true;
     start();
     ASSERT_EQ(ui().ActiveScreen(), UIScreen::DailyRewardScreen);
     EXPECT_EQ(newsShown(), 0);

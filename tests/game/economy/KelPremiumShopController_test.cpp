@@ -6,7 +6,9 @@
 #include "engine/preferences.h"
 #include "engine/wall_clock.h"
 #include "game/care/KelMinigameController.h"
+#include "game/core/KelUIOptionsMenu.h"
 #include "game/economy/KelPremiumShopController.h"
+#include "game/economy/KelShopUnlocks.h"
 #include "game/services/KelLocalAttributionSink.h"
 #include "game/services/KelLocalStore.h"
 #include "game/ui/KelUIController.h"
@@ -102,6 +104,39 @@ TEST_F(PremiumShopTest, FailedCancelledAndOfflinePurchasesGrantNothingAndTellThe
     EXPECT_EQ(KelGameManager::GoldCoins, gold);
     KelLocalStore::instance().FinishPending();
     EXPECT_EQ(KelGameManager::GoldCoins, gold + 100);
+}
+
+// The store keeps what waits when the game ends and delivers it at the next start, once.
+TEST_F(PremiumShopTest, PurchasesLeftWaitingAreDeliveredAtTheNextStart) {
+    const struct {
+        const char* name;
+        std::function<void()> leaveWaiting;
+    } cases[] = {
+        {"deferred payment", [&] { buy(Shop::GoldCoinsSmallPackProductID, KelLocalPurchaseResult::Pending); }},
+        {"grant failed", [&] {
+             const auto items = shop().goldPremiumShopItems;
+             shop().goldPremiumShopItems.clear();
+             buy(Shop::GoldCoinsSmallPackProductID);
+             shop().goldPremiumShopItems = items;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::uint32_t gold = KelGameManager::GoldCoins;
+        c.leaveWaiting();
+        ASSERT_EQ(KelLocalStore::instance().PendingPurchases().size(), 1u);
+        EXPECT_EQ(KelGameManager::GoldCoins, gold);
+        for (int start = 0; start < 2; ++start) {
+            frames(2);
+            const auto now = engine::WallClock::now();
+            quitGame();
+            engine::WallClock::setLocal(now.addMinutes(1), 3600);
+            startMainScene();
+            frames(40);
+            EXPECT_EQ(KelGameManager::GoldCoins, gold + 100) << "start " << start;
+            EXPECT_TRUE(KelLocalStore::instance().PendingPurchases().empty());
+        }
+    }
 }
 
 TEST_F(PremiumShopTest, ConversionValueFollowsPurchasesWithinTheAttributionRange) {
@@ -241,6 +276,64 @@ TEST_F(PremiumShopTest, AOneTimeProductTheSaveLostIsGrantedAgain) {
                                                               "SpecialPacksPurchased");
     EXPECT_EQ(packs, (std::vector<std::string>{Shop::SpecialPackClassicPackProductID}));
     EXPECT_FALSE(KelAdsController::InterstitialAdsActive);
+}
+
+// Both resets start the progress again and keep what the store granted: the balances bought on
+// top of the shipped ones, the packs' tools and options, the removed ads. A tool bought with gold
+// coins is progress and goes.
+TEST_F(PremiumShopTest, WhatAPurchaseGrantedOutlivesEveryProgressReset) {
+    buy(Shop::SpecialPackClassicPackProductID);
+    buy(Shop::SpecialPackDecoratorsPackProductID);
+    buy(Shop::ToolsBallsPackProductID);
+    buy(Shop::GoldCoinsSmallPackProductID);
+    buy(Shop::AdsRemovalProductID);
+    KelMinigameController& tools = *gm().minigameController;
+    tools.UnlockTool(MinigameType::Clean, tools.FindToolIndex(MinigameType::Clean, "BroomMagic"));
+    KelGameManager::AddMoney(777);
+    gm().LevelUP();
+    const std::uint32_t boughtMoney = static_cast<std::uint32_t>(shop().boughtMoney);
+    const std::uint32_t boughtGold = static_cast<std::uint32_t>(shop().boughtGoldCoins);
+    ASSERT_EQ(boughtMoney, 1000u + Shop::VipMoneyBonus);
+    ASSERT_EQ(boughtGold, 100u + 200u + 100u + Shop::VipGoldCoinsBonus);
+    frames(2);
+
+    const struct {
+        const char* name;
+        std::function<void()> reset;
+    } resets[] = {
+        {"options", [&] {
+             gm().uiController->ShowOptionsMenu();
+             frames(1);
+             gm().uiController->optionsMenu->OnResetButtonClicked();
+             gm().uiController->optionsMenu->OnConfirmResetButtonClicked();
+         }},
+        {"main tutorial left half done", [&] { db().ResetProgress(); }},
+    };
+    for (const auto& r : resets) {
+        SCOPED_TRACE(r.name);
+        r.reset();
+        frames(2);
+        EXPECT_EQ(gm().Level(), 1u);
+        EXPECT_EQ(KelGameManager::Money, 500u + boughtMoney);
+        EXPECT_EQ(KelGameManager::GoldCoins, 25u + boughtGold);
+        EXPECT_FALSE(KelAdsController::InterstitialAdsActive);
+        EXPECT_TRUE(shop().specialPacksPremiumShopItems[0].Purchased);
+        for (const char* broom : {"BroomBasic", "BroomSoft"}) EXPECT_TRUE(tools.IsBroomUnlocked(broom)) << broom;
+        EXPECT_TRUE(tools.IsHoseUnlocked("HoseFoam"));
+        for (const char* ball : {"BallTennis", "BallGlow"}) EXPECT_TRUE(tools.IsBallUnlocked(ball)) << ball;
+        EXPECT_FALSE(tools.IsBroomUnlocked("BroomMagic")) << "bought with gold coins: progress";
+        for (const char* option : {"PenBench", "PenFountain"})
+            EXPECT_TRUE(KelShopUnlocks::IsPenDecorationUnlocked(option)) << option;
+        for (const char* option : {"CageBed", "CagePlant"})
+            EXPECT_TRUE(KelShopUnlocks::IsCageDecorationUnlocked(option)) << option;
+    }
+    // What the last reset kept is in the save the next start reads.
+    quitGame();
+    startMainScene();
+    frames(2);
+    EXPECT_EQ(KelGameManager::Money, 500u + boughtMoney);
+    EXPECT_TRUE(gm().minigameController->IsBallUnlocked("BallGlow"));
+    EXPECT_TRUE(KelShopUnlocks::IsCageDecorationUnlocked("CagePlant"));
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "game/animals/KelAnimalData.h"
 #include "game/animals/KelAnimalModel.h"
 #include "game/care/KelMinigameController.h"
+#include "game/care/KelUIMinigameMenu.h"
+#include "game/care/KelUIToolSelectMenu.h"
 #include "game/economy/KelOfficeComputer.h"
 #include "game/shelter/AnimalCageInteractable.h"
 #include "game/agility/KelAgilityPenController.h"
@@ -223,6 +225,26 @@ TEST_F(FirstPersonTargetsTest, EachSceneTargetPromptsAndActsAsItShould) {
         EXPECT_EQ(h.HeldAnimal, nullptr) << c.name << ": an animal handed over goes back to its place";
         h.DirectFPPInteraction = false;
     }
+}
+
+// A wash begun at the wash spot restores the handed animal's Hygiene, as the wash from its stats menu does.
+TEST_F(FirstPersonTargetsTest, AWashAtTheWashSpotRestoresTheAnimalsHygiene) {
+    KelAnimal* animal = caged().front();
+    animal->Status().Hygiene = 20;
+    openNeed(animal, StatType::Hygiene, MinigameType::Wash, true);
+    toggle().Toggle();
+    frames(1);
+    hand().PickupAnimal(animal);
+    ASSERT_TRUE(aimAt(SceneManager::activeScene()->find("FPPWashSpot")));
+    hand().Hold(true, 0.5f);
+    hand().Hold(true, 0.5f);
+    frames(2);
+    gm().uiController->toolSelectMenu->OnSelectButtonClicked();
+    driver.runSeconds(1);
+    ASSERT_EQ(gm().minigameController->RunningMinigame(), MinigameType::Wash);
+    gm().uiController->minigameMenu->OnFinishButtonClicked();
+    EXPECT_GT(animal->Status().Hygiene, 20);
+    EXPECT_FALSE(animal->IsMinigameActive(StatType::Hygiene, MinigameType::Wash));
 }
 
 TEST_F(FirstPersonTargetsTest, AHandOverBoardAsksForAnAnimalAndAHoldThereDoesNothing) {

@@ -3,6 +3,7 @@
 #include "../GameFixture.h"
 #include "engine/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
+#include "game/economy/KelStatsController.h"
 #include "game/economy/KelTutorialController.h"
 #include "game/services/KelAdsController.h"
 #include "game/ui/KelFadeToBlackAnimation.h"
@@ -78,21 +79,24 @@ TEST_F(PopupTest, DoubleRewardPaysOnlyForACompletedVideo) {
         RewardedVideoResult result;
         std::uint32_t paid;
         bool noInternet;
+        int watched;  // the statistics' count of videos watched grows by
     };
     const Case cases[] = {
-        {"completed", RewardedVideoResult::Completed, 10, false},
-        {"refused", RewardedVideoResult::Refused, 0, false},
-        {"offline", RewardedVideoResult::NoConnection, 0, true},
+        {"completed", RewardedVideoResult::Completed, 10, false, 1},
+        {"refused", RewardedVideoResult::Refused, 0, false, 0},
+        {"offline", RewardedVideoResult::NoConnection, 0, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         KelGameManager::SetGoldCoins(0u);
+        const int watched = gm().statsController->GetNumberOfRewardVideosWatched();
         ui().ShowRewardScreen(5u);
         frames(30);
         KelAdsController::SetNextVideoResult(c.result);
         ui().rewardScreen->On2XButtonClicked();
         frames(30);
         EXPECT_EQ(KelGameManager::GoldCoins, c.paid);
+        EXPECT_EQ(gm().statsController->GetNumberOfRewardVideosWatched(), watched + c.watched);
         EXPECT_EQ(visible("UI_NoInternetConnectionScreen"), c.noInternet);
         if (c.paid == 0) {
             EXPECT_TRUE(visible("UI_RewardScreen"));  // still open: OK pays the single amount

@@ -37,6 +37,7 @@ protected:
         GameScenes::Register();
         engine::SceneManager::loadScene(GameScenes::MainSceneIndex);
         withoutTutorialSteps();
+        withoutDailyRewards();
         // Small portraits: the animal list draws them again each time it opens.
         gm().cameraController->GetAnimalTextureRenderCamera()->setTargetSize(16, 16);
         frames(40);  // past the start-up's click block
