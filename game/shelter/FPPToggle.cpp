@@ -92,6 +92,11 @@ void FPPToggle::SwitchToFPP() {
     for (auto* o : ObjectsToHide) o->setActive(false);
     for (auto* o : ObjectsToShow) o->setActive(true);
     for (auto* b : Buildings) b->SetRoofVisivility(true);
+    // The top view's side and bottom menus would cover the walk's stick and hold; the top menu stays.
+    if (UiController) {
+        UiController->HideRightMenu();
+        UiController->HideBottomMenu();
+    }
 }
 
 void FPPToggle::SwitchToTopView() {
@@ -108,6 +113,10 @@ void FPPToggle::SwitchToTopView() {
     }
     for (auto* o : ObjectsToHide) o->setActive(true);
     for (auto* o : ObjectsToShow) o->setActive(false);
+    if (UiController && UiController->ActiveScreen() == UIScreen::ShelterMenu) {
+        UiController->ShowRightMenu();
+        UiController->ShowBottomMenu(true, true);
+    }
 }
 
 FPPToggle* FPPToggle::Find() {

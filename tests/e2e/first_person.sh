@@ -22,6 +22,17 @@ expect_field "$walked" tutorialStage 2
 pos() { printf '%s' "$1" | grep -o '"position":\[[^]]*\]'; }
 [ -n "$(pos "$keyed")" ] && [ "$(pos "$walked")" != "$(pos "$keyed")" ] || fail "W did not walk: $walked / $keyed"
 expect_field "$left" chosen false
+# In first person only the top menu and the walk's own controls can be pressed: no nameplate over a cage
+# (a hold would open it), none of the top view's buttons; back in the top view they return.
+pressable_paths() { printf '%s' "$1" | grep -o '"path":"[^"]*","kind":"[^"]*","text":"[^"]*","key":"[^"]*","pressable":true' | cut -d'"' -f4; }
+walking="$(pressable_paths "$(printf '%s\n' "$out" | sed -n 1p)")"
+if printf '%s\n' "$walking" | has 'Nameplate\|ShelterHUD\|RightMenu\|BottomMenu'; then
+  fail "the top view's controls can be pressed in first person: $walking"
+fi
+back="$(pressable_paths "$(printf '%s\n' "$out" | sed -n 5p)")"
+for control in Nameplate_Cage0 ShelterHUD/BuildButton RightMenu/ShopButton BottomMenu/FreePrizeButton; do
+  printf '%s\n' "$back" | has "$control" || fail "$control is not back in the top view: $back"
+done
 
 out="$(printf '%s\n' 'wait 1' 'dump' 'tap FPPToggleButton' 'wait 1' 'dump' | "$LORVALE" --data-dir "$D" --script - 2>"$WORK/err")" \
   || fail "restart failed: $(cat "$WORK/err")"
