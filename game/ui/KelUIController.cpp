@@ -144,9 +144,15 @@ void KelUIController::ShowGUI(bool value) {
 
 bool KelUIController::MustBeAnswered(const std::string& canvasName) {
     static const char* const kMustBeAnswered[] = {
-        "UI_AdoptionConfirm",     "UI_AdoptionNotReady",         "UI_BuyVip",
-        "UI_MessageScreen",       "UI_NewsScreen",               "UI_NoEmptyAgilitySlotPopup",
-        "UI_NoInternetConnectionScreen", "UI_NoRoomInShelterScreen", "UI_PhotoModeBlockedView",
+        "UI_AdoptionConfirm",
+        "UI_AdoptionNotReady",
+        "UI_BuyVip",
+        "UI_MessageScreen",
+        "UI_NewsScreen",
+        "UI_NoEmptyAgilitySlotPopup",
+        "UI_NoInternetConnectionScreen",
+        "UI_NoRoomInShelterScreen",
+        "UI_PhotoModeBlockedView",
         "UI_RemoveCandidateMenu",
     };
     for (const char* name : kMustBeAnswered)
@@ -156,6 +162,9 @@ bool KelUIController::MustBeAnswered(const std::string& canvasName) {
 
 void KelUIController::SetMainUIRaycasterEnabled(bool enabled) {
     if (mainUIRaycaster) mainUIRaycaster->setEnabled(enabled);
+    // The screens that must be answered belong to the main interface too.
+    engine::GameObject* layer = masterCanvas ? masterCanvas->AnswerLayer() : nullptr;
+    if (auto* raycaster = layer ? layer->getComponent<engine::GraphicRaycaster>() : nullptr) raycaster->setEnabled(enabled);
 }
 
 // ---- HUD shortcuts ----
