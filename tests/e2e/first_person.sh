@@ -41,3 +41,12 @@ expect_field "$again" chosen false
 again="$(fp "$(printf '%s\n' "$out" | sed -n 2p)")"
 expect_field "$again" tutorialStage 2
 expect_field "$again" coinsCollected 0
+
+# A long walk straight on ends at the edge of the shelter's ground, not out in the void.
+out="$(printf '%s\n' 'wait 1' 'tap FPPToggleButton' 'wait 1' 'key W down' 'wait 40' 'key W up' 'wait 0.2' 'dump' \
+  | "$LORVALE" --data-dir "$D" --script - 2>"$WORK/err")" || fail "long walk failed: $(cat "$WORK/err")"
+far="$(pos "$(fp "$out")" | grep -o '\[.*\]' | tr -d '[]')"
+awk -F, -v p="$far" 'BEGIN { split(p, c, ","); exit !(c[1] >= -40 && c[1] <= 40 && c[3] >= -40 && c[3] <= 40) }' \
+  || fail "the body walked off the ground, to $far"
+awk -F, -v p="$far" 'BEGIN { split(p, c, ","); exit !(c[1] <= -38 || c[1] >= 38 || c[3] <= -38 || c[3] >= 38) }' \
+  || fail "the body did not walk to the edge: $far"
