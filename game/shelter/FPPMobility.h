@@ -46,6 +46,8 @@ public:
     static constexpr float LookAreaStart = 0.44444445f;
     // The walk stays on the shelter's ground: this far from its middle along x and z at most.
     static constexpr float GroundHalfExtent = 39.f;
+    // How far from the body's middle obstacles stop it.
+    static constexpr float BodyRadius = 0.3f;
 
     void MoveCameraToBody();
     void AlignCameraWithBody();
