@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -69,19 +70,19 @@ void aimPoint(GameObject* o, Vector3& point, float& stand) {
 float flatDistance(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 // A way over the shelter's ground around the obstacles, on a grid of `Cell` squares: from the body's place to
-// the nearest square within `reach` of `point`, as the squares' middles. Empty when no square is reachable.
+// the nearest square where `goal` holds, as the squares' middles. Empty when no such square can be reached.
 class GroundWay {
 public:
     static constexpr float Cell = 0.25f;
 
-    static std::vector<Vector3> Find(Vector3 from, Vector3 point, float reach) {
+    static std::vector<Vector3> Find(Vector3 from, const std::function<bool(Vector3)>& goal) {
         const int start = index(from);
         std::vector<int> previous(static_cast<std::size_t>(Side * Side), Unseen);
         std::vector<int> queue{start};
         previous[static_cast<std::size_t>(start)] = start;
         for (std::size_t next = 0; next < queue.size(); ++next) {
             const int at = queue[next];
-            if (flatDistance(middle(at, from.y), point) <= reach) return wayTo(at, previous, from.y);
+            if (goal(middle(at, from.y))) return wayTo(at, previous, from.y);
             const int x = at % Side;
             const int z = at / Side;
             const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
@@ -165,19 +166,31 @@ std::string FirstPersonWalker::WalkTo(const std::string& path, engine::HeadlessD
     const int maxFrames = static_cast<int>(MaxSeconds * driver.framesPerSecond());
     bool walking = false;
     bool arrived = false;
-    // The way around what stands between; planned again when the target moves. Where no place within the
-    // standing distance can be reached (an animal in the middle of its cage), the body stops where the hand's
-    // ray still reaches it.
+    // Whether the hand's ray from an eye at `eye` meets the target first.
+    const auto seen = [&](Vector3 eye) {
+        engine::RaycastHit hit;
+        return engine::Physics::raycast(engine::Ray{eye, (point - eye).normalized()}, hit, FPPInteractions::RayLength,
+                                        FPPInteractions::TargetMask) &&
+               hit.collider->gameObject().name() == target->name();
+    };
+    // The way around what stands between, planned again when the target moves: to the standing distance where
+    // the target is in sight; where no such place can be reached (an animal in the middle of its cage), to
+    // where the hand's ray still reaches it; else to the standing distance alone.
     std::vector<Vector3> way;
     std::size_t along = 0;
-    float reach = stand;
+    std::function<bool(Vector3)> goal;
     Vector3 plannedFor;
     const auto plan = [&] {
-        reach = stand;
-        way = GroundWay::Find(body.position(), point, reach);
-        if (way.empty()) {
-            reach = std::max(stand, handReach(body.position(), point));
-            way = GroundWay::Find(body.position(), point, reach);
+        const float reach = std::max(stand, handReach(body.position(), point));
+        const std::function<bool(Vector3)> goals[] = {
+            [&, stand = stand](Vector3 at) { return flatDistance(at, point) <= stand && seen(at); },
+            [&, reach](Vector3 at) { return flatDistance(at, point) <= reach && seen(at); },
+            [&, stand = stand](Vector3 at) { return flatDistance(at, point) <= stand; },
+        };
+        for (const auto& g : goals) {
+            goal = g;
+            way = GroundWay::Find(body.position(), goal);
+            if (!way.empty()) break;
         }
         along = 0;
         plannedFor = point;
@@ -185,7 +198,7 @@ std::string FirstPersonWalker::WalkTo(const std::string& path, engine::HeadlessD
     for (int frame = 0; frame < maxFrames && keep.get(); ++frame) {
         aimPoint(target, point, stand);
         if (frame == 0 || flatDistance(point, plannedFor) > 0.5f) plan();
-        if (flatDistance(body.position(), point) <= reach) {
+        if (goal(body.position())) {
             arrived = true;
             break;
         }

@@ -50,3 +50,18 @@ awk -F, -v p="$far" 'BEGIN { split(p, c, ","); exit !(c[1] >= -40 && c[1] <= 40 
   || fail "the body walked off the ground, to $far"
 awk -F, -v p="$far" 'BEGIN { split(p, c, ","); exit !(c[1] <= -38 || c[1] >= 38 || c[3] <= -38 || c[3] >= 38) }' \
   || fail "the body did not walk to the edge: $far"
+
+# Cages, the fence and the furniture stand in the way: walkto goes around them to every target and the
+# crosshair rests on it, among them the broom of the cage behind the dog-cages building's fence and every
+# coin of two turns (one lies in that cage, one inside the building's walls).
+S=$'wait 1\ntap FPPToggleButton\nwait 1'
+for target in FPPCar FPPWashSpot FPPVetTable FPPOfficeComputer FPPAnimalsBoard BallBasket \
+  Cage2/FirstPerson/Broom Cage1/FirstPerson/Broom Cage0/FirstPerson/Broom; do
+  S="$S"$'\n'"walkto $target"
+done
+for i in 1 2 3 4 5; do S="$S"$'\nwalkto Coin*\nhold 1'; done
+S="$S"$'\nwait 1\ntap UI_RewardScreen/Panel/OkButton\nwait 1'
+for i in 1 2 3; do S="$S"$'\nwalkto Coin*\nhold 1'; done
+out="$(printf '%s\n' "$S" 'dump' | "$LORVALE" --data-dir "$D" --script - 2>"$WORK/err")" \
+  || fail "walking to the targets failed: $(tail -1 "$WORK/err")"
+expect_field "$(fp "$out")" coinsCollected 8
