@@ -1,6 +1,9 @@
 #include "app/FirstPersonWalker.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "engine/scene.h"
 #include "game/shelter/FPPInteractions.h"
 #include "game/shelter/FPPMobility.h"
+#include "game/shelter/FPPObstacle.h"
 #include "game/shelter/FPPToggle.h"
 
 namespace {
@@ -63,6 +67,79 @@ void aimPoint(GameObject* o, Vector3& point, float& stand) {
         stand = std::max(b.extents.x, b.extents.z) + 1.f;
     }
 }
+float flatDistance(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+// A way over the shelter's ground around the obstacles, on a grid of `Cell` squares: from the body's place to
+// the nearest square where `goal` holds, as the squares' middles. Empty when no such square can be reached.
+class GroundWay {
+public:
+    static constexpr float Cell = 0.25f;
+
+    static std::vector<Vector3> Find(Vector3 from, const std::function<bool(Vector3)>& goal) {
+        const int start = index(from);
+        std::vector<int> previous(static_cast<std::size_t>(Side * Side), Unseen);
+        std::vector<int> queue{start};
+        previous[static_cast<std::size_t>(start)] = start;
+        for (std::size_t next = 0; next < queue.size(); ++next) {
+            const int at = queue[next];
+            if (goal(middle(at, from.y))) return wayTo(at, previous, from.y);
+            const int x = at % Side;
+            const int z = at / Side;
+            const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+            for (const auto& d : steps) {
+                const int nx = x + d[0];
+                const int nz = z + d[1];
+                if (nx < 0 || nz < 0 || nx >= Side || nz >= Side) continue;
+                const int n = nz * Side + nx;
+                if (previous[static_cast<std::size_t>(n)] != Unseen) continue;
+                previous[static_cast<std::size_t>(n)] = FPPObstacle::Blocks(middle(n, from.y), Clearance) ? Blocked : at;
+                if (previous[static_cast<std::size_t>(n)] != Blocked) queue.push_back(n);
+            }
+        }
+        return {};
+    }
+
+    // True when the body walks straight from `a` to `b` without touching an obstacle.
+    static bool Clear(Vector3 a, Vector3 b) {
+        const int samples = std::max(1, static_cast<int>(flatDistance(a, b) / 0.1f));
+        for (int i = 1; i <= samples; ++i)
+            if (FPPObstacle::Blocks(a + (b - a) * (static_cast<float>(i) / static_cast<float>(samples)),
+                                    FPPMobility::BodyRadius))
+                return false;
+        return true;
+    }
+
+private:
+    static constexpr float Edge = FPPMobility::GroundHalfExtent;
+    static constexpr int Side = static_cast<int>(2 * Edge / Cell);
+    static constexpr int Unseen = -1, Blocked = -2;
+    // A little more than the body's radius, so that the way keeps off the obstacles' sides.
+    static constexpr float Clearance = FPPMobility::BodyRadius + 0.05f;
+
+    static int index(Vector3 p) {
+        const auto cell = [](float v) { return std::clamp(static_cast<int>((v + Edge) / Cell), 0, Side - 1); };
+        return cell(p.z) * Side + cell(p.x);
+    }
+    static Vector3 middle(int i, float y) {
+        return {(static_cast<float>(i % Side) + 0.5f) * Cell - Edge, y, (static_cast<float>(i / Side) + 0.5f) * Cell - Edge};
+    }
+    static std::vector<Vector3> wayTo(int end, const std::vector<int>& previous, float y) {
+        std::vector<Vector3> way;
+        for (int at = end;; at = previous[static_cast<std::size_t>(at)]) {
+            way.push_back(middle(at, y));
+            if (previous[static_cast<std::size_t>(at)] == at) break;
+        }
+        std::reverse(way.begin(), way.end());
+        return way;
+    }
+};
+
+// How far from the aimed point the hand's ray reaches along the ground, from the eye's height.
+float handReach(Vector3 eye, Vector3 point) {
+    const float rise = eye.y - point.y;
+    const float length = FPPInteractions::RayLength;
+    return std::sqrt(std::max(0.f, length * length - rise * rise)) - 0.2f;
+}
 }  // namespace
 
 std::string FirstPersonWalker::WalkTo(const std::string& path, engine::HeadlessDriver& driver) {
@@ -78,8 +155,8 @@ std::string FirstPersonWalker::WalkTo(const std::string& path, engine::HeadlessD
     const engine::Ref<GameObject> keep(target);
     Vector3 point;
     float stand = 0;
-    const auto face = [&](bool pitch) {
-        const Vector3 to = point - body.position();
+    const auto face = [&](Vector3 toward, bool pitch) {
+        const Vector3 to = toward - body.position();
         const float flat = std::sqrt(to.x * to.x + to.z * to.z);
         const float yaw = std::atan2(to.x, to.z) * kDegrees;
         body.setRotation(engine::Quaternion::fromEuler(0.f, yaw, 0.f));
@@ -89,12 +166,52 @@ std::string FirstPersonWalker::WalkTo(const std::string& path, engine::HeadlessD
     const int maxFrames = static_cast<int>(MaxSeconds * driver.framesPerSecond());
     bool walking = false;
     bool arrived = false;
+    // Whether the hand's ray from an eye at `eye` meets the target first.
+    const auto seen = [&](Vector3 eye) {
+        engine::RaycastHit hit;
+        return engine::Physics::raycast(engine::Ray{eye, (point - eye).normalized()}, hit, FPPInteractions::RayLength,
+                                        FPPInteractions::TargetMask) &&
+               hit.collider->gameObject().name() == target->name();
+    };
+    // The way around what stands between, planned again when the target moves: to the standing distance where
+    // the target is in sight; where no such place can be reached (an animal in the middle of its cage), to
+    // where the hand's ray still reaches it; else to the standing distance alone.
+    std::vector<Vector3> way;
+    std::size_t along = 0;
+    std::function<bool(Vector3)> goal;
+    Vector3 plannedFor;
+    const auto plan = [&] {
+        const float reach = std::max(stand, handReach(body.position(), point));
+        const std::function<bool(Vector3)> goals[] = {
+            [&, stand = stand](Vector3 at) { return flatDistance(at, point) <= stand && seen(at); },
+            [&, reach](Vector3 at) { return flatDistance(at, point) <= reach && seen(at); },
+            [&, stand = stand](Vector3 at) { return flatDistance(at, point) <= stand; },
+        };
+        for (const auto& g : goals) {
+            goal = g;
+            way = GroundWay::Find(body.position(), goal);
+            if (!way.empty()) break;
+        }
+        along = 0;
+        plannedFor = point;
+    };
     for (int frame = 0; frame < maxFrames && keep.get(); ++frame) {
         aimPoint(target, point, stand);
-        if (face(false) <= stand) {
+        if (frame == 0 || flatDistance(point, plannedFor) > 0.5f) plan();
+        if (goal(body.position())) {
             arrived = true;
             break;
         }
+        if (way.empty()) break;
+        // Head for the farthest place of the way (ten units on at most) that can be walked to straight, else
+        // for the next one.
+        if (along + 1 < way.size() && flatDistance(body.position(), way[along]) < GroundWay::Cell) ++along;
+        for (std::size_t ahead = std::min(way.size() - 1, along + 40); ahead > along; --ahead)
+            if (GroundWay::Clear(body.position(), way[ahead])) {
+                along = ahead;
+                break;
+            }
+        face(way.size() == 1 ? point : way[along], false);
         if (!walking) engine::Input::queueKey("W", true);
         walking = true;
         driver.runFrames(1);
@@ -105,7 +222,7 @@ std::string FirstPersonWalker::WalkTo(const std::string& path, engine::HeadlessD
     if (!keep.get()) return path + " went away on the way";
     if (!arrived) return "did not reach " + path;
     aimPoint(target, point, stand);
-    face(true);
+    face(point, true);
     driver.runFrames(1);
     if (hand->HitObjectName != target->name())
         return "reached " + path + " but the crosshair rests on " +

@@ -20,6 +20,7 @@
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
+#include "engine/screen.h"
 #include "game/core/GameScenes.h"
 #include "game/core/KelDatabaseController.h"
 #include "game/core/KelGameManager.h"
@@ -119,11 +120,19 @@ int GameApp::Run(const Options& options, std::istream& in, std::ostream& out, st
     engine::Random::global().seed(options.seed);
     // A window opens before anything of the game starts, so that a failure leaves nothing to undo.
     std::unique_ptr<GameWindow> window;
-    if (!script && !options.headless && GameWindow::DisplayAvailable()) {
+    const bool display = GameWindow::DisplayAvailable();
+    if (!script && !options.headless && display) {
         std::string why;
         window = GameWindow::Open(why);
         if (!window) err << "lorvale: no window (" << why << "); running headless\n";
+    } else {
+        err << "lorvale runs headless, as "
+            << (options.headless ? "--headless was given"
+                : script         ? "a script was given"
+                                 : "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)")
+            << "; its screen is " << options.width << "x" << options.height << " pixels (--size WxH)\n";
     }
+    if (!window) engine::Screen::setSize(options.width, options.height);
 
     GameScenes::Register();
     engine::SceneManager::loadScene(GameScenes::BootSceneIndex);

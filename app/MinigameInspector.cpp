@@ -6,6 +6,7 @@
 
 #include "engine/camera.h"
 #include "engine/paint.h"
+#include "engine/scene.h"
 #include "engine/screen.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalModel.h"
@@ -17,6 +18,8 @@
 #include "game/care/KelFoodAndMedicineMinigame.h"
 #include "game/care/KelMinigameController.h"
 #include "game/care/KelPetMinigame.h"
+#include "game/care/KelUIBandageMinigameMenu.h"
+#include "game/care/KelUIStandartMinigameMenu.h"
 #include "game/care/KelWalkMinigame.h"
 #include "game/care/KelWashMinigame.h"
 #include "game/care/WashMinigameCrosshair.h"
@@ -75,9 +78,21 @@ ordered_json Unpainted(const engine::PaintableTexture* t, float threshold, float
     return out;
 }
 
-const char* Phase(unsigned progress, unsigned goal) {
-    if (progress == 0) return "Start";
-    return progress >= goal ? "CanFinish" : "InProgress";
+// The minigame screen offers its end: its Finish button (or the bandage's Next button) is shown.
+bool EndOffered() {
+    const auto shown = [](const engine::GameObject* o) { return o && o->activeInHierarchy(); };
+    for (const KelUIStandartMinigameMenu* menu : engine::SceneManager::findObjectsOfType<KelUIStandartMinigameMenu>()) {
+        if (shown(menu->FinishButton)) return true;
+        if (const auto* bandage = dynamic_cast<const KelUIBandageMinigameMenu*>(menu); bandage && shown(bandage->NextButton))
+            return true;
+    }
+    return false;
+}
+
+// What the player sees: CanFinish once the game offers the end, whatever the progress reads.
+const char* Phase(unsigned progress) {
+    if (EndOffered()) return "CanFinish";
+    return progress == 0 ? "Start" : "InProgress";
 }
 
 }  // namespace
@@ -91,7 +106,7 @@ ordered_json MinigameInspector::Describe() {
     const auto progress = [&](unsigned value, unsigned goal) {
         m["progress"] = value;
         m["goal"] = goal;
-        m["phase"] = Phase(value, goal);
+        m["phase"] = Phase(value);
     };
     KelAnimal* animal = mc->animal;
     const engine::Vector3 body = animal && animal->MyModel ? animal->MyModel->transform().position() : engine::Vector3{};

@@ -11,16 +11,29 @@ bool parseInteger(const std::string& text, T& out) {
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
+
+// "WxH" with both sides from 1 to 8192 pixels.
+bool parseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!parseInteger(text.substr(0, x), w) || !parseInteger(text.substr(x + 1), h)) return false;
+    if (w < 1 || h < 1 || w > 8192 || h > 8192) return false;
+    width = w;
+    height = h;
+    return true;
+}
 }  // namespace
 
 const char* Options::Usage() {
     return "usage: lorvale [--data-dir DIR] [--resources DIR] [--seconds S | --frames N] [--script FILE|-]\n"
-           "               [--seed N] [--headless] [--help]\n"
+           "               [--seed N] [--headless] [--size WxH] [--help]\n"
            "Opens the game in a window where there is a display, until the window is closed (or\n"
            "for --seconds of real time or --frames). With --headless, a script, or no display it\n"
            "runs headless at 60 frames per simulated second: without a script it runs --seconds\n"
            "(default 5) or --frames and prints one dump line; with a script it runs the script's\n"
-           "commands (see the README). Both start once the game takes input.\n";
+           "commands (see the README). Both start once the game takes input. --size sets the\n"
+           "headless screen in pixels (default 1920x1080).\n";
 }
 
 std::optional<Options> Options::Parse(int argc, const char* const* argv, std::string& error) {
@@ -44,6 +57,12 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv, std::st
             o.help = true;
         } else if (flag == "--headless") {
             o.headless = true;
+        } else if (flag == "--size") {
+            if (!value(v)) return std::nullopt;
+            if (!parseSize(v, o.width, o.height)) {
+                error = "--size takes WIDTHxHEIGHT in pixels, each from 1 to 8192 (such as 1920x1080), not '" + v + "'";
+                return std::nullopt;
+            }
         } else if (flag == "--data-dir") {
             if (!value(v)) return std::nullopt;
             o.dataDir = v;

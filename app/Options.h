@@ -13,6 +13,9 @@ struct Options {
     std::uint64_t seed = 20261226;
     bool help = false;
     bool headless = false;  // never open a window
+    // The headless screen in pixels (default 1920 x 1080, landscape); a window takes its own size.
+    int width = 1920;
+    int height = 1080;
 
     // Parses argv; on a bad flag returns nullopt and fills `error`.
     static std::optional<Options> Parse(int argc, const char* const* argv, std::string& error);

@@ -9,6 +9,7 @@
 #include "engine/localization.h"
 #include "engine/rect_transform.h"
 #include "engine/scene.h"
+#include "engine/screen.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_graphics.h"
 #include "game/ui/LocalizedTMPText.h"
@@ -58,11 +59,18 @@ std::string keyOf(engine::GameObject* textObject) {
     return {};
 }
 
+// A point a finger can reach: inside the screen.
+bool onScreen(engine::Vector2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(engine::Screen::width()) &&
+           p.y < static_cast<float>(engine::Screen::height());
+}
+
 bool pressable(engine::GameObject* o) {
     auto* selectable = o->getComponent<engine::Selectable>();
     auto* rect = o->getComponent<engine::RectTransform>();
     if (!selectable || !rect || !(selectable->isActiveAndEnabled() && selectable->isInteractableInHierarchy())) return false;
-    return engine::EventSystem::selectableAt(rect->screenCenter()) == selectable;
+    const engine::Vector2 center = rect->screenCenter();
+    return onScreen(center) && engine::EventSystem::selectableAt(center) == selectable;
 }
 
 // A text a player can see: drawn, not empty, not fully transparent.
@@ -119,6 +127,12 @@ std::string UiInspector::WhyNotPressable(const std::string& path) {
     auto* rect = o->getComponent<engine::RectTransform>();
     if (!rect) return "element '" + path + "' has no rectangle";
     const engine::Vector2 center = rect->screenCenter();
+    if (!onScreen(center)) {
+        std::ostringstream where;
+        where << "element '" << path << "' has its centre off the screen, at (" << std::lround(center.x) << ", "
+              << std::lround(center.y) << ") of " << engine::Screen::width() << "x" << engine::Screen::height();
+        return where.str();
+    }
     engine::Selectable* hit = engine::EventSystem::selectableAt(center);
     if (hit == selectable) return {};
     engine::Graphic* top = engine::EventSystem::topmostTarget(center);

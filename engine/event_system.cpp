@@ -170,8 +170,20 @@ bool EventSystem::release(int id, Vector2 at, Vector2 delta) {
     }
     if ((s = p.pressed.get())) s->onPointerUp(event);
     if (!life->alive) return false;
-    if ((s = p.pressed.get()) && selectableAt(at) == s) s->onPointerClick(event);
+    if ((s = p.pressed.get()) && (selectableAt(at) == s || movedUnderStillFinger(*s, at, p.pressPosition)))
+        s->onPointerClick(event);
     return life->alive;
+}
+
+bool EventSystem::movedUnderStillFinger(const Selectable& pressed, Vector2 at, Vector2 pressPosition) {
+    if ((at - pressPosition).magnitude() > TapSlop) return false;
+    // Only its own holder may lie under the finger now (a popup growing in carries its buttons along);
+    // anything else there, such as a screen that came over it, takes the release.
+    const Graphic* top = topmostTarget(at);
+    if (!top) return false;
+    for (const GameObject* o = &pressed.gameObject(); o; o = o->parent())
+        if (o == &top->gameObject()) return true;
+    return false;
 }
 
 void EventSystem::forget(int id) {

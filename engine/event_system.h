@@ -21,7 +21,9 @@ class Selectable;
 /// Per pointer (finger, or the left mouse button as -1): when it goes down the
 /// control under it is pressed; while it moves a pressed Slider follows; when
 /// it is released the pressed control is clicked if it is still the control
-/// under the point. A touch that went down and up between two frames is a tap.
+/// under the point, or if the finger stayed put and only the control's holder
+/// lies there now (the control moved from under it, as in a popup that grows
+/// in). A touch that went down and up between two frames is a tap.
 ///
 /// Hit tests use the rectangles with their scale and rotation; masks do not
 /// clip. Only root canvases are sorted: a canvas inside another one draws in
@@ -86,6 +88,10 @@ private:
     void dropPointers();
 
     static std::set<int> heldFingers();
+    /// A finger that stayed within this many pixels of where it went down taps what it pressed, also when
+    /// the control has moved from under it meanwhile, as long as only the control's own holder lies there.
+    static constexpr float TapSlop = 8.f;
+    static bool movedUnderStillFinger(const Selectable& pressed, Vector2 at, Vector2 pressPosition);
 
     std::map<int, Pointer> pointers_;
     std::set<int> fingersLastFrame_;

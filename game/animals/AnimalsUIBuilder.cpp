@@ -65,8 +65,8 @@ GameObject* barButton(GameObject* parent, int slot, const char* name, const char
                    std::move(onClick))
                 ->gameObject();
 }
-void barBackButton(GameObject* parent, std::function<void()> onClick) {
-    button(parent, "BackButton", "UI.BACK", kBottomLeft, {40, 40}, {220, 120}, std::move(onClick));
+BUI::UIButton* barBackButton(GameObject* parent, std::function<void()> onClick) {
+    return button(parent, "BackButton", "UI.BACK", kBottomLeft, {40, 40}, {220, 120}, std::move(onClick));
 }
 
 constexpr Anchor kBottomCenter{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}};
@@ -527,7 +527,8 @@ KelUIPhotoPreviewElement* photoElement(GameObject* parent, int i) {
     return e;
 }
 
-KelUIGalleryScreen* buildGallery(GameObject* parent, KelUIController& ui) {
+// `onBack` closes the gallery (photo mode's back, which the gallery panel covers).
+KelUIGalleryScreen* buildGallery(GameObject* parent, KelUIController& ui, std::function<void()> onBack) {
     GameObject* root = stretched(parent, "Gallery");
     image(root, "GalleryBackground", true);
     auto* gallery = root->addComponent<KelUIGalleryScreen>();
@@ -563,10 +564,12 @@ KelUIGalleryScreen* buildGallery(GameObject* parent, KelUIController& ui) {
     gallery->rightArrow =
         &button(root, "RightArrow", "", kRight, {-10, 0}, {110, 160}, [gallery] { gallery->RightArrowClicked(); })
              ->gameObject();
+    backButton(ui, barBackButton(root, std::move(onBack)));
     GameObject* confirm = rect(root, "ConfirmDeleteTab", kCenter, {0, 0}, {800, 400});
     image(confirm, "PopupPanel", true);
     text(confirm, "Question", "UI.DELETEPHOTO", kCenter, {0, 80}, {700, 80}, 40);
-    button(confirm, "NoButton", "UI.NO", kCenter, {-180, -100}, {280, 110}, [gallery] { gallery->OnDeleteCanceled(); });
+    backButton(ui, button(confirm, "NoButton", "UI.NO", kCenter, {-180, -100}, {280, 110},
+                          [gallery] { gallery->OnDeleteCanceled(); }));
     button(confirm, "YesButton", "UI.YES", kCenter, {180, -100}, {280, 110}, [gallery] { gallery->OnDeleteConfirmed(); });
     confirm->setActive(false);
     gallery->ConfirmDeleteTab = confirm;
@@ -581,10 +584,10 @@ KelUIGalleryScreen* buildGallery(GameObject* parent, KelUIController& ui) {
            [view] { view->OnLeftNavArrowClicked(); });
     button(full, "RightArrow", "", kRight, {-10, 0}, {110, 160}, [view] { view->OnRightNavArrowClicked(); });
     button(full, "ShareButton", "UI.SHARE", kBottomRight, {-40, 40}, {240, 100}, [view] { view->OnShareButtonClicked(); });
-    button(full, "BackButton", "UI.BACK", kBottomLeft, {40, 40}, {220, 100}, [view] { view->OnBackButtonClicked(); });
+    backButton(ui, button(full, "BackButton", "UI.BACK", kBottomLeft, {40, 40}, {220, 100},
+                          [view] { view->OnBackButtonClicked(); }));
     full->setActive(false);
     gallery->FullscreenPreviewScreen = view;
-    (void)ui;
     root->setActive(false);
     return gallery;
 }
@@ -647,7 +650,7 @@ void buildPhotoModeMenu(GameObject* c, KelUIController& ui) {
     outfitRoot->setActive(false);
     menu->OutfitTab = outfit;
 
-    menu->PhotoGallery = buildGallery(root, ui);
+    menu->PhotoGallery = buildGallery(root, ui, [menu] { menu->OnBackButtonClicked(); });
     menu->Logo = imageRect(root, "Logo", "GameLogo", kTopRight, {-40, -40}, {360, 180});
     menu->Logo->setActive(false);
     GameObject* saved = rect(root, "PhotoSavedInfoBox", kCenter, {0, 300}, {700, 110});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <type_traits>
 
 #include "engine/date_time.h"
 #include "engine/random.h"
@@ -81,12 +82,18 @@ std::string KelUIAdoptionMenu::FormatCooldown(std::int64_t ticks) {
 void KelUIAdoptionMenu::FindSubScreens() {
     KelUIController* c = ui();
     if (!c || !c->masterCanvas) return;
-    engine::GameObject& root = c->masterCanvas->gameObject();
-    if (!NotReadyMenu) NotReadyMenu = root.getComponentInChildren<KelUIAdoptionNotReadyMenu>(true);
-    if (!ConfirmMenu) ConfirmMenu = root.getComponentInChildren<KelUIAdoptionConfirmMenu>(true);
-    if (!RemoveCandidateMenu) RemoveCandidateMenu = root.getComponentInChildren<KelUIRemoveCandidateMenu>(true);
-    if (!FindCandidateMenu) FindCandidateMenu = root.getComponentInChildren<KelUIFindAdoptionCandidateMenu>(true);
-    if (!CandidateFoundScreen) CandidateFoundScreen = root.getComponentInChildren<KelUICandidateFoundMenu>(true);
+    // The popups that must be answered lie in the master canvas's answer layer, the others under it.
+    engine::GameObject* roots[] = {&c->masterCanvas->gameObject(), c->masterCanvas->AnswerLayer()};
+    const auto find = [&roots](auto*& screen) {
+        using Screen = std::remove_pointer_t<std::remove_reference_t<decltype(screen)>>;
+        for (engine::GameObject* root : roots)
+            if (!screen && root) screen = root->getComponentInChildren<Screen>(true);
+    };
+    find(NotReadyMenu);
+    find(ConfirmMenu);
+    find(RemoveCandidateMenu);
+    find(FindCandidateMenu);
+    find(CandidateFoundScreen);
 }
 
 void KelUIAdoptionMenu::ShowMenu(KelAnimal* animal, std::function<void()> onHideAction) {

@@ -315,6 +315,7 @@ void buildToolSelectMenu(GameObject* c, KelUIController& ui) {
     auto* menu = root->addComponent<KelUIToolSelectMenu>();
     menu->TitleText = text(root, "Title", "", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}}, {0, -125}, {1000, 70}, 56);
     GameObject* content = stretched(root, "ToolsContent");
+    menu->ToolsArea = content->getComponent<engine::RectTransform>();
     menu->ToolHolder = rect(content, "ToolHolder", kCenter, {0, 30}, {2070, 700});
     menu->ToolUIElementPrefab = [](GameObject* row) { return toolCard(row); };
     button(root, "LeftButton", "", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {60, 60}, {140, 200}, [menu] { menu->OnLeftButtonClicked(); });
@@ -326,6 +327,12 @@ void buildToolSelectMenu(GameObject* c, KelUIController& ui) {
     menu->GoldCoinIcon = imageRect(icons, "GoldCoinIcon", "GoldCoinIcon", kCenter, {0, 0}, {70, 70});
     menu->SelectButtonText = text(&select->gameObject(), "Label", "", kCenter, {30, 0}, {300, 120}, 48);
     button(root, "BackButton", "UI.BACK", kBottomLeft, {40, 80}, {260, 120}, [menu] { menu->OnBackButtonClicked(); });
+    BUI::UIButton* offer = button(root, "PackOffer", "", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {230, 80}, {320, 560},
+                                  [menu] { menu->OnPackOfferClicked(); });
+    menu->PackOfferSlot = &offer->gameObject();
+    menu->PackOfferTitle = text(menu->PackOfferSlot, "Title", "", kCenter, {0, 200}, {300, 120}, 34);
+    menu->PackOfferPrice = text(menu->PackOfferSlot, "Price", "", kCenter, {0, -220}, {300, 70}, 36);
+    menu->PackOfferSlot->setActive(false);
     menu->DetailsMenu = buildToolDetails(root, menu);
     menu->ClickBlocker = stretched(root, "ClickBlocker");
     image(menu->ClickBlocker, "", true)->setColor(engine::Color(0, 0, 0, 0));

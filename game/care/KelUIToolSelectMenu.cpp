@@ -1,6 +1,7 @@
 #include "game/care/KelUIToolSelectMenu.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/input.h"
 #include "engine/ui_controls.h"
@@ -13,7 +14,9 @@
 #include "game/care/KelMinigameController.h"
 #include "game/care/KelUINewToolSelectElement.h"
 #include "game/care/KelUIToolDetailsMenu.h"
+#include "game/core/It.h"
 #include "game/core/KelGameManager.h"
+#include "game/economy/KelPremiumShopController.h"
 #include "game/shelter/FPPInteractions.h"
 #include "game/shelter/FPPToggle.h"
 #include "game/shelter/KelCageCustomisationController.h"
@@ -78,6 +81,61 @@ void KelUIToolSelectMenu::SetUp(std::vector<KelTool*> tools, int defaultTool, Ke
         startPositionOfToolHolder = row->anchoredPosition();
     }
     SetUpTargetPosition();
+    ShowPackOffer();
+}
+
+void KelUIToolSelectMenu::ShowPackOffer() {
+    using Pack = KelToolsPackPremiumShopProduct;
+    packChanged = {};
+    offeredPackId.clear();
+    KelGameManager* gm = Manager();
+    KelPremiumShopController* shop = gm ? gm->premiumShopController : nullptr;
+    std::optional<Pack::ToolsPackTypes> kind;
+    if (currentMinigame == MinigameType::Clean) kind = Pack::ToolsPackTypes::Broom;
+    if (currentMinigame == MinigameType::Wash) kind = Pack::ToolsPackTypes::Hose;
+    if (currentMinigame == MinigameType::Ball) kind = Pack::ToolsPackTypes::Balls;
+    std::vector<const Pack*> candidates;
+    if (shop && kind)
+        for (const Pack& pack : shop->toolsPacksPremiumShopItems)
+            if (pack.ToolsPackType == *kind && !pack.Purchased && pack.PlayerHasLessThanHalfOfItemsInPack())
+                candidates.push_back(&pack);
+    std::string nameKey;
+    const bool toolsPack = !candidates.empty();
+    if (toolsPack) {
+        const Pack* pack = ItNamespace::It::RandomElement(candidates);
+        offeredPackId = pack->Id;
+        nameKey = pack->UiNameKey;
+    } else if (const auto* special = shop && kind ? shop->GetActiveSpecialPack() : nullptr) {
+        offeredPackId = special->Id;
+        nameKey = special->UiNameKey;
+    }
+    const bool offer = !offeredPackId.empty();
+    if (PackOfferSlot) PackOfferSlot->setActive(offer);
+    if (ToolsArea) ToolsArea->setAnchorMin({offer ? 0.25f : 0.f, ToolsArea->anchorMin().y});
+    if (!offer) return;
+    if (PackOfferTitle) PackOfferTitle->setText(engine::Localization::get(nameKey));
+    if (PackOfferPrice) PackOfferPrice->setText(shop->GetItemCost(offeredPackId));
+    engine::Ref<KelUIToolSelectMenu> self(this);
+    const auto again = [self](const auto&) {
+        if (KelUIToolSelectMenu* menu = self.get()) menu->startRoutine(menu->SetUpAgainAtEndOfFrame());
+    };
+    auto& bus = engine::Messenger::global();
+    if (toolsPack)
+        packChanged = bus.subscribe<KelPremiumShopController::ToolPackChangedEvent>(again);
+    else
+        packChanged = bus.subscribe<KelPremiumShopController::ResetSpecialPackEvent>(again);
+}
+
+engine::Routine KelUIToolSelectMenu::SetUpAgainAtEndOfFrame() {
+    co_await engine::endOfFrame();
+    // The same card stays selected; the tools the pack granted now show unlocked.
+    SetUp(std::vector<KelTool*>(currentTools), currentlySelectedToolIndex, currentAnimal, currentMinigame);
+}
+
+void KelUIToolSelectMenu::OnPackOfferClicked() {
+    KelGameManager* gm = Manager();
+    if (gm && gm->premiumShopController && !offeredPackId.empty())
+        gm->premiumShopController->PurchaseItem(offeredPackId);
 }
 
 void KelUIToolSelectMenu::SetUpTargetPosition() {
@@ -292,6 +350,7 @@ void KelUIToolSelectMenu::update() {
 }
 
 void KelUIToolSelectMenu::onDisable() {
+    packChanged = {};
     KelGameManager* gm = Manager();
     KelMinigameController* mc = gm ? gm->minigameController : nullptr;
     if (!mc) return;

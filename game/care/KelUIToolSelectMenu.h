@@ -1,10 +1,13 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/messenger.h"
 #include "engine/object.h"
 #include "engine/ref.h"
+#include "engine/routine.h"
 #include "game/care/KelTool.h"
 #include "game/care/MinigameType.h"
 
@@ -39,6 +42,16 @@ public:
     FPPToggle* FPP = nullptr;
     ::FPPInteractions* FppInteractions = nullptr;
 
+    // The premium shop's offer beside the cards: a tools pack of the shown kind that the player owns less
+    // than half of, else the shop's special pack; hidden when there is neither.
+    engine::GameObject* PackOfferSlot = nullptr;
+    engine::TextLabel* PackOfferTitle = nullptr;
+    engine::TextLabel* PackOfferPrice = nullptr;
+    // The area of the cards, moved aside while an offer shows.
+    engine::RectTransform* ToolsArea = nullptr;
+    // The store id of the product on offer ("" when none).
+    std::string offeredPackId;
+
     KelUINewToolSelectElement* selectedElement = nullptr;
     int currentlySelectedToolIndex = 0;
     std::vector<KelTool*> currentTools;
@@ -60,6 +73,8 @@ public:
     void OnRightButtonClicked();
     void OnSelectButtonClicked();
     void OnBackButtonClicked();
+    // Buys the product on offer through the premium shop.
+    void OnPackOfferClicked();
 
     void SetSelectedTool(int index);
     void UpdateSelectButton();
@@ -80,6 +95,12 @@ public:
 protected:
     void update() override;
     void onDisable() override;
+
+private:
+    // Chooses and shows the offer; a grant of what it offers builds the carousel again.
+    void ShowPackOffer();
+    engine::Routine SetUpAgainAtEndOfFrame();
+    engine::Subscription packChanged;
 
 private:
     void FillCard(KelUINewToolSelectElement* card, int index, bool withPurchase);

@@ -15,6 +15,7 @@
 #include "game/core/SceneTransition.h"
 #include "game/core/KelUIOptionsMenu.h"
 #include "game/economy/KelDailyRewardsController.h"
+#include "game/economy/KelLuckySpinController.h"
 #include "game/economy/KelTutorialController.h"
 #include "game/ui/KelUIController.h"
 
@@ -60,7 +61,7 @@ void KelDevMenu::SetUp() {
     if (Content) Content->setActive(showContent);
     if (PasswordPage) PasswordPage->setActive(!showContent);
     if (championshipElement) championshipElement->setActive(false);
-    if (PasswordInput) PasswordInput->setTextWithoutNotify("");
+    if (PasswordInput) PasswordInput->setText("");
     // 2. to 5.
     RefreshDailyCaption();
     if (MinigamesEnabledToogle) MinigamesEnabledToogle->setIsOnWithoutNotify(KelGameManager::DEBUG_MODE);
@@ -75,8 +76,9 @@ void KelDevMenu::SetUp() {
 void KelDevMenu::OnPasswordConfirmed() {
     if (!PasswordInput) return;
     const bool right = samePassword(PasswordInput->text(), KelGameManager::DeveloperMenuPassword());
-    // The typed text is never logged, right or wrong.
-    PasswordInput->setTextWithoutNotify("");
+    // The typed text is never logged, right or wrong; clearing it through the change notice also clears
+    // the dots that show it.
+    PasswordInput->setText("");
     if (!right) return;
     engine::Preferences::setInt(AccessedPreference, 1);
     if (Content) Content->setActive(true);
@@ -110,8 +112,30 @@ void KelDevMenu::NotAvailableYet(const std::string& operation) {
     engine::Log::info("Developer menu: " + operation + " is not available yet");
 }
 
-void KelDevMenu::OnAdd1DayClicked() { NotAvailableYet("KelDailyRewardsController.SkipOneDay"); }
-void KelDevMenu::OnJumpToRareRewardClicked() { NotAvailableYet("KelDailyRewardsController.SkipOneDay"); }
+void KelDevMenu::OnAdd1DayClicked() {
+    KelGameManager* gm = manager();
+    if (!gm || !gm->dailyRewardsController) return;
+    gm->dailyRewardsController->SkipOneDay();
+    RefreshDailyCaption();
+    DisplayOperationInfo(DaySkippedMessage);
+}
+
+void KelDevMenu::OnJumpToRareRewardClicked() {
+    KelGameManager* gm = manager();
+    if (!gm || !gm->dailyRewardsController) return;
+    KelDailyRewardsController& daily = *gm->dailyRewardsController;
+    const auto rareNext = [&daily] {
+        return daily.GetRewardForDay(daily.LastClaimedReward + 1).Type == RewardType::RareAnimal;
+    };
+    if (!daily.RewardTaken() && rareNext()) return;
+    // One turn of the calendar at most: a calendar without a rare animal stops after it.
+    for (std::size_t day = 0; day <= daily.rewards.size(); ++day) {
+        daily.SkipOneDay();
+        if (rareNext()) break;
+    }
+    RefreshDailyCaption();
+    DisplayOperationInfo(SkippedToRareRewardMessage + std::to_string(daily.LastClaimedReward + 1));
+}
 
 void KelDevMenu::OnMinigamesEnabledToogle() {
     if (KelGameManager* gm = manager()) gm->SwitchDebugMode();
@@ -158,7 +182,10 @@ void KelDevMenu::ShowChampionship() {
     if (Content) Content->setActive(false);
 }
 
-void KelDevMenu::ResetSpins() { NotAvailableYet("KelLuckySpinController.ResetSpins"); }
+void KelDevMenu::ResetSpins() {
+    KelGameManager* gm = manager();
+    if (gm && gm->luckySpinController) gm->luckySpinController->ResetSpins();
+}
 
 void KelDevMenu::OnTransitionTestClicked() {
     KelGameManager* gm = manager();

@@ -343,17 +343,26 @@ void buildShopScreen(GameObject* root, KelUIController& ui) {
     screen->specialPackSlot = &pack->gameObject();
     screen->specialPackTitle = text(screen->specialPackSlot, "Title", "", kCenter, {0, 280}, {300, 80}, 32);
     screen->specialPackPrice = text(screen->specialPackSlot, "Price", "", kCenter, {0, -290}, {300, 70}, 36);
-    screen->moneyItemsGroup = rect(content, "MoneyGroup", kCenter, {160, 190}, {1300, 320});
+    // The card rows fit between the pack (up to x -620 from the middle) and the VIP card (from x 630),
+    // shrunk to three quarters, so no card lies under another.
+    const auto cardRow = [content](const char* name, float y, int cards) {
+        GameObject* row = rect(content, name, kCenter, {5, y}, {320.f * static_cast<float>(cards), 320});
+        row->transform().setLocalScale({0.76f, 0.76f, 1});
+        return row;
+    };
+    screen->moneyItemsGroup = cardRow("MoneyGroup", 150, 4);
     for (int i = 0; i < 4; ++i)
         screen->moneyProductsSlots.push_back(currencyCard(screen->moneyItemsGroup, "MoneyCard" + std::to_string(i), {-480.f + 320.f * i, 0}));
-    screen->coinsItemsGroup = rect(content, "CoinsGroup", kCenter, {160, -190}, {1600, 320});
+    screen->coinsItemsGroup = cardRow("CoinsGroup", -150, 5);
     for (int i = 0; i < 5; ++i)
         screen->coinsProductsSlots.push_back(currencyCard(screen->coinsItemsGroup, "CoinsCard" + std::to_string(i), {-640.f + 320.f * i, 0}));
     BUI::UIButton* vip = button(content, "VipOffer", "UI.VIP", kCenter, {780, 0}, {300, 500}, [screen] { screen->OnVipOfferClicked(); });
     screen->vipOfferSlot = &vip->gameObject();
     screen->vipPriceText = text(screen->vipOfferSlot, "Price", "", kCenter, {0, -200}, {280, 70}, 36);
-    GameObject* popup = rect(o, "ExchangePopup", kCenter, {0, 0}, {900, 520});
-    image(popup, "PopupPanel", true);
+    // The exchange confirmation dims and blocks the shop until it is answered.
+    GameObject* popup = stretched(o, "ExchangePopup");
+    backdrop(popup);
+    imageRect(popup, "Panel", "PopupPanel", kCenter, {0, 0}, {900, 520});
     screen->moneyExchangePopup = popup;
     screen->popupFromCoinsText = text(popup, "FromCoins", "", kCenter, {-200, 80}, {300, 90}, 48);
     screen->popupToMoneyText = text(popup, "ToMoney", "", kCenter, {200, 80}, {300, 90}, 48);
@@ -700,7 +709,9 @@ void EconomyUIBuilder::Build(KelGameManager& gm) {
         GameObject* root = rootCanvas(&ui->gameObject(), "UI_Economy", 50);
         buildNewsletter(root, *ui, gm);  // under the shop, which a Premium poster may open
         buildShopScreen(root, *ui);
-        buildMoneyExchange(root, *ui);
+        // The exchange asks for an answer: it lies in the answer layer, over every screen that may open it.
+        GameObject* answerLayer = ui->masterCanvas ? ui->masterCanvas->AnswerLayer() : nullptr;
+        buildMoneyExchange(answerLayer ? answerLayer : root, *ui);
         buildFreePrizes(root, *ui);
         buildLuckySpin(root, *ui);
         buildDailyReward(root, *ui);

@@ -290,6 +290,8 @@ void KelPremiumShopController::ProcessAdsRemovalPurchase() {
     KelAdsController::DisableInterstitialAds();
     KelGameManager::AddMoney(VipMoneyBonus);
     KelGameManager::AddGoldCoins(VipGoldCoinsBonus, true, true);
+    // The shop drops its VIP card: what is owned is not offered again.
+    publish(VipPackPurchasedEvent{});
     if (KelUIController* u = ui()) u->ShowShelterMenu();
 }
 

@@ -1,10 +1,14 @@
 #include "game/shelter/FPPMobility.h"
 
+#include <cmath>
+
 #include "engine/camera.h"
 #include "engine/input.h"
 #include "engine/physics.h"
 #include "engine/screen.h"
+#include "engine/time.h"
 #include "game/shelter/FPPJoystick.h"
+#include "game/shelter/FPPObstacle.h"
 #include "game/shelter/FPPToggle.h"
 #include "game/shelter/FPPTutorial.h"
 
@@ -102,5 +106,16 @@ void FPPMobility::Walk() {
 }
 
 void FPPMobility::fixedUpdate() {
-    if (Allowed() && RB) RB->setVelocity(MoveVector);
+    if (!Allowed() || !RB) return;
+    // At the ground's edge the step outward is dropped; along the edge and back in the body still walks.
+    engine::Vector3 velocity = MoveVector;
+    const float dt = engine::Time::fixedDeltaTime();
+    const engine::Vector3 at = RB->gameObject().transform().position();
+    const engine::Vector3 next = at + velocity * dt;
+    if (std::abs(next.x) > GroundHalfExtent && next.x * velocity.x > 0) velocity.x = 0;
+    if (std::abs(next.z) > GroundHalfExtent && next.z * velocity.z > 0) velocity.z = 0;
+    // Cages, buildings, fences and furniture stop the body; it slides along them.
+    if (dt > 0 && (velocity.x != 0 || velocity.z != 0))
+        velocity = (FPPObstacle::Step(at, at + velocity * dt, BodyRadius) - at) * (1.f / dt);
+    RB->setVelocity(velocity);
 }

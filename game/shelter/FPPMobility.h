@@ -44,6 +44,10 @@ public:
     std::vector<RotateInput> Inputs;
     // Inputs left of this share of the screen width belong to the joystick.
     static constexpr float LookAreaStart = 0.44444445f;
+    // The walk stays on the shelter's ground: this far from its middle along x and z at most.
+    static constexpr float GroundHalfExtent = 39.f;
+    // How far from the body's middle obstacles stop it.
+    static constexpr float BodyRadius = 0.3f;
 
     void MoveCameraToBody();
     void AlignCameraWithBody();

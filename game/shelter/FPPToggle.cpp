@@ -94,6 +94,11 @@ void FPPToggle::SwitchToFPP() {
     for (auto* o : ObjectsToHide) o->setActive(false);
     for (auto* o : ObjectsToShow) o->setActive(true);
     for (auto* b : Buildings) b->SetRoofVisivility(true);
+    // The top view's side and bottom menus would cover the walk's stick and hold; the top menu stays.
+    if (UiController) {
+        UiController->HideRightMenu();
+        UiController->HideBottomMenu();
+    }
 }
 
 void FPPToggle::SwitchToTopView() {
@@ -110,6 +115,10 @@ void FPPToggle::SwitchToTopView() {
     }
     for (auto* o : ObjectsToHide) o->setActive(true);
     for (auto* o : ObjectsToShow) o->setActive(false);
+    if (UiController && UiController->ActiveScreen() == UIScreen::ShelterMenu) {
+        UiController->ShowRightMenu();
+        UiController->ShowBottomMenu(true, true);
+    }
 }
 
 FPPToggle* FPPToggle::Find() {

@@ -71,7 +71,8 @@ bool KelBuildingController::BuildingAvailable() const {
         if (!item->Active()) continue;
         const std::uint32_t balance =
             item->Currency == Currency::GoldCoins ? KelGameManager::GoldCoins : KelGameManager::Money;
-        if (item->Cost() >= 0 && static_cast<std::uint32_t>(item->Cost()) <= balance) return true;
+        // A free item (the default paint, once another paint of its category is owned) asks for nothing.
+        if (item->Cost() > 0 && static_cast<std::uint32_t>(item->Cost()) <= balance) return true;
     }
     return false;
 }

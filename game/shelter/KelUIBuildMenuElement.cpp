@@ -8,6 +8,7 @@
 #include "game/shelter/KelBuildMenuItem.h"
 #include "game/shelter/KelBuildingController.h"
 #include "game/shelter/KelBuildingEvent.h"
+#include "game/shelter/KelDecorationItem.h"
 #include "game/shelter/KelUIBuildMenu.h"
 #include "game/shelter/ShelterScreenText.h"
 #include "game/ui/KelUIController.h"
@@ -46,6 +47,12 @@ void KelUIBuildMenuElement::SetUp(KelBuildMenuItem* item) {
         ButtonMoneyImage->setActive(!gold);
     }
     if (ButtonGoldCoinsImage) ButtonGoldCoinsImage->setActive(gold);
+    // The default paint is the player's own: while another paint is in use, its button chooses it again
+    // instead of offering it for 0.
+    if (const auto* paint = dynamic_cast<const KelDecorationItem*>(item); paint && paint->Default() && item->Active()) {
+        if (ButtonMoneyImage && ButtonMoneyImage->parent()) ButtonMoneyImage->parent()->setActive(false);
+        if (ButtonCostText) ButtonCostText->setText(engine::Localization::get("UI.USEPAINT"));
+    }
     if (PurchaseButton) {
         PurchaseButton->removeAllOnClick();
         engine::Ref<KelUIBuildMenuElement> self(this);

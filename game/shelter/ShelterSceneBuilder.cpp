@@ -37,6 +37,7 @@
 #include "engine/ui_graphics.h"
 #include "game/animals/Species.h"
 #include "game/core/KelGameManager.h"
+#include "game/shelter/FPPObstacle.h"
 #include "game/shelter/KelCage.h"
 #include "game/shelter/KelCageManager.h"
 #include "game/shelter/KelCageManagerDatabaseLinking.h"
@@ -77,6 +78,8 @@ void ShelterSceneBuilder::BuildCages(KelGameManager* gm) {
         floor->setSize({3.f, 0.1f, 3.f});
         floor->setCenter({0.f, -0.05f, 0.f});
         floor->setSharedMaterial(0, floorMaterial);
+        // A built cage stands in the first-person walk's way (an unbuilt one is inactive).
+        cageObject->addComponent<FPPObstacle>()->Size = {3.f, 1.f, 3.f};
 
         GameObject::create("CameraAnchor", cageObject)->transform().setLocalPosition({0.8f, 1.4f, -2.2f});
 
@@ -190,6 +193,13 @@ DecorationCategory category(const std::string& s) {
     return DecorationCategory::PaintBuildings;
 }
 
+// A footprint the first-person body cannot enter, around the object's origin plus `center`.
+void solid(GameObject* o, engine::Vector3 size, engine::Vector3 center = {}) {
+    auto* obstacle = o->addComponent<FPPObstacle>();
+    obstacle->Size = size;
+    obstacle->Center = center;
+}
+
 // A box standing on its object's origin.
 engine::Renderer* box(GameObject* o, engine::Vector3 size, engine::MaterialPtr material) {
     auto* r = o->addComponent<engine::Renderer>();
@@ -222,7 +232,13 @@ void ShelterSceneBuilder::BuildBuildings(KelGameManager* gm) {
         shell->transform().setLocalPosition({3.5f, 0, -2});
         box(GameObject::create("Walls", shell), {12, 3, 10}, b->BuildingMaterial)->setCenter({0, 1.5f, -5.2f});
         box(GameObject::create("Interior", shell), {11.5f, 0.05f, 9.5f}, b->InteriorsMaterial);
-        box(GameObject::create("Fence", shell), {12, 1.2f, 0.1f}, b->MetalMaterial)->setCenter({0, 0.6f, 5});
+        GameObject* fence = GameObject::create("Fence", shell);
+        box(fence, {12, 1.2f, 0.1f}, b->MetalMaterial)->setCenter({0, 0.6f, 5});
+        // First person walks in past the fence's ends; the walls' back and sides hold it in.
+        solid(fence, {12, 1.2f, 0.1f}, {0, 0, 5});
+        solid(GameObject::create("BackWall", shell), {12, 3, 0.2f}, {0, 0, -10.1f});
+        solid(GameObject::create("LeftWall", shell), {0.2f, 3, 10}, {-5.9f, 0, -5.2f});
+        solid(GameObject::create("RightWall", shell), {0.2f, 3, 10}, {5.9f, 0, -5.2f});
         auto* kb = building->addComponent<KelBuilding>();
         GameObject* roof = GameObject::create("Roof", shell);
         box(roof, {13, 0.4f, 11}, b->RoofsMaterial)->setCenter({0, 3.2f, 0});
@@ -261,6 +277,7 @@ void ShelterSceneBuilder::BuildBuildings(KelGameManager* gm) {
                 GameObject* o = GameObject::create(name);
                 o->transform().setPosition(at);
                 box(o, size, material);
+                solid(o, size);
                 o->setActive(false);
                 return o;
             };
@@ -351,6 +368,7 @@ void ShelterSceneBuilder::BuildCustomisation(KelGameManager* gm) {
     penObject->transform().setPosition(KelAnimalPenCustomisationController::PenCustomizationCameraPosition);
     box(GameObject::create("PenGround", penObject), {12, 0.05f, 9},
         engine::Material::make(engine::Material("PenGrass", {0.45f, 0.7f, 0.35f, 1.f})));
+    solid(penObject, {12, 1, 9});
     pen->AnimalPen = penObject;
     GameObject* holder = GameObject::create("PenUpgrades", penObject);
     pen->PenUpgradesHolder = holder;
@@ -410,7 +428,8 @@ ShelterSceneBuilder::FirstPersonScene ShelterSceneBuilder::BuildFirstPerson(KelG
 
     GameObject* body = GameObject::create("FPPBody");
     body->transform().setPosition({3.5f, 1.6f, 6.f});
-    body->transform().setEulerAngles({0.f, 180.f, 0.f});
+    // Facing away from the dog-cages building's fence, toward the office, the boards and the car.
+    body->transform().setEulerAngles({0.f, 0.f, 0.f});
     auto* rb = body->addComponent<engine::Rigidbody>();
     rb->setUseGravity(false);
     body->setLayer(6);
@@ -490,13 +509,16 @@ ShelterSceneBuilder::FirstPersonScene ShelterSceneBuilder::BuildFirstPerson(KelG
     const auto signColor = engine::Material::make(engine::Material("FPPMarker", {1.f, 0.85f, 0.2f, 1.f}));
     GameObject* computer = fppTarget(nullptr, "FPPOfficeComputer", {7.f, 1.2f, 9.f}, {0.8f, 0.6f, 0.2f});
     box(computer, {0.8f, 0.6f, 0.2f}, furniture)->setCenter({});
+    solid(computer, {0.8f, 0.6f, 0.2f});
     computer->addComponent<KelOfficeComputer>();
     GameObject* animalsBoard = fppTarget(nullptr, "FPPAnimalsBoard", {5.f, 1.6f, 10.f}, {1.2f, 0.8f, 0.1f});
     box(animalsBoard, {1.2f, 0.8f, 0.1f}, furniture)->setCenter({});
+    solid(animalsBoard, {1.2f, 0.8f, 0.1f});
     animalsBoard->addComponent<FPPAnimalListInteractable>()->InteractableName = "UI.ANIMALS";
     const auto handOver = [&](const std::string& name, engine::Vector3 at, engine::Vector3 size, const char* key) {
         GameObject* o = fppTarget(nullptr, name, at, size);
         box(o, size, furniture)->setCenter({});
+        solid(o, size);
         auto* board = o->addComponent<FPPAnimalListInteractable>();
         board->InteractableName = key;
         board->CanInteractWithHeldAnimal = true;
@@ -512,6 +534,7 @@ ShelterSceneBuilder::FirstPersonScene ShelterSceneBuilder::BuildFirstPerson(KelG
         [wash](KelAnimal* a) { wash->Interact(a); });
     GameObject* car = fppTarget(nullptr, "FPPCar", {12.f, 0.8f, 10.f}, {2.f, 1.6f, 4.f});
     box(car, {2.f, 1.6f, 4.f}, furniture)->setCenter({});
+    solid(car, {2.f, 1.6f, 4.f});
     car->addComponent<CarInteractable>();
     // A sign floating over the car stands for it.
     GameObject* sign = fppTarget(car, "FPPCarMarker", {0.f, 1.6f, 0.f}, {0.5f, 0.5f, 0.5f});

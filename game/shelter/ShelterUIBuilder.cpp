@@ -1,5 +1,8 @@
 #include "game/shelter/ShelterUIBuilder.h"
 
+#include <algorithm>
+
+#include "engine/canvas.h"
 #include "engine/rect_transform.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_graphics.h"
@@ -43,6 +46,7 @@
 #include "game/ui/KelUIController.h"
 #include "game/ui/UIBuildKit.h"
 #include "game/ui/UIButton.h"
+#include "game/ui/UIDragSurface.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -73,6 +77,27 @@ GameObject* tab(GameObject* parent, const std::string& name, const std::string& 
 GameObject* tray(GameObject* root) {
     GameObject* t = rect(root, "MenuElementsTray", kLeft, {0, -60}, {2000, kCardSize.y});
     return t;
+}
+
+// The cards reach beyond the screen: a finger on the tray (off the buy buttons) scrolls it sideways,
+// between the first card at `first` and the last.
+template <class Menu>
+void scrollByFinger(GameObject* t, Menu* menu, engine::Vector2 Menu::*first) {
+    image(t, "", true)->setColor(engine::Color(0, 0, 0, 0));
+    t->addComponent<UIDragSurface>()->onDragged = [menu, t, first](engine::Vector2 delta) {
+        engine::RectTransform* rect = menu->ElementsTrayRectTransform;
+        if (!rect) return;
+        menu->scrollToTarget = false;
+        const auto* canvas = t->getComponentInParent<engine::Canvas>();
+        const float step = menu->MenuElementWidth + Menu::spaceBetweenPreviewElements;
+        const float start = (menu->*first).x;
+        const float last = start - step * static_cast<float>(std::max(0, t->childCount() - 1));
+        // It stops at either end, and never jumps there from a place beyond it.
+        engine::Vector2 at = rect->anchoredPosition();
+        const float dx = delta.x / (canvas ? canvas->scaleFactor() : 1.f);
+        at.x = dx > 0 ? std::min(at.x + dx, std::max(at.x, start)) : std::max(at.x + dx, std::min(at.x, last));
+        rect->setAnchoredPosition(at);
+    };
 }
 
 GameObject* cardFrame(GameObject* parent, const std::string& name, engine::Image** background, engine::Image** title) {
@@ -126,6 +151,7 @@ void buildBuildMenu(GameObject* c, KelUIController& ui) {
     GameObject* t = tray(root);
     menu->MenuElementsTray = t;
     menu->ElementsTrayRectTransform = t->getComponent<engine::RectTransform>();
+    scrollByFinger(t, menu, &KelUIBuildMenu::startPositionOfAnimalPreviewContent);
     menu->MenuElementWidth = kCardSize.x;
 
     // The housing card, the tray's first child.
@@ -223,6 +249,7 @@ void buildSlotTray(GameObject* root, KelUIUpgradeSlotTray* menu, KelUIController
     GameObject* t = tray(root);
     menu->MenuElementsTray = t;
     menu->ElementsTrayRectTransform = t->getComponent<engine::RectTransform>();
+    scrollByFinger(t, menu, &KelUIUpgradeSlotTray::startPositionOfPreviewContent);
     menu->MenuElementWidth = kCardSize.x;
     engine::Image *bg = nullptr, *title = nullptr;
     GameObject* emptyCard = cardFrame(t, "EmptyCard", &bg, &title);
@@ -333,18 +360,22 @@ void ShelterUIBuilder::BuildFirstPerson(GameObject* root, KelUIController& ui, K
     toggle->OnObject = &text(sw, "OnFace", "UI_FPP_TOP_VIEW", kCenter, {0, 0}, {160, 60}, 30)->gameObject();
     toggle->OnObject->setActive(false);
 
+    // The top view's controls on the shelter screen (the nameplates over the cages, the build, news and
+    // waiting-animals buttons) are not there in first person: the view and the hold take their place.
+    if (GameObject* shelterHud = shelterScreen ? shelterScreen->find("ShelterHUD") : nullptr)
+        toggle->ObjectsToHide.push_back(shelterHud);
     // The first-person view, shown only in first person.
     GameObject* view = stretched(host, "FPPView");
     toggle->ObjectsToShow.push_back(view);
     if (scene.ground) toggle->ObjectsToShow.push_back(scene.ground);
-    imageRect(view, "Crosshair", "White", kCenter, {0, 0}, {12, 12});
+    imageRect(view, "Crosshair", "FPPCrosshair", kCenter, {0, 0}, {14, 14});
     GameObject* prompt = rect(view, "Prompt", kCenter, {0, -90}, {900, 60});
     hand->InteractionsText = text(prompt, "PromptText", "", kCenter, {0, 0}, {900, 60}, 34);
     GameObject* drop = &button(view, "FPPDropButton", "UI_FPP_DROP", kBottomRight, {-40, 40}, {260, 110},
                                [hand] { hand->PutAnimalOnGround(); })
                             ->gameObject();
     hand->DropButton = drop;
-    GameObject* stick = imageRect(view, "FPPJoystick", "White", kBottomLeft, {120, 120}, {240, 240});
+    GameObject* stick = imageRect(view, "FPPJoystick", "FPPJoystick", kBottomLeft, {120, 120}, {240, 240});
     auto* joystick = stick->addComponent<FPPJoystick>();
 
     // On an object that is always active, so that it hears every entry.

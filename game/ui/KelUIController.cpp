@@ -163,11 +163,34 @@ void KelUIController::UnblockClicks() {
 }
 
 void KelUIController::ShowGUI(bool value) {
-    if (masterCanvas) masterCanvas->gameObject().setActive(value);
+    if (!masterCanvas) return;
+    masterCanvas->gameObject().setActive(value);
+    if (engine::GameObject* layer = masterCanvas->AnswerLayer()) layer->setActive(value);
+}
+
+bool KelUIController::MustBeAnswered(const std::string& canvasName) {
+    static const char* const kMustBeAnswered[] = {
+        "UI_AdoptionConfirm",
+        "UI_AdoptionNotReady",
+        "UI_BuyVip",
+        "UI_MessageScreen",
+        "UI_NewsScreen",
+        "UI_NoEmptyAgilitySlotPopup",
+        "UI_NoInternetConnectionScreen",
+        "UI_NoRoomInShelterScreen",
+        "UI_PhotoModeBlockedView",
+        "UI_RemoveCandidateMenu",
+    };
+    for (const char* name : kMustBeAnswered)
+        if (canvasName == name) return true;
+    return false;
 }
 
 void KelUIController::SetMainUIRaycasterEnabled(bool enabled) {
     if (mainUIRaycaster) mainUIRaycaster->setEnabled(enabled);
+    // The screens that must be answered belong to the main interface too.
+    engine::GameObject* layer = masterCanvas ? masterCanvas->AnswerLayer() : nullptr;
+    if (auto* raycaster = layer ? layer->getComponent<engine::GraphicRaycaster>() : nullptr) raycaster->setEnabled(enabled);
 }
 
 // ---- HUD shortcuts ----

@@ -251,6 +251,10 @@ public:
     void HideMinigameMenu();
     // The nutriment view over the current screens, after a nutriment minigame.
     void ShowFinishedNutrimentView();
+    // The screens that must be answered (messages, notices, confirmations, popups): their canvases lie
+    // in the master canvas's answer layer, over every other canvas, and a backdrop blocks what is under
+    // them until they are answered.
+    static bool MustBeAnswered(const std::string& canvasName);
     // False for the screens that later features build: opening one only logs.
     static bool IsScreenBuilt(UIScreen screen) { return screen != UIScreen::MapMenu; }
     // Screens whose content comes later: they log and do nothing yet.

@@ -339,9 +339,14 @@ void MainUIBuilder::Build(KelGameManager& gm) {
     buildRightMenu(hud, *ui);
     buildBottomMenu(hud, *ui);
 
+    // The screens that must be answered lie over every other canvas (the shop's included), each over a
+    // dimmed backdrop that takes the touches meant for what is under it.
+    GameObject* answerLayer = rootCanvas(root, "UI_AnswerLayer", 90);
     for (const char* name : kCanvasNames) {
-        GameObject* c = canvas(master, name);
         const std::string n = name;
+        const bool mustBeAnswered = KelUIController::MustBeAnswered(n);
+        GameObject* c = canvas(mustBeAnswered ? answerLayer : master, name);
+        if (mustBeAnswered) backdrop(c);
         // The shelter view lies on the 3D shelter, under the HUD: its nameplates follow the cages
         // anywhere on screen and never cover a menu.
         if (n == "UI_ShelterMenu") c->setSiblingIndex(hud->siblingIndex());
@@ -357,6 +362,7 @@ void MainUIBuilder::Build(KelGameManager& gm) {
     }
     auto* masterCanvas = master->addComponent<BUI::UIMasterCanvas>();
     masterCanvas->SetAudioSource(master->addComponent<engine::AudioSource>());
+    masterCanvas->SetAnswerLayer(answerLayer);
     ui->masterCanvas = masterCanvas;
 
     CareUIBuilder::BuildRoot(root, *ui);

@@ -100,6 +100,13 @@ GameObject* panel(GameObject* canvas, Vector2 size) {
     return p;
 }
 
+GameObject* backdrop(GameObject* screen) {
+    GameObject* o = stretched(screen, "Backdrop");
+    image(o, "White", true)->setColor(engine::Color(0, 0, 0, 0.45f));
+    o->setAsFirstSibling();
+    return o;
+}
+
 GameObject* canvas(GameObject* master, const std::string& name) {
     GameObject* c = stretched(master, name);
     c->addComponent<BUI::UICanvas>()->SetCanvasName(name);

@@ -61,6 +61,9 @@ void backButton(KelUIController& ui, BUI::UIButton* b);
 // A popup panel that scales in and out.
 engine::GameObject* panel(engine::GameObject* canvas, engine::Vector2 size);
 
+// The dimmed, touch-taking backdrop under a screen that must be answered (its first child).
+engine::GameObject* backdrop(engine::GameObject* screen);
+
 // A screen canvas under the master canvas, addressed by `name`.
 engine::GameObject* canvas(engine::GameObject* master, const std::string& name);
 

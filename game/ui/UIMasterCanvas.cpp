@@ -14,14 +14,26 @@ constexpr const char* kShelterMenuCanvas = "UI_ShelterMenu";
 void UIMasterCanvas::onEnable() {
     if (!FPP) FPP = FPPToggle::Find();
     _canvases.clear();
-    for (UICanvas* canvas : gameObject().getComponentsInChildren<UICanvas>(true)) {
-        if (&canvas->gameObject() == &gameObject()) continue;  // descendants only
+    Collect(gameObject());
+    if (_answerLayer) Collect(*_answerLayer);
+}
+
+void UIMasterCanvas::Collect(engine::GameObject& root) {
+    for (UICanvas* canvas : root.getComponentsInChildren<UICanvas>(true)) {
+        if (&canvas->gameObject() == &root) continue;  // descendants only
         _canvases.emplace_back(canvas);
-    }
-    for (const auto& canvas : _canvases) {
         canvas->MasterCanvas = this;
         canvas->gameObject().setActive(false);
     }
+}
+
+void UIMasterCanvas::SetAnswerLayer(engine::GameObject* layer) {
+    _answerLayer = layer;
+    if (layer) Collect(*layer);
+}
+
+bool UIMasterCanvas::MustBeAnswered(const UICanvas& canvas) const {
+    return _answerLayer && canvas.gameObject().parent() == _answerLayer.get();
 }
 
 std::vector<UICanvas*> UIMasterCanvas::Canvases() const {
@@ -73,8 +85,10 @@ void UIMasterCanvas::BringToFront(UICanvas& canvas) { canvas.gameObject().setAsL
 
 engine::Routine UIMasterCanvas::ShowRoutine(engine::Ref<UICanvas> canvas, ShowCanvasMode mode) {
     // A screen shown beside others lies over them, so a notice or popup is above the screen that opened
-    // it; a single-mode show hides the others and keeps its canvas's place.
-    if (canvas && (mode == ShowCanvasMode::Additive || mode == ShowCanvasMode::SingleAsync)) BringToFront(*canvas);
+    // it; a single-mode show hides the others and keeps its canvas's place. A screen that must be answered
+    // always comes over the others of its layer, which lies over every other canvas.
+    if (canvas && (mode == ShowCanvasMode::Additive || mode == ShowCanvasMode::SingleAsync || MustBeAnswered(*canvas)))
+        BringToFront(*canvas);
     switch (mode) {
         case ShowCanvasMode::Additive:
             canvas->gameObject().setActive(true);

@@ -31,6 +31,12 @@ public:
     void HideAll();
     // The canvases whose object is active, in hierarchy order.
     std::vector<UICanvas*> FindVisibleCanvases() const;
+    // Takes the canvases of `layer`, a root canvas drawn over every other one, as screens that must be
+    // answered: each lies above the others and blocks what is under it while it is shown.
+    void SetAnswerLayer(engine::GameObject* layer);
+    engine::GameObject* AnswerLayer() const { return _answerLayer.get(); }
+    // True for a canvas of the answer layer.
+    bool MustBeAnswered(const UICanvas& canvas) const;
     // Plays `clip` on the audio source, cutting off the previous one.
     void PlayAudioClip(const engine::AudioClip* clip);
 
@@ -50,7 +56,11 @@ private:
     engine::Routine ShowRoutine(engine::Ref<UICanvas> canvas, ShowCanvasMode mode);
     engine::Routine HideRoutine(engine::Ref<UICanvas> canvas);
 
+    // Collects the canvases below `root` (not on it) and hides them.
+    void Collect(engine::GameObject& root);
+
     std::vector<engine::Ref<UICanvas>> _canvases;
+    engine::Ref<engine::GameObject> _answerLayer;
     engine::AudioSource* _audioSource = nullptr;
 };
 

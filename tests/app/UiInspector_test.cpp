@@ -57,6 +57,34 @@ TEST_F(UiInspectorTest, ListsOnlyTextsAPlayerCanSee) {
         << "a control stays listed (it can be pressed) but shows no text it does not draw";
 }
 
+TEST_F(UiInspectorTest, PressableOnlyWhereAFingerCanReachIt) {
+    struct Case {
+        const char* name;
+        Rect rect;
+        const char* why;  // the start of the reason, or "" when it can be pressed
+    };
+    const Case cases[] = {
+        {"OnScreen", {100, 100, 200, 80}, ""},
+        {"PartlyOnScreen", {1800, 300, 200, 80}, ""},
+        {"CentreRightOfTheScreen", {1900, 100, 200, 80}, "element 'Canvas/CentreRightOfTheScreen' has its centre off the screen"},
+        {"FarRight", {5000, 100, 200, 80}, "element 'Canvas/FarRight' has its centre off the screen, at (5100, 140) of 1920x1080"},
+        {"Below", {100, -300, 200, 80}, "element 'Canvas/Below' has its centre off the screen"},
+    };
+    for (const Case& c : cases) makeButton(canvas, c.name, c.rect);
+    for (const auto& e : UiInspector::VisibleElements()) {
+        const std::string path = e["path"];
+        const std::string why = UiInspector::WhyNotPressable(path);
+        for (const Case& c : cases)
+            if (path == std::string("Canvas/") + c.name) {
+                if (std::string(c.why).empty())
+                    EXPECT_EQ(why, "") << path;
+                else
+                    EXPECT_EQ(why.substr(0, std::string(c.why).size()), c.why) << path;
+                EXPECT_EQ(e["pressable"].get<bool>(), std::string(c.why).empty()) << path;
+            }
+    }
+}
+
 TEST_F(UiInspectorTest, TextFieldIsTheOneAPlayerCouldTypeInto) {
     std::string why;
     EXPECT_EQ(UiInspector::TextField(why), nullptr);

@@ -72,10 +72,17 @@ case "$path" in "$ALBUM"/Lorvale_Photo_*.png) ;; *) fail "the photo is not in th
 # After a restart the cap is still worn and the photo still listed; the gallery deletes it.
 out="$(printf '%s\n' 'wait 1' 'dump' 'tap RightMenu/AnimalsButton' 'wait 0.6' 'tap 3' 'wait 1.2' 'tap PhotoModeButton' \
   'wait 1' 'tap GalleryButton' 'wait 0.6' 'dump' 'tap Photo0/DeleteButton' 'wait 0.5' 'tap ConfirmDeleteTab/YesButton' \
-  'wait 0.5' 'dump' | "$LORVALE" --data-dir "$D" --script - 2>"$WORK/err")" || fail "gallery script failed: $(cat "$WORK/err")"
+  'wait 0.5' 'dump' 'key Escape' 'wait 0.6' 'dump' 'tap GalleryButton' 'wait 0.6' 'tap Gallery/BackButton' 'wait 0.6' \
+  'dump' | "$LORVALE" --data-dir "$D" --script - 2>"$WORK/err")" || fail "gallery script failed: $(cat "$WORK/err")"
 again="$(printf '%s\n' "$out" | sed -n 1p)"
 gallery="$(printf '%s\n' "$out" | sed -n 2p)"
 deleted="$(printf '%s\n' "$out" | sed -n 3p)"
+# The gallery closes onto photo mode with the back key and with its own back button.
+for closed in "$(printf '%s\n' "$out" | sed -n 4p)" "$(printf '%s\n' "$out" | sed -n 5p)"; do
+  printf '%s' "$closed" | has '"gallery":null' || fail "the gallery did not close: $closed"
+  printf '%s' "$closed" | has '"path":"[^"]*PhotoModeTab/BackButton","kind":"Button","text":"[^"]*","key":"[^"]*","pressable":true' \
+    || fail "photo mode's back is not there to press: $closed"
+done
 printf '%s' "$again" | has '"outfits":\[{"animal":"3","hat":"HatCap","glasses":null,"shoes":null,"costume":null}\]' \
   || fail "the cap did not survive the restart: $again"
 [ "$(animal_ids "$again")" = "3 " ] || fail "the adopted animal came back: $(animal_ids "$again")"

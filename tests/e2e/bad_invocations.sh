@@ -33,6 +33,14 @@ expect 1 "cannot use the data folder '$WORK/file/sub': it cannot be created" "" 
 expect 1 "cannot use the data folder '/proc/self': it cannot be written" "" --data-dir /proc/self --frames 1
 expect 1 "the save in '$WORK/fresh' could not be loaded" "" --data-dir "$WORK/fresh" --resources "$WORK/no-template" --frames 1
 
+expect 2 "--size takes WIDTHxHEIGHT in pixels, each from 1 to 8192 (such as 1920x1080), not '1920'" "" --data-dir "$D" --size 1920
+expect 2 "--size takes WIDTHxHEIGHT in pixels, each from 1 to 8192 (such as 1920x1080), not '0x600'" "" --data-dir "$D" --size 0x600
+expect 2 "--size takes WIDTHxHEIGHT in pixels, each from 1 to 8192 (such as 1920x1080), not '800x9000'" "" --data-dir "$D" --size 800x9000
+
+# A tap a player could not make: the pen's nameplate follows its slot beyond the screen's edge.
+expect 2 "line 1: cannot tap: element 'WideNameplate_PenSlot5' has its centre off the screen" "tap WideNameplate_PenSlot5" \
+  --data-dir "$D" --script -
+
 # Numbers beyond what they drive.
 expect 2 "--frames takes a whole number from 0 to 2147483647, not '2147483648'" "" --data-dir "$D" --frames 2147483648
 expect 2 "--seconds takes a number of seconds from 0 to 35791394, not '1e300'" "" --data-dir "$D" --seconds 1e300

@@ -22,6 +22,17 @@ expect_field "$walked" tutorialStage 2
 pos() { printf '%s' "$1" | grep -o '"position":\[[^]]*\]'; }
 [ -n "$(pos "$keyed")" ] && [ "$(pos "$walked")" != "$(pos "$keyed")" ] || fail "W did not walk: $walked / $keyed"
 expect_field "$left" chosen false
+# In first person only the top menu and the walk's own controls can be pressed: no nameplate over a cage
+# (a hold would open it), none of the top view's buttons; back in the top view they return.
+pressable_paths() { printf '%s' "$1" | grep -o '"path":"[^"]*","kind":"[^"]*","text":"[^"]*","key":"[^"]*","pressable":true' | cut -d'"' -f4; }
+walking="$(pressable_paths "$(printf '%s\n' "$out" | sed -n 1p)")"
+if printf '%s\n' "$walking" | has 'Nameplate\|ShelterHUD\|RightMenu\|BottomMenu'; then
+  fail "the top view's controls can be pressed in first person: $walking"
+fi
+back="$(pressable_paths "$(printf '%s\n' "$out" | sed -n 5p)")"
+for control in Nameplate_Cage0 ShelterHUD/BuildButton RightMenu/ShopButton BottomMenu/FreePrizeButton; do
+  printf '%s\n' "$back" | has "$control" || fail "$control is not back in the top view: $back"
+done
 
 out="$(printf '%s\n' 'wait 1' 'dump' 'tap FPPToggleButton' 'wait 1' 'dump' | "$LORVALE" --data-dir "$D" --script - 2>"$WORK/err")" \
   || fail "restart failed: $(cat "$WORK/err")"
@@ -30,3 +41,27 @@ expect_field "$again" chosen false
 again="$(fp "$(printf '%s\n' "$out" | sed -n 2p)")"
 expect_field "$again" tutorialStage 2
 expect_field "$again" coinsCollected 0
+
+# A long walk straight on ends at the edge of the shelter's ground, not out in the void.
+out="$(printf '%s\n' 'wait 1' 'tap FPPToggleButton' 'wait 1' 'key W down' 'wait 40' 'key W up' 'wait 0.2' 'dump' \
+  | "$LORVALE" --data-dir "$D" --script - 2>"$WORK/err")" || fail "long walk failed: $(cat "$WORK/err")"
+far="$(pos "$(fp "$out")" | grep -o '\[.*\]' | tr -d '[]')"
+awk -F, -v p="$far" 'BEGIN { split(p, c, ","); exit !(c[1] >= -40 && c[1] <= 40 && c[3] >= -40 && c[3] <= 40) }' \
+  || fail "the body walked off the ground, to $far"
+awk -F, -v p="$far" 'BEGIN { split(p, c, ","); exit !(c[1] <= -38 || c[1] >= 38 || c[3] <= -38 || c[3] >= 38) }' \
+  || fail "the body did not walk to the edge: $far"
+
+# Cages, the fence and the furniture stand in the way: walkto goes around them to every target and the
+# crosshair rests on it, among them the broom of the cage behind the dog-cages building's fence and every
+# coin of two turns (one lies in that cage, one inside the building's walls).
+S=$'wait 1\ntap FPPToggleButton\nwait 1'
+for target in FPPCar FPPWashSpot FPPVetTable FPPOfficeComputer FPPAnimalsBoard BallBasket \
+  Cage2/FirstPerson/Broom Cage1/FirstPerson/Broom Cage0/FirstPerson/Broom; do
+  S="$S"$'\n'"walkto $target"
+done
+for i in 1 2 3 4 5; do S="$S"$'\nwalkto Coin*\nhold 1'; done
+S="$S"$'\nwait 1\ntap UI_RewardScreen/Panel/OkButton\nwait 1'
+for i in 1 2 3; do S="$S"$'\nwalkto Coin*\nhold 1'; done
+out="$(printf '%s\n' "$S" 'dump' | "$LORVALE" --data-dir "$D" --script - 2>"$WORK/err")" \
+  || fail "walking to the targets failed: $(tail -1 "$WORK/err")"
+expect_field "$(fp "$out")" coinsCollected 8

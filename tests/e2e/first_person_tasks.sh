@@ -148,6 +148,9 @@ expect_field "${d[6]}" activeScreen RewardScreen
 tasks "${d[6]}" | has "$(row FeedAnimals 1/2 false)" || fail "the bowl did not count: $(tasks "${d[6]}")"
 [ "$(gold "${d[7]}")" -gt "$(gold "${d[6]}")" ] || fail "the bowl's reward was not paid"
 expect_field "$(fp "${d[7]}")" active true
+# Back in first person the view is free: no screen of the care road (the animal list, say) stays over it.
+expect_field "${d[7]}" activeScreen ShelterMenu
+printf '%s' "${d[7]}" | has '"path":"[^"]*UI_AnimalsMenu' && fail "the animal list stays open over first person: ${d[7]}"
 animal "${d[7]}" 1 | grep -o '"needs":\[[^]]*\]' | has '"Food"' && fail "Mittens was not fed: $(animal "${d[7]}" 1)"
 
 # The broom: swept clean, counted, back in first person.

@@ -50,4 +50,15 @@ set +e
 set -e
 [ "$code" -eq 2 ] || fail "a missing script exited with $code"
 [ "$code2" -eq 2 ] || fail "an unknown flag exited with $code2"
+# A headless run says so once, with why and the screen's size; --size sets that size.
+unset DISPLAY WAYLAND_DISPLAY
+printf 'screenshot %s\n' "$WORK/small.png" | "$LORVALE" --data-dir "$D" --script - --size 800x600 >/dev/null 2>"$WORK/err" \
+  || fail "--size 800x600: $(cat "$WORK/err")"
+[ "$(grep -c 'runs headless' "$WORK/err")" -eq 1 ] || fail "not one line about the headless run: $(cat "$WORK/err")"
+has -F "lorvale runs headless, as a script was given; its screen is 800x600 pixels" "$WORK/err" || fail "$(cat "$WORK/err")"
+[ "$(od -An -tu1 -j16 -N8 "$WORK/small.png" | tr -s ' ')" = " 0 0 3 32 0 0 2 88" ] || fail "the screenshot is not 800 x 600"
+"$LORVALE" --data-dir "$D" --headless --frames 0 >/dev/null 2>"$WORK/err" || fail "$(cat "$WORK/err")"
+has -F "lorvale runs headless, as --headless was given; its screen is 1920x1080 pixels" "$WORK/err" || fail "$(cat "$WORK/err")"
+"$LORVALE" --data-dir "$D" --frames 0 >/dev/null 2>"$WORK/err" || fail "$(cat "$WORK/err")"
+has -F "lorvale runs headless, as there is no display" "$WORK/err" || fail "$(cat "$WORK/err")"
 echo "script_commands passed"

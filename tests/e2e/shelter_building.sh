@@ -68,7 +68,7 @@ has '"text":"Bonus: + 5 to food"'
 has '"id":"EquipmentFoodStorage","owned":1,"amount":3'
 expect_field "$DUMP" money 3800
 send "tap UI_DecorationCompleteScreen/Panel/ConfirmButton" "wait 1"
-send "tap ShelterHUD/BuildButton" "wait 1" "tap DecorationRoofPink/PurchaseButton" "wait 5"; dump
+send "tap ShelterHUD/BuildButton" "wait 1" "tap BuildMenu/DecorationsTab" "wait 1.5" "drag 1800 600 200 600 0.5" "drag 1800 600 1200 600 0.5" "wait 0.5" "tap DecorationRoofPink/PurchaseButton" "wait 5"; dump
 has '"UI_DecorationCompleteScreen"'
 has '"PaintRoofs":"DecorationRoofPink"'
 has '"id":"DecorationRoofNormal","owned":0'
@@ -88,11 +88,11 @@ send "tap UI_DecorationCompleteScreen/Panel/ConfirmButton" "wait 1"
 # Luna's cage: a bed in slot 0, a toy box in slot 1, then slot 1 emptied for 10.
 send "tap RightMenu/AnimalsButton" "wait 0.6" "tap 1" "wait 1.2" "tap UpgradeButton" "wait 1.5"; dump
 touch_slot 0 0
-send "tap CageBed/PurchaseButton" "wait 8" "tap UI_DecorationCompleteScreen/Panel/ConfirmButton" "wait 1.5"; dump
+send "drag 1800 600 1200 600 0.5" "wait 0.5" "tap CageBed/PurchaseButton" "wait 8" "tap UI_DecorationCompleteScreen/Panel/ConfirmButton" "wait 1.5"; dump
 expect_field "$DUMP" activeScreen AnimalDetailsMenu
 send "tap UpgradeButton" "wait 1.5"; dump
 touch_slot 0 1
-send "tap CageToyBox/PurchaseButton" "wait 8" "tap UI_DecorationCompleteScreen/Panel/ConfirmButton" "wait 1.5"
+send "wait 1" "drag 1800 600 800 600 0.5" "wait 0.5" "tap CageToyBox/PurchaseButton" "wait 8" "tap UI_DecorationCompleteScreen/Panel/ConfirmButton" "wait 1.5"
 send "tap UpgradeButton" "wait 1.5"; dump
 has '"slot":1,"name":"Cage0Slot1","option":"UI.CAGETOYBOX"'
 touch_slot 0 1

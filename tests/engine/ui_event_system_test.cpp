@@ -140,6 +140,49 @@ TEST_F(EventSystemTest, ChangesDuringThePressCancelTheClick) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(EventSystemTest, AStillFingerTapsAButtonThatItsGrowingPanelMovedFromUnderIt) {
+    // A popup panel growing in around (1000, 500) carries its button outward, away from a finger that
+    // went down on the button's first place.
+    GameObject* panel = makeRect(canvas, "Panel", {800, 300, 400, 400});
+    panel->addComponent<Image>();
+    panel->getComponent<RectTransform>()->setPivot({0.5f, 0.5f});
+    panel->getComponent<RectTransform>()->setAnchoredPosition({1000, 500});
+    Button* grown = makeButton(panel, "Close", {300, 300, 100, 100});
+    int grownClicks = 0;
+    grown->addOnClick([&] { ++grownClicks; });
+    struct Case {
+        const char* name;
+        Vector2 moveBy;  // the finger between press and release
+        bool covered;    // another screen comes over it meanwhile
+        int clicks;
+    };
+    const Case cases[] = {
+        {"a still finger", {0, 0}, false, 1},
+        {"a finger that trembled a little", {3, -4}, false, 1},
+        {"a finger that slid away", {0, -40}, false, 0},
+        {"a still finger under a screen that came over it", {0, 0}, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grownClicks = 0;
+        panel->transform().setLocalScale({0.5f, 0.5f, 1});
+        frames(1);
+        RectTransform* rect = grown->gameObject().getComponent<RectTransform>();
+        const Vector2 down = rect->screenCenter();
+        touch(down, TouchPhase::Began);
+        panel->transform().setLocalScale({1, 1, 1});
+        GameObject* cover = c.covered ? makeCanvas("Cover", 5) : nullptr;
+        if (cover) makeImage(cover, "Sheet", {0, 0, 1920, 1080});
+        ASSERT_NE(EventSystem::selectableAt(down), grown) << "the button has moved from under the finger";
+        touch(down + c.moveBy, TouchPhase::Moved);
+        touch(down + c.moveBy, TouchPhase::Ended);
+        frames(1);
+        EXPECT_EQ(grownClicks, c.clicks);
+        EXPECT_EQ(clicks, 0);
+        if (cover) GameObject::destroyImmediate(cover);
+    }
+}
+
 TEST_F(EventSystemTest, NotPressableWhenInactiveOrNotInteractable) {
     button->setInteractable(false);
     tap(onButton);

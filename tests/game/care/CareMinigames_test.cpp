@@ -17,11 +17,13 @@
 #include "game/animals/KelAnimalFactory.h"
 #include "game/animals/KelAnimalModel.h"
 #include "game/animals/KelAnimalPositionController.h"
+#include "app/MinigameInspector.h"
 #include "game/animals/Species.h"
 #include "game/care/KelBallMinigame.h"
 #include "game/care/KelBandageMinigame.h"
 #include "game/care/KelCleanMinigame.h"
 #include "game/care/KelExamineMinigame.h"
+#include "game/care/KelFoodAndMedicineMinigame.h"
 #include "game/care/KelMinigameController.h"
 #include "game/care/KelParticleSystem.h"
 #include "game/care/KelPetMinigame.h"
@@ -83,14 +85,33 @@ TEST_F(CareMinigamesTest, WalkProgressFollowsTheRoundedCounterOfTheTaps) {
     // Tapping fast holds the counter at the cap: the animal runs and 4 a step reach the goal in about 3 s.
     int framesToGoal = 0;
     while (!finishShown(s) && framesToGoal < 600) {
+        // The driver reports what the player sees: the end is offered only with the Finish button.
+        EXPECT_EQ(MinigameInspector::Describe()["phase"], "InProgress") << "frame " << framesToGoal;
         mc().IncreaseWalk();
         frames(1);
         ++framesToGoal;
         EXPECT_LE(mc().walkMinigame->WalkCounter(), KelWalkMinigame::walkCap);
     }
+    EXPECT_EQ(MinigameInspector::Describe()["phase"], "CanFinish");
     EXPECT_TRUE(mc().walkMinigame->Running());
     EXPECT_EQ(mc().walkMinigame->Progress(), 100);
     EXPECT_NEAR(framesToGoal / 60.f, 2.7f, 0.5f);
+    mc().StopCurrentMinigame();
+}
+
+TEST_F(CareMinigamesTest, TheDriverReportsTheBowlFinishedOnlyOnceItsFinishButtonShows) {
+    auto* s = screen(MinigameType::Food, StatType::Food);
+    mc().StartFoodMinigame(s, animal, false);
+    frames(1);
+    KelFoodAndMedicineMinigame& bowl = *mc().foodStatAndMedicineMinigames;
+    // Full to the goal, but the game offers the end only with the step past it.
+    bowl.IncreaseProgress(static_cast<std::uint8_t>(KelFoodAndMedicineMinigame::maxProgressValue - bowl.Progress()));
+    ASSERT_EQ(bowl.Progress(), KelFoodAndMedicineMinigame::maxProgressValue);
+    ASSERT_FALSE(finishShown(s));
+    EXPECT_EQ(MinigameInspector::Describe()["phase"], "InProgress");
+    bowl.IncreaseProgress(1);
+    ASSERT_TRUE(finishShown(s));
+    EXPECT_EQ(MinigameInspector::Describe()["phase"], "CanFinish");
     mc().StopCurrentMinigame();
 }
 

@@ -11,12 +11,17 @@
 #include "engine/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
+#include "app/UiInspector.h"
+#include "engine/ui_controls.h"
 #include "game/care/KelMinigameController.h"
 #include "game/care/KelUIMinigameMenu.h"
 #include "game/care/KelUINewToolSelectElement.h"
 #include "game/care/KelUIToolDetailsMenu.h"
 #include "game/care/KelUIToolSelectMenu.h"
 #include "game/core/RoutineHost.h"
+#include "game/economy/KelPremiumShopController.h"
+#include "game/economy/KelShopUnlocks.h"
+#include "game/services/KelLocalStore.h"
 #include "game/shelter/FPPInteractions.h"
 #include "game/shelter/FPPToggle.h"
 #include "game/ui/KelUIController.h"
@@ -208,6 +213,46 @@ TEST_F(ToolSelectMenuTest, TheFirstPersonPickUpAfterAWashGivesUpAndOneWaitsAtATi
     frames(static_cast<int>(KelUIMinigameMenu::PickupWaitLimit * 60) + 5);
     EXPECT_EQ(hub.PickupHost(), nullptr) << "the wait gave up";
     EXPECT_EQ(hub.FPPInteractions->HeldAnimal, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ToolSelectMenuTest, TheToolsPackOfTheShownKindIsOfferedAndBoughtBesideTheCards) {
+    using Pack = KelToolsPackPremiumShopProduct;
+    struct Case {
+        MinigameType type;
+        Pack::ToolsPackTypes pack;
+        KelShopUnlocks::ToolFamily family;
+    };
+    const Case cases[] = {
+        {MinigameType::Clean, Pack::ToolsPackTypes::Broom, KelShopUnlocks::ToolFamily::Broom},
+        {MinigameType::Wash, Pack::ToolsPackTypes::Hose, KelShopUnlocks::ToolFamily::Hose},
+        {MinigameType::Ball, Pack::ToolsPackTypes::Balls, KelShopUnlocks::ToolFamily::Ball},
+    };
+    KelPremiumShopController& shop = *gm().premiumShopController;
+    frames(60);  // past the start-up click block
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        open(c.type);
+        const Pack* offered = nullptr;
+        for (const Pack& p : shop.toolsPacksPremiumShopItems)
+            if (p.Id == menu().offeredPackId) offered = &p;
+        ASSERT_NE(offered, nullptr) << "no tools pack offered, but '" << menu().offeredPackId << "'";
+        EXPECT_EQ(offered->ToolsPackType, c.pack);
+        ASSERT_TRUE(shown(menu().PackOfferSlot));
+        const std::string path = menu().PackOfferSlot->path();
+        EXPECT_EQ(UiInspector::WhyNotPressable(path), "");
+
+        KelLocalStore::SetNextPurchaseResult(KelLocalPurchaseResult::Completed);
+        menu().PackOfferSlot->getComponent<engine::Button>()->click();
+        frames(40);  // the button's squeeze, the grant, the carousel built again
+        for (const std::string& id : offered->ToolsIdsList) EXPECT_TRUE(KelShopUnlocks::IsToolUnlocked(c.family, id)) << id;
+        EXPECT_NE(menu().offeredPackId, offered->Id) << "what was bought is not offered again";
+        ui().ShowShelterMenu();
+        frames(30);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "game/core/KelLanguageController.h"
 #include "game/core/KelDevMenu.h"
 #include "game/core/KelUIOptionsMenu.h"
+#include "game/economy/KelDailyRewardsController.h"
+#include "game/economy/KelLuckySpinController.h"
 #include "game/economy/KelPremiumShopController.h"
 #include "game/services/KelAdsController.h"
 #include "game/services/KelLocalStore.h"
@@ -222,6 +224,9 @@ TEST_F(OptionsMenuTest, PasswordIsAskedAtEveryOpeningAndNeverLogged) {
         dev().OnPasswordConfirmed();
         EXPECT_EQ(dev().PageName(), "password") << wrong;
         EXPECT_EQ(dev().PasswordInput->text(), "") << "a wrong password empties the input";
+        auto* dots = dev().PasswordInput->gameObject().find("Masked");
+        ASSERT_NE(dots, nullptr);
+        EXPECT_EQ(dots->getComponent<engine::TextLabel>()->text(), "") << "and the dots that show it";
     }
     dev().PasswordInput->submit("s3cret");
     dev().OnPasswordConfirmed();
@@ -279,6 +284,33 @@ TEST_F(OptionsMenuTest, DeveloperShortcutsChangeBalancesLevelAndDebugMode) {
     dev().OnExitButtonClicked();
     EXPECT_FALSE(dev().gameObject().activeSelf());
     EXPECT_TRUE(menu().IsShown()) << "the options screen stays";
+}
+
+TEST_F(OptionsMenuTest, DeveloperShortcutsMoveTheDailyRewardsAndResetTheSpins) {
+    enableDevMenu("s3cret");
+    gm()._developerMenuPasswordEnabled = false;
+    ASSERT_TRUE(KelDevMenu::Open());
+    KelDailyRewardsController& daily = *gm().dailyRewardsController;
+    const auto text = [](engine::TextLabel* t) { return t ? t->text() : std::string("<none>"); };
+
+    ASSERT_FALSE(daily.RewardTaken()) << "a new game owes today's reward";
+    const int before = daily.LastClaimedReward;
+    dev().OnAdd1DayClicked();
+    EXPECT_EQ(daily.LastClaimedReward, before + 1);
+    EXPECT_EQ(text(dev().OperationsInfoText), KelDevMenu::DaySkippedMessage);
+
+    dev().OnJumpToRareRewardClicked();
+    EXPECT_EQ(daily.GetRewardForDay(daily.LastClaimedReward + 1).Type, RewardType::RareAnimal);
+    EXPECT_EQ(text(dev().OperationsInfoText),
+              KelDevMenu::SkippedToRareRewardMessage + std::to_string(daily.LastClaimedReward + 1));
+    EXPECT_NE(text(dev().DailyInfoCaptionText).find(std::to_string(daily.LastClaimedReward + 1)), std::string::npos);
+
+    KelLuckySpinController& spin = *gm().luckySpinController;
+    spin.UseSpin();
+    spin.RemainAdSpins = 0;
+    dev().ResetSpins();
+    EXPECT_FALSE(spin.FreeSpinUsed());
+    EXPECT_EQ(spin.RemainAdSpins, KelLuckySpinController::DefaultAdSpinsPerReset);
 }
 
 }  // namespace

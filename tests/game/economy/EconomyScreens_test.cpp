@@ -1,11 +1,14 @@
 // The shop, VIP offer and free-prizes screens on the real main scene.
 #include <gtest/gtest.h>
 
+#include "app/UiInspector.h"
 #include "game/economy/KelLuckySpinController.h"
+#include "game/economy/KelUIPremiumShopCurrencyPack.h"
 #include "game/economy/KelPremiumShopController.h"
 #include "game/economy/KelUIBuyVipScreen.h"
 #include "game/economy/KelUIFreePrizesView.h"
 #include "game/economy/KelUIShopScreen.h"
+#include "game/services/KelAdsController.h"
 #include "game/services/KelLocalStore.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/KelUIRightMenu.h"
@@ -76,6 +79,26 @@ TEST_F(EconomyScreensTest, ShopVariantsShowTheirGroupsAndAShortCoinPaymentTurnsT
     EXPECT_FALSE(shop.vipOfferSlot->activeSelf());
     shop.Hide();
     EXPECT_TRUE(ui().rightMenu->gameObject().activeSelf());  // the display as it was
+}
+
+TEST_F(EconomyScreensTest, EveryShopCardCanBePressedAndTheVipCardGoesOnceBought) {
+    KelAdsController::InterstitialAdsActive = true;
+    ui().ShowPremiumShop(ShopScreenType::PremiumShopFromRightMenu);
+    frames(20);
+    KelUIShopScreen& shop = *ui().shopScreen;
+    std::vector<KelUIPremiumShopCurrencyPack*> cards = shop.moneyProductsSlots;
+    cards.insert(cards.end(), shop.coinsProductsSlots.begin(), shop.coinsProductsSlots.end());
+    for (KelUIPremiumShopCurrencyPack* card : cards) {
+        const std::string path = card->gameObject().path();
+        EXPECT_EQ(UiInspector::WhyNotPressable(path), "") << "the VIP card or another card lies over it";
+    }
+    EXPECT_EQ(UiInspector::WhyNotPressable(shop.vipOfferSlot->path()), "");
+
+    KelLocalStore::SetNextPurchaseResult(KelLocalPurchaseResult::Completed);
+    shop.OnVipOfferClicked();
+    frames(2);
+    EXPECT_FALSE(KelAdsController::InterstitialAdsActive);
+    EXPECT_FALSE(shop.vipOfferSlot->activeInHierarchy()) << "what is owned is not offered again";
 }
 
 TEST_F(EconomyScreensTest, FreePrizesPanelShowsTheRealStateOfTheDaysSpin) {

@@ -127,6 +127,38 @@ TEST_F(FirstPersonTest, WalkingKeysAndTheRewardScreen) {
     engine::Input::queueKey("W", false);
 }
 
+TEST_F(FirstPersonTest, CagesFencesAndFurnitureStopTheBodyWhichSlidesAlongThem) {
+    engine::Preferences::setInt("FPPTutorial", 2);
+    toggle().Toggle();
+    engine::Transform& body = mobility().Body->transform();
+    struct Case {
+        const char* what;
+        engine::Vector3 from;
+        float heading;
+        engine::Vector3 to;  // where the body stands after two seconds of W
+    };
+    // Cage 0 (built) stands at (-14, -4), cage 7 (not built) at (7.5, 2); the fence runs along z = 5 from
+    // x = 1.5 to 13.5; the car stands at (12, 10), two units wide and four long.
+    const std::vector<Case> cases{
+        {"into a built cage", {-14.f, 1.6f, 0.f}, 180.f, {-14.f, 1.6f, -2.2f}},
+        {"into the fence", {3.5f, 1.6f, 6.f}, 180.f, {3.5f, 1.6f, 5.35f}},
+        {"along the fence", {3.5f, 1.6f, 6.f}, 135.f, {3.5f + 6.f * 0.70711f, 1.6f, 5.35f}},
+        {"into the car", {12.f, 1.6f, 6.f}, 0.f, {12.f, 1.6f, 7.7f}},
+        {"over an unbuilt cage's place", {7.5f, 1.6f, 4.5f}, 180.f, {7.5f, 1.6f, -1.5f}},
+    };
+    for (const auto& c : cases) {
+        body.setPosition(c.from);
+        body.setEulerAngles({0.f, c.heading, 0.f});
+        engine::Input::queueKey("W", true);
+        frames(120);
+        engine::Input::queueKey("W", false);
+        frames(2);
+        const engine::Vector3 at = body.position();
+        EXPECT_NEAR(at.x, c.to.x, 0.1f) << c.what;
+        EXPECT_NEAR(at.z, c.to.z, 0.1f) << c.what;
+    }
+}
+
 TEST_F(FirstPersonTest, LookingIgnoresTheJoystickSideAndTheTutorialTeachesOneGestureAtATime) {
     toggle().Toggle();
     frames(1);

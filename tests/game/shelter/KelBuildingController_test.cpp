@@ -81,6 +81,11 @@ TEST_F(BuildingTest, TheBadgeCountsOnlyWhatCanStillBeBoughtAndIsAffordable) {
     EXPECT_FALSE(buildings->BuildingAvailable());
     KelGameManager::Money = 400;
     EXPECT_TRUE(buildings->BuildingAvailable());
+    // Once another paint of its category is owned, the free default paint does not light the badge.
+    roofNormal->OwnedAmount = 0;
+    KelGameManager::Money = 0;
+    KelGameManager::GoldCoins = 0;
+    EXPECT_FALSE(buildings->BuildingAvailable());
 }
 
 TEST_F(BuildingTest, ANewGameOwnsTheFourDefaultPaints) {

@@ -20,6 +20,7 @@
 #include "game/shelter/KelCageManager.h"
 #include "game/shelter/KelEquipmentItem.h"
 #include "game/shelter/KelUIBuildMenu.h"
+#include "game/shelter/KelDecorationItem.h"
 #include "game/shelter/KelUIBuildMenuElement.h"
 #include "game/shelter/KelUICageUpgradeMenu.h"
 #include "game/shelter/KelUICageUpgradeSlotMenu.h"
@@ -76,6 +77,36 @@ TEST_F(ShelterScreensTest, AFullShelterOffersNoCageAndReopeningKeepsOnePenCardTh
     auto* food = menu.MenuElementsTray->find("EquipmentFoodStorage")->getComponent<KelUIBuildMenuElement>();
     EXPECT_FALSE(food->InUseLabel->activeSelf());
     EXPECT_TRUE(food->PurchaseButton->gameObject().activeSelf());
+}
+
+TEST_F(ShelterScreensTest, TheDefaultPaintIsChosenAgainNotBoughtForNothing) {
+    KelBuildingController& buildings = *gm().buildingController;
+    auto* pink = dynamic_cast<KelDecorationItem*>(buildings.FindItem("DecorationPaintPink"));
+    ASSERT_NE(pink, nullptr);
+    buildings.SaveChangeDecoration(pink);
+    ui().ShowBuildMenu();
+    frames(30);
+    KelUIBuildMenu& menu = *ui().buildMenu;
+    const auto card = [&](const char* id) { return menu.MenuElementsTray->find(id)->getComponent<KelUIBuildMenuElement>(); };
+    // The paint in use reads as such; the default one, the player's own, offers itself without a price.
+    EXPECT_TRUE(card("DecorationPaintPink")->InUseLabel->activeSelf());
+    KelUIBuildMenuElement* normal = card("DecorationPaintNormal");
+    EXPECT_FALSE(normal->InUseLabel->activeSelf());
+    ASSERT_TRUE(normal->PurchaseButton->gameObject().activeInHierarchy());
+    EXPECT_EQ(normal->ButtonCostText->text(), "Use");
+    EXPECT_FALSE(normal->ButtonMoneyImage->activeInHierarchy());
+    EXPECT_FALSE(normal->ButtonGoldCoinsImage->activeInHierarchy());
+    // A paint for sale keeps its price and mark.
+    KelUIBuildMenuElement* blue = card("DecorationPaintLBlue");
+    EXPECT_EQ(blue->ButtonCostText->text(), "1200");
+    EXPECT_TRUE(blue->ButtonMoneyImage->activeInHierarchy());
+
+    const std::uint32_t money = KelGameManager::Money;
+    normal->OnButtonClicked();
+    frames(400);
+    EXPECT_EQ(KelGameManager::Money, money);
+    EXPECT_EQ(buildings.FindItem("DecorationPaintNormal")->OwnedAmount, 1);
+    EXPECT_EQ(pink->OwnedAmount, 0);
 }
 
 TEST_F(ShelterScreensTest, TabsScrollTheTrayAndAPressStopsTheScroll) {

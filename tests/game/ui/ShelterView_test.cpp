@@ -207,12 +207,13 @@ TEST_F(ShelterViewTest, NoticeOpenedFromTheRewardScreenLiesOverItAndCloses) {
     frames(60);
     EXPECT_EQ(visibleCanvases(), std::vector<std::string>{"UI_RewardScreen"});
 
-    // And the other way round: the reward screen shown over the notice takes the touches.
+    // A screen shown after the notice does not come over it: the notice must be answered first.
     ui().ShowNoInternetConnectionScreen();
     frames(60);
     ui().masterCanvas->Show("UI_RewardScreen", BUI::ShowCanvasMode::Additive);
     frames(60);
-    EXPECT_FALSE(UiInspector::WhyNotPressable(close).empty());
+    EXPECT_EQ(UiInspector::WhyNotPressable(close), "");
+    EXPECT_FALSE(UiInspector::WhyNotPressable("UI_RewardScreen/Panel/OkButton").empty());
 }
 
 }  // namespace
