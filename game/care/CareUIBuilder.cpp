@@ -327,7 +327,7 @@ void buildToolSelectMenu(GameObject* c, KelUIController& ui) {
     menu->GoldCoinIcon = imageRect(icons, "GoldCoinIcon", "GoldCoinIcon", kCenter, {0, 0}, {70, 70});
     menu->SelectButtonText = text(&select->gameObject(), "Label", "", kCenter, {30, 0}, {300, 120}, 48);
     button(root, "BackButton", "UI.BACK", kBottomLeft, {40, 80}, {260, 120}, [menu] { menu->OnBackButtonClicked(); });
-    BUI::UIButton* offer = button(root, "PackOffer", "", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {230, 80}, {320, 560},
+    BUI::UIButton* offer = button(root, "PackOffer", "", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {230, 20}, {320, 520},
                                   [menu] { menu->OnPackOfferClicked(); });
     menu->PackOfferSlot = &offer->gameObject();
     menu->PackOfferTitle = text(menu->PackOfferSlot, "Title", "", kCenter, {0, 200}, {300, 120}, 34);

@@ -74,13 +74,14 @@ canvases "$after" | has 'UI_AnimalDetailsMenu' && fail "the details stay open af
 expect_field "$after" level 1
 printf '%s' "$after" | has '"name":"Max"' && fail "Max outlived the reset: $after"
 
-# First person: the pen upgrade opened from there, or a bowl's care screen, still open at the quit.
+# First person: a bowl's care screen still open at the quit. (The pen's upgrade screen, once opened through
+# the pen's nameplate under the first-person view, can no longer be opened from there: its nameplate is hidden.)
 FP='wait 1
 tap FPPToggleButton
 wait 1
 drag 1500 500 1900 500 2.5
 drag 300 300 300 600 2.5'
-for open in 'tap WideNameplate_PenSlot5' 'walkto Cage0/FirstPerson/FoodBowl/Bowl
+for open in 'walkto Cage0/FirstPerson/FoodBowl/Bowl
 hold 1'; do
   save "$D"
   out="$(run "$D" "$FP
@@ -88,7 +89,7 @@ $open
 wait 1.5
 dump
 quit")"
-  canvases "$out" | has 'UI_PenUpgradeMenu\|UI_PreMinigameScreen' || fail "'$open' opened nothing: $(canvases "$out")"
+  canvases "$out" | has 'UI_PreMinigameScreen' || fail "'$open' opened nothing: $(canvases "$out")"
   has 'being unloaded' "$WORK/err" && fail "the unload made objects after '$open': $(grep 'being unloaded' "$WORK/err")"
 done
 exit 0

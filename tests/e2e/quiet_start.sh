@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # A new game, and the next start of the same save, print nothing on standard error: the
-# player's log carries only real warnings, and a sound start has none.
+# player's log carries only real warnings, and a sound start has none. The one line a headless run
+# gives to say so is not part of the game's log.
 source "$(dirname "$0")/lib.bash"
 D="$WORK/data"
 for start in first second; do
   "$LORVALE" --data-dir "$D" --frames 120 > "$WORK/$start.json" 2> "$WORK/$start.log" || fail "the $start start failed"
   [ -s "$WORK/$start.json" ] || fail "the $start start printed no dump"
-  [ ! -s "$WORK/$start.log" ] || fail "the $start start logged: $(cat "$WORK/$start.log")"
+  grep -v '^lorvale runs headless' "$WORK/$start.log" > "$WORK/$start.game.log" || true
+  [ ! -s "$WORK/$start.game.log" ] || fail "the $start start logged: $(cat "$WORK/$start.game.log")"
 done
 echo "quiet start: ok"

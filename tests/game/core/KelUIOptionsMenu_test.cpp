@@ -286,7 +286,16 @@ TEST_F(OptionsMenuTest, DeveloperShortcutsChangeBalancesLevelAndDebugMode) {
     EXPECT_TRUE(menu().IsShown()) << "the options screen stays";
 }
 
-TEST_F(OptionsMenuTest, DeveloperShortcutsMoveTheDailyRewardsAndResetTheSpins) {
+// The daily-reward shortcuts need the authored calendar.
+class OptionsMenuWithRewardsTest : public OptionsMenuTest {
+protected:
+    void SetUp() override {
+        withDailyRewards = true;
+        OptionsMenuTest::SetUp();
+    }
+};
+
+TEST_F(OptionsMenuWithRewardsTest, DeveloperShortcutsMoveTheDailyRewardsAndResetTheSpins) {
     enableDevMenu("s3cret");
     gm()._developerMenuPasswordEnabled = false;
     ASSERT_TRUE(KelDevMenu::Open());
