@@ -187,11 +187,7 @@ float sunShadow(vec3 n) {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float bias = 0.0015 + 0.003 * (1.0 - abs(dot(n, uSunDirection)));
-    vec2 texel = vec2(1.0 / float(textureSize(uShadowMap, 0).x));
-    float lit = 0.0;
-    for (int y = -1; y <= 1; y += 2)
-        for (int x = -1; x <= 1; x += 2) lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * texel * 0.75, p.z - bias));
-    return lit * 0.25;
+    return texture(uShadowMap, vec3(p.xy, p.z - bias));  // filtered: four texels compared and blended
 }
 void main() {
     vec3 n = normalize(vNormal);
