@@ -359,11 +359,11 @@ struct Target {
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_SRGB8_ALPHA8, w, h);
         glGenRenderbuffers(1, &msDepth);
         glBindRenderbuffer(GL_RENDERBUFFER, msDepth);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_DEPTH24_STENCIL8, w, h);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_DEPTH_COMPONENT24, w, h);
         glGenFramebuffers(1, &msFbo);
         glBindFramebuffer(GL_FRAMEBUFFER, msFbo);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColour);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, msDepth);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msDepth);
         glGenTextures(1, &picture);
         glBindTexture(GL_TEXTURE_2D, picture);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -1027,9 +1027,8 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
     const Color skyLinear = toLinear({skyColour.r, skyColour.g, skyColour.b, 1.f});
     glClearColor(skyLinear.r, skyLinear.g, skyLinear.b, 1.f);
     glClearDepth(1.0);
-    glClearStencil(0);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!camera) return;
 
     // The camera.
@@ -1136,8 +1135,10 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
 
-    if (drawGround && ground.a > 0.f) {
-        // The ground around the point below the camera, out to the far plane, seen from either side.
+    const auto drawGroundPlane = [&] {
+        if (!drawGround || ground.a <= 0.f) return;
+        // The ground around the point below the camera, out to the far plane, seen from either side;
+        // drawn after the opaque meshes so that what they hide is not shaded.
         const float extent = std::min(farPlane, 5000.f);
         Mat4 model = Mat4::identity();
         model.at(0, 0) = extent;
@@ -1158,12 +1159,17 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glUniform1i(g.plain.twoSided, 0);
-    }
+        glEnable(GL_CULL_FACE);
+    };
     glEnable(GL_CULL_FACE);
 
-    bool blending = false;
+    bool blending = false, groundDrawn = false;
     for (const Gpu::Draw& d : g.draws) {
         const Renderer& r = *d.renderer;
+        if (d.blended && !groundDrawn) {
+            drawGroundPlane();
+            groundDrawn = true;
+        }
         if (d.blended && !blending) {
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -1246,6 +1252,7 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
         glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
         ++meshesDrawn_;
     }
+    if (!groundDrawn) drawGroundPlane();
     if (blending) {
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
