@@ -1274,8 +1274,11 @@ void GlRenderer::draw() {
     glViewport(0, 0, w, h);
     glEnable(GL_FRAMEBUFFER_SRGB);
     drawScene(lastCamera_, w, h, sky, true);
-    drawInterface(w, h);
     g.frameTarget.resolve();
+    // The interface goes over the resolved picture: its rectangles are axis-aligned and its
+    // pictures smooth their own edges, so it needs no samples of its own.
+    glBindFramebuffer(GL_FRAMEBUFFER, g.frameTarget.fbo);
+    drawInterface(w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The one renderer of the game, on OpenGL 3.3 core: the 3D view of the active
-// camera (lit meshes with their materials, the ground and sun shadows), then
-// every root canvas of the interface in its sorting order, into a 4x
-// multisampled sRGB target that the window shows and screenshots read back.
+// camera (lit meshes with their materials, the ground and sun shadows) into a
+// 4x multisampled sRGB target, then every root canvas of the interface in its
+// sorting order over the resolved picture that the window shows and
+// screenshots read back.
 #include <cstdint>
 #include <memory>
 #include <string>
