@@ -11,6 +11,7 @@
 #include "engine/canvas.h"
 #include "engine/log.h"
 #include "engine/paint.h"
+#include "engine/ref.h"
 #include "engine/rect_mask.h"
 #include "engine/rect_transform.h"
 #include "engine/renderer.h"
@@ -513,6 +514,7 @@ struct GlRenderer::Gpu {
     std::uint64_t spriteGeneration = 0;
     std::size_t spritePixels = 0;
     struct Coverage {
+        Ref<const PaintableTexture> owner;  // another texture may later live at the same address
         GLuint id = 0;
         std::uint64_t changes = ~0ull;
         int width = 0, height = 0;
@@ -546,7 +548,10 @@ struct GlRenderer::Gpu {
     std::uint64_t* texturesUploaded = nullptr;
     std::uint64_t* meshesUploaded = nullptr;
 
+    bool contextLost = false;  // the context is gone: no OpenGL call may be made
+
     ~Gpu() {
+        if (contextLost) return;
         frameTarget.release();
         viewTarget.release();
         for (auto& [k, m] : meshes) releaseMesh(m);
@@ -738,6 +743,10 @@ struct GlRenderer::Gpu {
     GLuint coverageFor(const PaintableTexture& paint) {
         Coverage& c = coverage[&paint];
         c.seen = true;
+        if (c.owner.get() != &paint) {
+            c.owner = &paint;
+            c.changes = ~0ull;
+        }
         if (c.id && c.changes == paint.changeCounter() && c.width == paint.width() && c.height == paint.height()) return c.id;
         coverageScratch.resize(static_cast<std::size_t>(paint.width()) * static_cast<std::size_t>(paint.height()));
         for (int y = 0; y < paint.height(); ++y)
@@ -965,8 +974,9 @@ GlRenderer::GlRenderer(std::unique_ptr<GlContext> context, const std::string& re
 }
 
 GlRenderer::~GlRenderer() {
-    if (context_ && context_->makeCurrent()) gpu_.reset();
-    else gpu_.release();  // the context is gone with its objects
+    // Without its context the GPU objects went with it: only the memory is let go.
+    if (gpu_ && !(context_ && context_->makeCurrent())) gpu_->contextLost = true;
+    gpu_.reset();
 }
 
 bool GlRenderer::loadSprites(const std::string& json, std::string* error) { return sprites_.load(json, error); }
