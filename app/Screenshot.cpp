@@ -1,19 +1,18 @@
 #include "app/Screenshot.h"
 
-#include <memory>
-
 #include "engine/log.h"
 #include "engine/png_codec.h"
 
-engine::FrameRenderer& SharedFrameRenderer() {
-    static std::unique_ptr<engine::FrameRenderer> renderer;
-    if (!renderer) {
-        renderer = std::make_unique<engine::FrameRenderer>();
+engine::GlRenderer& SharedFrameRenderer() {
+    static std::uint64_t prepared = 0;
+    engine::GlRenderer& renderer = engine::GlRenderer::shared();
+    if (prepared != renderer.serial()) {
+        prepared = renderer.serial();
         std::string error;
-        if (!renderer->loadSpriteResource(&error)) engine::Log::warning("Sprites drawn plain: " + error);
-        if (renderer->fonts().faceCount() == 0) engine::Log::warning("No font found: texts are drawn as boxes");
+        if (!renderer.loadSpriteResource(&error)) engine::Log::warning("Sprites drawn plain: " + error);
+        if (renderer.fonts().faceCount() == 0) engine::Log::warning("No font found: texts are drawn as boxes");
     }
-    return *renderer;
+    return renderer;
 }
 
 bool SaveScreenshot(const std::string& file, std::string& error) {
@@ -21,6 +20,11 @@ bool SaveScreenshot(const std::string& file, std::string& error) {
         error = "the file name must end in .png";
         return false;
     }
-    const engine::RgbaImage& frame = SharedFrameRenderer().render();
+    engine::GlRenderer& renderer = SharedFrameRenderer();
+    if (!renderer.available()) {
+        error = "no pictures can be drawn: " + renderer.unavailableReason();
+        return false;
+    }
+    const engine::RgbaImage& frame = renderer.render();
     return engine::savePng(file, frame.toTexture(), &error);
 }

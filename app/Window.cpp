@@ -9,6 +9,7 @@
 
 #include "app/Screenshot.h"
 #include "engine/event_system.h"
+#include "engine/gl_context.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
@@ -25,6 +26,20 @@ constexpr int kMaxFrameSide = 4096;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
 bool sdlVideoUp = false;
+
+// The window's OpenGL context, made by SDL; the renderer owns it.
+class SdlGlContext final : public engine::GlContext {
+public:
+    SdlGlContext(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
+    ~SdlGlContext() override { SDL_GL_DeleteContext(context_); }
+    bool makeCurrent() override {
+        return SDL_GL_GetCurrentContext() == context_ || SDL_GL_MakeCurrent(window_, context_) == 0;
+    }
+
+private:
+    SDL_Window* window_;
+    SDL_GLContext context_;
+};
 
 // Key names as the game reads them ("Escape", "Space", "A", "Return", ...).
 std::string keyName(SDL_Keycode key) {
@@ -63,6 +78,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(std::string& error, int width, int 
             const char* x = std::getenv("DISPLAY");
             SDL_SetHint(SDL_HINT_VIDEODRIVER, x && *x ? "x11" : "wayland");
         }
+        // The window's context through EGL, as the headless one: a thread can then
+        // go from one to the other (GLX refuses a thread that EGL has used).
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error = std::string("SDL cannot start its video: ") + SDL_GetError();
             return nullptr;
@@ -70,27 +88,40 @@ std::unique_ptr<GameWindow> GameWindow::Open(std::string& error, int width, int 
         sdlVideoUp = true;
     }
     if (width <= 0 || height <= 0) {
-        // Portrait 9:16, as tall as most of the display allows.
+        // Landscape 16:9, as wide as most of the display allows.
         SDL_Rect usable{0, 0, 1280, 1024};
         if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-        height = std::clamp(static_cast<int>(usable.h * 0.9), 320, 1920);
-        width = height * 9 / 16;
-        if (width > usable.w) {
-            width = std::max(180, static_cast<int>(usable.w * 0.9));
-            height = width * 16 / 9;
+        width = std::clamp(static_cast<int>(usable.w * 0.85), 320, 2560);
+        height = width * 9 / 16;
+        if (height > usable.h * 0.9) {
+            height = std::max(180, static_cast<int>(usable.h * 0.9));
+            width = height * 16 / 9;
         }
     }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     std::unique_ptr<GameWindow> w(new GameWindow());
     w->window_ = SDL_CreateWindow("Lorvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_RESIZABLE);
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL);
     if (!w->window_) {
         error = std::string("SDL cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!w->renderer_) {
-        error = std::string("SDL cannot draw in the window: ") + SDL_GetError();
+    // A headless renderer goes first: one thread has one current context, and SDL
+    // would not notice EGL taking its place.
+    engine::GlRenderer::resetShared();
+    SDL_GLContext context = SDL_GL_CreateContext(w->window_);
+    if (!context) {
+        error = std::string("SDL cannot make an OpenGL 3.3 context for the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    engine::GlRenderer::useContext(std::make_unique<SdlGlContext>(w->window_, context));
+    if (!engine::GlRenderer::shared().available()) {
+        error = "the window cannot draw: " + engine::GlRenderer::shared().unavailableReason();
         return nullptr;
     }
     int ww = width, wh = height;
@@ -102,8 +133,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(std::string& error, int width, int 
 }
 
 GameWindow::~GameWindow() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    // Frames go on headless (a script after the window, tests) on a context of their own.
+    engine::GlRenderer::resetShared();
     if (window_) SDL_DestroyWindow(window_);
     if (sdlVideoUp) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -245,19 +276,12 @@ void GameWindow::EndPinchIfIdle() {
 
 void GameWindow::Present() {
     if (minimized_) return;
-    const engine::RgbaImage& frame = SharedFrameRenderer().render();
-    if (!texture_ || textureWidth_ != frame.width() || textureHeight_ != frame.height()) {
-        if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frame.width(),
-                                     frame.height());
-        textureWidth_ = frame.width();
-        textureHeight_ = frame.height();
-        if (!texture_) return;  // too large for this driver: nothing is shown until the next size
-    }
-    SDL_UpdateTexture(texture_, nullptr, frame.pixels().data(), frame.width() * 4);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    engine::GlRenderer& renderer = SharedFrameRenderer();
+    renderer.draw();
+    int pw = windowWidth_, ph = windowHeight_;
+    SDL_GL_GetDrawableSize(window_, &pw, &ph);
+    renderer.present(pw, ph);
+    SDL_GL_SwapWindow(window_);
     ++framesShown_;
 }
 

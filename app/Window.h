@@ -9,19 +9,19 @@
 #include "engine/ui_controls.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 union SDL_Event;
 
-// The game in an SDL2 window: the frame drawn by the shared frame renderer,
+// The game in an SDL2 window: the frame drawn by the shared renderer on the
+// window's OpenGL context (the desktop's GPU),
 // mouse and keys turned into the game's input, the screen size following the
 // window. The left button is a finger, the right button a finger that orbits
 // and pans, the wheel a two-finger pinch. A click on a text field lets the
 // keyboard type into it until Return or a click elsewhere ends the edit.
 class GameWindow {
 public:
-    // Opens a portrait window at a phone's aspect ratio that fits the display
-    // (or of the given size); nullptr with `error` set when no window can be had.
+    // Opens a landscape 16:9 window that fits the display (or of the given size),
+    // resizable to any shape, drawn through OpenGL; nullptr with `error` set when
+    // no window or no OpenGL context can be had.
     static std::unique_ptr<GameWindow> Open(std::string& error, int width = 0, int height = 0);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
@@ -59,9 +59,6 @@ private:
     void Focus(engine::InputField* field);
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int textureWidth_ = 0, textureHeight_ = 0;
     int windowWidth_ = 1, windowHeight_ = 1;
     bool closed_ = false;
     bool minimized_ = false;

@@ -1,62 +1,73 @@
-// Cost of drawing one frame of the shelter screen with its animals (the 3D view and
-// every canvas) at a phone's portrait sizes, after the caches have been filled.
+// Cost of drawing one frame of the shelter with 12 animals (the 3D view and every
+// canvas) through the OpenGL renderer, at 1280x720, 1920x1080 and 3840x2160,
+// after meshes, textures and atlases have been uploaded; beside it the game's own
+// frame. Headless, that is Mesa's software OpenGL (llvmpipe) here.
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
+#include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <random>
-#include <string>
+#include <memory>
 
 #include "app/Screenshot.h"
+#include "bench/game_run.h"
 #include "engine/log.h"
-#include "engine/paths.h"
 #include "engine/runtime.h"
-#include "engine/scene.h"
 #include "engine/screen.h"
-#include "game/core/GameScenes.h"
-#include "game/core/KelGameManager.h"
-#include "game/ui/KelUIController.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The main scene on a fresh data folder, settled on the shelter screen.
+// The game booted on a save of 12 animals, on the shelter screen.
 struct Shelter {
-    fs::path folder;
+    bench::DataFolder folder;
     Shelter() {
-        std::random_device rd;
-        folder = fs::temp_directory_path() / ("lorvale-render-bench-" + std::to_string(rd()));
-        fs::create_directories(folder);
-        engine::Paths::setPersistentDataPath(folder);
-        GameScenes::Register();
-        if (!engine::SceneManager::loadScene(GameScenes::MainSceneIndex)) {
-            std::fprintf(stderr, "render_bench: the main scene is not registered\n");
+        if (bench::bootOnSave(folder.path, 12) < 0) {
+            std::fprintf(stderr, "render_bench: the shelter did not become interactive\n");
             std::exit(1);
         }
-        for (int i = 0; i < 120; ++i) engine::Runtime::instance().step(1.0 / 60);
-        KelGameManager* gm = KelGameManager::instance.get();
-        if (!gm || !gm->uiController || gm->uiController->ActiveScreen() != UIScreen::ShelterMenu) {
-            std::fprintf(stderr, "render_bench: the shelter screen did not open\n");
-            std::exit(1);
-        }
-    }
-    ~Shelter() {
-        engine::Runtime::instance().reset();
-        std::error_code ec;
-        fs::remove_all(folder, ec);
+        for (int i = 0; i < 120; ++i) engine::Runtime::instance().step(bench::kFrameSeconds);
     }
 };
 
-void BM_ShelterFrame(benchmark::State& state) {
-    static Shelter shelter;
+Shelter& shelter() {
+    static std::unique_ptr<Shelter> s = std::make_unique<Shelter>();
+    return *s;
+}
+
+engine::GlRenderer& ready(benchmark::State& state) {
+    shelter();
+    engine::GlRenderer& renderer = SharedFrameRenderer();
+    if (!renderer.available()) state.SkipWithError(("no OpenGL: " + renderer.unavailableReason()).c_str());
     engine::Screen::setSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    engine::FrameRenderer& renderer = SharedFrameRenderer();
-    renderer.render();  // fills the glyph, text and sprite caches for this size
-    for (auto _ : state) benchmark::DoNotOptimize(renderer.render().pixels().data());
+    renderer.render();  // uploads meshes, sprites and glyphs for this size
+    return renderer;
+}
+
+// The frame drawn on the GPU, waited for (what the window pays before it shows it).
+void BM_DrawnFrame(benchmark::State& state) {
+    engine::GlRenderer& renderer = ready(state);
+    for (auto _ : state) {
+        renderer.draw();
+        glFinish();
+    }
+    state.counters["meshes"] = renderer.meshesDrawn();
     state.counters["graphics"] = renderer.graphicsDrawn();
 }
-BENCHMARK(BM_ShelterFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawnFrame)->Args({1280, 720})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same with the picture read back (what a screenshot pays).
+void BM_ReadBackFrame(benchmark::State& state) {
+    engine::GlRenderer& renderer = ready(state);
+    for (auto _ : state) benchmark::DoNotOptimize(renderer.render().pixels().data());
+}
+BENCHMARK(BM_ReadBackFrame)->Args({1920, 1080})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The game's own frame beside it (no drawing).
+void BM_GameFrameBeside(benchmark::State& state) {
+    ready(state);
+    for (auto _ : state) engine::Runtime::instance().step(bench::kFrameSeconds);
+}
+BENCHMARK(BM_GameFrameBeside)->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

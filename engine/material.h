@@ -7,10 +7,20 @@
 #include <string>
 
 #include "engine/math.h"
+#include "engine/texture.h"
 
 namespace engine {
 
 class Material;
+/// The second pattern layer of a coat, as named values: "_Pattern" is 0 (none),
+/// 1 (spots), 2 (stripes) or 3 (patches), "_PatternColor" its colour (its alpha
+/// the strength) and "_PatternScale" the size of a spot or stripe in world units.
+inline constexpr const char* kPatternProperty = "_Pattern";
+/// The colour of the pattern layer.
+inline constexpr const char* kPatternColorProperty = "_PatternColor";
+/// The size of the pattern's marks in world units (default 0.08).
+inline constexpr const char* kPatternScaleProperty = "_PatternScale";
+
 /// A reference to a material that may be shared by several renderers.
 using MaterialPtr = std::shared_ptr<Material>;
 
@@ -36,6 +46,12 @@ public:
     /// Sets the main texture by name.
     void setTextureName(const std::string& name) { textureName_ = name; }
 
+    /// The colour texture drawn times the main colour (nullptr: none). Uploaded once
+    /// when first drawn: show a changed picture by setting a new texture.
+    const std::shared_ptr<const Texture2D>& texture() const { return texture_; }
+    /// Sets the colour texture.
+    void setTexture(std::shared_ptr<const Texture2D> texture) { texture_ = std::move(texture); }
+
     /// True when a float value of that name was set.
     bool hasFloat(const std::string& property) const { return floats_.count(property) > 0; }
     /// The float value of that name, or `fallback` when it was never set.
@@ -59,6 +75,7 @@ private:
     std::string name_;
     Color color_ = Color::white;
     std::string textureName_;
+    std::shared_ptr<const Texture2D> texture_;
     std::map<std::string, float> floats_;
     std::map<std::string, Color> colors_;
 };

@@ -101,14 +101,40 @@ Color Renderer::color() const {
 
 void Renderer::setSize(Vector3 size) { size_ = {std::max(0.f, size.x), std::max(0.f, size.y), std::max(0.f, size.z)}; }
 
+MeshPtr Renderer::drawnMesh(Vector3* scale) const {
+    Vector3 s{1, 1, 1};
+    MeshPtr out = mesh_;
+    if (!out) {
+        switch (shape_) {
+            case RendererShape::Box:
+                out = unitBoxMesh();
+                s = size_;
+                break;
+            case RendererShape::Sphere:
+                out = unitSphereMesh();
+                s = {radius_, radius_, radius_};
+                break;
+            case RendererShape::Capsule: {
+                const float r = std::max(radius_, 1e-4f);
+                out = unitCapsuleMesh(std::max(0.f, height_ * 0.5f - r) / r);
+                s = {r, r, r};
+                break;
+            }
+        }
+    }
+    if (scale) *scale = s;
+    return out;
+}
+
 Bounds Renderer::bounds() const {
     const Transform& t = transform();
-    if (shape_ == RendererShape::Box) {
-        const Vector3 h = size_ * 0.5f;
-        Vector3 lo = t.transformPoint(center_), hi = lo;
+    if (mesh_ || shape_ == RendererShape::Box) {
+        const Bounds local = mesh_ ? mesh_->bounds() : Bounds{{0, 0, 0}, size_ * 0.5f};
+        const Vector3 h = local.extents, mid = center_ + local.center;
+        Vector3 lo = t.transformPoint(mid), hi = lo;
         for (int i = 0; i < 8; ++i) {
             const Vector3 corner{(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z};
-            const Vector3 p = t.transformPoint(center_ + corner);
+            const Vector3 p = t.transformPoint(mid + corner);
             lo = minOf(lo, p);
             hi = maxOf(hi, p);
         }
@@ -135,7 +161,11 @@ std::optional<float> Renderer::localRayDistance(Vector3 o, Vector3 d) const {
     if (d.sqrMagnitude() == 0.f) return std::nullopt;
 
     Span span;
-    switch (shape_) {
+    if (mesh_) {
+        const Bounds box = mesh_->bounds();
+        const Vector3 lo = center_ + box.min(), hi = center_ + box.max();
+        span = intersect(intersect(slab(o.x, d.x, lo.x, hi.x), slab(o.y, d.y, lo.y, hi.y)), slab(o.z, d.z, lo.z, hi.z));
+    } else switch (shape_) {
         case RendererShape::Box: {
             const Vector3 lo = center_ - size_ * 0.5f, hi = center_ + size_ * 0.5f;
             span = intersect(intersect(slab(o.x, d.x, lo.x, hi.x), slab(o.y, d.y, lo.y, hi.y)),

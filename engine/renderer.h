@@ -1,11 +1,12 @@
 #pragma once
-// Renderers: the materials an object is drawn with, by slot, and a simple shape
-// (box, sphere or capsule) that stands for its mesh.
+// Renderers: the materials an object is drawn with, by slot, and the mesh drawn:
+// a model's own mesh, or a simple shape (box, sphere or capsule) made as one.
 #include <optional>
 #include <vector>
 
 #include "engine/camera.h"
 #include "engine/material.h"
+#include "engine/mesh.h"
 #include "engine/object.h"
 #include "engine/physics.h"  // Bounds
 
@@ -18,7 +19,8 @@ enum class RendererShape {
     Capsule,  ///< a capsule along local y: `height` end to end, `radius` thick
 };
 
-/// Draws its object as a simple shape in the colour of its first material.
+/// Draws its object as a mesh with its materials: a mesh that was set, else its
+/// shape made as a mesh of the shape's size.
 ///
 /// Each slot refers to a material. `sharedMaterial` gives that reference as it
 /// is (it may be shown by other renderers too); `material` first replaces a
@@ -76,6 +78,15 @@ public:
     /// Sets the capsule length (negative values are taken as 0).
     void setHeight(float height) { height_ = height < 0.f ? 0.f : height; }
 
+    /// The mesh set for the renderer (nullptr: its shape is drawn).
+    const MeshPtr& mesh() const { return mesh_; }
+    /// Draws `mesh` (in local space around `center`) instead of the shape; nullptr goes back to the shape.
+    /// Bounds and ray tests then use the mesh's box.
+    void setMesh(MeshPtr mesh) { mesh_ = std::move(mesh); }
+    /// The mesh drawn and the scale it is drawn at about `center`: the set mesh at
+    /// scale 1, or the shape's unit mesh scaled to the shape's size.
+    MeshPtr drawnMesh(Vector3* scale) const;
+
     /// The shape's box in the world (for rotated spheres and capsules it may be
     /// a little larger than needed).
     Bounds bounds() const;
@@ -98,6 +109,7 @@ private:
     Vector3 size_{1, 1, 1};
     float radius_ = 0.5f;
     float height_ = 2.f;
+    MeshPtr mesh_;
 };
 
 }  // namespace engine

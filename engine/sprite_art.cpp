@@ -323,6 +323,7 @@ bool SpriteArt::load(const std::string& text, std::string* error) {
     rules_ = std::move(rules);
     lookups_.clear();
     cache_.clear();
+    ++generation_;
     cachedPixels_ = 0;
     return true;
 }
@@ -357,6 +358,7 @@ const SpriteBitmap& SpriteArt::bitmap(const std::string& name, int width, int he
     // Bounded: about 64 MB of pictures, then everything is made again.
     if (cachedPixels_ > 16u * 1024u * 1024u) {
         cache_.clear();
+        ++generation_;
         cachedPixels_ = 0;
     }
     ++made_;

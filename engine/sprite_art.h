@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/math.h"
-#include "engine/raster.h"
+#include "engine/rgba_image.h"
 
 namespace engine {
 
@@ -65,6 +65,8 @@ public:
     const SpriteBitmap& bitmap(const std::string& name, int width, int height, FontSet* font);
     /// Pictures made (not found in the cache) so far.
     std::uint64_t bitmapsMade() const { return made_; }
+    /// Goes up by one whenever the kept pictures are let go (so copies made of them are stale).
+    std::uint64_t generation() const { return generation_; }
 
 private:
     struct Rule {
@@ -79,6 +81,7 @@ private:
     std::unordered_map<std::string, SpriteBitmap> cache_;
     std::size_t cachedPixels_ = 0;
     std::uint64_t made_ = 0;
+    std::uint64_t generation_ = 0;
 };
 
 /// Draws a style into a new picture of the given size (each at least 1).

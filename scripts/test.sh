@@ -14,6 +14,8 @@ cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLORVA
 cmake --build "$root/build/test"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# Mesa's OpenGL driver keeps some memory for the whole run: not ours to report (see the file).
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 # A short run of every fuzz harness at once, where clang is installed
 # (LORVALE_FUZZ_SECONDS sets how long; 0 skips them).
 fuzz_status=0

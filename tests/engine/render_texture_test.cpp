@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/renderer.h"
+#include "engine/scene.h"
+
+#include <cmath>
+#include <cstdlib>
 #include "engine_fixture.h"
 
 using namespace engine;
@@ -33,15 +37,41 @@ protected:
     }
     Texture2D render() const { return renderCamera(*camera, kW, kH); }
     static Rgb8 centre(const Texture2D& t) { return t.getPixel32(kW / 2, kH / 2); }
+    // True when a pixel shows `colour`: the sky as it is (within rounding), a
+    // shape's colour lit by the sun and sky (the same hue, darker or lighter),
+    // not a blend of the two along an edge.
+    static bool shows(Rgb8 p, Rgb8 colour) {
+        if (colour == kSky) return std::abs(p.r - kSky.r) <= 2 && std::abs(p.g - kSky.g) <= 2 && std::abs(p.b - kSky.b) <= 2;
+        const auto on = [](std::uint8_t v, std::uint8_t want) { return want > 0 ? v > 60 : v < 40; };
+        return on(p.r, colour.r) && on(p.g, colour.g) && on(p.b, colour.b);
+    }
     static int count(const Texture2D& t, Rgb8 colour) {
         int n = 0;
         for (int y = 0; y < t.height(); ++y)
-            for (int x = 0; x < t.width(); ++x) n += t.getPixel32(x, y) == colour;
+            for (int x = 0; x < t.width(); ++x) n += shows(t.getPixel32(x, y), colour);
         return n;
     }
     static void expectCornersSky(const Texture2D& t) {
         for (auto [x, y] : {std::pair{0, 0}, std::pair{kW - 1, 0}, std::pair{0, kH - 1}, std::pair{kW - 1, kH - 1}})
-            EXPECT_EQ(t.getPixel32(x, y), kSky) << "corner " << x << "," << y;
+            EXPECT_TRUE(shows(t.getPixel32(x, y), kSky)) << "corner " << x << "," << y;
+    }
+    // True when the ray through viewport point (u, v) meets a drawn renderer between the clip planes.
+    static bool rayHits(const Camera& camera, float u, float v, float aspect) {
+        const Transform& t = camera.transform();
+        const float halfH = camera.orthographic() ? camera.orthographicSize()
+                                                  : std::tan(camera.fieldOfView() * 0.5f * 3.14159265f / 180.f);
+        const float x = (u - 0.5f) * 2.f * halfH * aspect, y = (v - 0.5f) * 2.f * halfH;
+        const Ray ray = camera.orthographic() ? Ray{t.position() + t.rotation() * Vector3{x, y, 0}, t.forward()}
+                                              : Ray{t.position(), (t.rotation() * Vector3{x, y, 1}).normalized()};
+        for (const Renderer* r : SceneManager::findObjectsOfType<Renderer>()) {
+            if (!r->isActiveAndEnabled()) continue;
+            const auto d = r->rayDistance(ray);
+            if (!d) continue;
+            // The depth of the entry point, or of the exit when the ray starts inside (cut by the near plane).
+            const float z = Vector3::dot(ray.getPoint(*d) - t.position(), t.forward());
+            if (z >= camera.nearClipPlane() && z <= camera.farClipPlane()) return true;
+        }
+        return false;
     }
     Camera* camera = nullptr;
 };
@@ -58,10 +88,11 @@ TEST_F(RenderTextureTest, EmptySceneIsSkyEverywhere) {
 TEST_F(RenderTextureTest, BoxInFrontFillsTheCentreOnlyWhileInView) {
     Renderer* box = shape("Box", {0, 0, 5}, Color::red);
     Texture2D t = render();
-    EXPECT_EQ(centre(t), kRed);
+    EXPECT_TRUE(shows(centre(t), kRed));
     expectCornersSky(t);
     const int covered = count(t, kRed);
-    EXPECT_EQ(covered + count(t, kSky), kW * kH) << "only sky and the box";
+    // Only sky and the box, with blends of the two along the box's outline (multisampled edges).
+    EXPECT_GE(covered + count(t, kSky), kW * kH - 4 * 8);
     // A unit box 5 units away under a 60 degree view spans about 1/5.8 of the height.
     EXPECT_NEAR(covered, (kH / 5.77) * (kH / 5.77), covered * 0.5);
 
@@ -85,7 +116,7 @@ TEST_F(RenderTextureTest, BoxInFrontFillsTheCentreOnlyWhileInView) {
     }
     box->setSize({1, 1, 1});
     box->transform().setPosition({0, 0, 5});
-    EXPECT_EQ(centre(render()), kRed) << "back in view";
+    EXPECT_TRUE(shows(centre(render()), kRed)) << "back in view";
 }
 
 TEST_F(RenderTextureTest, ShapesLandWhereTheCameraProjectsThem) {
@@ -99,7 +130,7 @@ TEST_F(RenderTextureTest, ShapesLandWhereTheCameraProjectsThem) {
         box->transform().setPosition(world);
         const Vector3 screen = camera->worldToScreenPoint(world);
         const Texture2D t = render();
-        EXPECT_EQ(t.getPixel32(static_cast<int>(screen.x), static_cast<int>(screen.y)), kRed)
+        EXPECT_TRUE(shows(t.getPixel32(static_cast<int>(screen.x), static_cast<int>(screen.y)), kRed))
             << local.x << "," << local.y << "," << local.z;
         EXPECT_LE(count(t, kRed), 25) << "a small box covers a few pixels";
     }
@@ -113,7 +144,7 @@ TEST_F(RenderTextureTest, SwitchedOffRenderersAreNotDrawn) {
     box->gameObject().setActive(false);
     EXPECT_EQ(count(render(), kSky), kW * kH) << "inactive object";
     box->gameObject().setActive(true);
-    EXPECT_EQ(centre(render()), kRed);
+    EXPECT_TRUE(shows(centre(render()), kRed));
 }
 
 TEST_F(RenderTextureTest, NearerShapeWinsWhateverTheOrder) {
@@ -124,7 +155,7 @@ TEST_F(RenderTextureTest, NearerShapeWinsWhateverTheOrder) {
         shape("Far", {0, 0, 8}, Color::red, RendererShape::Box, {4, 4, 1});
         if (!nearFirst) shape("Near", {0, 0, 4}, Color::green);
         const Texture2D t = render();
-        EXPECT_EQ(centre(t), kGreen) << "near first " << nearFirst;
+        EXPECT_TRUE(shows(centre(t), kGreen)) << "near first " << nearFirst;
         EXPECT_GT(count(t, kRed), 0) << "the far box shows around the near one";
         expectCornersSky(t);
     }
@@ -134,7 +165,7 @@ TEST_F(RenderTextureTest, ViewFollowsTheCameraPose) {
     shape("Box", {0, 0, -5}, Color::red);
     EXPECT_EQ(count(render(), kRed), 0);
     camera->transform().setEulerAngles({0, 180, 0});
-    EXPECT_EQ(centre(render()), kRed) << "turned around";
+    EXPECT_TRUE(shows(centre(render()), kRed)) << "turned around";
 
     camera->transform().setEulerAngles({0, 0, 0});
     camera->transform().setPosition({0, 0, -10});
@@ -145,7 +176,7 @@ TEST_F(RenderTextureTest, ViewFollowsTheCameraPose) {
     int leftGreen = 0, rightGreen = 0;
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x)
-            if (t.getPixel32(x, y) == kGreen) ++(x < kW / 2 ? leftGreen : rightGreen);
+            if (shows(t.getPixel32(x, y), kGreen)) ++(x < kW / 2 ? leftGreen : rightGreen);
     EXPECT_EQ(leftGreen, 0);
     EXPECT_GT(rightGreen, 0);
 }
@@ -154,23 +185,23 @@ TEST_F(RenderTextureTest, SpheresAndCapsulesFillTheirOwnOutline) {
     // A sphere leaves the corners of its bounding square empty.
     shape("Ball", {0, 0, 5}, Color::red, RendererShape::Sphere, {2, 2, 2});
     Texture2D t = render();
-    EXPECT_EQ(centre(t), kRed);
+    EXPECT_TRUE(shows(centre(t), kRed));
     const Vector3 corner = {0.95f, 0.95f, 4.f};  // inside the box, outside the ball, nearest to the camera
     const float tanHalf = std::tan(30.f * 3.14159265f / 180.f);
     const int cx = static_cast<int>((corner.x / (corner.z * tanHalf * kW / kH) * 0.5f + 0.5f) * kW);
     const int cy = static_cast<int>((corner.y / (corner.z * tanHalf) * 0.5f + 0.5f) * kH);
-    EXPECT_EQ(t.getPixel32(cx, cy), kSky);
+    EXPECT_TRUE(shows(t.getPixel32(cx, cy), kSky));
 
     resetAll();
     camera = GameObject::create("Camera")->addComponent<Camera>();
     Renderer* capsule = shape("Capsule", {0, 0, 6}, Color::green, RendererShape::Capsule, {1, 1, 1});
     capsule->setHeight(4);
     t = render();
-    EXPECT_EQ(centre(t), kGreen);
+    EXPECT_TRUE(shows(centre(t), kGreen));
     // Upright and thin: taller than wide on screen.
     int rows = 0, cols = 0;
-    for (int y = 0; y < kH; ++y) rows += t.getPixel32(kW / 2, y) == kGreen;
-    for (int x = 0; x < kW; ++x) cols += t.getPixel32(x, kH / 2) == kGreen;
+    for (int y = 0; y < kH; ++y) rows += shows(t.getPixel32(kW / 2, y), kGreen);
+    for (int x = 0; x < kW; ++x) cols += shows(t.getPixel32(x, kH / 2), kGreen);
     EXPECT_GT(rows, cols * 2);
 }
 
@@ -181,10 +212,10 @@ TEST_F(RenderTextureTest, OrthographicSizeIsIndependentOfDistance) {
     const int near = count(render(), kRed);
     box->transform().setPosition({0, 0, 50});
     EXPECT_EQ(count(render(), kRed), near);
-    EXPECT_NEAR(near, 15 * 15, 2 * 16 + 1) << "half the height on each side: 15 of 30 pixels";
+    EXPECT_NEAR(near, 15 * 15, 4 * 16 + 1) << "half the height on each side: 15 of 30 pixels";
 }
 
-TEST_F(RenderTextureTest, TestingOnlyWhatABoxCanCoverGivesThePlainComputationsPixels) {
+TEST_F(RenderTextureTest, ShapesCoverThePixelsTheirOwnRayTestsHit) {
     // Shapes crossing the near plane, behind and beside the camera, nested under
     // scaled and turned parents, and beyond the far plane.
     GameObject* parent = GameObject::create("Parent");
@@ -234,15 +265,20 @@ TEST_F(RenderTextureTest, TestingOnlyWhatABoxCanCoverGivesThePlainComputationsPi
         camera->transform().setEulerAngles(v.euler);
         camera->setOrthographic(v.orthographic);
         camera->setOrthographicSize(3);
-        const Texture2D fast = renderCamera(*camera, 64, 48);
-        const Texture2D plain = renderCameraReference(*camera, 64, 48);
+        const Texture2D drawn = renderCamera(*camera, 64, 48);
         int differ = 0, shapes = 0;
         for (int y = 0; y < 48; ++y)
             for (int x = 0; x < 64; ++x) {
-                differ += !(fast.getPixel32(x, y) == plain.getPixel32(x, y));
-                shapes += !(plain.getPixel32(x, y) == kSky);
+                const bool hit = rayHits(*camera, (x + 0.5f) / 64.f, (y + 0.5f) / 48.f, 64.f / 48.f);
+                // Mostly sky: an outline pixel counts by what covers most of it.
+                const Rgb8 p = drawn.getPixel32(x, y);
+                const bool sky = std::abs(p.r - kSky.r) + std::abs(p.g - kSky.g) + std::abs(p.b - kSky.b) < 90;
+                differ += hit == sky;
+                shapes += hit;
             }
-        EXPECT_EQ(differ, 0) << v.what;
+        // Pixels on an outline may go either way; the shapes' meshes are a little
+        // inside their round outlines.
+        EXPECT_LE(differ, 64 * 48 / 50) << v.what;
         EXPECT_GT(shapes, 0) << v.what << ": the view shows something";
     }
 }

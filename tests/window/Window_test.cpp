@@ -1,12 +1,14 @@
 #include "app/Window.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "../game/GameFixture.h"
 #include "app/ScriptRunner.h"
+#include "app/Screenshot.h"
 #include "app/UiInspector.h"
 #include "engine/canvas.h"
 #include "engine/input.h"
@@ -84,15 +86,57 @@ protected:
     std::unique_ptr<GameWindow> window;
 };
 
-TEST_F(WindowTest, OpensPortraitAtAPhonesAspectAndShowsFrames) {
+TEST_F(WindowTest, OpensLandscapeAtSixteenByNineAndShowsFrames) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window->Handle(), &w, &h);
     EXPECT_EQ(engine::Screen::width(), w);
     EXPECT_EQ(engine::Screen::height(), h);
-    EXPECT_NEAR(static_cast<double>(h) / w, 16.0 / 9.0, 0.02);
-    EXPECT_LE(h, 1024);  // fits the display
+    EXPECT_NEAR(static_cast<double>(w) / h, 16.0 / 9.0, 0.02);
+    EXPECT_LE(w, 1280);  // fits the display
     ASSERT_TRUE(run(5));
     EXPECT_EQ(window->FramesShown(), 5);
+    EXPECT_TRUE(SharedFrameRenderer().available());
+}
+
+// What the window shows is the frame a screenshot reads back, and the same
+// frame drawn headless (as scripts and tests draw) at the same size.
+TEST_F(WindowTest, TheWindowShowsTheSamePictureAsAHeadlessScreenshot) {
+    ASSERT_TRUE(run(5));
+    engine::GlRenderer& inWindow = SharedFrameRenderer();
+    const engine::RgbaImage shot = inWindow.render();
+    const int w = shot.width(), h = shot.height();
+    int pw = 0, ph = 0;
+    SDL_GL_GetDrawableSize(window->Handle(), &pw, &ph);
+    ASSERT_EQ(pw, w);
+    ASSERT_EQ(ph, h);
+    inWindow.present(w, h);
+    std::vector<std::uint8_t> shown(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
+    int differ = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::uint8_t* p = shown.data() + (static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4;
+            differ += engine::makeRgba(p[0], p[1], p[2]) != shot.at(x, y);
+        }
+    EXPECT_EQ(differ, 0) << "the window shows the screenshot's pixels";
+
+    window.reset();  // on to a headless context, at the same screen size
+    engine::GlRenderer& headless = SharedFrameRenderer();
+    ASSERT_TRUE(headless.available()) << headless.unavailableReason();
+    ASSERT_NE(&headless, &inWindow);
+    const engine::RgbaImage& again = headless.render();
+    ASSERT_EQ(again.width(), w);
+    int far = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const engine::Rgba32 a = shot.at(x, y), b = again.at(x, y);
+            far += std::abs(engine::redOf(a) - engine::redOf(b)) + std::abs(engine::greenOf(a) - engine::greenOf(b)) +
+                       std::abs(engine::blueOf(a) - engine::blueOf(b)) > 6;
+        }
+    EXPECT_EQ(far, 0) << "headless draws the window's picture";
 }
 
 TEST_F(WindowTest, AClickOnTheAnimalsButtonOpensTheAnimalList) {

@@ -1,5 +1,5 @@
 // Portraits of the animals list: rendered when the list reads them, the same
-// pixels as a render at once and as the plain per-pixel render, let go when the
+// pixels as a render at once and as a render of the same view on its own, let go when the
 // list closes.
 #include <gtest/gtest.h>
 
@@ -23,18 +23,20 @@ protected:
         frames(60);
         camera = gm().cameraController->GetAnimalTextureRenderCamera();
         ASSERT_NE(camera, nullptr);
-        camera->setTargetSize(48, 40);  // small, so the plain render stays quick
+        camera->setTargetSize(48, 40);  // small, so the renders stay quick
         for (const auto& a : gm().animalController->animals) roster.push_back(a.get());
         ASSERT_FALSE(roster.empty());
     }
-    // The portrait view of `animal` rendered the plain way, the camera placed as for a portrait.
+    // The portrait view of `animal` rendered on its own, the camera placed as for a portrait.
     engine::Texture2D plainPortrait(KelAnimal& animal) {
         engine::GameObject& rig = camera->gameObject();
         rig.setParent(animal.MyModel->gameObject().find("CameraAnchorPoint"));
         rig.setActive(true);
         rig.transform().setLocalPosition({0, 0, 0});
         rig.transform().setLocalRotation(engine::Quaternion::identity);
-        engine::Texture2D out = engine::renderCameraReference(*camera, camera->pixelWidth(), camera->pixelHeight());
+        animal.MyModel->HideWoundMaterial();  // portraits show no wounds
+        engine::Texture2D out = engine::renderCamera(*camera, camera->pixelWidth(), camera->pixelHeight());
+        animal.MyModel->RestoreWoundMaterial();
         rig.setParent(nullptr);
         rig.setActive(false);
         return out;
@@ -49,7 +51,7 @@ TEST_F(AnimalPortraitsTest, TheListRendersPortraitsWhenItShowsThemAndLetsThemGoW
         EXPECT_TRUE(a->MyTexture.waiting()) << a->AnimalID << ": nothing is rendered at start";
         EXPECT_FALSE(a->MyTexture.held()) << a->AnimalID;
     }
-    // What a render at once gives, and the plain render of the same view, with the
+    // What a render at once gives, and a render of the same view on its own, with the
     // animals where the list puts them.
     gm().animalController->ReturnAllAnimalsToCages();
     std::vector<engine::Texture2D> atOnce, plain;

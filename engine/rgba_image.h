@@ -1,10 +1,8 @@
 #pragma once
-// Drawing into pictures: an RGBA frame and a depth-buffered rasteriser that
-// draws the loaded scenes' renderers as lit triangles, as a camera sees them.
+// Pictures in memory: RGBA frames as read back from the renderer, rows from the top.
 #include <cstdint>
 #include <vector>
 
-#include "engine/camera.h"
 #include "engine/math.h"
 #include "engine/texture.h"
 
@@ -76,30 +74,6 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<Rgba32> pixels_;
-};
-
-/// Draws the enabled renderers on active objects of the loaded scenes as a
-/// camera sees them: each shape is cut into triangles, lit by a fixed light
-/// from above, and kept where it is the nearest between the clip planes.
-/// The colour is slot 0's material's (a transparent one is not drawn). Dirt
-/// and wounds come from paintable textures on the renderer's object: a later
-/// slot holding another visible material is laid over as spots where its
-/// texture is unpainted (painting wipes it off), a slot 0 with its own
-/// texture shows only as such spots, and where a slot holding a transparent
-/// material is painted it is drawn dark red. Keeps its depth buffer between frames.
-class SceneRasterizer {
-public:
-    /// Clears `image` to `sky`, paints the ground plane (world y = 0, seen from
-    /// either side) in `ground` behind everything unless `ground` is transparent,
-    /// and draws the camera's view into it, with the camera's projection at the
-    /// picture's aspect.
-    void draw(const Camera& camera, RgbaImage& image, Color sky, Color ground = Color::clear);
-    /// Triangles that reached the picture in the last draw.
-    int trianglesDrawn() const { return trianglesDrawn_; }
-
-private:
-    std::vector<float> depth_;
-    int trianglesDrawn_ = 0;
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/frame_renderer.h"
+#include "engine/gl_renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,14 @@ using namespace engine;
 namespace {
 
 // A 192 x 108 screen: one canvas unit is a tenth of a pixel.
-class FrameRendererTest : public enginetest::UiTest {
+class GlRendererTest : public enginetest::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
+        if (!renderer.available()) GTEST_SKIP() << "no OpenGL: " << renderer.unavailableReason();
         Screen::setSize(192, 108);
+        savedSky = renderer.sky;
+        savedGround = renderer.ground;
         renderer.sky = {0, 0, 0, 1};
         renderer.ground = Color::clear;
         ASSERT_TRUE(renderer.loadSprites(R"({"default": {"shape": "rect", "fill": "#FFFFFF"},
@@ -41,11 +44,19 @@ protected:
         return img;
     }
 
-    FrameRenderer renderer;
+    void TearDown() override {
+        renderer.sky = savedSky;
+        renderer.ground = savedGround;
+        UiTest::TearDown();
+    }
+
+    // One context for every test of the run.
+    GlRenderer& renderer = GlRenderer::shared();
+    Color savedSky, savedGround;
     GameObject* canvas = nullptr;
 };
 
-TEST_F(FrameRendererTest, TheFrameIsTheScreenSizeAndFollowsIt) {
+TEST_F(GlRendererTest, TheFrameIsTheScreenSizeAndFollowsIt) {
     EXPECT_EQ(render().width(), 192);
     EXPECT_EQ(renderer.frame().height(), 108);
     Screen::setSize(50, 90);
@@ -53,7 +64,7 @@ TEST_F(FrameRendererTest, TheFrameIsTheScreenSizeAndFollowsIt) {
     EXPECT_EQ(renderer.frame().height(), 90);
 }
 
-TEST_F(FrameRendererTest, ImagesAreDrawnInTheirRectangleAndColourInCanvasOrder) {
+TEST_F(GlRendererTest, ImagesAreDrawnInTheirRectangleAndColourInCanvasOrder) {
     colouredImage(canvas, "Red", {100, 100, 400, 300}, Color::red);
     GameObject* top = makeCanvas("Top", 5);
     colouredImage(top, "Green", {300, 100, 400, 300}, Color::green);
@@ -70,7 +81,7 @@ TEST_F(FrameRendererTest, ImagesAreDrawnInTheirRectangleAndColourInCanvasOrder) 
 
 // A rendered picture shows instead of the sprite, bottom row at the bottom, and
 // nothing shows once its owner lets it go.
-TEST_F(FrameRendererTest, ATextureShowsWhileItsOwnerKeepsIt) {
+TEST_F(GlRendererTest, ATextureShowsWhileItsOwnerKeepsIt) {
     auto texture = std::make_shared<Texture2D>(2, 2, Color::blue);
     texture->setPixel(0, 0, Color::red);  // lower left
     Image* img = colouredImage(canvas, "Picture", {100, 100, 400, 400}, Color::white);
@@ -88,7 +99,7 @@ TEST_F(FrameRendererTest, ATextureShowsWhileItsOwnerKeepsIt) {
     EXPECT_EQ(at(30, 30), makeRgba(255, 255, 255));
 }
 
-TEST_F(FrameRendererTest, AlphaFillMaskAndUnusableControlsChangeWhatIsDrawn) {
+TEST_F(GlRendererTest, AlphaFillMaskAndUnusableControlsChangeWhatIsDrawn) {
     // Canvas group alpha halves the colour over black.
     GameObject* faded = makeRect(canvas, "Faded", {0, 0, 300, 300});
     faded->addComponent<CanvasGroup>()->setAlpha(0.5f);
@@ -108,8 +119,9 @@ TEST_F(FrameRendererTest, AlphaFillMaskAndUnusableControlsChangeWhatIsDrawn) {
     Button* off = makeButton(canvas, "Off", {1400, 0, 200, 200});
     off->setInteractable(false);
     render();
-    EXPECT_NEAR(redOf(at(15, 15)), 128, 2);
-    EXPECT_NEAR(redOf(at(15, 85)), 128, 2);
+    // Blended in linear light: half of white over black is 0.5, which sRGB stores as 188.
+    EXPECT_NEAR(redOf(at(15, 15)), 188, 2);
+    EXPECT_NEAR(redOf(at(15, 85)), 188, 2);
     EXPECT_GT(lit({400, 0, 190, 200}), 0);
     EXPECT_EQ(lit({610, 0, 190, 200}), 0);
     EXPECT_EQ(lit({1000, 0, 200, 200}), 20 * 20);
@@ -118,7 +130,7 @@ TEST_F(FrameRendererTest, AlphaFillMaskAndUnusableControlsChangeWhatIsDrawn) {
     EXPECT_LT(redOf(at(150, 10)), 200);
 }
 
-TEST_F(FrameRendererTest, SpritesKeepTheirShapeAndAspect) {
+TEST_F(GlRendererTest, SpritesKeepTheirShapeAndAspect) {
     Image* round = colouredImage(canvas, "Round", {0, 0, 400, 200}, Color::white);
     round->setSpriteName("Round");
     round->setPreserveAspect(true);
@@ -128,7 +140,7 @@ TEST_F(FrameRendererTest, SpritesKeepTheirShapeAndAspect) {
     EXPECT_EQ(at(12, 1), makeRgba(0, 0, 0));   // the square's corner is outside the circle
 }
 
-TEST_F(FrameRendererTest, TextsAreDrawnInsideTheirRectangleByAlignment) {
+TEST_F(GlRendererTest, TextsAreDrawnInsideTheirRectangleByAlignment) {
     if (renderer.fonts().faceCount() == 0) GTEST_SKIP() << "no fonts installed";
     struct Case {
         TextAlignment alignment;
@@ -149,7 +161,7 @@ TEST_F(FrameRendererTest, TextsAreDrawnInsideTheirRectangleByAlignment) {
     }
 }
 
-TEST_F(FrameRendererTest, ALongTextShrinksToFitItsRectangle) {
+TEST_F(GlRendererTest, ALongTextShrinksToFitItsRectangle) {
     if (renderer.fonts().faceCount() == 0) GTEST_SKIP() << "no fonts installed";
     GameObject* o = makeRect(canvas, "Text", {200, 400, 1000, 300});
     auto* text = o->addComponent<TextLabel>();
@@ -161,7 +173,7 @@ TEST_F(FrameRendererTest, ALongTextShrinksToFitItsRectangle) {
     EXPECT_EQ(lit({0, 0, 1920, 380}) + lit({0, 720, 1920, 360}), 0);
 }
 
-TEST_F(FrameRendererTest, TheCameraWithTheHighestDepthDrawsTheScene) {
+TEST_F(GlRendererTest, TheCameraWithTheHighestDepthDrawsTheScene) {
     auto* low = GameObject::create("Low")->addComponent<Camera>();
     auto* high = GameObject::create("High")->addComponent<Camera>();
     high->setDepth(2);
