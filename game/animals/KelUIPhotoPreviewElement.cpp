@@ -57,6 +57,7 @@ std::function<std::shared_ptr<engine::Texture2D>()> KelUIPhotoPreviewElement::Se
         self->texture = std::make_shared<engine::Texture2D>(std::move(*picture));
         self->texture->setName("Photo:" + record.Path);
         self->ScreenshotPreview->setSpriteName(self->texture->name());
+        self->ScreenshotPreview->setEnabled(true);
         const float w = static_cast<float>(self->texture->width()), h = static_cast<float>(self->texture->height());
         const float f = std::min(w / 468.f, h / 350.f);
         if (auto* rt = self->ScreenshotPreview->getComponent<engine::RectTransform>(); rt && f > 0)
@@ -66,7 +67,11 @@ std::function<std::shared_ptr<engine::Texture2D>()> KelUIPhotoPreviewElement::Se
 }
 
 void KelUIPhotoPreviewElement::ClearTexture() {
-    if (ScreenshotPreview) ScreenshotPreview->setSpriteName("");
+    // Without a picture the backdrop shows, not a blank sprite.
+    if (ScreenshotPreview) {
+        ScreenshotPreview->setSpriteName("");
+        ScreenshotPreview->setEnabled(false);
+    }
     texture.reset();
     ShowDamaged(false);
 }
