@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -208,15 +209,17 @@ BackgroundFileWriter::~BackgroundFileWriter() {
 void BackgroundFileWriter::submit(const std::filesystem::path& target, std::string bytes) {
     {
         std::lock_guard lock(mutex_);
+        const std::uint64_t number = ++status_.handedIn;
         bool replaced = false;
         for (Job& job : jobs_) {
             if (job.target == target) {
                 job.bytes = std::move(bytes);
+                job.number = number;
                 replaced = true;
                 break;
             }
         }
-        if (!replaced) jobs_.push_back(Job{target, std::move(bytes)});
+        if (!replaced) jobs_.push_back(Job{target, std::move(bytes), number});
         if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
     }
     wake_.notify_one();
@@ -252,6 +255,7 @@ void BackgroundFileWriter::run() {
         writing_ = false;
         ++status_.finished;
         status_.lastFailed = !ok;
+        if (ok) status_.lastWritten = std::max(status_.lastWritten, job.number);
         status_.error = ok ? std::string() : std::move(error);
         if (jobs_.empty()) idle_.notify_all();
     }

@@ -65,6 +65,8 @@ public:
         std::uint64_t finished = 0;  ///< writes carried out (failed ones included)
         bool lastFailed = false;     ///< whether the last finished write failed
         std::string error;           ///< what went wrong with it, when it failed
+        std::uint64_t handedIn = 0;  ///< writes handed in so far; the n-th one is write number n
+        std::uint64_t lastWritten = 0;  ///< number of the newest write that reached its file (0: none)
     };
 
     /// A writer without a thread; the thread starts with the first write.
@@ -87,6 +89,7 @@ private:
     struct Job {
         std::filesystem::path target;
         std::string bytes;
+        std::uint64_t number = 0;
     };
     void run();
 

@@ -16,6 +16,7 @@
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/ui_controls.h"
+#include "engine/rect_mask.h"
 #include "engine/ui_graphics.h"
 #include "game/animals/KelAdoptionController.h"
 #include "game/animals/KelPhotoModeDragSurface.h"
@@ -513,13 +514,19 @@ KelUIPhotoPreviewElement* photoElement(GameObject* parent, int i) {
     GameObject* root = rect(parent, "Photo" + std::to_string(i), kCenter, {-520.f + 520.f * i, 0}, {480, 460});
     image(root, "PhotoFrame");
     auto* e = root->addComponent<KelUIPhotoPreviewElement>();
-    e->ScreenshotPreview = image(rect(root, "Picture", kCenter, {0, 40}, {468, 350}), "");
+    // The photo itself opens it: the button is a dark backdrop under the picture.
+    BUI::UIButton* open = button(root, "OpenButton", "", kCenter, {0, 40}, {468, 350}, [e] { e->OnOpenButtonClicked(); });
+    auto* backdrop = open->gameObject().getComponent<engine::Image>();
+    backdrop->setSpriteName("");
+    backdrop->setColor(engine::Color(0.12f, 0.12f, 0.14f, 1));
+    open->gameObject().addComponent<engine::RectMask>();  // a wide photo is cut to the frame
+    e->ScreenshotPreview = image(rect(&open->gameObject(), "Picture", kCenter, {0, 0}, {468, 350}), "", true);
+    e->ScreenshotPreview->setEnabled(false);
     e->SpeciesIcon = image(rect(root, "SpeciesIcon", kBottomLeft, {10, 10}, {50, 50}), "");
     e->AnimalName = text(root, "AnimalName", "", kBottomLeft, {70, 10}, {220, 50}, 28);
     e->PhotoDateTime = text(root, "Date", "", kBottomRight, {-10, 10}, {200, 50}, 22);
-    button(root, "OpenButton", "", kCenter, {0, 40}, {468, 350}, [e] { e->OnOpenButtonClicked(); });
     button(root, "DeleteButton", "", kTopRight, {10, 10}, {80, 80}, [e] { e->OnDeleteButtonClicked(); });
-    // Over the picture's place (and its open button) when the photo cannot be read.
+    // Over the picture's place when the photo cannot be read.
     e->DamagedLabel = text(root, "Damaged", "UI.PHOTODAMAGED", kCenter, {0, 40}, {440, 200}, 30);
     e->DamagedLabel->setRaycastTarget(false);
     e->DamagedLabel->gameObject().setActive(false);

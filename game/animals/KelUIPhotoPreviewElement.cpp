@@ -58,6 +58,7 @@ std::function<std::shared_ptr<engine::Texture2D>()> KelUIPhotoPreviewElement::Se
         self->texture->setName("Photo:" + record.Path);
         self->ScreenshotPreview->setSpriteName(self->texture->name());
         self->ScreenshotPreview->setTexture(self->texture);
+        self->ScreenshotPreview->setEnabled(true);
         const float w = static_cast<float>(self->texture->width()), h = static_cast<float>(self->texture->height());
         const float f = std::min(w / 468.f, h / 350.f);
         if (auto* rt = self->ScreenshotPreview->getComponent<engine::RectTransform>(); rt && f > 0)
@@ -67,9 +68,11 @@ std::function<std::shared_ptr<engine::Texture2D>()> KelUIPhotoPreviewElement::Se
 }
 
 void KelUIPhotoPreviewElement::ClearTexture() {
+    // Without a picture the backdrop shows, not a blank sprite.
     if (ScreenshotPreview) {
         ScreenshotPreview->setSpriteName("");
         ScreenshotPreview->setTexture(nullptr);
+        ScreenshotPreview->setEnabled(false);
     }
     texture.reset();
     ShowDamaged(false);

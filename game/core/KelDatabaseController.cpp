@@ -249,6 +249,25 @@ void KelDatabaseController::CheckWrites() {
     }
 }
 
+void KelDatabaseController::WhenSaved(std::function<void()> action) {
+    if (!runtimeData || !action) return;
+    // The next write handed in is encoded from the content as it is from now on.
+    savedActions.emplace_back(runtimeData->writeStatus().handedIn + 1, std::move(action));
+    Save();
+}
+
+void KelDatabaseController::RunSavedActions() {
+    if (savedActions.empty()) return;
+    const std::uint64_t written = runtimeData->writeStatus().lastWritten;
+    std::vector<std::function<void()>> due;
+    std::erase_if(savedActions, [&](auto& waiting) {
+        if (waiting.first > written) return false;
+        due.push_back(std::move(waiting.second));
+        return true;
+    });
+    for (auto& action : due) action();
+}
+
 void KelDatabaseController::StartFinished() { starting = false; }
 
 void KelDatabaseController::AfterFrame() {
@@ -264,6 +283,7 @@ void KelDatabaseController::AfterFrame() {
     }
     // Everything asked during the frame (marks, balances, fall-back copies) is one write.
     runtimeData->flushSave();
+    RunSavedActions();
 }
 
 void KelDatabaseController::FinishWrites() {
@@ -295,6 +315,7 @@ void KelDatabaseController::FinishWrites() {
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
     }
     CheckWrites();
+    RunSavedActions();
 }
 
 void KelDatabaseController::onDestroy() {
@@ -364,12 +385,12 @@ void KelDatabaseController::RegisterOnDatabaseResetEvent(std::function<void()> a
 }
 
 void KelDatabaseController::ResetProgress() {
-    // Paid entitlements outlive a reset: the ads state and the packs bought.
+    // Paid entitlements outlive a reset: the ads state, the packs bought and the store purchases granted.
     const bool* adsActive = runtimeData->peek<bool>("ProgressionData", "AdsController", "InterstitialAdsActive");
     const bool adsKept = adsActive != nullptr;
     const bool keptAds = adsKept && *adsActive;
     std::vector<std::pair<const char*, std::vector<std::string>>> keptPacks;
-    for (const char* name : {"SpecialPacksPurchased", "ToolsPacksPurchased"})
+    for (const char* name : {"SpecialPacksPurchased", "ToolsPacksPurchased", "GrantedPurchases"})
         if (const auto* packs = runtimeData->peek<std::vector<std::string>>("ProgressionData", "PremiumShopController", name))
             keptPacks.emplace_back(name, *packs);
     // What the store granted, kept with the balances it went into.

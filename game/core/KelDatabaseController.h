@@ -60,6 +60,9 @@ public:
     // Writes the runtime file with this frame's write: everything asked for within
     // a frame, or during the whole start, is one write after it.
     void Save();
+    // Runs `action` once the save file holds the content as it is now: after the first write made from
+    // here on succeeded (asks for that write). Nothing runs while the writes fail or after a kill.
+    void WhenSaved(std::function<void()> action);
     // Reloads the runtime database from its file (after writing what is pending).
     void LoadDatabase();
     // The game takes input: what the start asked for (the migration, the defaults copied, the first
@@ -125,6 +128,8 @@ private:
     // After every frame: the requested or periodic write, and the state of the last one.
     void AfterFrame();
     void CheckWrites();
+    // Runs the WhenSaved actions whose content reached the file.
+    void RunSavedActions();
     // Writes what is pending and waits for it (the exit save).
     void FinishWrites();
 
@@ -138,6 +143,8 @@ private:
     std::string savedAside;
     bool saveFailing = false;
     std::uint64_t writesSeen = 0;
+    // WhenSaved actions with the number of the first write that holds their content.
+    std::vector<std::pair<std::uint64_t, std::function<void()>>> savedActions;
     // The writes of the start wait for StartFinished; the start began at this unscaled time.
     bool starting = true;
     float startedAt = 0;

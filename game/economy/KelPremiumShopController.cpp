@@ -218,6 +218,17 @@ std::string KelPremiumShopController::GetItemCost(const std::string& productId) 
 
 KelPurchaseProcessingResult KelPremiumShopController::ProcessPurchase(const KelPurchaseRecord& purchase) {
     const std::string& id = purchase.productId;
+    const std::string& transaction = purchase.transactionId;
+    KelGameManager* gm = KelGameManager::instance.get();
+    // A transaction is finished with the store only once the save holding its grant is on disk.
+    const bool confirmAfterSave = !transaction.empty() && gm && gm->databaseController && databaseLinking;
+    if (confirmAfterSave &&
+        std::find(grantedPurchases.begin(), grantedPurchases.end(), transaction) != grantedPurchases.end()) {
+        // Delivered again after the game ended before the store heard of the saved grant.
+        KelLogger::Log("Purchase of " + id + " was granted before; it is not granted again");
+        ConfirmWhenSaved(transaction);
+        return KelPurchaseProcessingResult::Pending;
+    }
     const auto& products = StoreProducts();
     const auto product =
         std::find_if(products.begin(), products.end(), [&](const StoreProduct& p) { return id == p.id; });
@@ -263,7 +274,27 @@ KelPurchaseProcessingResult KelPremiumShopController::ProcessPurchase(const KelP
     RecordBoughtBalances(moneyBefore, coinsBefore);
     ++purchasesCompleted;
     KelLogger::Log("Purchase of product " + purchase.localizedTitle + " [" + id + "] has completed");
-    return KelPurchaseProcessingResult::Complete;
+    if (!confirmAfterSave) return KelPurchaseProcessingResult::Complete;
+    grantedPurchases.push_back(transaction);
+    // Only a kill just after a write leaves one behind; the oldest are long finished.
+    if (grantedPurchases.size() > MaxGrantedPurchases)
+        grantedPurchases.erase(grantedPurchases.begin(),
+                               grantedPurchases.end() - static_cast<std::ptrdiff_t>(MaxGrantedPurchases));
+    databaseLinking->SaveGrantedPurchases(grantedPurchases);
+    ConfirmWhenSaved(transaction);
+    return KelPurchaseProcessingResult::Pending;
+}
+
+void KelPremiumShopController::ConfirmWhenSaved(const std::string& transactionId) {
+    KelGameManager* gm = KelGameManager::instance.get();
+    if (!gm || !gm->databaseController) return;
+    engine::Ref<KelPremiumShopController> self(this);
+    gm->databaseController->WhenSaved([self, transactionId] {
+        if (!self || !self->store || !self->store->ConfirmPendingPurchase(transactionId)) return;
+        // The store will not deliver it again: the record can go with a later write.
+        std::erase(self->grantedPurchases, transactionId);
+        if (self->databaseLinking) self->databaseLinking->SaveGrantedPurchases(self->grantedPurchases);
+    });
 }
 
 void KelPremiumShopController::RecordBoughtBalances(std::uint32_t moneyBefore, std::uint32_t coinsBefore) {

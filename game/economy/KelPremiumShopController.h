@@ -74,6 +74,10 @@ public:
     // restart of a main tutorial left half done).
     std::int32_t boughtMoney = 0;
     std::int32_t boughtGoldCoins = 0;
+    // Store transactions granted whose store entry may not be finished yet (saved with the grant):
+    // the store delivers them again after a kill, and they are not granted twice.
+    std::vector<std::string> grantedPurchases;
+    static constexpr std::size_t MaxGrantedPurchases = 100;
     // Platform services (set in the scene).
     IKelStore* store = nullptr;
     IKelAttributionSink* attribution = nullptr;
@@ -160,6 +164,8 @@ private:
     // The progress reset's action: the tools and options of the packs held go back into the save.
     void KeepPackContent();
     void SetNewSpecialPackActive(const KelSpecialPackPremiumShopProduct* pack);
+    // Once the save holding the grant is written, the store finishes the transaction and it is forgotten.
+    void ConfirmWhenSaved(const std::string& transactionId);
 
     bool storeInitialized = false;
     std::function<void()> onPurchaseFailed;

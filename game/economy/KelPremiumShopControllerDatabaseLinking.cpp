@@ -53,6 +53,13 @@ void KelPremiumShopControllerDatabaseLinking::OnDataLoaded() {
         readList(Keys::_ToolsPacksPurchased));
     premiumShopController->boughtMoney = readInt(Keys::_BoughtMoney, 0);
     premiumShopController->boughtGoldCoins = readInt(Keys::_BoughtGoldCoins, 0);
+    premiumShopController->grantedPurchases = readList(Keys::_GrantedPurchases);
+}
+
+void KelPremiumShopControllerDatabaseLinking::SaveGrantedPurchases(const std::vector<std::string>& transactions) {
+    if (!databaseController || !databaseController->dbInitLoaded) return;
+    databaseController->SetData(tableID, objectID, Keys::_GrantedPurchases, transactions);
+    databaseController->SaveDatabase();
 }
 
 void KelPremiumShopControllerDatabaseLinking::SaveBoughtBalances(int money, int goldCoins) {

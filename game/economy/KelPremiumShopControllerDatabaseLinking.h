@@ -16,6 +16,8 @@ public:
     // Writes the eight values in order (dates as the text of their binary form) and requests a save.
     // Writes the totals that store purchases granted and requests a save.
     void SaveBoughtBalances(int money, int goldCoins);
+    // Writes the store transactions granted and not yet finished by the store, and requests a save.
+    void SaveGrantedPurchases(const std::vector<std::string>& transactions);
     void Save(int freeMoneyRemainCount, engine::DateTime nextFreeMoneyResetTime, int freeCoinsRemainCount,
               engine::DateTime nextFreeCoinsResetTime, const std::vector<std::string>& specialPacksPurchased,
               const std::string& activeSpecialPack, engine::DateTime nextActiveSpecialPackResetTime,

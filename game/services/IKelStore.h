@@ -9,6 +9,8 @@ struct KelPurchaseRecord {
     double price = 0;
     std::string currencyCode;
     std::string receipt;
+    // The store's id of this purchase; the same at every delivery of it (empty for a restore).
+    std::string transactionId;
     // Delivered again by a restore of an earlier purchase on an Apple store.
     bool appleRestored = false;
 };
@@ -16,7 +18,8 @@ struct KelPurchaseRecord {
 // What the listener did with a delivered purchase.
 enum class KelPurchaseProcessingResult {
     Complete,  // granted: the store consumes it
-    Pending,   // kept by the store, delivered again later
+    Pending,   // granted, not yet on disk: the store keeps it until ConfirmPendingPurchase
+               // (and delivers it again at its next start when that never comes)
     Failed,    // not granted: the store keeps it unconsumed and takes no payment for it
 };
 
@@ -61,4 +64,7 @@ public:
     virtual void InitiatePurchase(const std::string& productId) = 0;
     // Asks for the non-consumables bought earlier; true when the platform supports it.
     virtual bool RestoreTransactions() = 0;
+    // The grant of a purchase answered Pending is recorded: the store finishes it. True when the store
+    // will not deliver it again (false: it could not record that and may deliver it once more).
+    virtual bool ConfirmPendingPurchase(const std::string& transactionId) = 0;
 };

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <cstdio>
+#include <random>
 #include <sstream>
 
 #include "engine/file_util.h"
@@ -54,6 +56,7 @@ void KelLocalStore::Reset() {
     listener = nullptr;
     initialized = false;
     pending.clear();
+    unconfirmed.clear();
     nextResult = KelLocalPurchaseResult::Completed;
 }
 
@@ -63,12 +66,12 @@ void KelLocalStore::Initialize(IKelStoreListener* l) {
     listener = l;
     initialized = true;
     if (listener) listener->OnInitialized();
-    // What was still waiting when the game last ended is delivered now, as a real store does.
-    const std::vector<std::string> waiting = ReadPendingFile();
+    // What was still waiting or unconfirmed when the game last ended is delivered now, as a real store does.
+    std::vector<Purchase> waiting = ReadPendingFile();
     if (waiting.empty()) return;
     pending.clear();
-    for (const std::string& id : waiting) Deliver(id, false);
-    WritePendingFile();
+    unconfirmed.clear();
+    DeliverAll(std::move(waiting));
 }
 
 bool KelLocalStore::IsReachable() const { return nextResult != KelLocalPurchaseResult::Offline; }
@@ -95,7 +98,7 @@ void KelLocalStore::InitiatePurchase(const std::string& productId) {
         return;
     }
     switch (result) {
-        case KelLocalPurchaseResult::Completed: Deliver(productId, false); break;
+        case KelLocalPurchaseResult::Completed: DeliverAll({{productId, NewTransactionId()}}); break;
         case KelLocalPurchaseResult::Failed:
             listener->OnPurchaseFailed(productId, KelPurchaseFailureReason::PaymentDeclined);
             break;
@@ -106,13 +109,14 @@ void KelLocalStore::InitiatePurchase(const std::string& productId) {
             listener->OnPurchaseFailed(productId, KelPurchaseFailureReason::PurchasingUnavailable);
             break;
         case KelLocalPurchaseResult::Pending:
-            pending.push_back(productId);
+            pending.push_back({productId, NewTransactionId()});
             WritePendingFile();
             break;
     }
 }
 
-void KelLocalStore::Deliver(const std::string& productId, bool restored) {
+void KelLocalStore::Deliver(const Purchase& purchase, bool restored) {
+    const std::string& productId = purchase.product;
     const Product* p = Find(productId);
     if (!p || !listener) return;
     KelPurchaseRecord record;
@@ -123,13 +127,15 @@ void KelLocalStore::Deliver(const std::string& productId, bool restored) {
     record.currencyCode = "USD";
     record.receipt = "local:" + p->id;
     record.appleRestored = restored;
+    record.transactionId = purchase.transaction;
     const KelPurchaseProcessingResult result = listener->ProcessPurchase(record);
-    if (result != KelPurchaseProcessingResult::Complete) {
+    if (result == KelPurchaseProcessingResult::Failed) {
         // Not granted: nothing is consumed and the purchase waits to be delivered again.
-        pending.push_back(productId);
-        WritePendingFile();
+        pending.push_back(purchase.transaction.empty() ? Purchase{productId, NewTransactionId()} : purchase);
         return;
     }
+    // Granted but not yet saved: kept (in the file too) until the game confirms it.
+    if (result == KelPurchaseProcessingResult::Pending && !purchase.transaction.empty()) unconfirmed.push_back(purchase);
     if (registered[productId] == KelStoreProductKind::NonConsumable) {
         auto owned = Owned();
         if (std::find(owned.begin(), owned.end(), productId) == owned.end()) {
@@ -139,17 +145,52 @@ void KelLocalStore::Deliver(const std::string& productId, bool restored) {
     }
 }
 
+void KelLocalStore::DeliverAll(std::vector<Purchase> purchases) {
+    // Kept in the file while they are handed over: a kill during the grant delivers them again.
+    for (const Purchase& purchase : purchases) unconfirmed.push_back(purchase);
+    WritePendingFile();
+    for (const Purchase& purchase : purchases)
+        std::erase_if(unconfirmed, [&](const Purchase& p) { return p.transaction == purchase.transaction; });
+    for (const Purchase& purchase : purchases) Deliver(purchase, false);
+    WritePendingFile();
+}
+
 void KelLocalStore::FinishPending() {
     auto waiting = std::move(pending);
     pending.clear();
-    for (const std::string& id : waiting) Deliver(id, false);
-    WritePendingFile();
+    DeliverAll(std::move(waiting));
 }
 
 bool KelLocalStore::RestoreTransactions() {
     if (!initialized) return false;
-    for (const std::string& id : Owned()) Deliver(id, false);
+    const std::size_t waiting = pending.size();
+    for (const std::string& id : Owned()) Deliver({id, ""}, false);
+    if (pending.size() != waiting) WritePendingFile();
     return true;
+}
+
+bool KelLocalStore::ConfirmPendingPurchase(const std::string& transactionId) {
+    const auto count = std::erase_if(unconfirmed, [&](const Purchase& p) { return p.transaction == transactionId; });
+    return count == 0 || WritePendingFile();
+}
+
+std::vector<std::string> KelLocalStore::PendingPurchases() const {
+    std::vector<std::string> ids;
+    for (const Purchase& p : pending) ids.push_back(p.product);
+    return ids;
+}
+
+std::vector<std::string> KelLocalStore::UnconfirmedPurchases() const {
+    std::vector<std::string> ids;
+    for (const Purchase& p : unconfirmed) ids.push_back(p.product);
+    return ids;
+}
+
+std::string KelLocalStore::NewTransactionId() {
+    static std::mt19937_64 random{std::random_device{}()};
+    char text[32];
+    std::snprintf(text, sizeof text, "local-%016llx", static_cast<unsigned long long>(random()));
+    return text;
 }
 
 std::vector<std::string> KelLocalStore::Owned() const {
@@ -166,7 +207,7 @@ void KelLocalStore::SetOwned(const std::vector<std::string>& ids) const {
     engine::Preferences::setString(OwnedPreferenceKey, joined);
 }
 
-std::vector<std::string> KelLocalStore::ReadPendingFile() const {
+std::vector<KelLocalStore::Purchase> KelLocalStore::ReadPendingFile() const {
     const std::filesystem::path file = engine::Paths::persistentDataPath() / PendingFileName;
     std::string error;
     int errorNumber = 0;
@@ -176,7 +217,14 @@ std::vector<std::string> KelLocalStore::ReadPendingFile() const {
         return {};
     }
     try {
-        return nlohmann::json::parse(*text).get<std::vector<std::string>>();
+        std::vector<Purchase> purchases;
+        for (const auto& entry : nlohmann::json::parse(*text)) {
+            if (entry.is_string())
+                purchases.push_back({entry.get<std::string>(), NewTransactionId()});
+            else
+                purchases.push_back({entry.at("product").get<std::string>(), entry.at("transaction").get<std::string>()});
+        }
+        return purchases;
     } catch (const std::exception& e) {
         engine::Log::error(std::string("The waiting store purchases in ") + file.string() +
                            " cannot be read: " + e.what());
@@ -184,9 +232,13 @@ std::vector<std::string> KelLocalStore::ReadPendingFile() const {
     }
 }
 
-void KelLocalStore::WritePendingFile() const {
+bool KelLocalStore::WritePendingFile() const {
     const std::filesystem::path file = engine::Paths::persistentDataPath() / PendingFileName;
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto* purchases : {&pending, &unconfirmed})
+        for (const Purchase& p : *purchases) list.push_back({{"product", p.product}, {"transaction", p.transaction}});
     std::string error;
-    if (!engine::writeFileAtomic(file, nlohmann::json(pending).dump(), &error))
-        engine::Log::error("The waiting store purchases could not be kept: " + error);
+    if (engine::writeFileAtomic(file, list.dump(), &error)) return true;
+    engine::Log::error("The waiting store purchases could not be kept: " + error);
+    return false;
 }

@@ -17,8 +17,9 @@ enum class KelLocalPurchaseResult {
 // The store on this machine: holds the product catalogue with prices and ends
 // each purchase as the driver says. No real payment is ever taken.
 // Non-consumables it has delivered are kept in the preferences so a restore
-// can deliver them again; purchases still waiting are kept in the data folder
-// and delivered when the store is next initialised.
+// can deliver them again. Purchases still waiting, and those granted whose grant
+// the game has not yet confirmed as saved, are kept in the data folder and
+// delivered when the store is next initialised.
 class KelLocalStore : public IKelStore {
 public:
     struct Product {
@@ -46,28 +47,42 @@ public:
     std::string LocalizedPrice(const std::string& productId) const override;
     void InitiatePurchase(const std::string& productId) override;
     bool RestoreTransactions() override;
+    bool ConfirmPendingPurchase(const std::string& transactionId) override;
 
     // Delivers the purchases left waiting by Pending or by a listener that could not grant them.
     void FinishPending();
-    const std::vector<std::string>& PendingPurchases() const { return pending; }
+    // The products of the purchases left waiting (not those granted and waiting for confirmation).
+    std::vector<std::string> PendingPurchases() const;
+    // The products granted whose grant is not yet confirmed as saved.
+    std::vector<std::string> UnconfirmedPurchases() const;
     static constexpr const char* OwnedPreferenceKey = "LocalStore.Owned";
-    // The file in the data folder holding the waiting purchases (a JSON list of product ids).
+    // The file in the data folder holding the waiting and unconfirmed purchases (a JSON list of
+    // {"product", "transaction"}; a plain product id is read as a purchase with a new transaction).
     static constexpr const char* PendingFileName = "StorePending.json";
 
 private:
+    struct Purchase {
+        std::string product;
+        std::string transaction;
+    };
     const Product* Find(const std::string& id) const;
-    void Deliver(const std::string& productId, bool restored);
+    // Hands a purchase to the listener; what it could not grant waits, what it answered Pending
+    // waits for its confirmation.
+    void Deliver(const Purchase& purchase, bool restored);
+    void DeliverAll(std::vector<Purchase> purchases);
+    static std::string NewTransactionId();
     std::vector<std::string> Owned() const;
     void SetOwned(const std::vector<std::string>& ids) const;
     // The waiting purchases in the data folder: read at initialisation, written at every change.
-    std::vector<std::string> ReadPendingFile() const;
-    void WritePendingFile() const;
+    std::vector<Purchase> ReadPendingFile() const;
+    bool WritePendingFile() const;
 
     std::vector<Product> catalogue;
     std::map<std::string, KelStoreProductKind> registered;
     IKelStoreListener* listener = nullptr;
     bool initialized = false;
     bool offlineForNext = false;
-    std::vector<std::string> pending;
+    std::vector<Purchase> pending;
+    std::vector<Purchase> unconfirmed;
     static inline KelLocalPurchaseResult nextResult = KelLocalPurchaseResult::Completed;
 };

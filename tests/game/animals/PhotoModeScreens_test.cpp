@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/rect_transform.h"
+
+#include "engine/event_system.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -169,6 +173,13 @@ TEST_F(PhotoModeScreensTest, TheGalleryKeepsADamagedPhotoAndSaysSo) {
         const bool isCut = e->linkedPhotoData.AnimalName == "Cut";
         EXPECT_EQ(e->DamagedLabel->gameObject().activeSelf(), isCut) << e->linkedPhotoData.AnimalName;
         EXPECT_EQ(e->ScreenshotPreview->spriteName().empty(), isCut) << e->linkedPhotoData.AnimalName;
+        // The picture lies on top of its open button, which a press on it still reaches.
+        const engine::Vector2 centre =
+            e->ScreenshotPreview->getComponent<engine::RectTransform>()->screenCenter();
+        if (!isCut) EXPECT_EQ(engine::EventSystem::topmostTarget(centre), e->ScreenshotPreview);
+        const engine::Selectable* pressed = engine::EventSystem::selectableAt(centre);
+        ASSERT_TRUE(pressed);
+        EXPECT_EQ(pressed->gameObject().name(), "OpenButton") << e->linkedPhotoData.AnimalName;
         damaged += isCut;
     }
     EXPECT_EQ(damaged, 1);

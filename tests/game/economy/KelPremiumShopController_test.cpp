@@ -2,6 +2,12 @@
 // the special-pack rotation and the conversion value.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <tuple>
+
 #include "engine/messenger.h"
 #include "engine/preferences.h"
 #include "engine/wall_clock.h"
@@ -138,6 +144,93 @@ TEST_F(PremiumShopTest, PurchasesLeftWaitingAreDeliveredAtTheNextStart) {
         }
     }
 }
+
+// A purchase stays with the store until the save holding its grant is on disk: a kill before that
+// delivers it again, once; a kill after it never grants it twice.
+enum class KillPoint { BeforeTheWrite, WhileTheWritesFail, AfterTheWriteBeforeTheStoreHeard };
+
+class PurchaseKillTest : public PremiumShopTest,
+                         public ::testing::WithParamInterface<std::tuple<const char*, KillPoint>> {
+protected:
+    std::optional<std::string> file(const char* name) const {
+        std::ifstream in(dataDir / name, std::ios::binary);
+        if (!in) return std::nullopt;
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // Ends the run as a kill does: nothing more is written; the data folder then holds `files`.
+    void kill(const std::map<const char*, std::optional<std::string>>& files) {
+        const auto now = engine::WallClock::now();
+        gametest::resetGameState();
+        finishWrites();
+        engine::Paths::setPersistentDataPath(dataDir);
+        for (const auto& [name, bytes] : files) {
+            std::error_code ec;
+            std::filesystem::remove_all(dataDir / name, ec);
+            if (bytes) std::ofstream(dataDir / name, std::ios::binary) << *bytes;
+        }
+        engine::WallClock::setLocal(now.addMinutes(1), 3600);
+    }
+    void restart() {
+        const auto now = engine::WallClock::now();
+        quitGame();
+        engine::WallClock::setLocal(now.addMinutes(1), 3600);
+    }
+};
+
+TEST_P(PurchaseKillTest, IsGrantedExactlyOnce) {
+    const auto [product, point] = GetParam();
+    const bool vip = std::string(product) == Shop::AdsRemovalProductID;
+    frames(200);  // the start is written
+    finishWrites();
+    const auto saveBefore = file("SaveData");
+    const std::uint32_t gold = KelGameManager::GoldCoins, money = KelGameManager::Money;
+    const std::uint32_t paidGold = gold + (vip ? Shop::VipGoldCoinsBonus : 100);
+    const std::uint32_t paidMoney = money + (vip ? Shop::VipMoneyBonus : 0);
+
+    if (point == KillPoint::WhileTheWritesFail) {
+        std::filesystem::remove(savePath());
+        std::filesystem::create_directories(savePath() / "in-the-way");
+    }
+    buy(product);
+    EXPECT_EQ(KelGameManager::GoldCoins, paidGold);
+    EXPECT_EQ(KelLocalStore::instance().UnconfirmedPurchases(), std::vector<std::string>{product});
+    const auto storeAtTheGrant = file(KelLocalStore::PendingFileName);
+    switch (point) {
+        case KillPoint::BeforeTheWrite:
+            kill({{"SaveData", saveBefore}, {KelLocalStore::PendingFileName, storeAtTheGrant}});
+            break;
+        case KillPoint::WhileTheWritesFail:
+            frames(400);
+            EXPECT_TRUE(db().SaveFailing());
+            EXPECT_EQ(KelLocalStore::instance().UnconfirmedPurchases(), std::vector<std::string>{product});
+            kill({{"SaveData", saveBefore}});
+            break;
+        case KillPoint::AfterTheWriteBeforeTheStoreHeard:
+            finishWrites();  // the grant is on disk; the game has not told the store yet
+            kill({{KelLocalStore::PendingFileName, storeAtTheGrant}});
+            break;
+    }
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        startMainScene();
+        frames(200);
+        finishWrites();
+        frames(1);
+        EXPECT_EQ(KelGameManager::GoldCoins, paidGold);
+        EXPECT_EQ(KelGameManager::Money, paidMoney);
+        EXPECT_EQ(KelAdsController::InterstitialAdsActive, !vip);
+        EXPECT_TRUE(KelLocalStore::instance().UnconfirmedPurchases().empty());
+        EXPECT_TRUE(KelLocalStore::instance().PendingPurchases().empty());
+        EXPECT_TRUE(shop().grantedPurchases.empty());
+        restart();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Purchases, PurchaseKillTest,
+    ::testing::Combine(::testing::Values(Shop::GoldCoinsSmallPackProductID, Shop::AdsRemovalProductID),
+                       ::testing::Values(KillPoint::BeforeTheWrite, KillPoint::WhileTheWritesFail,
+                                         KillPoint::AfterTheWriteBeforeTheStoreHeard)));
 
 TEST_F(PremiumShopTest, ConversionValueFollowsPurchasesWithinTheAttributionRange) {
     EXPECT_EQ(shop().CV(), 1);  // a fresh install reports 0, then 1
