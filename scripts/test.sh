@@ -24,7 +24,17 @@ if command -v clang++ >/dev/null && [ "$fuzz_seconds" != 0 ]; then
   bash "$root/scripts/fuzz.sh" "$fuzz_seconds" || fuzz_status=$?
 fi
 echo "test.sh: running the tests (ctest)" >&2
-cd "$root/build/test" && ctest --output-on-failure -j "$(nproc)"
+cd "$root/build/test"
+if ! ctest --output-on-failure -j "$(nproc)"; then
+  # LeakSanitizer's own tracer can crash at exit ("Tracer caught signal 11") while a driver thread ends at the
+  # same moment: a fault of the tool, not of the test. Only then are the failed tests run once more.
+  if grep -q "LeakSanitizer has encountered a fatal error" Testing/Temporary/LastTest.log; then
+    echo "test.sh: LeakSanitizer itself crashed in a test; running the failed tests once more" >&2
+    ctest --output-on-failure --rerun-failed
+  else
+    exit 1
+  fi
+fi
 if [ "$fuzz_status" != 0 ]; then
   echo "test.sh: the fuzz harnesses reported a finding (see above)" >&2
   exit "$fuzz_status"

@@ -14,7 +14,7 @@
 #include "app/Screenshot.h"
 #include "app/UiInspector.h"
 #include "engine/camera.h"
-#include "engine/frame_renderer.h"
+#include "engine/gl_renderer.h"
 #include "engine/png_codec.h"
 #include "engine/rect_transform.h"
 #include "engine/ui_graphics.h"
@@ -104,8 +104,8 @@ public:
 protected:
     // What is wrong with the pictures shown now under `root` (every canvas when empty), one line each.
     std::vector<std::string> faults(const std::string& root) {
-        engine::FrameRenderer& renderer = SharedFrameRenderer();
-        const engine::RgbaImage frame = renderer.render();
+        engine::GlRenderer& renderer = SharedFrameRenderer();
+        const engine::RgbaImage& frame = renderer.render();
         std::vector<std::string> out;
         for (engine::Image* img : engine::SceneManager::findObjectsOfType<engine::Image>()) {
             if (!img->isActiveAndEnabled() || !img->canvas() || img->effectiveAlpha() <= 0.01f) continue;

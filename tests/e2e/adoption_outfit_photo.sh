@@ -108,9 +108,10 @@ printf '%s\n' 'wait 1' 'tap RightMenu/AnimalsButton' 'wait 0.6' 'tap 1' 'wait 1.
   'tap Slot0/Ready/Portrait' 'wait 0.6' 'tap UI_AdoptionConfirm/Panel/ConfirmButton' 'wait 0.4' 'dump' >&3
 for _ in $(seq 1 600); do [ -s "$WORK/out" ] && break; sleep 0.1; done
 [ -s "$WORK/out" ] || fail "the killed run never reached its dump: $(cat "$WORK/err")"
-# The save is written beside the frames: kill once the confirming frame's write is on the disk (no write for 0.5 s).
+# The save is written beside the frames: kill once the confirming frame's write is on the disk (no write for 1.5 s,
+# which leaves the writer time to take it even on a busy machine).
 for _ in $(seq 1 100); do
-  awk -v now="$(date +%s.%N)" -v m="$(stat -c %.3Y "$K/SaveData")" 'BEGIN { exit !(now - m > 0.5) }' && break
+  awk -v now="$(date +%s.%N)" -v m="$(stat -c %.3Y "$K/SaveData")" 'BEGIN { exit !(now - m > 1.5) }' && break
   sleep 0.1
 done
 kill -9 "$pid"
