@@ -81,6 +81,10 @@ void KelAnimalController::update() {
     for (const auto& animal : animals)
         if (KelAnimalModel* body = animal->MyModel.get(); body && body->MyAnimationController)
             body->MyAnimationController->Update();
+    // One portrait a frame, only while the shelter itself is on screen.
+    if (KelGameManager* gm = Manager(); gm && engine::alive(gm->uiController) && gm->uiController->started() &&
+                                        gm->uiController->ActiveScreen() == UIScreen::ShelterMenu)
+        RenderOneStalePortrait();
     const float now = engine::Time::time();
     if (now - lastDirtAndWoundsUpdateTime > dirtAndWoundUpdateInterval) {
         CheckForAnimalDirt();
@@ -458,9 +462,15 @@ void KelAnimalController::LoadOutfits(const std::string& animalId, KelAnimalMode
 
 // ---- scene and bodies ----
 
-void KelAnimalController::UpdateAnimalsTextures() {
-    // Each is rendered when a screen reads it, from the scene as it is then.
-    for (const auto& animal : animals) animal->RenderPortraitWhenShown();
+bool KelAnimalController::RenderOneStalePortrait() {
+    for (const auto& animal : animals) {
+        const KelAnimalModel* body = animal->MyModel.get();
+        if (!animal->IsInNormalCage() || !body || !body->gameObject().activeInHierarchy()) continue;
+        if (!animal->MyTexture.stale()) continue;
+        animal->MyTexture.get();
+        return true;
+    }
+    return false;
 }
 
 void KelAnimalController::ReturnAllAnimalsToCages() {

@@ -152,7 +152,10 @@ public:
     void LoadOutfits(const std::string& animalId, KelAnimalModel* animalModel);
 
     // ---- scene and bodies ----
-    void UpdateAnimalsTextures();
+    // Renders the first caged animal's portrait that waits for a render or whose
+    // look changed; false when none does. The shelter calls it once a frame while
+    // it is idle, so that the animal list opens with every portrait ready.
+    bool RenderOneStalePortrait();
     void ReturnAllAnimalsToCages();
     void SetActiveAnimalsModels(bool value);
     void SetActiveMainSceneObjectOnChangeScene(bool value);

@@ -40,7 +40,7 @@ std::function<std::shared_ptr<engine::Texture2D>()> KelUIPhotoPreviewElement::Se
         if (!self || !self->ScreenshotPreview) return nullptr;
         KelPhotoModeController* photos = gm() ? gm()->photoModeController : nullptr;
         if (!photos || !photos->gallery) return nullptr;
-        auto picture = photos->gallery->LoadImage(record.Path);
+        auto picture = photos->LoadPicture(record.Path);
         if (!picture) {
             photos->DeletePhoto(record);
             return nullptr;
