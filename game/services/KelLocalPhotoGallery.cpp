@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <mutex>
 #include <system_error>
 
 #include "engine/file_util.h"
@@ -48,6 +49,9 @@ fs::path KelLocalPhotoGallery::PicturesFolder() {
 fs::path KelLocalPhotoGallery::AlbumFolder(const std::string& album) const { return PicturesFolder() / album; }
 
 bool KelLocalPhotoGallery::CanWriteAlbum(const std::string& album) {
+    // The photo writer's thread checks too, before each photo: one probe file at a time.
+    static std::mutex probing;
+    const std::lock_guard lock(probing);
     const fs::path folder = AlbumFolder(album);
     std::error_code ec;
     fs::create_directories(folder, ec);
