@@ -81,11 +81,16 @@ void KelAnimalController::update() {
     for (const auto& animal : animals)
         if (KelAnimalModel* body = animal->MyModel.get(); body && body->MyAnimationController)
             body->MyAnimationController->Update();
-    // One portrait a frame, only while the shelter itself is on screen.
-    if (KelGameManager* gm = Manager(); gm && engine::alive(gm->uiController) && gm->uiController->started() &&
-                                        gm->uiController->ActiveScreen() == UIScreen::ShelterMenu)
-        RenderOneStalePortrait();
+    // One portrait a frame, only while the shelter itself has been on screen for a moment
+    // (not in the frames that show it first, at the end of the boot or of a screen).
     const float now = engine::Time::time();
+    if (KelGameManager* gm = Manager(); gm && engine::alive(gm->uiController) && gm->uiController->started() &&
+                                        gm->uiController->ActiveScreen() == UIScreen::ShelterMenu) {
+        if (shelterShownSince < 0) shelterShownSince = now;
+        if (now - shelterShownSince >= PortraitRenderDelay) RenderOneStalePortrait();
+    } else {
+        shelterShownSince = -1;
+    }
     if (now - lastDirtAndWoundsUpdateTime > dirtAndWoundUpdateInterval) {
         CheckForAnimalDirt();
         CheckForAnimalWounds();

@@ -34,6 +34,8 @@ public:
     static constexpr float StatDecreaseProbabilty = 0.5f;
     static constexpr std::uint8_t statisticDecreaseValue = 20;
     static constexpr float dirtAndWoundUpdateInterval = 0.1f;
+    // Seconds the shelter stays on screen before portraits are rendered ahead.
+    static constexpr float PortraitRenderDelay = 0.5f;
     static constexpr const char* OutfitsTableName = "Outfits";
     static constexpr const char* ChampionshipAnimalsTableName = "ChampionshipAnimals";
 
@@ -70,6 +72,8 @@ public:
     std::vector<StatHandler> onStatsDecreased;
 
     float lastDirtAndWoundsUpdateTime = 0;
+    // When the shelter screen was last shown; -1 while another screen is.
+    float shelterShownSince = -1;
     std::vector<KelAnimalStatModifier> modifiers;
 
     KelAnimalController();
