@@ -3,6 +3,8 @@
 // care action). Each run boots the save, lets the shelter settle, taps its way to
 // the moment measured (untimed) and then times every frame of the taps measured
 // and of the second after them; the row's time is the longest of those frames.
+// `Shelter/settling` is the longest of the two seconds after the boot, while the
+// portraits are rendered ahead, one a frame.
 //
 // Two rows replay the way the game used to do the same thing, measured in the
 // same run: `portraits:dropped` drops every kept portrait before the list opens
@@ -80,7 +82,14 @@ double LongestFrame(const Transition& t, std::string& why) {
         why = "the game never became interactive";
         return -1;
     }
-    for (int i = 0; i < kSettleFrames; ++i) engine::Runtime::instance().step(bench::kFrameSeconds);
+    // Without taps the row is the settling shelter itself, where the portraits are rendered ahead.
+    double settling = 0;
+    for (int i = 0; i < kSettleFrames; ++i) settling = std::max(settling, TimedFrame(t));
+    if (t.timed.empty()) {
+        bench::resetGame();
+        ::unsetenv("XDG_PICTURES_DIR");
+        return settling;
+    }
     engine::HeadlessDriver driver;
     std::ostringstream out;
     ScriptRunner script(driver, out);
@@ -142,6 +151,7 @@ void Register(const char* name, Transition t) {
 
 int main(int argc, char** argv) {
     engine::Log::setEchoEnabled(false);
+    Register("BM_ScreenLongestFrame/Shelter/settling", {});
     Register("BM_ScreenLongestFrame/AnimalList/open", {{}, {"tap RightMenu/AnimalsButton"}});
     Register("BM_ScreenLongestFrame/AnimalList/open/portraits:dropped",
              {{}, {"tap RightMenu/AnimalsButton"}, DropPortraits});
