@@ -85,7 +85,9 @@ void KelPhotoModeController::SettleFinishedWrites() {
             engine::Log::info("The photo was saved at path " + done.path);
             continue;
         }
-        engine::Log::warning("The photo could not be saved at " + done.path + "; it is left out of the gallery");
+        engine::Log::warning("The photo could not be saved at " + done.path +
+                             (done.error.empty() ? std::string() : ": " + done.error) +
+                             "; it is left out of the gallery");
         const auto gone = std::remove_if(photos.begin(), photos.end(),
                                          [&](const KelPhotoData& photo) { return photo.Path == done.path; });
         if (gone == photos.end()) continue;

@@ -51,9 +51,10 @@ void KelPhotoWriter::Run() {
         busy_ = true;
         lock.unlock();
         const std::string written = job.gallery->SaveImage(*job.picture, job.album, job.fileName);
+        const std::string error = written.empty() ? job.gallery->LastSaveError() : std::string();
         lock.lock();
         pending_.erase(job.path);
-        finished_.push_back({job.path, !written.empty()});
+        finished_.push_back({job.path, !written.empty(), error});
         busy_ = false;
         idle_.notify_all();
     }

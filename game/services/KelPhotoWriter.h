@@ -22,6 +22,8 @@ public:
     struct Finished {
         std::string path;
         bool written = false;
+        // Why it was not written, when the gallery says.
+        std::string error;
     };
 
     KelPhotoWriter() = default;
