@@ -1,6 +1,6 @@
 #pragma once
 // A hand-written version-0 save of a long-played shelter, for the boot and frame
-// benchmarks: every cage built, `animals` animals (the game puts the first twelve
+// benchmarks: level 20, every cage built, `animals` animals (the game puts the first twelve
 // into the twelve cages; the others wait in the queue for a free cage), 500
 // adoption records and 200 photo records.
 #include <cstdio>
@@ -32,7 +32,9 @@ inline std::string saveTime(int n) {
 
 // With `firstInNeed`, the first animal needs every care action.
 inline std::string saveText(int animals, bool firstInNeed = false) {
-    std::string s = "{\"ProgressionData\": {\"CageManager\": {\"EnabledCages\": {\"intList\": [";
+    // Level 20: photo mode is open.
+    std::string s = "{\"ProgressionData\": {\"GameManager\": {\"Level\": {\"int\": 20}}, "
+                    "\"CageManager\": {\"EnabledCages\": {\"intList\": [";
     for (int c = 0; c < kSaveCages; ++c) s += (c ? ", " : "") + std::to_string(c);
     // A player past every tutorial chain.
     s += "]}}, \"TutorialController\": {\"ShelterTutorialLevel\": {\"int\": 99}, \"MapTutorialLevel\": {\"int\": 99}, "

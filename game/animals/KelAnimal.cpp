@@ -9,6 +9,7 @@
 #include "game/animals/AnimalDataboxData.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalFactory.h"
+#include "game/animals/KelAnimalOutfitController.h"
 #include "game/animals/KelAnimalPositionController.h"
 #include "game/animals/KelAnimalsDatabaseLinking.h"
 #include "game/core/KelCameraController.h"
@@ -402,11 +403,13 @@ void KelAnimal::CreateATextureBasedOnModel(engine::Camera* camera) {
     cameraObject.transform().setLocalPosition({0, 0, 0});
     cameraObject.transform().setLocalRotation(engine::Quaternion::identity);
     MyModel->HideWoundMaterial();
-    MyTexture = std::make_shared<engine::Texture2D>(
+    auto portrait = std::make_shared<engine::Texture2D>(
         engine::renderCamera(*camera, camera->pixelWidth(), camera->pixelHeight()));
     cameraObject.setParent(nullptr);
     cameraObject.setActive(false);
     MyModel->RestoreWoundMaterial();
+    // Held once the body looks as before, so that its look is the one kept.
+    MyTexture = std::move(portrait);
 }
 
 void KelAnimal::DestroyTexture() {
@@ -417,8 +420,24 @@ void KelAnimal::DestroyTexture() {
 
 // ---- portrait ----
 
+std::string KelAnimal::PortraitLook() const {
+    std::string look = ModelName + '/' + std::to_string(TextureIndex) + '/' + std::to_string(washDirt) + '/' +
+                       std::to_string(woundLevel);
+    if (!MyModel) return look;
+    look += '/' + std::to_string(MyModel->CurrentWoundSlot) + (MyModel->HasBandAid ? "+" : "-");
+    if (MyModel->MyOutfitController)
+        for (const std::string& id : MyModel->MyOutfitController->EquippedIds()) look += '/' + id;
+    return look;
+}
+
+bool KelAnimal::Portrait::stale() const {
+    if (waiting_) return true;
+    if (!texture_ || !owner_->MyModel || !owner_->MyModel->gameObject().activeInHierarchy()) return false;
+    return look_ != owner_->PortraitLook();
+}
+
 const std::shared_ptr<engine::Texture2D>& KelAnimal::Portrait::texture() const {
-    if (waiting_) {
+    if (stale()) {
         waiting_ = false;
         KelGameManager* gm = Manager();
         if (gm && gm->cameraController)
@@ -430,6 +449,7 @@ const std::shared_ptr<engine::Texture2D>& KelAnimal::Portrait::texture() const {
 KelAnimal::Portrait& KelAnimal::Portrait::operator=(std::shared_ptr<engine::Texture2D> texture) {
     texture_ = std::move(texture);
     waiting_ = false;
+    look_ = texture_ ? owner_->PortraitLook() : std::string();
     return *this;
 }
 

@@ -28,8 +28,9 @@ public:
     static constexpr std::uint8_t MaxWoundLevel = 6;
 
     // The portrait texture. It may be waiting to be rendered: the first read then
-    // renders it with the portrait camera, so that only portraits a screen shows
-    // cost a render.
+    // renders it with the portrait camera. A rendered portrait is kept until what
+    // it shows (body, coat, dirt, wound, outfit) changes; the next read then
+    // renders it again.
     class Portrait {
     public:
         explicit Portrait(KelAnimal* owner) : owner_(owner) {}
@@ -57,6 +58,9 @@ public:
         void RenderWhenRead();
         // True while a read would render.
         bool waiting() const { return waiting_; }
+        // True while a read would render: nothing rendered yet, or the animal's
+        // look changed since (while its body is shown; a hidden body keeps the last one).
+        bool stale() const;
         // True while a texture is held (no render needed).
         bool held() const { return static_cast<bool>(texture_); }
 
@@ -64,6 +68,8 @@ public:
         KelAnimal* owner_;
         mutable std::shared_ptr<engine::Texture2D> texture_;
         mutable bool waiting_ = false;
+        // The owner's look when the texture was rendered or set.
+        mutable std::string look_;
     };
 
     // Decimal number naming a shelter animal and its save entries; empty for map animals.
@@ -173,6 +179,8 @@ public:
     void CreateATextureBasedOnModel(engine::Camera* camera);
     // Drops the portrait and has it rendered with the portrait camera when a screen reads it.
     void RenderPortraitWhenShown() { MyTexture.RenderWhenRead(); }
+    // What the portrait shows, as a key: body, coat, dirt, wound and outfit.
+    std::string PortraitLook() const;
     void DestroyTexture();
 
 private:

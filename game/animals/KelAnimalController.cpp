@@ -80,7 +80,16 @@ void KelAnimalController::update() {
     for (const auto& animal : animals)
         if (KelAnimalModel* body = animal->MyModel.get(); body && body->MyAnimationController)
             body->MyAnimationController->Update();
+    // One portrait a frame, only while the shelter itself has been on screen for a moment
+    // (not in the frames that show it first, at the end of the boot or of a screen).
     const float now = engine::Time::time();
+    if (KelGameManager* gm = Manager(); gm && engine::alive(gm->uiController) && gm->uiController->started() &&
+                                        gm->uiController->ActiveScreen() == UIScreen::ShelterMenu) {
+        if (shelterShownSince < 0) shelterShownSince = now;
+        if (now - shelterShownSince >= PortraitRenderDelay) RenderOneStalePortrait();
+    } else {
+        shelterShownSince = -1;
+    }
     if (now - lastDirtAndWoundsUpdateTime > dirtAndWoundUpdateInterval) {
         CheckForAnimalDirt();
         CheckForAnimalWounds();
@@ -457,9 +466,15 @@ void KelAnimalController::LoadOutfits(const std::string& animalId, KelAnimalMode
 
 // ---- scene and bodies ----
 
-void KelAnimalController::UpdateAnimalsTextures() {
-    // Each is rendered when a screen reads it, from the scene as it is then.
-    for (const auto& animal : animals) animal->RenderPortraitWhenShown();
+bool KelAnimalController::RenderOneStalePortrait() {
+    for (const auto& animal : animals) {
+        const KelAnimalModel* body = animal->MyModel.get();
+        if (!animal->IsInNormalCage() || !body || !body->gameObject().activeInHierarchy()) continue;
+        if (!animal->MyTexture.stale()) continue;
+        animal->MyTexture.get();
+        return true;
+    }
+    return false;
 }
 
 void KelAnimalController::ReturnAllAnimalsToCages() {

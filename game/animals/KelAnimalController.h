@@ -34,6 +34,8 @@ public:
     static constexpr float StatDecreaseProbabilty = 0.5f;
     static constexpr std::uint8_t statisticDecreaseValue = 20;
     static constexpr float dirtAndWoundUpdateInterval = 0.1f;
+    // Seconds the shelter stays on screen before portraits are rendered ahead.
+    static constexpr float PortraitRenderDelay = 0.5f;
     static constexpr const char* OutfitsTableName = "Outfits";
     static constexpr const char* ChampionshipAnimalsTableName = "ChampionshipAnimals";
 
@@ -70,6 +72,8 @@ public:
     std::vector<StatHandler> onStatsDecreased;
 
     float lastDirtAndWoundsUpdateTime = 0;
+    // When the shelter screen was last shown; -1 while another screen is.
+    float shelterShownSince = -1;
     std::vector<KelAnimalStatModifier> modifiers;
 
     KelAnimalController();
@@ -152,7 +156,10 @@ public:
     void LoadOutfits(const std::string& animalId, KelAnimalModel* animalModel);
 
     // ---- scene and bodies ----
-    void UpdateAnimalsTextures();
+    // Renders the first caged animal's portrait that waits for a render or whose
+    // look changed; false when none does. The shelter calls it once a frame while
+    // it is idle, so that the animal list opens with every portrait ready.
+    bool RenderOneStalePortrait();
     void ReturnAllAnimalsToCages();
     void SetActiveAnimalsModels(bool value);
     void SetActiveMainSceneObjectOnChangeScene(bool value);

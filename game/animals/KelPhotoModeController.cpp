@@ -23,6 +23,11 @@ void KelPhotoModeController::start() {
     databaseLinking = getComponent<KelPhotoModeControllerDatabaseLinking>();
 }
 
+void KelPhotoModeController::update() { SettleFinishedWrites(); }
+
+// A photo taken just before quitting is on disk before the game is gone.
+void KelPhotoModeController::onApplicationQuit() { WaitForPhotoWrites(); }
+
 void KelPhotoModeController::Raise(const Callback& callback) {
     for (auto& handler : Callback(callback))
         if (handler) handler();
@@ -48,27 +53,58 @@ std::string KelPhotoModeController::FreeFileName() const {
                   now.minute(), now.second());
     // Two photos within one second keep both files.
     std::string name = std::string(FilePrefix) + stamp + ".png";
-    for (int n = 2; gallery && gallery->FileExists((AlbumFolder() / name).string()); ++n)
+    for (int n = 2; FileExists((AlbumFolder() / name).string()); ++n)
         name = std::string(FilePrefix) + stamp + "_" + std::to_string(n) + ".png";
     return name;
 }
 
 bool KelPhotoModeController::SavePhoto(KelAnimal* animal) {
     if (!gallery) return false;
-    const std::string path = gallery->SaveImage(photoTexture, AlbumName, FreeFileName());
-    engine::Log::info(std::string("The save was ") + (path.empty() ? "unsuccessful" : "successful") + " at path " +
-                      path);
-    if (path.empty()) return false;
+    // The write check costs a durable write: once per album folder is enough.
+    if (AlbumFolder() != writableAlbum_ && !HasWritePermission()) {
+        engine::Log::warning("The photo album " + AlbumFolder().string() + " cannot be written; the photo is not saved");
+        return false;
+    }
+    const std::string fileName = FreeFileName();
     KelPhotoData record;
-    record.Path = path;
+    record.Path = (AlbumFolder() / fileName).string();
     record.DateTime = engine::WallClock::now();
     record.AnimalName = animal ? animal->Name() : std::string();
     record.AnimalSpecies = animal ? animal->Species() : Species::Cat;
+    writer.Write(*gallery, std::make_shared<const engine::Texture2D>(photoTexture), AlbumName, fileName, record.Path);
     photos.push_back(record);
     SaveData();
     engine::Log::info(record.ToString());
     SortPhotosDataList();
     return true;
+}
+
+void KelPhotoModeController::SettleFinishedWrites() {
+    for (const KelPhotoWriter::Finished& done : writer.TakeFinished()) {
+        if (done.written) {
+            engine::Log::info("The photo was saved at path " + done.path);
+            continue;
+        }
+        engine::Log::warning("The photo could not be saved at " + done.path +
+                             (done.error.empty() ? std::string() : ": " + done.error) +
+                             "; it is left out of the gallery");
+        const auto gone = std::remove_if(photos.begin(), photos.end(),
+                                         [&](const KelPhotoData& photo) { return photo.Path == done.path; });
+        if (gone == photos.end()) continue;
+        photos.erase(gone, photos.end());
+        SaveData();
+    }
+}
+
+void KelPhotoModeController::WaitForPhotoWrites() {
+    writer.WaitForWrites();
+    SettleFinishedWrites();
+}
+
+std::optional<engine::Texture2D> KelPhotoModeController::LoadPicture(const std::string& path) const {
+    if (auto pending = writer.Pending(path)) return *pending;
+    if (!gallery) return std::nullopt;
+    return gallery->LoadImage(path);
 }
 
 fs::path KelPhotoModeController::AlbumFolder() const { return gallery ? gallery->AlbumFolder(AlbumName) : fs::path(); }
@@ -83,7 +119,9 @@ bool KelPhotoModeController::IsInAlbum(const std::string& path) const {
     return file.parent_path() == album && file.filename() != "." && file.filename() != "..";
 }
 
-bool KelPhotoModeController::FileExists(const std::string& path) const { return gallery && gallery->FileExists(path); }
+bool KelPhotoModeController::FileExists(const std::string& path) const {
+    return writer.IsPending(path) || (gallery && gallery->FileExists(path));
+}
 
 KelPhotoModeController::DeleteOutcome KelPhotoModeController::DeletePhoto(const KelPhotoData& photo) {
     engine::Log::info("Attempting to delete photo of " + photo.AnimalName + " at path " + photo.Path);
@@ -92,6 +130,8 @@ KelPhotoModeController::DeleteOutcome KelPhotoModeController::DeletePhoto(const 
         engine::Log::info("Trying to remove photo " + photo.Path + ". The removal was unsuccessful");
         return DeleteOutcome::NoRecord;
     }
+    // A photo still being written is written first, so that its file goes too.
+    if (writer.IsPending(photo.Path)) writer.WaitForWrites();
     DeleteOutcome outcome = DeleteOutcome::Deleted;
     if (!IsInAlbum(photo.Path)) {
         engine::Log::warning("Photo " + photo.Path + " is outside the album; its file is left alone");
@@ -136,7 +176,11 @@ void KelPhotoModeController::SaveData() {
     if (databaseLinking) databaseLinking->SaveValuesToDatabase(photos);
 }
 
-bool KelPhotoModeController::HasWritePermission() { return gallery && gallery->CanWriteAlbum(AlbumName); }
+bool KelPhotoModeController::HasWritePermission() {
+    const bool writable = gallery && gallery->CanWriteAlbum(AlbumName);
+    writableAlbum_ = writable ? AlbumFolder() : fs::path();
+    return writable;
+}
 bool KelPhotoModeController::HasReadPermission() { return HasWritePermission(); }
 bool KelPhotoModeController::HasPermission() { return HasWritePermission(); }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "game/animals/KelPhotoData.h"
 #include "game/animals/OutfitSlot.h"
 #include "game/services/KelPhotoGallery.h"
+#include "game/services/KelPhotoWriter.h"
 
 class KelAnimal;
 class KelPhotoModeControllerDatabaseLinking;
@@ -49,6 +51,9 @@ public:
     KelPhotoModeControllerDatabaseLinking* databaseLinking = nullptr;
     // The device gallery; the desktop one unless a test sets another.
     std::unique_ptr<KelPhotoGallery> gallery;
+    // Writes the photos into the gallery off the main thread; declared after the
+    // gallery, so that its pending writes finish before the gallery goes.
+    KelPhotoWriter writer;
 
     Callback PhotoTakenEvent;
     Callback PhotoGalleryOpenedEvent;
@@ -73,9 +78,16 @@ public:
     // Renders the animal-details camera's view into the photo picture and saves
     // it; raises PhotoTakenEvent only when the photo was saved.
     bool TakePhoto(KelAnimal* animal);
-    // Saves the photo picture into the album and records it; false (nothing
-    // recorded) when the album refused it.
+    // Records the photo picture and has it written into the album by the writer;
+    // false (nothing recorded) when the album cannot be written. A write that
+    // fails later drops the record again.
     bool SavePhoto(KelAnimal* animal);
+    // The picture of a recorded photo: the one in memory while its file is being
+    // written, else the gallery file's; none when it is missing or unreadable.
+    std::optional<engine::Texture2D> LoadPicture(const std::string& path) const;
+    // Blocks until every photo taken has been written, and settles the records of
+    // the writes that failed.
+    void WaitForPhotoWrites();
     // Removes the record's file, when it lies in the album folder, and the record.
     DeleteOutcome DeletePhoto(const KelPhotoData& photo);
     KelPhotoData GetPhotoData(int index) const;
@@ -103,7 +115,13 @@ public:
 
 protected:
     void start() override;
+    void update() override;
+    void onApplicationQuit() override;
 
 private:
     std::string FreeFileName() const;
+    // Drops the records of the photos whose write failed.
+    void SettleFinishedWrites();
+    // The album folder that last passed the write check.
+    std::filesystem::path writableAlbum_;
 };

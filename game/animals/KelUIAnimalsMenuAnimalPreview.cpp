@@ -187,13 +187,6 @@ void KelUIAnimalsMenuAnimalPreview::UpdateContent(const std::vector<KelAnimal*>&
     }
 }
 
-void KelUIAnimalsMenuAnimalPreview::onDisable() {
-    KelGameManager* gm = KelGameManager::instance.get();
-    if (!gm || !engine::alive(gm->animalController)) return;
-    for (const auto& animal : gm->animalController->GetAnimalsNotSorted())
-        if (animal->MyTexture.held()) animal->RenderPortraitWhenShown();
-}
-
 void KelUIAnimalsMenuAnimalPreview::RefreshStatusIcons(const std::string& animalID, const KelAnimalStatus& status) {
     auto it = animalNameToPreviewElementMap.find(animalID);
     if (it == animalNameToPreviewElementMap.end() || !it->second) return;

@@ -58,9 +58,6 @@ public:
 
 protected:
     void update() override;
-    // The list is closed: the portraits it showed are let go (a screen that reads
-    // one later renders it again).
-    void onDisable() override;
 
 private:
     void SetStatusIcons(engine::GameObject* card, const KelAnimalStatus& status) const;

@@ -28,7 +28,7 @@ void KelUIPhotoFullscreenPreviewScreen::SetUp(int index) {
     KelPhotoModeController* photos = gm() ? gm()->photoModeController : nullptr;
     if (n > 0 && photos && photos->gallery) {
         const KelPhotoData& record = shown[static_cast<std::size_t>(Wrap(index, n))];
-        if (auto loaded = photos->gallery->LoadImage(record.Path)) {
+        if (auto loaded = photos->LoadPicture(record.Path)) {
             picture = std::make_shared<engine::Texture2D>(std::move(*loaded));
             picture->setName("Photo:" + record.Path);
             if (photoImage) {
@@ -51,6 +51,8 @@ void KelUIPhotoFullscreenPreviewScreen::OnShareButtonClicked() {
     KelPhotoModeController* photos = gm() ? gm()->photoModeController : nullptr;
     if (shown.empty() || !photos || !photos->gallery) return;
     const KelPhotoData& record = shown[static_cast<std::size_t>(Wrap(photoIndex, static_cast<int>(shown.size())))];
+    // A photo just taken may still be on its way to disk.
+    if (photos->writer.IsPending(record.Path)) photos->WaitForPhotoWrites();
     // The path comes from the save: only a file of the game's album is shared.
     const KelPhotoGallery::ShareResult result =
         photos->IsInAlbum(record.Path) ? photos->gallery->Share(record.Path) : KelPhotoGallery::ShareResult::Failed;

@@ -41,7 +41,7 @@ std::function<std::shared_ptr<engine::Texture2D>()> KelUIPhotoPreviewElement::Se
         if (!self || !self->ScreenshotPreview) return nullptr;
         KelPhotoModeController* photos = gm() ? gm()->photoModeController : nullptr;
         if (!photos || !photos->gallery) return nullptr;
-        auto picture = photos->gallery->LoadImage(record.Path);
+        auto picture = photos->LoadPicture(record.Path);
         if (!picture) {
             // Only a photo whose file is gone loses its record; a damaged file stays for the player to delete.
             if (photos->FileExists(record.Path)) {

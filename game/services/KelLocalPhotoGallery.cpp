@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <mutex>
 #include <system_error>
 
 #include "engine/file_util.h"
-#include "engine/log.h"
 #include "engine/png_codec.h"
 
 extern char** environ;
@@ -48,6 +48,9 @@ fs::path KelLocalPhotoGallery::PicturesFolder() {
 fs::path KelLocalPhotoGallery::AlbumFolder(const std::string& album) const { return PicturesFolder() / album; }
 
 bool KelLocalPhotoGallery::CanWriteAlbum(const std::string& album) {
+    // The photo writer's thread checks too, before each photo: one probe file at a time.
+    static std::mutex probing;
+    const std::lock_guard lock(probing);
     const fs::path folder = AlbumFolder(album);
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -58,17 +61,28 @@ bool KelLocalPhotoGallery::CanWriteAlbum(const std::string& album) {
     return true;
 }
 
+namespace {
+// The reason of the last failed save on this thread (the photo writer's).
+thread_local std::string lastSaveError;
+}  // namespace
+
 std::string KelLocalPhotoGallery::SaveImage(const engine::Texture2D& picture, const std::string& album,
                                             const std::string& fileName) {
-    if (!CanWriteAlbum(album)) return {};
+    lastSaveError.clear();
+    if (!CanWriteAlbum(album)) {
+        lastSaveError = "the album folder " + AlbumFolder(album).string() + " cannot be written";
+        return {};
+    }
     const fs::path file = AlbumFolder(album) / fileName;
     std::string error;
     if (!engine::savePng(file, picture, &error)) {
-        engine::Log::warning("The photo could not be written to " + file.string() + ": " + error);
+        lastSaveError = error;
         return {};
     }
     return file.string();
 }
+
+std::string KelLocalPhotoGallery::LastSaveError() const { return lastSaveError; }
 
 std::optional<engine::Texture2D> KelLocalPhotoGallery::LoadImage(const std::string& path) {
     if (path.empty()) return std::nullopt;

@@ -18,6 +18,7 @@ public:
     bool CanWriteAlbum(const std::string& album) override;
     std::string SaveImage(const engine::Texture2D& picture, const std::string& album,
                           const std::string& fileName) override;
+    std::string LastSaveError() const override;
     std::optional<engine::Texture2D> LoadImage(const std::string& path) override;
     bool FileExists(const std::string& path) const override;
     DeleteResult DeleteImage(const std::string& path) override;

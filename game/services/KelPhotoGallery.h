@@ -27,8 +27,11 @@ public:
     // True when the album folder exists or could be created and a file can be written into it.
     virtual bool CanWriteAlbum(const std::string& album) = 0;
     // Writes the picture as a PNG file into the album; its full path, or "" on failure.
+    // The photo writer calls it on its own thread: it logs nothing.
     virtual std::string SaveImage(const engine::Texture2D& picture, const std::string& album,
                                   const std::string& fileName) = 0;
+    // Why the last SaveImage on the calling thread failed, in plain words; "" when unknown.
+    virtual std::string LastSaveError() const { return {}; }
     // The picture of a gallery file; none when it is missing or unreadable.
     virtual std::optional<engine::Texture2D> LoadImage(const std::string& path) = 0;
     virtual bool FileExists(const std::string& path) const = 0;

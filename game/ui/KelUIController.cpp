@@ -589,7 +589,6 @@ void KelUIController::ShowAnimalsMenu() {
         require(topMenu, "topMenu").Show(true);
         require(rightMenu, "rightMenu").Show();
         require(roster(), "animalController").ReturnAllAnimalsToCages();
-        require(roster(), "animalController").UpdateAnimalsTextures();
         require(rightMenu, "rightMenu").SelectButton(RightMenuOption::Animals);
         require(animalMenu, "animalMenu").ShowMenu();
         SetActiveScreen(UIScreen::AnimalsMenu);

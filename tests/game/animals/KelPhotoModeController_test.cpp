@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
+#include <thread>
 
 #include "../GameFixture.h"
 #include "engine/png_codec.h"
@@ -11,6 +14,7 @@
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelPhotoModeController.h"
+#include "game/animals/KelUIGalleryScreen.h"
 #include "game/services/KelLocalPhotoGallery.h"
 
 namespace fs = std::filesystem;
@@ -21,6 +25,46 @@ namespace {
 class StubbornGallery : public KelLocalPhotoGallery {
 public:
     DeleteResult DeleteImage(const std::string&) override { return DeleteResult::Failed; }
+};
+
+// The desktop gallery, whose writes wait until the test opens the gate.
+class GatedGallery : public KelLocalPhotoGallery {
+public:
+    std::string SaveImage(const engine::Texture2D& picture, const std::string& album,
+                          const std::string& fileName) override {
+        opened.wait();
+        return KelLocalPhotoGallery::SaveImage(picture, album, fileName);
+    }
+    void Open() {
+        if (!isOpen) gate.set_value();
+        isOpen = true;
+    }
+    // Opens the gate when a failed check leaves the test early, so that the writer can finish.
+    struct Opener {
+        GatedGallery& gallery;
+        ~Opener() { gallery.Open(); }
+    };
+
+private:
+    std::promise<void> gate;
+    std::shared_future<void> opened = gate.get_future().share();
+    bool isOpen = false;
+};
+
+// The desktop gallery, slow to write: a quit right after a photo finds it still writing.
+class SlowGallery : public KelLocalPhotoGallery {
+public:
+    std::string SaveImage(const engine::Texture2D& picture, const std::string& album,
+                          const std::string& fileName) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return KelLocalPhotoGallery::SaveImage(picture, album, fileName);
+    }
+};
+
+// A gallery that accepts the album and then fails every write.
+class FailingGallery : public KelLocalPhotoGallery {
+public:
+    std::string SaveImage(const engine::Texture2D&, const std::string&, const std::string&) override { return {}; }
 };
 
 class PhotoModeTest : public gametest::GameTest {
@@ -55,6 +99,7 @@ TEST_F(PhotoModeTest, PhotosAreRenderedIntoTheAlbumAndRecordedEvenWithinOneSecon
     ASSERT_TRUE(photos().TakePhoto(animal));
     ASSERT_TRUE(photos().TakePhoto(animal));  // the same second
     EXPECT_EQ(taken, 2);
+    photos().WaitForPhotoWrites();
     EXPECT_EQ(pngFiles(), 2);
     ASSERT_EQ(photos().PhotosCount(), 2);
     const KelPhotoData first = photos().GetPhotoData(0);
@@ -93,6 +138,7 @@ TEST_F(PhotoModeTest, DeletionRemovesOnlyAlbumFilesAndSaysWhatHappened) {
     startMainScene();
     ASSERT_TRUE(photos().TakePhoto(firstAnimal()));
     ASSERT_TRUE(photos().TakePhoto(firstAnimal()));
+    photos().WaitForPhotoWrites();
     const KelPhotoData kept = photos().GetPhotoData(1);
 
     // A record pointing outside the album never removes that file.
@@ -116,6 +162,59 @@ TEST_F(PhotoModeTest, DeletionRemovesOnlyAlbumFilesAndSaysWhatHappened) {
     EXPECT_EQ(photos().PhotosCount(), 1);
     EXPECT_EQ(photos().DeletePhoto(kept), KelPhotoModeController::DeleteOutcome::NoRecord);
     EXPECT_EQ(db().GetTableEntries("SavedPhotos").size(), 1u);
+}
+
+TEST_F(PhotoModeTest, APhotoBeingWrittenIsListedAndShownFromMemoryAndDeletedWithItsFile) {
+    startMainScene();
+    auto gated = std::make_unique<GatedGallery>();
+    GatedGallery& gallery = *gated;
+    photos().gallery = std::move(gated);
+    GatedGallery::Opener opener{gallery};
+    ASSERT_TRUE(photos().TakePhoto(firstAnimal()));
+    const KelPhotoData photo = photos().GetPhotoData(0);
+
+    EXPECT_FALSE(fs::exists(photo.Path)) << "the write waits at the gate";
+    ASSERT_EQ(KelUIGalleryScreen::ExistingPhotos().size(), 1u);
+    const auto shown = photos().LoadPicture(photo.Path);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(*shown, photos().photoTexture);
+    EXPECT_EQ(db().GetTableEntries("SavedPhotos").size(), 1u);
+
+    // A second photo in the same second takes another name than the pending one.
+    ASSERT_TRUE(photos().TakePhoto(firstAnimal()));
+    EXPECT_NE(photos().GetPhotoData(1).Path, photo.Path);
+
+    gallery.Open();
+    EXPECT_EQ(photos().DeletePhoto(photo), KelPhotoModeController::DeleteOutcome::Deleted);
+    EXPECT_FALSE(fs::exists(photo.Path));
+    photos().WaitForPhotoWrites();
+    EXPECT_EQ(pngFiles(), 1);
+    EXPECT_EQ(photos().PhotosCount(), 1);
+}
+
+TEST_F(PhotoModeTest, APhotoTakenJustBeforeQuittingIsOnDisk) {
+    startMainScene();
+    photos().gallery = std::make_unique<SlowGallery>();
+    ASSERT_TRUE(photos().TakePhoto(firstAnimal()));
+    const std::string path = photos().GetPhotoData(0).Path;
+    quitGame();
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(pngFiles(), 1);
+    ::setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+    startMainScene();
+    ASSERT_EQ(photos().PhotosCount(), 1);
+    EXPECT_EQ(photos().GetPhotoData(0).Path, path);
+}
+
+TEST_F(PhotoModeTest, AWriteThatFailsDropsTheRecordAndSaysSo) {
+    startMainScene();
+    photos().gallery = std::make_unique<FailingGallery>();
+    ASSERT_TRUE(photos().TakePhoto(firstAnimal()));
+    photos().WaitForPhotoWrites();
+    EXPECT_EQ(photos().PhotosCount(), 0);
+    EXPECT_TRUE(KelUIGalleryScreen::ExistingPhotos().empty());
+    EXPECT_TRUE(db().GetTableEntries("SavedPhotos").empty());
+    EXPECT_EQ(pngFiles(), 0);
 }
 
 TEST_F(PhotoModeTest, LoadingDropsMissingFilesReadsOldDatesAndSortsBySpecies) {

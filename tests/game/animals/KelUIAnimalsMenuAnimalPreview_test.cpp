@@ -1,14 +1,21 @@
-// Portraits of the animals list: rendered when the list reads them, the same
-// pixels as a render at once and as a render of the same view on its own, let go when the
-// list closes.
+// Portraits of the animals list: rendered ahead of time while the shelter is
+// idle, kept while the list opens and closes, rendered again once what they
+// show changes.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 #include "../GameFixture.h"
 #include "engine/camera.h"
 #include "engine/render_texture.h"
+#include "engine/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalModel.h"
+#include "game/animals/KelAnimalOutfitController.h"
+#include "game/animals/KelUIAnimalsMenu.h"
+#include "game/animals/KelUIAnimalsMenuAnimalPreview.h"
 #include "game/core/KelCameraController.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/KelUIRightMenu.h"
@@ -20,25 +27,20 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         startMainScene();
-        frames(60);
         camera = gm().cameraController->GetAnimalTextureRenderCamera();
         ASSERT_NE(camera, nullptr);
         camera->setTargetSize(48, 40);  // small, so the renders stay quick
-        for (const auto& a : gm().animalController->animals) roster.push_back(a.get());
-        ASSERT_FALSE(roster.empty());
+        for (const auto& a : gm().animalController->animals)
+            if (a->IsInNormalCage()) roster.push_back(a.get());
+        ASSERT_GE(roster.size(), 2u);
+        frames(60);  // the dirt and wounds grow to what the needs call for, and hold
     }
-    // The portrait view of `animal` rendered on its own, the camera placed as for a portrait.
-    engine::Texture2D plainPortrait(KelAnimal& animal) {
-        engine::GameObject& rig = camera->gameObject();
-        rig.setParent(animal.MyModel->gameObject().find("CameraAnchorPoint"));
-        rig.setActive(true);
-        rig.transform().setLocalPosition({0, 0, 0});
-        rig.transform().setLocalRotation(engine::Quaternion::identity);
-        animal.MyModel->HideWoundMaterial();  // portraits show no wounds
-        engine::Texture2D out = engine::renderCamera(*camera, camera->pixelWidth(), camera->pixelHeight());
-        animal.MyModel->RestoreWoundMaterial();
-        rig.setParent(nullptr);
-        rig.setActive(false);
+    // The picture each card of the open list shows.
+    std::vector<const engine::Texture2D*> shownPictures() {
+        std::vector<const engine::Texture2D*> out;
+        for (const auto& card : gm().uiController->animalMenu->AnimalPreviewContent->Cards())
+            if (engine::GameObject* picture = card ? card->find("Picture") : nullptr)
+                if (auto* image = picture->getComponent<engine::Image>()) out.push_back(image->texture().get());
         return out;
     }
 
@@ -46,38 +48,78 @@ protected:
     std::vector<KelAnimal*> roster;
 };
 
-TEST_F(AnimalPortraitsTest, TheListRendersPortraitsWhenItShowsThemAndLetsThemGoWhenItCloses) {
-    for (KelAnimal* a : roster) {
-        EXPECT_TRUE(a->MyTexture.waiting()) << a->AnimalID << ": nothing is rendered at start";
-        EXPECT_FALSE(a->MyTexture.held()) << a->AnimalID;
-    }
-    // What a render at once gives, and a render of the same view on its own, with the
-    // animals where the list puts them.
-    gm().animalController->ReturnAllAnimalsToCages();
-    std::vector<engine::Texture2D> atOnce, plain;
-    for (KelAnimal* a : roster) {
-        a->CreateATextureBasedOnModel(camera);
-        atOnce.push_back(*a->MyTexture);
-        plain.push_back(plainPortrait(*a));
-    }
+TEST_F(AnimalPortraitsTest, PortraitsAreRenderedAheadOneAFrameAndKeptAcrossOpeningsOfTheList) {
+    const auto rendered = [&] {
+        int n = 0;
+        for (KelAnimal* a : roster) n += !a->MyTexture.stale();
+        return n;
+    };
+    EXPECT_EQ(rendered(), static_cast<int>(roster.size())) << "rendered while the shelter was idle";
+    for (KelAnimal* a : roster) a->RenderPortraitWhenShown();
+    EXPECT_EQ(rendered(), 0);
+    frames(1);
+    EXPECT_EQ(rendered(), 1) << "one portrait a frame";
+    frames(static_cast<int>(roster.size()));
 
-    gm().uiController->ShowAnimalsMenu();
-    for (std::size_t i = 0; i < roster.size(); ++i) {
-        KelAnimal* a = roster[i];
-        ASSERT_TRUE(a->MyTexture.held()) << a->AnimalID << ": the list read it";
-        EXPECT_TRUE(*a->MyTexture == atOnce[i]) << a->AnimalID;
-        EXPECT_TRUE(*a->MyTexture == plain[i]) << a->AnimalID;
+    std::vector<engine::Texture2D*> kept;
+    for (KelAnimal* a : roster) {
+        ASSERT_TRUE(a->MyTexture.held()) << a->AnimalID << ": rendered while the shelter was idle";
+        EXPECT_FALSE(a->MyTexture.stale()) << a->AnimalID;
         EXPECT_FALSE(*a->MyTexture == engine::Texture2D(48, 40, engine::kDefaultSkyColor))
             << a->AnimalID << ": the body shows";
+        kept.push_back(a->MyTexture.get());
     }
 
-    gm().uiController->rightMenu->OnShelterButtonClicked();
-    frames(1);
-    for (KelAnimal* a : roster) {
-        EXPECT_FALSE(a->MyTexture.held()) << a->AnimalID << ": let go with the list";
-        ASSERT_TRUE(a->MyTexture) << a->AnimalID << ": a later read renders it again";
-        EXPECT_EQ(a->MyTexture->width(), 48);
+    for (int opening = 0; opening < 2; ++opening) {
+        gm().uiController->ShowAnimalsMenu();
+        const std::vector<const engine::Texture2D*> shown = shownPictures();
+        ASSERT_GE(shown.size(), roster.size());
+        for (std::size_t i = 0; i < roster.size(); ++i) {
+            EXPECT_EQ(roster[i]->MyTexture.get(), kept[i]) << roster[i]->AnimalID << ": not rendered again";
+            EXPECT_EQ(shown[i], kept[i]) << roster[i]->AnimalID << ": the card shows the kept portrait";
+        }
+        gm().uiController->rightMenu->OnShelterButtonClicked();
+        frames(2);
+        for (std::size_t i = 0; i < roster.size(); ++i)
+            EXPECT_EQ(roster[i]->MyTexture.get(), kept[i]) << roster[i]->AnimalID << ": kept when the list closes";
     }
+}
+
+TEST_F(AnimalPortraitsTest, APortraitIsRenderedAgainOnceWhatItShowsChanges) {
+    const struct {
+        const char* what;
+        std::function<void(KelAnimal&)> change;
+    } cases[] = {
+        {"coat dirt", [](KelAnimal& a) { a.SetDirtLevel(a.cleanDirt, static_cast<std::uint8_t>(a.washDirt + 1)); }},
+        {"wound", [](KelAnimal& a) { a.woundLevel = static_cast<std::uint8_t>(a.woundLevel + 1); }},
+        {"coat", [](KelAnimal& a) { a.TextureIndex += 1; }},
+        {"outfit",
+         [](KelAnimal& a) {
+             KelAnimalOutfitController* outfit = a.MyModel->MyOutfitController;
+             ASSERT_NE(outfit, nullptr);
+             ASSERT_GT(outfit->GetOutfitsCount(), 0);
+             const KelOutfit* item = outfit->GetOutfit(0);
+             if (outfit->EquippedItem(item->outfitSlot()) == item)
+                 outfit->UnequipItem(item->outfitSlot());
+             else
+                 ASSERT_TRUE(outfit->EquipItem(item));
+         }},
+    };
+    KelAnimal& animal = *roster.front();
+    KelAnimal& other = *roster.back();
+    const engine::Texture2D* otherPortrait = other.MyTexture.get();
+    for (const auto& c : cases) {
+        const std::shared_ptr<engine::Texture2D> before = animal.MyTexture.texture();  // held, so a new one lies elsewhere
+        ASSERT_NE(before, nullptr) << c.what;
+        c.change(animal);
+        EXPECT_TRUE(animal.MyTexture.stale()) << c.what;
+        // The next read, a screen's or the idle shelter's, renders it again; the one after does not.
+        const engine::Texture2D* read = animal.MyTexture.get();
+        EXPECT_NE(read, before.get()) << c.what << ": a fresh render";
+        EXPECT_FALSE(animal.MyTexture.stale()) << c.what;
+        EXPECT_EQ(animal.MyTexture.get(), read) << c.what;
+    }
+    EXPECT_EQ(other.MyTexture.get(), otherPortrait) << "an animal that did not change keeps its portrait";
 }
 
 }  // namespace

@@ -1,0 +1,177 @@
+// The longest frame while a screen opens or closes, a photo is taken or a care
+// minigame starts, on the shelter of 12 caged animals (the first in need of every
+// care action). Each run boots the save, lets the shelter settle, taps its way to
+// the moment measured (untimed) and then times every frame of the taps measured
+// and of the second after them; the row's time is the longest of those frames.
+// `Shelter/settling` is the longest of the two seconds after the boot, while the
+// portraits are rendered ahead, one a frame.
+//
+// Two rows replay the way the game used to do the same thing, measured in the
+// same run: `portraits:dropped` drops every kept portrait before the list opens
+// (the list rendered all of them on every opening), `write:on_main` waits for the
+// photo's PNG encoding and durable write inside the frame that took it.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ScriptRunner.h"
+#include "app/UiInspector.h"
+#include "bench/game_run.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/rect_transform.h"
+#include "game/animals/KelAnimal.h"
+#include "game/animals/KelAnimalController.h"
+#include "game/animals/KelPhotoModeController.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kSettleFrames = 120;
+constexpr int kFramesAfter = 60;
+
+// What one row does: the taps that lead there (untimed), the taps timed, and
+// what runs at the start of the timed part and after each of its frames.
+struct Transition {
+    std::vector<std::string> before;
+    std::vector<std::string> timed;
+    std::function<void()> beforeTimed = [] {};
+    std::function<void()> inFrame = [] {};
+};
+
+const std::vector<std::string> kOpenList = {"tap RightMenu/AnimalsButton", "wait 0.6"};
+const std::vector<std::string> kOpenDetails = {"tap RightMenu/AnimalsButton", "wait 0.6", "tap 1", "wait 1.2"};
+
+std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+void DropPortraits() {
+    if (KelGameManager* gm = KelGameManager::instance.get(); gm && gm->animalController)
+        for (const auto& animal : gm->animalController->animals) animal->RenderPortraitWhenShown();
+}
+
+void WritePhotosNow() {
+    if (KelGameManager* gm = KelGameManager::instance.get(); gm && gm->photoModeController)
+        gm->photoModeController->WaitForPhotoWrites();
+}
+
+// One frame, in milliseconds, with `inFrame` counted in it.
+double TimedFrame(const Transition& t) {
+    const auto t0 = Clock::now();
+    engine::Runtime::instance().step(bench::kFrameSeconds);
+    t.inFrame();
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+// The longest frame of the timed taps and the second after them; -1 with `why` when a tap could not be made.
+double LongestFrame(const Transition& t, std::string& why) {
+    bench::DataFolder folder;
+    const std::string pictures = (folder.path / "Pictures").string();
+    ::setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+    if (bench::bootOnSave(folder.path, bench::kSaveCages, nullptr, nullptr, true) < 0) {
+        why = "the game never became interactive";
+        return -1;
+    }
+    // Without taps the row is the settling shelter itself, where the portraits are rendered ahead.
+    double settling = 0;
+    for (int i = 0; i < kSettleFrames; ++i) settling = std::max(settling, TimedFrame(t));
+    if (t.timed.empty()) {
+        bench::resetGame();
+        ::unsetenv("XDG_PICTURES_DIR");
+        return settling;
+    }
+    engine::HeadlessDriver driver;
+    std::ostringstream out;
+    ScriptRunner script(driver, out);
+    int line = 0;
+    try {
+        for (const std::string& command : t.before) script.RunLine(command, ++line);
+    } catch (const ScriptError& e) {
+        why = e.what();
+        bench::resetGame();
+        return -1;
+    }
+    double longest = 0;
+    t.beforeTimed();
+    for (const std::string& command : t.timed) {
+        if (command.rfind("tap ", 0) != 0) {
+            why = "only taps are timed: " + command;
+            bench::resetGame();
+            return -1;
+        }
+        const std::string path = command.substr(4);
+        if (std::string not_pressable = UiInspector::WhyNotPressable(path); !not_pressable.empty()) {
+            why = "cannot tap " + path + ": " + not_pressable;
+            bench::resetGame();
+            return -1;
+        }
+        const engine::Vector2 at = UiInspector::Find(path)->getComponent<engine::RectTransform>()->screenCenter();
+        engine::Input::queueTouch(at, engine::TouchPhase::Began);
+        longest = std::max(longest, TimedFrame(t));
+        engine::Input::queueTouch(at, engine::TouchPhase::Ended);
+        longest = std::max(longest, TimedFrame(t));
+    }
+    for (int i = 0; i < kFramesAfter; ++i) longest = std::max(longest, TimedFrame(t));
+    bench::resetGame();
+    ::unsetenv("XDG_PICTURES_DIR");
+    return longest;
+}
+
+void Run(benchmark::State& state, const Transition& t) {
+    for (auto _ : state) {
+        std::string why;
+        const double ms = LongestFrame(t, why);
+        if (ms < 0) {
+            state.SkipWithError(why.c_str());
+            return;
+        }
+        state.SetIterationTime(ms / 1000.0);
+        state.counters["longest_frame_ms"] = ms;
+    }
+}
+
+void Register(const char* name, Transition t) {
+    benchmark::RegisterBenchmark(name, [t](benchmark::State& state) { Run(state, t); })
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::Log::setEchoEnabled(false);
+    Register("BM_ScreenLongestFrame/Shelter/settling", {});
+    Register("BM_ScreenLongestFrame/AnimalList/open", {{}, {"tap RightMenu/AnimalsButton"}});
+    Register("BM_ScreenLongestFrame/AnimalList/open/portraits:dropped",
+             {{}, {"tap RightMenu/AnimalsButton"}, DropPortraits});
+    Register("BM_ScreenLongestFrame/AnimalList/close", {kOpenList, {"tap RightMenu/ShelterButton"}});
+    Register("BM_ScreenLongestFrame/AnimalList/reopen",
+             {Join(kOpenList, {"tap RightMenu/ShelterButton", "wait 0.6"}), {"tap RightMenu/AnimalsButton"}});
+    Register("BM_ScreenLongestFrame/AnimalDetails/open", {kOpenList, {"tap 1"}});
+    Register("BM_ScreenLongestFrame/BuildMenu/open", {{}, {"tap ShelterHUD/BuildButton"}});
+    Register("BM_ScreenLongestFrame/PhotoMode/open", {kOpenDetails, {"tap PhotoModeButton"}});
+    Register("BM_ScreenLongestFrame/PhotoMode/take", {Join(kOpenDetails, {"tap PhotoModeButton", "wait 1"}),
+                                                      {"tap TakePhotoButton"}});
+    Register("BM_ScreenLongestFrame/PhotoMode/take/write:on_main",
+             {Join(kOpenDetails, {"tap PhotoModeButton", "wait 1"}), {"tap TakePhotoButton"}, [] {}, WritePhotosNow});
+    Register("BM_ScreenLongestFrame/Wash/start",
+             {Join(kOpenDetails, {"tap AnimalStatusTray/HygieneButton", "wait 1.2", "tap HygieneActions/WashButton",
+                                  "wait 1.5"}),
+              {"tap SelectButton"}});
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
