@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/file_util.h"
+#include "engine/log.h"
 #include "engine/png_codec.h"
 
 extern char** environ;
