@@ -215,6 +215,37 @@ void main() {
 }
 )";
 
+// The ground: flat, so its light is the same everywhere but for the sun's shadow,
+// which is looked up only where the sun's view reaches.
+const char* kGroundVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+out vec3 vLight;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vLight = (uLightViewProjection * world).xyz * 0.5 + 0.5;  // the sun's view is orthographic
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kGroundFragment = R"(#version 330 core
+in vec3 vLight;
+uniform vec3 uSunLit;   // linear: the sun's share where it reaches the ground
+uniform vec3 uShade;    // linear: the sky's share, everywhere
+uniform bool uShadows;
+uniform float uBias;
+uniform sampler2DShadow uShadowMap;
+out vec4 fragColor;
+void main() {
+    float sun = 1.0;
+    if (uShadows && all(greaterThan(vLight.xy, vec2(0.0))) && all(lessThan(vLight.xy, vec2(1.0))) && vLight.z < 1.0)
+        sun = texture(uShadowMap, vec3(vLight.xy, vLight.z - uBias));
+    fragColor = vec4(uSunLit * sun + uShade, 1.0);
+}
+)";
+
 const char* kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
@@ -496,7 +527,7 @@ struct SceneProgram {
 
 struct GlRenderer::Gpu {
     SceneProgram plain, layered;
-    GLuint depthProgram = 0, uiProgram = 0;
+    GLuint depthProgram = 0, uiProgram = 0, groundProgram = 0;
     GLuint uiVao = 0, uiVbo = 0;
     std::size_t uiVboCapacity = 0;
     GLuint white = 0, clearCoverage = 0;
@@ -544,6 +575,7 @@ struct GlRenderer::Gpu {
     struct Uniforms {
         GLint depthModel, depthLight;
         GLint uiScreen, uiMode, uiTexture, uiFills;
+        GLint groundModel, groundViewProjection, groundLight, groundSunLit, groundShade, groundShadows, groundBias;
     } u{};
     std::uint64_t* texturesUploaded = nullptr;
     std::uint64_t* meshesUploaded = nullptr;
@@ -571,6 +603,7 @@ struct GlRenderer::Gpu {
         glDeleteProgram(plain.id);
         glDeleteProgram(layered.id);
         glDeleteProgram(depthProgram);
+        glDeleteProgram(groundProgram);
         glDeleteProgram(uiProgram);
     }
 
@@ -586,7 +619,8 @@ struct GlRenderer::Gpu {
                            layered.build("#version 330 core\n#define LAYERS 1\n", log);
         depthProgram = link(kDepthVertex, kDepthFragment, log);
         uiProgram = link(kUiVertex, kUiFragment, log);
-        if (!scene || !depthProgram || !uiProgram) {
+        groundProgram = link(kGroundVertex, kGroundFragment, log);
+        if (!scene || !depthProgram || !uiProgram || !groundProgram) {
             error = "the shaders do not build: " + log;
             return false;
         }
@@ -598,6 +632,16 @@ struct GlRenderer::Gpu {
         u.uiFills = glGetUniformLocation(uiProgram, "uFills");
         glUseProgram(uiProgram);
         glUniform1i(u.uiTexture, 0);
+        const auto groundAt = [this](const char* name) { return glGetUniformLocation(groundProgram, name); };
+        u.groundModel = groundAt("uModel");
+        u.groundViewProjection = groundAt("uViewProjection");
+        u.groundLight = groundAt("uLightViewProjection");
+        u.groundSunLit = groundAt("uSunLit");
+        u.groundShade = groundAt("uShade");
+        u.groundShadows = groundAt("uShadows");
+        u.groundBias = groundAt("uBias");
+        glUseProgram(groundProgram);
+        glUniform1i(groundAt("uShadowMap"), 4);
 
         const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
         white = makeTexture(GL_RGBA8, 1, 1, GL_RGBA, whitePixel, false);
@@ -923,6 +967,8 @@ UiClip intersect(const UiClip& a, const UiClip& b) {
 }
 
 const Vector3 kSunDirection = Vector3{-0.35f, 0.85f, -0.4f}.normalized();
+// The light, linear: the sun, the sky from above and the ground's bounce from below.
+constexpr std::array<float, 3> kSunColour{0.62f, 0.6f, 0.55f}, kSkyLight{0.5f, 0.54f, 0.6f}, kGroundBounce{0.36f, 0.35f, 0.32f};
 
 // True unless the box lies wholly outside one side of the view (clip space).
 bool inView(const Mat4& viewProjection, Vector3 lo, Vector3 hi) {
@@ -1127,9 +1173,9 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
         glUniformMatrix4fv(p->viewProjection, 1, GL_FALSE, viewProjection.m.data());
         glUniformMatrix4fv(p->lightViewProjection, 1, GL_FALSE, lightViewProjection.m.data());
         glUniform3f(p->sun, kSunDirection.x, kSunDirection.y, kSunDirection.z);
-        glUniform3f(p->sunColor, 0.62f, 0.6f, 0.55f);
-        glUniform3f(p->skyColor, 0.5f, 0.54f, 0.6f);
-        glUniform3f(p->groundBounce, 0.36f, 0.35f, 0.32f);
+        glUniform3fv(p->sunColor, 1, kSunColour.data());
+        glUniform3fv(p->skyColor, 1, kSkyLight.data());
+        glUniform3fv(p->groundBounce, 1, kGroundBounce.data());
         glUniform3f(p->eye, eye.x, eye.y, eye.z);
         glUniform1i(p->orthographic, ortho ? 1 : 0);
         glUniform3f(p->viewDirection, ahead.x, ahead.y, ahead.z);
@@ -1155,20 +1201,32 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
         model.at(2, 2) = extent;
         model.at(0, 3) = eye.x;
         model.at(2, 3) = eye.z;
-        const std::array<float, 9> normal{1, 0, 0, 0, 1, 0, 0, 0, 1};
-        glUseProgram(g.plain.id);
-        glUniformMatrix4fv(g.plain.model, 1, GL_FALSE, model.m.data());
-        glUniformMatrix3fv(g.plain.normal, 1, GL_FALSE, normal.data());
+        // The scene shader's light for a face of normal (0, +-1, 0), worked out once.
+        const bool fromBelow = ortho ? ahead.y > 0.f : eye.y < 0.f;
+        const float ny = fromBelow ? -1.f : 1.f;
+        const float sunCos = std::max(kSunDirection.y * ny, 0.f);
+        const float skyShare = ny * 0.5f + 0.5f;
         const Color gl = toLinear(ground);
-        glUniform4f(g.plain.color, gl.r, gl.g, gl.b, 1.f);
-        glUniform1i(g.plain.twoSided, 1);
+        const std::array<float, 3> base{gl.r, gl.g, gl.b};
+        std::array<float, 3> sunLit{}, shade{};
+        for (std::size_t i = 0; i < 3; ++i) {
+            sunLit[i] = base[i] * kSunColour[i] * sunCos;
+            shade[i] = base[i] * (kGroundBounce[i] + (kSkyLight[i] - kGroundBounce[i]) * skyShare);
+        }
+        glUseProgram(g.groundProgram);
+        glUniformMatrix4fv(g.u.groundModel, 1, GL_FALSE, model.m.data());
+        glUniformMatrix4fv(g.u.groundViewProjection, 1, GL_FALSE, viewProjection.m.data());
+        glUniformMatrix4fv(g.u.groundLight, 1, GL_FALSE, lightViewProjection.m.data());
+        glUniform3fv(g.u.groundSunLit, 1, sunLit.data());
+        glUniform3fv(g.u.groundShade, 1, shade.data());
+        glUniform1i(g.u.groundShadows, shadows && sunCos > 0.f ? 1 : 0);
+        glUniform1f(g.u.groundBias, 0.0015f + 0.003f * (1.f - std::abs(kSunDirection.y)));
         glDisable(GL_CULL_FACE);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.f, 4.f);
         glBindVertexArray(g.groundVao);
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
         glDisable(GL_POLYGON_OFFSET_FILL);
-        glUniform1i(g.plain.twoSided, 0);
         glEnable(GL_CULL_FACE);
     };
     glEnable(GL_CULL_FACE);
