@@ -59,7 +59,8 @@ void KelCarController::SaveData() {
 }
 
 void KelCarController::OnDataLoaded(int level) {
-    CarLevel(std::clamp(level, 0, CarLevelMax()));
+    // A saved level is kept as it is, also above the authored levels: it was paid for.
+    CarLevel(std::max(level, 0));
     engine::Messenger::global().publish(CarLevelChangedEvent{});
     if (upgradeCarButton) upgradeCarButton->setActive(systemEnabled && carLevel > 0);
 }

@@ -162,6 +162,7 @@ bool TryParseCondition(const std::string& text, AnimalStartingCondition& out) {
 }
 
 std::shared_ptr<KelAnimal> MakeMapAnimalHandle(KelAnimal* animal) {
+    if (!animal) return nullptr;
     return std::shared_ptr<KelAnimal>(animal, [](KelAnimal* a) {
         if (KelAnimalModel* body = a->MyModel.get()) engine::GameObject::destroy(&body->gameObject());
         delete a;

@@ -108,6 +108,12 @@ TEST_F(CarTest, AtTheTopNothingIsSoldOrCharged) {
     EXPECT_EQ(car().CarLevel(), 4);
 }
 
+TEST_F(CarTest, ASavedLevelAboveTheAuthoredOnesIsKept) {
+    startAtLevel(6);
+    EXPECT_EQ(car().CarLevel(), 6);
+    EXPECT_FALSE(car().CanUpgradeCar());
+}
+
 TEST_F(CarTest, ABoughtLevelComesBackAfterARestart) {
     startAtLevel(1);
     KelGameManager::SetMoney(static_cast<std::uint32_t>(5000));

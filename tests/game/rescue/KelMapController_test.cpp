@@ -300,6 +300,18 @@ TEST_F(MapTest, ATemporaryLocationNeverExpiresAndItsRescueChangesNoSlot) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(map().locationSlots[i].available, open[i]);
 }
 
+TEST_F(MapTest, TheAgilityTutorialLocationKeepsItsChancesAndReleasesWhatTheCatalogueCouldNotMake) {
+    startMainScene();
+    auto location = map().GetLocationForAgilityTutorial();
+    ASSERT_TRUE(location->HasAnimals());
+    EXPECT_EQ((Chances{location->GetAnimalChance(0), location->GetAnimalChance(1), location->GetAnimalChance(2)}),
+              (Chances{23, 42, 35}));
+    EXPECT_EQ(location->localSpecies, std::vector<Species>{Species::Dog});
+    EXPECT_EQ(location->availableUntil, KelMapLocation::Never);
+    location.reset();
+    frames(1);
+}
+
 TEST_F(MapTest, SpeciesPoolsDrawFromWhatThereIs) {
     startMainScene();
     EXPECT_TRUE(map().GetRandomSpecies({}).empty());
