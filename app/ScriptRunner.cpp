@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include "app/AdoptionInspector.h"
+#include "app/RescueInspector.h"
 #include "app/FirstPersonInspector.h"
 #include "app/FirstPersonWalker.h"
 
@@ -592,5 +593,6 @@ std::string ScriptRunner::Dump() {
     DumpNews(j, gm);
     dumpEconomy(j, gm);
     FirstPersonInspector::AddTo(j);
+    RescueInspector::AddTo(j);
     return j.dump();
 }

@@ -57,6 +57,8 @@
 #include "game/economy/KelNewsController.h"
 #include "game/economy/KelNewsControllerDatabaseLinking.h"
 #include "game/rescue/KelMapController.h"
+#include "game/rescue/car/KelCarControllerDatabaseLinking.h"
+#include "game/rescue/map/KelMapControllerDatabaseLinking.h"
 #include "game/services/KelAdsController.h"
 #include "game/services/KelAssetsController.h"
 #include "game/shelter/KelAnimalPenCustomisationController.h"
@@ -274,6 +276,10 @@ void GameScenes::BuildMainScene() {
     AnimalsSceneBuilder::BuildBodies(gm);
 
     CareSceneBuilder::BuildMinigames(gm);
+
+    // The car loads before the map, whose new locations read the car level; both after the animals.
+    gm->carController->gameObject().addComponent<KelCarControllerDatabaseLinking>();
+    gm->mapController->gameObject().addComponent<KelMapControllerDatabaseLinking>();
 
     // The interface comes last: it refers to the controllers above.
     MainUIBuilder::Build(*gm);

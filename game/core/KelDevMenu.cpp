@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/date_time.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
 #include "engine/runtime.h"
@@ -17,6 +18,7 @@
 #include "game/economy/KelDailyRewardsController.h"
 #include "game/economy/KelLuckySpinController.h"
 #include "game/economy/KelTutorialController.h"
+#include "game/rescue/KelMapController.h"
 #include "game/ui/KelUIController.h"
 
 namespace {
@@ -144,9 +146,9 @@ void KelDevMenu::OnMinigamesEnabledToogle() {
 
 void KelDevMenu::OnSpawnButtonClicked() {
     if (!AnimalTypeDropdown) return;
-    const std::string key = AnimalTypeDropdown->selectedText();
-    NotAvailableYet("KelMapController.SetSlotManualy");
-    (void)key;
+    KelGameManager* gm = manager();
+    if (gm && gm->mapController)
+        gm->mapController->SetSlotManualy(0, true, 3 * engine::DateTime::TicksPerHour, AnimalTypeDropdown->selectedText());
 }
 
 void KelDevMenu::OnRemoveAllAnimalsButtonClicked() {
@@ -166,7 +168,10 @@ void KelDevMenu::OnAddCoins() { KelGameManager::SetGoldCoins(plusStep(KelGameMan
 void KelDevMenu::OnDecreaseMoney() { KelGameManager::SetMoney(std::uint32_t{0}); }
 void KelDevMenu::OnDecreaseCoins() { KelGameManager::SetGoldCoins(std::uint32_t{0}); }
 
-void KelDevMenu::OnResetLocations() { NotAvailableYet("KelMapController.ResetLocations"); }
+void KelDevMenu::OnResetLocations() {
+    KelGameManager* gm = manager();
+    if (gm && gm->mapController) gm->mapController->ResetLocations();
+}
 void KelDevMenu::OnCompleteTutorial() {
     KelGameManager* gm = manager();
     if (gm && gm->tutorialController) gm->tutorialController->SetTutorialCompleted(TutorialChain::Main);

@@ -121,7 +121,8 @@ KelDailyRewardsController::ClaimDailyRewardBehaviour KelDailyRewardsController::
         case RewardType::CarUpgrade: {
             KelCarController* car = g ? g->carController : nullptr;
             if (car && (car->carLevel == 1 || car->carLevel == 2)) {
-                car->carLevel += 1;
+                car->SetCarLevel(car->carLevel + 1);
+                car->SaveData();
                 behaviour = ClaimDailyRewardBehaviour::ShowCarUpgrade;
             } else {
                 payGold();

@@ -5,12 +5,13 @@ source "$(dirname "$0")/lib.bash"
 tutorial_done_runs
 obj() { printf '%s' "$1" | grep -o "\"$2\":{[^}]*}" | head -n1; }
 sub() { obj "$1" "$2" | grep -o "\"$3\":[^,}]*" | cut -d: -f2- | tr -d '"'; }
-run() { "$LORVALE" --data-dir "$1" --script - 2>"$WORK/err" || fail "$(cat "$WORK/err")"; }
+run() { local dir="$1"; shift; "$LORVALE" --data-dir "$dir" "$@" --script - 2>"$WORK/err" || fail "$(cat "$WORK/err")"; }
 line() { printf '%s\n' "$1" | sed -n "$2p"; }
 
 # ---- shop: a gold pack, a failed and a waiting purchase, the special pack, the VIP offer, free money ----
 S="$WORK/shop"
-out="$(run "$S" <<'SCRIPT'
+# The seed that puts the classic pack on offer first.
+out="$(run "$S" --seed 16 <<'SCRIPT'
 tap RightMenu/ShopButton
 wait 0.5
 dump
