@@ -118,9 +118,7 @@ void KelUITutorial::Show(const KelTutorialStep& step) {
         // 7.
         if (group) group->setActive(true);
         if (FrameTutorial) FrameTutorial->setActive(true);
-        if (FrameTutorialTitleText) FrameTutorialTitleText->setText(engine::Localization::get(step.TitleSerializationKey()));
-        if (FrameTutorialContentText)
-            FrameTutorialContentText->setText(engine::Localization::get(step.TextSerializationKey()));
+        LocalizeTexts();
         gameObject().setActive(true);
         return;
     }
@@ -133,10 +131,7 @@ void KelUITutorial::StartBox() {
     if (GameObject* group = CharacterGroup()) group->setActive(false);
     if (Background) Background->setColor(engine::Color(0, 0, 0, 0));
     // 2.2
-    if (BoxTutorial)
-        if (auto* text = BoxTutorial->getComponentInChildren<engine::TextLabel>(true))
-            text->setText(blank(step.TextSerializationKey()) ? std::string()
-                                                             : engine::Localization::get(step.TextSerializationKey()));
+    LocalizeTexts();
     // 2.3
     const float p = PixelsPerUnit;
     RectTransform* boxRect = rectOf(BoxTutorial);
@@ -355,6 +350,27 @@ void KelUITutorial::OnTutorialUIElementClicked(const std::function<void()>& pres
 }
 
 // ---- staying on screen ----
+
+KelUITutorial::~KelUITutorial() {
+    if (languageListener_ != 0) engine::Localization::removeOnLanguageChanged(languageListener_);
+}
+
+void KelUITutorial::start() {
+    // A language chosen while a step shows rewrites its texts, as it does every other label.
+    if (languageListener_ == 0) languageListener_ = engine::Localization::onLanguageChanged([this] { LocalizeTexts(); });
+}
+
+void KelUITutorial::LocalizeTexts() {
+    if (!currentlyShownTutorial) return;
+    const KelTutorialStep& step = *currentlyShownTutorial;
+    const auto textOf = [](const std::string& key) { return blank(key) ? std::string() : engine::Localization::get(key); };
+    if (step.Type() == TutorialType::Frame) {
+        if (FrameTutorialTitleText) FrameTutorialTitleText->setText(engine::Localization::get(step.TitleSerializationKey()));
+        if (FrameTutorialContentText) FrameTutorialContentText->setText(engine::Localization::get(step.TextSerializationKey()));
+    } else if (BoxTutorial) {
+        if (auto* text = BoxTutorial->getComponentInChildren<engine::TextLabel>(true)) text->setText(textOf(step.TextSerializationKey()));
+    }
+}
 
 void KelUITutorial::onDisable() {
     KelGameManager* gm = manager();

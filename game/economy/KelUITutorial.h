@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -77,11 +78,17 @@ public:
     // rectangle, `boxX` the box's x from the canvas centre.
     static float PushInsideX(float backgroundXMin, float backgroundWidth, float boxX, float width, float pixelsPerUnit);
 
+    ~KelUITutorial() override;
+
 protected:
+    void start() override;
     void update() override;
     void onDisable() override;
 
 private:
+    // Writes the shown step's texts in the current language.
+    void LocalizeTexts();
+    std::uint64_t languageListener_ = 0;
     engine::GameObject* CharacterGroup() const;
     engine::Routine BoxRoutine();
     // Switches the overlay on again after something else switched it off.

@@ -5,6 +5,7 @@
 
 #include "../GameFixture.h"
 #include "engine/input.h"
+#include "engine/localization.h"
 #include "engine/rect_transform.h"
 #include "engine/ui_controls.h"
 #include "engine/ui_graphics.h"
@@ -221,6 +222,42 @@ TEST_F(OverlayTest, TenPressesInTheTopLeftCornerDuringTheFirstStepOpenTheDevelop
         for (int i = 0; i < 12; ++i) press(corner, top);
         EXPECT_FALSE(options->DevMenuTab->gameObject().activeInHierarchy()) << "later presses";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A language chosen while a step shows rewrites the step's texts, Frame and Box alike.
+TEST_F(OverlayTest, AShownStepIsRewrittenInALanguageChosenMeanwhile) {
+    const auto textIn = [](const char* language, const std::string& key) {
+        engine::Localization::setCurrentLanguage(language);
+        return engine::Localization::get(key);
+    };
+    KelTutorialStep frame;
+    frame.type = TutorialType::Frame;
+    frame.uiLocation = UIScreen::OfficeMenu;
+    frame.titleSerializationKey = "UI.LEVEL";
+    frame.textSerializationKey = "UI.BACK";
+    tutorial().mainTutorials = {frame, KelTutorialStep{}};
+    tutorial().MainTutorialLevel = 0;
+    ASSERT_TRUE(tutorial().ShowTutorial(TutorialChain::Main, UIScreen::OfficeMenu, nullptr, false));
+    frames(75);
+    const std::string japaneseTitle = textIn("Japanese", "UI.LEVEL");
+    const std::string japaneseText = engine::Localization::get("UI.BACK");
+    ASSERT_NE(japaneseTitle, textIn("English", "UI.LEVEL"));
+    engine::Localization::setCurrentLanguage("Japanese");
+    EXPECT_EQ(overlay().FrameTutorialTitleText->text(), japaneseTitle);
+    EXPECT_EQ(overlay().FrameTutorialContentText->text(), japaneseText);
+
+    engine::Localization::setCurrentLanguage("English");
+    showBox(Arrow::Bottom, false);
+    tutorial().mainTutorials[0].textSerializationKey = "UI.BACK";
+    engine::Localization::setCurrentLanguage("Japanese");
+    auto* boxText = overlay().BoxTutorial->getComponentInChildren<engine::TextLabel>(true);
+    ASSERT_NE(boxText, nullptr);
+    EXPECT_EQ(boxText->text(), japaneseText);
+    engine::Localization::setCurrentLanguage("English");
 }
 
 }  // namespace
