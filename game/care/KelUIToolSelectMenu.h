@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -78,9 +79,13 @@ public:
 
 protected:
     void update() override;
+    void onEnable() override;
     void onDisable() override;
 
 private:
+    std::uint64_t languageListener = 0;
+    // Title, button and card names in the current language.
+    void Localize();
     void FillCard(KelUINewToolSelectElement* card, int index, bool withPurchase);
     // The carousel's tools come from the catalogue: their kind tells which list.
     MinigameType KindOfTools() const { return currentMinigame; }

@@ -25,10 +25,14 @@
 #include "game/animals/KelUIPhotoModeMenu.h"
 #include "game/animals/KelUIPhotoModeOutfitScreen.h"
 #include "game/care/KelUIMinigameMenu.h"
+#include "game/care/KelUINewToolSelectElement.h"
 #include "game/care/KelUIToolSelectMenu.h"
+#include "engine/localization.h"
 #include "game/core/KelCameraController.h"
 #include "game/rescue/KelLostAnimal.h"
 #include "game/rescue/KelLostAnimalsController.h"
+#include "game/shelter/KelUIBuildMenu.h"
+#include "game/shelter/KelUIPenUpgradeMenu.h"
 #include "game/ui/KelUIController.h"
 
 namespace fs = std::filesystem;
@@ -233,6 +237,26 @@ const ScreenCase kScreens[] = {
          ui.photoModeMenu->PhotoGallery->ShowFullscreenPreview(0);
      },
      "UI/MasterCanvas/UI_PhotoModeMenu/PhotoModeMenu/Gallery/FullscreenPreview"},
+    {"BuildMenuBuildings", [](ScreenPicturesTest&, KelUIController& ui, KelAnimal*) {
+         ui.ShowBuildMenu();
+         ui.buildMenu->OnBuildingNavButtonClicked();
+     }},
+    {"BuildMenuEquipment", [](ScreenPicturesTest&, KelUIController& ui, KelAnimal*) {
+         ui.ShowBuildMenu();
+         ui.buildMenu->OnEquipmentNavButtonClicked();
+     }},
+    {"BuildMenuDecorations", [](ScreenPicturesTest&, KelUIController& ui, KelAnimal*) {
+         ui.ShowBuildMenu();
+         ui.buildMenu->OnDecorationsNavButtonClicked();
+     }},
+    {"PenUpgradeFirstSlot", [](ScreenPicturesTest&, KelUIController& ui, KelAnimal*) {
+         ui.ShowPenUpgradeMenu();
+         ui.penUpgradeMenu->OnSlotLabelClicked(0);
+     }},
+    {"PenUpgradeSecondSlot", [](ScreenPicturesTest&, KelUIController& ui, KelAnimal*) {
+         ui.ShowPenUpgradeMenu();
+         ui.penUpgradeMenu->OnSlotLabelClicked(1);
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryScreen, ::testing::ValuesIn(kScreens),
@@ -265,6 +289,38 @@ TEST_F(ScreenPicturesTest, ButtonsAndTitlesBesideTheCardsAndTheRightMenuLieOverN
         ui().ShowShelterMenu();
         driver.runSeconds(1.0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScreenPicturesTest, TheRefillVideoButtonOffersAVideoWithoutPromisingADouble) {
+    ui().ShowFindAdoptionCandidateMenu();
+    driver.runSeconds(0.5);
+    engine::GameObject* button = nullptr;
+    for (const auto& e : UiInspector::VisibleElements()) {
+        const std::string path = e["path"];
+        if (path.size() >= 11 && path.compare(path.size() - 11, 11, "VideoButton") == 0) button = UiInspector::Find(path);
+    }
+    ASSERT_NE(button, nullptr) << "the refill screen shows no video button";
+    EXPECT_EQ(button->getComponentInChildren<engine::TextLabel>()->text(), "Watch a video");
+}
+
+TEST_F(ScreenPicturesTest, TheToolCarouselFollowsALanguageSwitchWhileOpen) {
+    ui().minigameMenu->Prepare(nullptr, 0, StatType::Hygiene);
+    ui().ShowToolMenu(MinigameType::Clean, animal);
+    driver.runSeconds(1.0);
+    KelUIToolSelectMenu& menu = *ui().toolSelectMenu;
+    ASSERT_FALSE(menu.currentTools.empty());
+    ASSERT_NE(menu.Card(0), nullptr);
+    const std::string englishName = menu.Card(0)->ToolNameText->text();
+    engine::Localization::setCurrentLanguage("Japanese");
+    driver.runSeconds(0.2);
+    EXPECT_EQ(menu.TitleText->text(), engine::Localization::get("UI.SELECTTOOL"));
+    EXPECT_EQ(menu.Card(0)->ToolNameText->text(), engine::Localization::get(menu.currentTools[0]->Name()));
+    EXPECT_NE(menu.Card(0)->ToolNameText->text(), englishName);
+    engine::Localization::setCurrentLanguage("English");
 }
 
 }  // namespace
