@@ -17,6 +17,7 @@
 #include "engine/frame_renderer.h"
 #include "engine/png_codec.h"
 #include "engine/rect_transform.h"
+#include "engine/sprite_art.h"
 #include "engine/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
@@ -106,6 +107,19 @@ public:
     }
 
 protected:
+    // True when the sprite draws a mark of its own in the middle of the object while
+    // the object's label shows a text there too.
+    static bool coveredByOwnLabel(const engine::Image& img, engine::FrameRenderer& renderer) {
+        const engine::SpriteStyle& style = renderer.sprites().style(img.spriteName());
+        if (style.symbol.empty() && style.label.empty()) return false;
+        for (engine::GameObject* child : img.gameObject().children()) {
+            if (child->name() != "Label" || !child->activeInHierarchy()) continue;
+            const auto* label = child->getComponent<engine::TextLabel>();
+            if (label && !label->text().empty()) return true;
+        }
+        return false;
+    }
+
     // What is wrong with the pictures shown now under `root` (every canvas when empty), one line each.
     std::vector<std::string> faults(const std::string& root) {
         engine::FrameRenderer& renderer = SharedFrameRenderer();
@@ -121,6 +135,8 @@ protected:
             if (!texture) {
                 if (!img->spriteName().empty() && !renderer.sprites().describes(img->spriteName()))
                     out.push_back(where + ": the sprite \"" + img->spriteName() + "\" is not described");
+                else if (coveredByOwnLabel(*img, renderer))
+                    out.push_back(where + ": the mark of \"" + img->spriteName() + "\" lies under its label");
                 continue;
             }
             if (texture->empty() || oneColour(*texture)) {
@@ -305,6 +321,26 @@ TEST_F(ScreenPicturesTest, TheRefillVideoButtonOffersAVideoWithoutPromisingADoub
     }
     ASSERT_NE(button, nullptr) << "the refill screen shows no video button";
     EXPECT_EQ(button->getComponentInChildren<engine::TextLabel>()->text(), "Watch a video");
+}
+
+TEST_F(ScreenPicturesTest, LostPetPostersNameTheSpeciesInThePlayersLanguageBelowTheTabs) {
+    engine::Localization::setCurrentLanguage("Japanese");
+    addPosters();
+    ui().ShowNewsletterView();
+    driver.runSeconds(1.0);
+    engine::GameObject* species = UiInspector::Find("Posters/Poster0/Species");
+    ASSERT_NE(species, nullptr);
+    const std::string shown = species->getComponent<engine::TextLabel>()->text();
+    const std::string expected = engine::Localization::get("Species.Dog");
+    engine::Localization::setCurrentLanguage("English");
+    EXPECT_EQ(shown, expected);
+    EXPECT_NE(shown, "Dog");
+
+    engine::GameObject* tab = UiInspector::Find("NewsletterScreen/Panel/Tabs/Tab0");
+    ASSERT_NE(tab, nullptr);
+    const float tabBottom = tab->getComponent<engine::RectTransform>()->screenRect().yMin();
+    for (engine::GameObject* row : UiInspector::Find("LostPetsTab/Posters")->children())
+        EXPECT_LE(row->getComponent<engine::RectTransform>()->screenRect().yMax(), tabBottom) << row->name() << " lies over the tab";
 }
 
 TEST_F(ScreenPicturesTest, TheToolCarouselFollowsALanguageSwitchWhileOpen) {
