@@ -35,6 +35,7 @@
 #include "game/shelter/KelUIBuildMenu.h"
 #include "game/shelter/KelUIPenUpgradeMenu.h"
 #include "game/ui/KelUIController.h"
+#include "game/ui/KelUITopMenu.h"
 
 namespace fs = std::filesystem;
 
@@ -321,6 +322,20 @@ TEST_F(ScreenPicturesTest, TheRefillVideoButtonOffersAVideoWithoutPromisingADoub
     }
     ASSERT_NE(button, nullptr) << "the refill screen shows no video button";
     EXPECT_EQ(button->getComponentInChildren<engine::TextLabel>()->text(), "Watch a video");
+}
+
+TEST_F(ScreenPicturesTest, TheMissionsBadgesLeaveTheLabelFree) {
+    engine::Localization::setCurrentLanguage("Japanese");
+    engine::GameObject& button = *ui().topMenu->missionsButton;
+    driver.runSeconds(0.5);
+    const engine::Rect label = button.find("Label")->getComponent<engine::RectTransform>()->screenRect();
+    for (const char* name : {"PendingBadge", "CompletedBadge"}) {
+        const engine::Rect badge = button.find(name)->getComponent<engine::RectTransform>()->screenRect();
+        const float w = std::min(label.xMax(), badge.xMax()) - std::max(label.xMin(), badge.xMin());
+        const float h = std::min(label.yMax(), badge.yMax()) - std::max(label.yMin(), badge.yMin());
+        EXPECT_FALSE(w > 1.f && h > 1.f) << name << " covers the label";
+    }
+    engine::Localization::setCurrentLanguage("English");
 }
 
 TEST_F(ScreenPicturesTest, LostPetPostersNameTheSpeciesInThePlayersLanguageBelowTheTabs) {
