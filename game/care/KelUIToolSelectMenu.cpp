@@ -68,8 +68,7 @@ void KelUIToolSelectMenu::SetUp(std::vector<KelTool*> tools, int defaultTool, Ke
     currentMinigame = type;
     toolSelected = false;
     if (DetailsMenu) DetailsMenu->gameObject().setActive(false);
-    if (TitleText) TitleText->setText(engine::Localization::get(type == MinigameType::Ball ? "UI.SELECTTOY" : "UI.SELECTTOOL"));
-    UpdateSelectButton();
+    Localize();
     SetUpToolPreview();
 
     allowAutoScroll = true;
@@ -349,8 +348,22 @@ void KelUIToolSelectMenu::update() {
     }
 }
 
+void KelUIToolSelectMenu::Localize() {
+    if (TitleText)
+        TitleText->setText(engine::Localization::get(currentMinigame == MinigameType::Ball ? "UI.SELECTTOY" : "UI.SELECTTOOL"));
+    UpdateSelectButton();
+    for (std::size_t i = 0; i < currentTools.size(); ++i)
+        if (KelUINewToolSelectElement* card = Card(static_cast<int>(i))) card->SetUpNameLabel(currentTools[i]->Name());
+}
+
+void KelUIToolSelectMenu::onEnable() {
+    languageListener = engine::Localization::onLanguageChanged([this] { Localize(); });
+}
+
 void KelUIToolSelectMenu::onDisable() {
     packChanged = {};
+    engine::Localization::removeOnLanguageChanged(languageListener);
+    languageListener = 0;
     KelGameManager* gm = Manager();
     KelMinigameController* mc = gm ? gm->minigameController : nullptr;
     if (!mc) return;

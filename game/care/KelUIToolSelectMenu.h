@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -94,6 +95,7 @@ public:
 
 protected:
     void update() override;
+    void onEnable() override;
     void onDisable() override;
 
 private:
@@ -102,7 +104,9 @@ private:
     engine::Routine SetUpAgainAtEndOfFrame();
     engine::Subscription packChanged;
 
-private:
+    std::uint64_t languageListener = 0;
+    // Title, button and card names in the current language.
+    void Localize();
     void FillCard(KelUINewToolSelectElement* card, int index, bool withPurchase);
     // The carousel's tools come from the catalogue: their kind tells which list.
     MinigameType KindOfTools() const { return currentMinigame; }

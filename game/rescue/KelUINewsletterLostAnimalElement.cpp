@@ -23,7 +23,7 @@ std::string KelUINewsletterLostAnimalElement::FormatSpan(double seconds) { retur
 void KelUINewsletterLostAnimalElement::Render() {
     if (!hasPoster) return;
     if (petName) petName->setText(lostAnimal.AnimalName);
-    if (petSpecies) petSpecies->setText(SpeciesName(lostAnimal.AnimalSpecies));
+    if (petSpecies) petSpecies->setText(engine::Localization::get("Species." + SpeciesName(lostAnimal.AnimalSpecies)));
     if (coinReward) coinReward->setText(std::to_string(lostAnimal.RewardCoins));
     if (moneyReward) moneyReward->setText(std::to_string(lostAnimal.RewardMoney));
     if (remainTime)

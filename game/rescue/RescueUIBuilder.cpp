@@ -46,7 +46,7 @@ KelUINewsletterLostAnimalElement* posterRow(GameObject* list) {
 KelUILostsTabContent* RescueUIBuilder::BuildLostsTab(GameObject* parent) {
     GameObject* o = stretched(parent, "LostPetsTab");
     auto* tab = o->addComponent<KelUILostsTabContent>();
-    tab->lostAnimalElementsContainer = rect(o, "Posters", kTopLeft, {20, -20}, {1000, 520});
+    tab->lostAnimalElementsContainer = rect(o, "Posters", kTopLeft, {20, -100}, {1000, 440});
     tab->elementTemplate = [](GameObject* list) { return posterRow(list); };
     tab->waitingForLostAnimalContainer = rect(o, "Waiting", kCenter, {0, 0}, {900, 100});
     tab->waitingForLostAnimalText = text(tab->waitingForLostAnimalContainer, "Text", "", kCenter, {0, 0}, {900, 100}, 36);

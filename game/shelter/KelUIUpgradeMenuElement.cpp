@@ -80,7 +80,9 @@ void KelUIUpgradeMenuElement::OnButtonClicked() {
 
 void KelUIUpgradeMenuElement::SetUpPreviewImage(std::shared_ptr<engine::Texture2D> texture) {
     previewTexture = std::move(texture);
-    if (PreviewImage) PreviewImage->setSpriteName(previewTexture ? "RenderedPreview" : "");
+    if (!PreviewImage) return;
+    PreviewImage->setSpriteName(previewTexture ? "RenderedPreview" : "");
+    PreviewImage->setTexture(previewTexture);
 }
 
 void KelUIUpgradeMenuElement::FadeOutPreviewImage() {
@@ -92,4 +94,7 @@ void KelUIUpgradeMenuElement::FadeInPreviewImage() {
     PreviewImage->setAlpha(1);
 }
 
-void KelUIUpgradeMenuElement::DestroyTexture() { previewTexture.reset(); }
+void KelUIUpgradeMenuElement::DestroyTexture() {
+    previewTexture.reset();
+    if (PreviewImage) PreviewImage->setTexture(nullptr);
+}

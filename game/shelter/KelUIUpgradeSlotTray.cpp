@@ -26,7 +26,10 @@ void KelUIUpgradeSlotTray::SetUpTray(KelCustomisationSlot* slot, engine::Vector3
 
     // Empty card (tray child 0).
     emptyTexture = slot ? slot->CreateEmptyTexture(emptyOffset, emptyEuler) : nullptr;
-    if (SlotEmptyPreview) SlotEmptyPreview->setSpriteName(emptyTexture ? "RenderedPreview" : "");
+    if (SlotEmptyPreview) {
+        SlotEmptyPreview->setSpriteName(emptyTexture ? "RenderedPreview" : "");
+        SlotEmptyPreview->setTexture(emptyTexture);
+    }
     const bool occupied = slot && slot->EnabledOption.has_value();
     if (buildMenu) {
         if (SlotEmptyBackgroundImageComponent)

@@ -93,9 +93,16 @@ void buildTopMenu(GameObject* hud, KelUIController& ui) {
     top->moneyLabel = balanceLabel(bar, "MoneyLabel", "MoneyIcon", {480, -15}, [top] { top->OnMoneyLabelClicked(); });
     top->goldCoinsLabel =
         balanceLabel(bar, "GoldCoinsLabel", "GoldCoinIcon", {800, -15}, [top] { top->OnGoldCoinsLabelClicked(); });
-    top->missionsButton = &button(bar, "MissionsButton", "UI.MISSIONS", kTopRight, {-160, -15}, {120, 90},
+    top->missionsButton = &button(bar, "MissionsButton", "UI.MISSIONS", kTopRight, {-160, -15}, {180, 90},
                                   [top] { top->OnMissionsButtonClicked(); })
                                ->gameObject();
+    // The label keeps below the corner badges, on one line in every language.
+    if (engine::GameObject* label = top->missionsButton->find("Label")) {
+        auto* r = label->getComponent<engine::RectTransform>();
+        r->setAnchoredPosition({0, -17});
+        r->setSizeDelta({176, 56});
+        label->getComponent<engine::TextLabel>()->setFontSize(30);
+    }
     GameObject* pending = imageRect(top->missionsButton, "PendingBadge", "BadgeRed", kTopRight, {10, 10}, {44, 44});
     top->NumberOfPendingMissionsText = text(pending, "Text", "", kCenter, {0, 0}, {44, 44}, 28);
     GameObject* completed = imageRect(top->missionsButton, "CompletedBadge", "BadgeGreen", kTopLeft, {-10, 10}, {44, 44});

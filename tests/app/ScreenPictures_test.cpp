@@ -17,6 +17,7 @@
 #include "engine/gl_renderer.h"
 #include "engine/png_codec.h"
 #include "engine/rect_transform.h"
+#include "engine/sprite_art.h"
 #include "engine/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
@@ -25,11 +26,16 @@
 #include "game/animals/KelUIPhotoModeMenu.h"
 #include "game/animals/KelUIPhotoModeOutfitScreen.h"
 #include "game/care/KelUIMinigameMenu.h"
+#include "game/care/KelUINewToolSelectElement.h"
 #include "game/care/KelUIToolSelectMenu.h"
+#include "engine/localization.h"
 #include "game/core/KelCameraController.h"
 #include "game/rescue/KelLostAnimal.h"
 #include "game/rescue/KelLostAnimalsController.h"
+#include "game/shelter/KelUIBuildMenu.h"
+#include "game/shelter/KelUIPenUpgradeMenu.h"
 #include "game/ui/KelUIController.h"
+#include "game/ui/KelUITopMenu.h"
 
 namespace fs = std::filesystem;
 
@@ -102,6 +108,19 @@ public:
     }
 
 protected:
+    // True when the sprite draws a mark of its own in the middle of the object while
+    // the object's label shows a text there too.
+    static bool coveredByOwnLabel(const engine::Image& img, engine::FrameRenderer& renderer) {
+        const engine::SpriteStyle& style = renderer.sprites().style(img.spriteName());
+        if (style.symbol.empty() && style.label.empty()) return false;
+        for (engine::GameObject* child : img.gameObject().children()) {
+            if (child->name() != "Label" || !child->activeInHierarchy()) continue;
+            const auto* label = child->getComponent<engine::TextLabel>();
+            if (label && !label->text().empty()) return true;
+        }
+        return false;
+    }
+
     // What is wrong with the pictures shown now under `root` (every canvas when empty), one line each.
     std::vector<std::string> faults(const std::string& root) {
         engine::GlRenderer& renderer = SharedFrameRenderer();
@@ -117,6 +136,8 @@ protected:
             if (!texture) {
                 if (!img->spriteName().empty() && !renderer.sprites().describes(img->spriteName()))
                     out.push_back(where + ": the sprite \"" + img->spriteName() + "\" is not described");
+                else if (coveredByOwnLabel(*img, renderer))
+                    out.push_back(where + ": the mark of \"" + img->spriteName() + "\" lies under its label");
                 continue;
             }
             if (texture->empty() || oneColour(*texture)) {
@@ -233,6 +254,26 @@ const ScreenCase kScreens[] = {
          ui.photoModeMenu->PhotoGallery->ShowFullscreenPreview(0);
      },
      "UI/MasterCanvas/UI_PhotoModeMenu/PhotoModeMenu/Gallery/FullscreenPreview"},
+    {"BuildMenuBuildings", [](ScreenPicturesTest&, KelUIController& ui, KelAnimal*) {
+         ui.ShowBuildMenu();
+         ui.buildMenu->OnBuildingNavButtonClicked();
+     }},
+    {"BuildMenuEquipment", [](ScreenPicturesTest&, KelUIController& ui, KelAnimal*) {
+         ui.ShowBuildMenu();
+         ui.buildMenu->OnEquipmentNavButtonClicked();
+     }},
+    {"BuildMenuDecorations", [](ScreenPicturesTest&, KelUIController& ui, KelAnimal*) {
+         ui.ShowBuildMenu();
+         ui.buildMenu->OnDecorationsNavButtonClicked();
+     }},
+    {"PenUpgradeFirstSlot", [](ScreenPicturesTest&, KelUIController& ui, KelAnimal*) {
+         ui.ShowPenUpgradeMenu();
+         ui.penUpgradeMenu->OnSlotLabelClicked(0);
+     }},
+    {"PenUpgradeSecondSlot", [](ScreenPicturesTest&, KelUIController& ui, KelAnimal*) {
+         ui.ShowPenUpgradeMenu();
+         ui.penUpgradeMenu->OnSlotLabelClicked(1);
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryScreen, ::testing::ValuesIn(kScreens),
@@ -265,6 +306,72 @@ TEST_F(ScreenPicturesTest, ButtonsAndTitlesBesideTheCardsAndTheRightMenuLieOverN
         ui().ShowShelterMenu();
         driver.runSeconds(1.0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScreenPicturesTest, TheRefillVideoButtonOffersAVideoWithoutPromisingADouble) {
+    ui().ShowFindAdoptionCandidateMenu();
+    driver.runSeconds(0.5);
+    engine::GameObject* button = nullptr;
+    for (const auto& e : UiInspector::VisibleElements()) {
+        const std::string path = e["path"];
+        if (path.size() >= 11 && path.compare(path.size() - 11, 11, "VideoButton") == 0) button = UiInspector::Find(path);
+    }
+    ASSERT_NE(button, nullptr) << "the refill screen shows no video button";
+    EXPECT_EQ(button->getComponentInChildren<engine::TextLabel>()->text(), "Watch a video");
+}
+
+TEST_F(ScreenPicturesTest, TheMissionsBadgesLeaveTheLabelFree) {
+    engine::Localization::setCurrentLanguage("Japanese");
+    engine::GameObject& button = *ui().topMenu->missionsButton;
+    driver.runSeconds(0.5);
+    const engine::Rect label = button.find("Label")->getComponent<engine::RectTransform>()->screenRect();
+    for (const char* name : {"PendingBadge", "CompletedBadge"}) {
+        const engine::Rect badge = button.find(name)->getComponent<engine::RectTransform>()->screenRect();
+        const float w = std::min(label.xMax(), badge.xMax()) - std::max(label.xMin(), badge.xMin());
+        const float h = std::min(label.yMax(), badge.yMax()) - std::max(label.yMin(), badge.yMin());
+        EXPECT_FALSE(w > 1.f && h > 1.f) << name << " covers the label";
+    }
+    engine::Localization::setCurrentLanguage("English");
+}
+
+TEST_F(ScreenPicturesTest, LostPetPostersNameTheSpeciesInThePlayersLanguageBelowTheTabs) {
+    engine::Localization::setCurrentLanguage("Japanese");
+    addPosters();
+    ui().ShowNewsletterView();
+    driver.runSeconds(1.0);
+    engine::GameObject* species = UiInspector::Find("Posters/Poster0/Species");
+    ASSERT_NE(species, nullptr);
+    const std::string shown = species->getComponent<engine::TextLabel>()->text();
+    const std::string expected = engine::Localization::get("Species.Dog");
+    engine::Localization::setCurrentLanguage("English");
+    EXPECT_EQ(shown, expected);
+    EXPECT_NE(shown, "Dog");
+
+    engine::GameObject* tab = UiInspector::Find("NewsletterScreen/Panel/Tabs/Tab0");
+    ASSERT_NE(tab, nullptr);
+    const float tabBottom = tab->getComponent<engine::RectTransform>()->screenRect().yMin();
+    for (engine::GameObject* row : UiInspector::Find("LostPetsTab/Posters")->children())
+        EXPECT_LE(row->getComponent<engine::RectTransform>()->screenRect().yMax(), tabBottom) << row->name() << " lies over the tab";
+}
+
+TEST_F(ScreenPicturesTest, TheToolCarouselFollowsALanguageSwitchWhileOpen) {
+    ui().minigameMenu->Prepare(nullptr, 0, StatType::Hygiene);
+    ui().ShowToolMenu(MinigameType::Clean, animal);
+    driver.runSeconds(1.0);
+    KelUIToolSelectMenu& menu = *ui().toolSelectMenu;
+    ASSERT_FALSE(menu.currentTools.empty());
+    ASSERT_NE(menu.Card(0), nullptr);
+    const std::string englishName = menu.Card(0)->ToolNameText->text();
+    engine::Localization::setCurrentLanguage("Japanese");
+    driver.runSeconds(0.2);
+    EXPECT_EQ(menu.TitleText->text(), engine::Localization::get("UI.SELECTTOOL"));
+    EXPECT_EQ(menu.Card(0)->ToolNameText->text(), engine::Localization::get(menu.currentTools[0]->Name()));
+    EXPECT_NE(menu.Card(0)->ToolNameText->text(), englishName);
+    engine::Localization::setCurrentLanguage("English");
 }
 
 }  // namespace

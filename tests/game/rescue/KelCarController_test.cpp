@@ -123,6 +123,7 @@ TEST_F(CarTest, ABoughtLevelComesBackAfterARestart) {
 }
 
 TEST_F(CarTest, TheDailyCarRewardRaisesTheLevelInTheSave) {
+    withDailyRewards = true;  // the authored calendar, with its car day
     startAtLevel(1);
     frames(2);
     KelDailyRewardsController& daily = *gm().dailyRewardsController;
