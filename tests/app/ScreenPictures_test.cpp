@@ -110,7 +110,7 @@ public:
 protected:
     // True when the sprite draws a mark of its own in the middle of the object while
     // the object's label shows a text there too.
-    static bool coveredByOwnLabel(const engine::Image& img, engine::FrameRenderer& renderer) {
+    static bool coveredByOwnLabel(const engine::Image& img, engine::GlRenderer& renderer) {
         const engine::SpriteStyle& style = renderer.sprites().style(img.spriteName());
         if (style.symbol.empty() && style.label.empty()) return false;
         for (engine::GameObject* child : img.gameObject().children()) {
