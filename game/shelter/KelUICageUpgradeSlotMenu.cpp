@@ -20,10 +20,12 @@ KelCageCustomisationController* cages() { return gm() ? gm()->cageCustomisationC
 
 engine::Vector3 KelUICageUpgradeSlotMenu::PreviewCameraTarget() const {
     if (!currentSlot || !currentSlot->SlotReference || !linkedCage) return {0, 0, 0};
-    engine::Camera* detail = gm() && gm()->cameraController ? gm()->cameraController->GetAnimalDetailCamera() : nullptr;
-    const float side =
-        detail && detail->transform().position().x < linkedCage->transform().position().x ? -1.25f : 1.25f;
-    return currentSlot->SlotReference->transform().position() + engine::Vector3{side, 1.4f, 0};
+    // In front of the slot, on the side the cage faces, high enough to look down on it along the
+    // preview's slope (0.65 down for each unit towards the slot): the slot is in the middle of the shot.
+    const engine::Vector3 f = linkedCage->transform().forward();
+    constexpr float height = 1.4f;
+    constexpr float distance = height / 0.65f;
+    return currentSlot->SlotReference->transform().position() + engine::Vector3{f.x * distance, height, f.z * distance};
 }
 
 engine::Vector3 KelUICageUpgradeSlotMenu::PreviewCameraEuler() const {

@@ -34,6 +34,7 @@
 #include "game/rescue/KelLostAnimalsController.h"
 #include "game/shelter/KelUIBuildMenu.h"
 #include "game/shelter/KelUIPenUpgradeMenu.h"
+#include "game/shelter/KelUICageUpgradeMenu.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/KelUITopMenu.h"
 
@@ -273,6 +274,10 @@ const ScreenCase kScreens[] = {
     {"PenUpgradeSecondSlot", [](ScreenPicturesTest&, KelUIController& ui, KelAnimal*) {
          ui.ShowPenUpgradeMenu();
          ui.penUpgradeMenu->OnSlotLabelClicked(1);
+     }},
+    {"CageUpgradeFirstSlot", [](ScreenPicturesTest&, KelUIController& ui, KelAnimal* animal) {
+         ui.ShowCageUpgradeMenu(animal);
+         ui.cageUpgradeMenu->OnSlotLabelClicked(0);
      }},
 };
 
