@@ -2,6 +2,7 @@
 // Non-owning references to engine objects that read as empty once the target
 // has been destroyed.
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -46,8 +47,12 @@ public:
     void reset() { ptr_ = nullptr; token_.reset(); }
     /// Same target (or both empty).
     bool operator==(const Ref& other) const { return get() == other.get(); }
-    /// Compares with a plain pointer.
-    bool operator==(const T* other) const { return get() == other; }
+    /// Compares with a plain pointer (both forms, so that neither loses to the
+    /// built-in pointer comparison through the conversion above).
+    bool operator==(T* other) const { return get() == other; }
+    /// Compares with a plain pointer to const (for a handle of a non-const type).
+    template <class U = T, class = std::enable_if_t<!std::is_const_v<U>>>
+    bool operator==(const U* other) const { return get() == other; }
 
 private:
     template <class U>

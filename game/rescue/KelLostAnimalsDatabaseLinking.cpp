@@ -52,7 +52,6 @@ std::vector<KelLostAnimal> KelLostAnimalsDatabaseLinking::GetLostAnimalsData() {
     auto& db = *databaseController;
     for (const std::string& entry : db.GetTableEntries(lostAnimalsTableId)) {
         KelLostAnimal a;
-        engine::DateTime expired;
         try {
             if (!parseInt(entry, a.ID)) throw std::runtime_error("the entry name is not a poster number");
             const auto readInt = [&](const char* name) { return db.GetData<int>(lostAnimalsTableId, entry, name); };

@@ -67,11 +67,12 @@ void KelCarController::OnDataLoaded(int level) {
 
 int KelCarController::GetRequiredCarLevelForSpecies(const std::vector<Species>& species) const {
     if (species.empty()) return 1;
-    for (const auto& [level, so] : CarLevels()) {
+    for (const auto& entry : CarLevels()) {
+        const auto& carried = entry.second.Species;
         const bool carriesAll = std::all_of(species.begin(), species.end(), [&](Species s) {
-            return std::find(so.Species.begin(), so.Species.end(), s) != so.Species.end();
+            return std::find(carried.begin(), carried.end(), s) != carried.end();
         });
-        if (carriesAll) return level;
+        if (carriesAll) return entry.first;
     }
     return Unreachable;
 }

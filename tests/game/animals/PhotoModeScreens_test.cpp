@@ -176,7 +176,9 @@ TEST_F(PhotoModeScreensTest, TheGalleryKeepsADamagedPhotoAndSaysSo) {
         // The picture lies on top of its open button, which a press on it still reaches.
         const engine::Vector2 centre =
             e->ScreenshotPreview->getComponent<engine::RectTransform>()->screenCenter();
-        if (!isCut) EXPECT_EQ(engine::EventSystem::topmostTarget(centre), e->ScreenshotPreview);
+        if (!isCut) {
+            EXPECT_EQ(engine::EventSystem::topmostTarget(centre), e->ScreenshotPreview);
+        }
         const engine::Selectable* pressed = engine::EventSystem::selectableAt(centre);
         ASSERT_TRUE(pressed);
         EXPECT_EQ(pressed->gameObject().name(), "OpenButton") << e->linkedPhotoData.AnimalName;
