@@ -39,7 +39,9 @@ inline std::string saveText(int animals, bool firstInNeed = false) {
     // A player past every tutorial chain.
     s += "]}}, \"TutorialController\": {\"ShelterTutorialLevel\": {\"int\": 99}, \"MapTutorialLevel\": {\"int\": 99}, "
          "\"UpgradeTutorialLevel\": {\"int\": 99}, \"PhotoModeTutorialLevel\": {\"int\": 99}, "
-         "\"AgiltyTutorialLevel\": {\"int\": 99}}},\n \"Animals\": {";
+         "\"AgiltyTutorialLevel\": {\"int\": 99}}, "
+         // Today's daily reward already taken: a due one would open over the shelter.
+         "\"DailyRewardsController\": {\"LastYear\": {\"int\": 9999}, \"LastDayOfYear\": {\"int\": 366}}},\n \"Animals\": {";
     // One typed value: "key": {"kind": value}.
     auto value = [](const char* key, const char* kind, const std::string& v) {
         std::string out(1, '"');
