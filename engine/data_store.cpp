@@ -872,8 +872,14 @@ Checksum checkChecksum(std::string_view json, std::string* error) {
         if (json.rfind(kChecksumDropped) != std::string_view::npos) return Checksum::Dropped;
         // One changed character spoils the start of the checksum table but leaves
         // one of these two words whole: such an end is a damaged checksum, not none.
+        // The words count as names only outside a text value, where their quote is not escaped.
         const std::string_view end = json.substr(json.size() - std::min<std::size_t>(json.size(), 64));
-        if (end.find("\"#Checksum\"") != std::string_view::npos || end.find("\"crc32\"") != std::string_view::npos)
+        const auto named = [end](std::string_view word) {
+            for (std::size_t at = end.find(word); at != std::string_view::npos; at = end.find(word, at + 1))
+                if (at == 0 || end[at - 1] != '\\') return true;
+            return false;
+        };
+        if (named("\"#Checksum\"") || named("\"crc32\""))
             return damaged("the checksum at the end of the file is damaged");
         return Checksum::None;
     }

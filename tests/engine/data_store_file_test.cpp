@@ -469,3 +469,19 @@ TEST_F(DataStoreFile, WriteBehindFailureIsReportedAndAForcedFlushRetries) {
 }
 
 }  // namespace
+
+// A file without a checksum whose last text names the checksum's words is not
+// taken for one whose checksum was damaged.
+TEST_F(DataStoreFile, TextsNamingTheChecksumWordsDoNotLookLikeADamagedChecksum) {
+    for (const char* text : {"\"#Checksum", "\"crc32\"", "x\"#Checksum\":{"}) {
+        SCOPED_TRACE(text);
+        DataStore written;
+        written.add<std::string>("Animals", "a1", "Name", text);
+        const std::string file = *written.encode();
+        DataStore read;
+        std::string error;
+        ASSERT_TRUE(read.decode(file, &error)) << error;
+        ASSERT_NE(read.peek<std::string>("Animals", "a1", "Name"), nullptr);
+        EXPECT_EQ(*read.peek<std::string>("Animals", "a1", "Name"), text);
+    }
+}
