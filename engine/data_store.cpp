@@ -873,10 +873,10 @@ Checksum checkChecksum(std::string_view json, std::string* error) {
         // One changed character spoils the start of the checksum table but leaves
         // one of these two words whole: such an end is a damaged checksum, not none.
         // The words count as names only outside a text value, where their quote is not escaped.
-        const std::string_view end = json.substr(json.size() - std::min<std::size_t>(json.size(), 64));
-        const auto named = [end](std::string_view word) {
-            for (std::size_t at = end.find(word); at != std::string_view::npos; at = end.find(word, at + 1))
-                if (at == 0 || end[at - 1] != '\\') return true;
+        const std::size_t from = json.size() - std::min<std::size_t>(json.size(), 64);
+        const auto named = [json, from](std::string_view word) {
+            for (std::size_t at = json.find(word, from); at != std::string_view::npos; at = json.find(word, at + 1))
+                if (at == 0 || json[at - 1] != '\\') return true;
             return false;
         };
         if (named("\"#Checksum\"") || named("\"crc32\""))
