@@ -93,6 +93,8 @@ TEST_F(PhotoModeScreensTest, TakingAPhotoFlashesSavesThePictureAndKeepsTheContro
     driver.runSeconds(1.2);
     EXPECT_EQ(taken, 1);
     ASSERT_EQ(photos().PhotosCount(), 1);
+    // The file is written off the main thread; on a busy machine it may still be on its way.
+    photos().WaitForPhotoWrites();
     EXPECT_TRUE(fs::exists(photos().GetPhotoData(0).Path));
     EXPECT_TRUE(menu().PhotoSavedInfoBox->activeSelf());
     EXPECT_TRUE(menu().PhotoModeTab->activeSelf());
