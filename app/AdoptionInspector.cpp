@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/date_time.h"
+#include "engine/core/date_time.h"
 #include "game/animals/KelAdoptionController.h"
 #include "game/animals/KelAdoptionHistoryController.h"
 #include "game/animals/KelAnimal.h"

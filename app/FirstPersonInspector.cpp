@@ -1,6 +1,7 @@
 #include "app/FirstPersonInspector.h"
 
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
 #include "game/animals/KelAnimal.h"
 #include "game/shelter/FPPCoinList.h"
 #include "game/shelter/FPPInteractions.h"
@@ -9,9 +10,8 @@
 #include "game/shelter/FPPToggle.h"
 #include "game/shelter/FPPTutorial.h"
 #include "game/shelter/FPPTutorialTasks.h"
-#include "game/shelter/TaskUI.h"
 #include "game/shelter/ShitMarkers.h"
-#include "engine/rect_transform.h"
+#include "game/shelter/TaskUI.h"
 
 using nlohmann::ordered_json;
 

@@ -7,11 +7,11 @@
 #include <limits>
 #include <vector>
 
-#include "engine/camera.h"
-#include "engine/input.h"
-#include "engine/physics.h"
-#include "engine/runtime.h"
-#include "engine/scene.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/input.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
 #include "game/shelter/FPPInteractions.h"
 #include "game/shelter/FPPMobility.h"
 #include "game/shelter/FPPObstacle.h"

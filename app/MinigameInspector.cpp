@@ -4,13 +4,12 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/camera.h"
-#include "engine/paint.h"
-#include "engine/scene.h"
-#include "engine/screen.h"
+#include "engine/core/screen.h"
+#include "engine/render/paint.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scene.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalModel.h"
-#include "game/care/MinigameType.h"
 #include "game/care/KelBallMinigame.h"
 #include "game/care/KelBandageMinigame.h"
 #include "game/care/KelCleanMinigame.h"
@@ -22,6 +21,7 @@
 #include "game/care/KelUIStandartMinigameMenu.h"
 #include "game/care/KelWalkMinigame.h"
 #include "game/care/KelWashMinigame.h"
+#include "game/care/MinigameType.h"
 #include "game/care/WashMinigameCrosshair.h"
 #include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"

@@ -1,7 +1,7 @@
 #include "app/Screenshot.h"
 
-#include "engine/log.h"
-#include "engine/png_codec.h"
+#include "engine/core/log.h"
+#include "engine/render/png_codec.h"
 
 engine::GlRenderer& SharedFrameRenderer() {
     static std::uint64_t prepared = 0;

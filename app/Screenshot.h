@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/gl_renderer.h"
+#include "engine/render/gl_renderer.h"
 
 // The renderer shared by the window and the `screenshot` command (the engine's
 // shared renderer), with the sprite descriptions of the resources folder read

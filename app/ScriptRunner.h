@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime.h"
+#include "engine/scene/runtime.h"
 
 // A script line that cannot run: names the line.
 class ScriptError : public std::runtime_error {

@@ -2,8 +2,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/input.h"
-#include "engine/math.h"
+#include "engine/core/math.h"
+#include "engine/scene/input.h"
 
 // Gathers a window's pointer events between two frames into at most one touch
 // event a finger a frame, since a frame only sees each finger's last phase: a

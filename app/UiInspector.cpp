@@ -4,16 +4,15 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/canvas.h"
-#include "engine/event_system.h"
-#include "engine/localization.h"
-#include "engine/rect_transform.h"
-#include "engine/scene.h"
-#include "engine/screen.h"
-#include "engine/ui_controls.h"
-#include "engine/ui_graphics.h"
-#include "game/ui/LocalizedTMPText.h"
-#include "engine/camera.h"
+#include "engine/core/screen.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"
@@ -22,6 +21,7 @@
 #include "game/shelter/KelCage.h"
 #include "game/shelter/KelCageCustomisationController.h"
 #include "game/shelter/KelDecorationItem.h"
+#include "game/ui/LocalizedTMPText.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <thread>
 
 #include "app/Screenshot.h"
-#include "engine/event_system.h"
-#include "engine/gl_context.h"
-#include "engine/input.h"
-#include "engine/log.h"
-#include "engine/runtime.h"
-#include "engine/screen.h"
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/render/gl_context.h"
+#include "engine/scene/input.h"
+#include "engine/scene/runtime.h"
+#include "engine/ui/event_system.h"
 
 namespace {
 

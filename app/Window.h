@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/TouchQueue.h"
-#include "engine/math.h"
-#include "engine/ref.h"
-#include "engine/ui_controls.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/ui/ui_controls.h"
 
 struct SDL_Window;
 union SDL_Event;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bench/game_run.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 
 #include "app/ScriptRunner.h"
 #include "bench/game_run.h"
-#include "engine/data_store.h"
-#include "engine/log.h"
+#include "engine/core/data_store.h"
+#include "engine/core/log.h"
 
 namespace {
 

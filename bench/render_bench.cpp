@@ -11,9 +11,9 @@
 
 #include "app/Screenshot.h"
 #include "bench/game_run.h"
-#include "engine/log.h"
-#include "engine/runtime.h"
-#include "engine/screen.h"
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/scene/runtime.h"
 
 namespace {
 

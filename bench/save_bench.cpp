@@ -14,11 +14,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/data_store.h"
-#include "engine/file_util.h"
-#include "engine/log.h"
-#include "engine/resources.h"
-#include "engine/text_scramble.h"
+#include "engine/core/data_store.h"
+#include "engine/core/file_util.h"
+#include "engine/core/log.h"
+#include "engine/core/text_scramble.h"
+#include "engine/scene/resources.h"
 
 namespace {
 

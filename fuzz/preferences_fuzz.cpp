@@ -11,9 +11,9 @@
 #include <iterator>
 #include <string>
 
-#include "engine/log.h"
-#include "engine/paths.h"
-#include "engine/preferences.h"
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "engine/core/preferences.h"
 
 namespace {
 

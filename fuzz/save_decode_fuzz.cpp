@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/data_store.h"
-#include "engine/log.h"
+#include "engine/core/data_store.h"
+#include "engine/core/log.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/data_store.h"
-#include "engine/log.h"
+#include "engine/core/data_store.h"
+#include "engine/core/log.h"
 
 namespace {
 

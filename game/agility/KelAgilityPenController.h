@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 #include "game/agility/KelAgilityPenSlot.h"
 
 class KelAnimal;

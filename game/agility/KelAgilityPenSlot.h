@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 
 // One place of the agility pen. Stand-in: the agility feature fills it in.
 class KelAgilityPenSlot : public engine::Component {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/ui_graphics.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
 
 void KelUIAgilityPenAnimalNameLabel::Setup(KelAnimal* animal, std::function<void(KelAnimal*)> onClicked) {

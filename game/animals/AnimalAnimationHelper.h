@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/locomotion.h"
+#include "engine/physics/locomotion.h"
 
 // Numbered states and mode abilities of the locomotion controller used by name.
 class AnimalAnimationHelper {

@@ -1,6 +1,6 @@
 #include "game/animals/AnimalOutOfBoundsDetector.h"
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "game/animals/KelAnimalPositionController.h"
 #include "game/core/KelGameManager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/object.h"
-#include "engine/physics.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/object.h"
 
 // Placed where an animal that left the play area lands: a body that touches it
 // is put back on the floor.

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/messenger.h"
-#include "engine/object.h"
+#include "engine/core/messenger.h"
+#include "engine/scene/object.h"
 
 // Keeps the out-of-bounds detector on only while the ball or walk minigame runs.
 class AnimalOutOfBoundsDetectorController : public engine::Component {

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "engine/localization.h"
+#include "engine/ui/localization.h"
 
 std::string KelAdoptionCandidate::DisplayName() const {
     if (_isNationalPark) return _name;

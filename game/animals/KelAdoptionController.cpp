@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/log.h"
-#include "engine/random.h"
-#include "engine/wall_clock.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/wall_clock.h"
 #include "game/animals/KelAdoptionControllerDatabaseLinking.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/SpeciesNames.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 #include "game/animals/CandidateSlot.h"
 #include "game/animals/KelAdoptionCandidate.h"
 #include "game/animals/Species.h"

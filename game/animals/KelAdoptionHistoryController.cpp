@@ -4,8 +4,8 @@
 #include <charconv>
 #include <string_view>
 
-#include "engine/log.h"
-#include "engine/wall_clock.h"
+#include "engine/core/log.h"
+#include "engine/core/wall_clock.h"
 #include "game/animals/KelAdoptionController.h"
 #include "game/animals/KelAdoptionHistoryControllerDatabaseLinking.h"
 #include "game/animals/KelAnimal.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 #include "game/animals/KelAdoptionHistoryElement.h"
 
 class KelAnimal;

@@ -1,7 +1,7 @@
 #include "game/animals/KelAdoptionHistoryControllerDatabaseLinking.h"
 
 #include "Initial_KEYS.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "game/animals/KelAdoptionHistoryController.h"
 #include "game/core/KelGameManager.h"
 

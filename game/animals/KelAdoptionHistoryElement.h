@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/date_time.h"
+#include "engine/core/date_time.h"
 #include "game/animals/KelAdoptionCandidate.h"
 
 // One past adoption: who adopted which animal and when.

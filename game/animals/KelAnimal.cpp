@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/camera.h"
-#include "engine/log.h"
-#include "engine/render_texture.h"
+#include "engine/core/log.h"
+#include "engine/render/render_texture.h"
+#include "engine/scene/camera.h"
 #include "game/agility/KelAgilityPenSlot.h"
 #include "game/animals/AnimalDataboxData.h"
 #include "game/animals/KelAnimalController.h"

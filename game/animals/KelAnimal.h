@@ -5,8 +5,8 @@
 #include <tuple>
 #include <utility>
 
-#include "engine/ref.h"
-#include "engine/texture.h"
+#include "engine/core/ref.h"
+#include "engine/render/texture.h"
 #include "game/animals/KelAnimalData.h"
 #include "game/animals/KelAnimalModel.h"
 #include "game/shelter/KelCage.h"

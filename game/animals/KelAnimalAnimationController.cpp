@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/random.h"
-#include "engine/time.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
 
 void KelAnimalAnimationController::Update() {
     if (!blendPetting) return;

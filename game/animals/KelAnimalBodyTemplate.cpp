@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "engine/locomotion.h"
-#include "engine/material.h"
-#include "engine/navigation.h"
-#include "engine/paint.h"
-#include "engine/physics.h"
+#include "engine/physics/locomotion.h"
+#include "engine/physics/navigation.h"
+#include "engine/physics/physics.h"
+#include "engine/render/material.h"
+#include "engine/render/paint.h"
 #include "game/animals/KelAnimalModel.h"
 
 using engine::GameObject;

@@ -2,9 +2,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/renderer.h"
+#include "engine/core/math.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/object.h"
 
 // The authored look of a model's body: its shape and size and a few camera
 // settings. Create builds a fresh body object from it.

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/core/math.h"
+#include "engine/scene/object.h"
 #include "game/care/MinigameType.h"
 
 // What a bowl override replaces.

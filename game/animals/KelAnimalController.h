@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/material.h"
-#include "engine/object.h"
+#include "engine/render/material.h"
+#include "engine/scene/object.h"
 #include "game/animals/KelAnimalStatModifier.h"
 #include "game/animals/Species.h"
 #include "game/care/StatType.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/random.h"
-#include "engine/time.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "game/animals/AnimalDataboxData.h"
 #include "game/core/KelLogger.h"
 

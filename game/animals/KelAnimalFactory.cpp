@@ -5,9 +5,9 @@
 #include <numeric>
 #include <set>
 
-#include "engine/log.h"
-#include "engine/random.h"
-#include "engine/resources.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/scene/resources.h"
 #include "game/agility/KelAgilityPenController.h"
 #include "game/agility/KelChampionshipAnimalsDatabaseLinking.h"
 #include "game/animals/AnimalDataboxData.h"

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/material.h"
-#include "engine/object.h"
-#include "engine/renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/object.h"
 #include "game/animals/AnimalSex.h"
 #include "game/animals/AnimalStartingCondition.h"
 #include "game/animals/KelAnimalMaterialsSo.h"

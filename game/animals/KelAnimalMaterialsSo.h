@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/material.h"
+#include "engine/render/material.h"
 
 // One coat set given to every model it lists.
 struct KelAnimalMaterialsSo {

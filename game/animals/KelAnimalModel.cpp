@@ -3,8 +3,8 @@
 #include <cmath>
 #include <sstream>
 
-#include "engine/log.h"
-#include "engine/random.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "game/animals/AnimalAnimationHelper.h"
 #include "game/animals/KelAnimalFactory.h"
 #include "game/animals/KelAnimalOutfitController.h"

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/locomotion.h"
-#include "engine/material.h"
-#include "engine/navigation.h"
-#include "engine/object.h"
-#include "engine/paint.h"
-#include "engine/physics.h"
-#include "engine/ref.h"
-#include "engine/renderer.h"
-#include "engine/routine.h"
-#include "engine/texture.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/physics/locomotion.h"
+#include "engine/physics/navigation.h"
+#include "engine/physics/physics.h"
+#include "engine/render/material.h"
+#include "engine/render/paint.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/object.h"
 #include "game/agility/KelAnimalChampionshipController.h"
 #include "game/animals/KelAnimalAnimationController.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/camera.h"
-#include "engine/log.h"
-#include "engine/render_texture.h"
+#include "engine/core/log.h"
+#include "engine/render/render_texture.h"
+#include "engine/scene/camera.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalFactory.h"
 #include "game/animals/KelOutfitsDatabaseLinking.h"

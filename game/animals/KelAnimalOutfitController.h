@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/texture.h"
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
+#include "engine/scene/object.h"
 #include "game/animals/KelOutfit.h"
 #include "game/animals/OutfitSlot.h"
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/locomotion.h"
-#include "engine/log.h"
-#include "engine/messenger.h"
-#include "engine/navigation.h"
-#include "engine/physics.h"
+#include "engine/core/log.h"
+#include "engine/core/messenger.h"
+#include "engine/physics/locomotion.h"
+#include "engine/physics/navigation.h"
+#include "engine/physics/physics.h"
 #include "game/animals/AnimalAnimationHelper.h"
 #include "game/animals/KelAnimal.h"
 #include "game/services/vantor/ListExtensions.h"

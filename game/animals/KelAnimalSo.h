@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/material.h"
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/core/math.h"
+#include "engine/render/material.h"
+#include "engine/scene/object.h"
 #include "game/animals/AnimalSex.h"
 #include "game/animals/KelAnimalBodyTemplate.h"
 #include "game/animals/KelAnimalBowlSettings.h"

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/log.h"
-#include "engine/material.h"
-#include "engine/resources.h"
+#include "engine/core/log.h"
+#include "engine/render/material.h"
+#include "engine/scene/resources.h"
 #include "game/animals/KelShoes.h"
 
 using nlohmann::json;

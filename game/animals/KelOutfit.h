@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/renderer.h"
+#include "engine/core/math.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/object.h"
 #include "game/animals/OutfitSlot.h"
 #include "game/economy/Currency.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/date_time.h"
+#include "engine/core/date_time.h"
 #include "game/animals/Species.h"
 
 // One saved photo: its file, when it was taken and of whom.

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/camera.h"
-#include "engine/log.h"
-#include "engine/render_texture.h"
-#include "engine/screen.h"
-#include "engine/wall_clock.h"
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/core/wall_clock.h"
+#include "engine/render/render_texture.h"
+#include "engine/scene/camera.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelPhotoModeControllerDatabaseLinking.h"
 #include "game/core/KelCameraController.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/object.h"
-#include "engine/texture.h"
+#include "engine/render/texture.h"
+#include "engine/scene/object.h"
 #include "game/animals/KelPhotoData.h"
 #include "game/animals/OutfitSlot.h"
 #include "game/services/KelPhotoGallery.h"

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "Initial_KEYS.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "game/animals/KelPhotoModeController.h"
 #include "game/animals/SavedDates.h"
 #include "game/animals/SpeciesNames.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "engine/ui_controls.h"
+#include "engine/ui/ui_controls.h"
 
 // The full-screen drag surface of photo mode: hands each drag movement on.
 class KelPhotoModeDragSurface : public engine::Selectable {

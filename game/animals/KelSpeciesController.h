@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 #include "game/animals/Species.h"
 #include "game/animals/SpeciesProperties.h"
 

@@ -1,7 +1,7 @@
 #include "game/animals/KelUIAdoptionConfirmMenu.h"
 
-#include "engine/localization.h"
-#include "engine/ui_graphics.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/agility/KelAgilityPenController.h"
 #include "game/animals/KelAdoptionController.h"
 #include "game/animals/KelAdoptionHistoryController.h"

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/object.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/scene/object.h"
 #include "game/animals/KelAdoptionCandidate.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "engine/localization.h"
-#include "engine/ui_graphics.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAdoptionHistoryController.h"
 #include "game/animals/KelAnimalFactory.h"
 #include "game/animals/KelAnimalPositionController.h"

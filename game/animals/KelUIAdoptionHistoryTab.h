@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 #include "game/animals/KelAdoptionHistoryElement.h"
 
 namespace engine {

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <type_traits>
 
-#include "engine/date_time.h"
-#include "engine/random.h"
-#include "engine/ui_graphics.h"
+#include "engine/core/date_time.h"
+#include "engine/core/random.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/agility/KelAgilityPenController.h"
 #include "game/animals/KelAdoptionController.h"
 #include "game/animals/KelAnimal.h"

@@ -4,8 +4,8 @@
 #include <functional>
 #include <optional>
 
-#include "engine/object.h"
-#include "engine/ref.h"
+#include "engine/core/ref.h"
+#include "engine/scene/object.h"
 #include "game/animals/KelAdoptionCandidate.h"
 
 namespace engine {

@@ -3,10 +3,10 @@
 #include <exception>
 #include <stdexcept>
 
-#include "engine/input.h"
-#include "engine/log.h"
-#include "engine/tween.h"
-#include "engine/ui_graphics.h"
+#include "engine/core/log.h"
+#include "engine/scene/input.h"
+#include "engine/scene/tween.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/agility/KelAgilityPenController.h"
 #include "game/agility/KelChampionshipController.h"
 #include "game/animals/KelAnimal.h"

@@ -1,8 +1,8 @@
 #include "game/animals/KelUIAnimalsMenu.h"
 
-#include "engine/localization.h"
-#include "engine/rect_transform.h"
-#include "engine/ui_graphics.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelUIAnimalsMenuAnimalPreview.h"
 #include "game/core/KelGameManager.h"

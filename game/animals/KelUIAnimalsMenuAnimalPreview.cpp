@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "engine/camera.h"
-#include "engine/input.h"
-#include "engine/rect_transform.h"
-#include "engine/smooth_damp.h"
-#include "engine/time.h"
-#include "engine/ui_controls.h"
-#include "engine/ui_graphics.h"
+#include "engine/core/smooth_damp.h"
+#include "engine/core/time.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/input.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelSpeciesController.h"

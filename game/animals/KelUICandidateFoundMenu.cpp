@@ -1,6 +1,6 @@
 #include "game/animals/KelUICandidateFoundMenu.h"
 
-#include "engine/ui_graphics.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAdoptionCandidate.h"
 #include "game/core/KelGameManager.h"
 #include "game/ui/KelUIController.h"

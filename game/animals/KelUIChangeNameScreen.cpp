@@ -1,6 +1,6 @@
 #include "game/animals/KelUIChangeNameScreen.h"
 
-#include "engine/ui_controls.h"
+#include "engine/ui/ui_controls.h"
 #include "game/animals/KelAnimal.h"
 #include "game/core/KelGameManager.h"
 #include "game/ui/KelUIController.h"

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/object.h"
-#include "engine/ref.h"
+#include "engine/core/ref.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 class InputField;

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "engine/date_time.h"
-#include "engine/ref.h"
-#include "engine/ui_graphics.h"
+#include "engine/core/date_time.h"
+#include "engine/core/ref.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAdoptionController.h"
 #include "game/animals/KelUIAdoptionMenu.h"
 #include "game/core/KelGameManager.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/localization.h"
-#include "engine/log.h"
-#include "engine/ref.h"
-#include "engine/time.h"
-#include "engine/ui_graphics.h"
+#include "engine/core/log.h"
+#include "engine/core/ref.h"
+#include "engine/core/time.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelPhotoModeController.h"
 #include "game/animals/KelUIPhotoFullscreenPreviewScreen.h"
 #include "game/animals/KelUIPhotoPreviewElement.h"

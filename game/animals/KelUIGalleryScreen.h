@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "engine/core/routine.h"
+#include "engine/scene/object.h"
 #include "game/animals/KelPhotoData.h"
 #include "game/animals/Species.h"
 

@@ -1,6 +1,6 @@
 #include "game/animals/KelUINewRareAnimalScreen.h"
 
-#include "engine/ui_graphics.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelWaitingAnimal.h"
 #include "game/animals/KelWaitingAnimalController.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/object.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 class Image;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/ui_graphics.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelUINewRareAnimalScreen.h"
 #include "game/animals/KelWaitingAnimal.h"

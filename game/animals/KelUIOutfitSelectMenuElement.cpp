@@ -1,7 +1,7 @@
 #include "game/animals/KelUIOutfitSelectMenuElement.h"
 
-#include "engine/localization.h"
-#include "engine/ui_graphics.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelOutfit.h"
 #include "game/animals/KelUIOutfitSelectScreen.h"
 #include "game/core/KelGameManager.h"

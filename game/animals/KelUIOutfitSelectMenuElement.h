@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/object.h"
-#include "engine/texture.h"
+#include "engine/render/texture.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 class Image;

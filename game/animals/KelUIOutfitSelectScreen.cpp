@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "engine/localization.h"
-#include "engine/rect_transform.h"
-#include "engine/ui_graphics.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalOutfitController.h"
 #include "game/animals/KelPhotoModeController.h"

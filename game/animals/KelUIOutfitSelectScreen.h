@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
-#include "engine/texture.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/render/texture.h"
+#include "engine/scene/object.h"
 #include "game/animals/OutfitSlot.h"
 
 namespace engine {

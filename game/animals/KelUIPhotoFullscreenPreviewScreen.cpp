@@ -1,8 +1,8 @@
 #include "game/animals/KelUIPhotoFullscreenPreviewScreen.h"
 
-#include "engine/localization.h"
-#include "engine/log.h"
-#include "engine/ui_graphics.h"
+#include "engine/core/log.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelPhotoModeController.h"
 #include "game/animals/KelUIGalleryScreen.h"
 #include "game/core/KelGameManager.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/object.h"
-#include "engine/texture.h"
+#include "engine/render/texture.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 class Image;

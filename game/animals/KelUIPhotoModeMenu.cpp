@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/localization.h"
-#include "engine/log.h"
-#include "engine/screen.h"
-#include "engine/ui_graphics.h"
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelPhotoModeController.h"
 #include "game/animals/KelPhotoModeDragSurface.h"

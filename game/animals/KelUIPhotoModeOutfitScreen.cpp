@@ -1,6 +1,6 @@
 #include "game/animals/KelUIPhotoModeOutfitScreen.h"
 
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelUIOutfitSelectScreen.h"
 

@@ -1,6 +1,6 @@
 #include "game/animals/KelUIPhotoModePlaceScreen.h"
 
-#include "engine/ui_controls.h"
+#include "engine/ui/ui_controls.h"
 #include "game/agility/KelAgilityPenController.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalPositionController.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
-#include "engine/object.h"
-#include "engine/ref.h"
+#include "engine/core/ref.h"
+#include "engine/scene/object.h"
 
 class KelAnimal;
 

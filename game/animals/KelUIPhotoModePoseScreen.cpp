@@ -1,6 +1,6 @@
 #include "game/animals/KelUIPhotoModePoseScreen.h"
 
-#include "engine/ui_controls.h"
+#include "engine/ui/ui_controls.h"
 #include "game/animals/AnimalAnimationHelper.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalFactory.h"

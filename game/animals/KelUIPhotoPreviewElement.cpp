@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/log.h"
-#include "engine/rect_transform.h"
-#include "engine/ref.h"
-#include "engine/ui_graphics.h"
+#include "engine/core/log.h"
+#include "engine/core/ref.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelPhotoModeController.h"
 #include "game/animals/KelSpeciesController.h"
 #include "game/core/KelGameManager.h"

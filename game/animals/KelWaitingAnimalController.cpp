@@ -1,6 +1,6 @@
 #include "game/animals/KelWaitingAnimalController.h"
 
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalFactory.h"
 #include "game/animals/KelWaitingAnimalsControllerDatabaseLinking.h"

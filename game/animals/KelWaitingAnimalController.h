@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 #include "game/animals/KelWaitingAnimal.h"
 
 class KelAnimal;

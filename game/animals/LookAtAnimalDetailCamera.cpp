@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/camera.h"
+#include "engine/scene/camera.h"
 #include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"
 

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/date_time.h"
+#include "engine/core/date_time.h"
 
 // The date texts of the history and photo records: written in one fixed form,
 // read in that form and in the older culture-dependent forms.

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/localization.h"
+#include "engine/ui/localization.h"
 #include "game/animals/SpeciesSearchProperties.h"
 
 // Icon, localized names and search settings of one species.

@@ -1,9 +1,9 @@
 #include "game/care/BallWallsMover.h"
 
-#include "engine/camera.h"
-#include "engine/messenger.h"
-#include "engine/screen.h"
-#include "engine/smooth_damp.h"
+#include "engine/core/messenger.h"
+#include "engine/core/screen.h"
+#include "engine/core/smooth_damp.h"
+#include "engine/scene/camera.h"
 #include "game/care/BallMinigameEvent.h"
 #include "game/care/CleanMinigameStartEvent.h"
 

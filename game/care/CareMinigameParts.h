@@ -3,8 +3,8 @@
 // and the hint hand and template helpers.
 #include <functional>
 
-#include "engine/locomotion.h"
-#include "engine/object.h"
+#include "engine/physics/locomotion.h"
+#include "engine/scene/object.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalModel.h"
 #include "game/care/KelParticleSystem.h"

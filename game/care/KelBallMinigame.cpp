@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/camera.h"
-#include "engine/messenger.h"
-#include "engine/navigation.h"
-#include "engine/physics.h"
-#include "engine/screen.h"
-#include "engine/smooth_damp.h"
-#include "engine/time.h"
+#include "engine/core/messenger.h"
+#include "engine/core/screen.h"
+#include "engine/core/smooth_damp.h"
+#include "engine/core/time.h"
+#include "engine/physics/navigation.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/camera.h"
 #include "game/care/BallMinigameEvent.h"
 #include "game/care/CareMinigameParts.h"
 

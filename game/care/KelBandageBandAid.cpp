@@ -1,7 +1,7 @@
 #include "game/care/KelBandageBandAid.h"
 
-#include "engine/paint.h"
-#include "engine/physics.h"
+#include "engine/physics/physics.h"
+#include "engine/render/paint.h"
 #include "game/animals/KelAnimalModel.h"
 
 void KelBandageBandAid::fixedUpdate() {

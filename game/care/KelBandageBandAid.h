@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 
 // The band-aid of the bandage minigame: when it meets the animal it paints
 // itself on the body as a bandage, calls back and is gone.

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/ballistics.h"
-#include "engine/camera.h"
-#include "engine/messenger.h"
-#include "engine/physics.h"
-#include "engine/screen.h"
-#include "engine/smooth_damp.h"
-#include "engine/time.h"
+#include "engine/core/messenger.h"
+#include "engine/core/screen.h"
+#include "engine/core/smooth_damp.h"
+#include "engine/core/time.h"
+#include "engine/physics/ballistics.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/camera.h"
 #include "game/care/CareMinigameParts.h"
 #include "game/care/KelBandageBandAid.h"
 #include "game/care/KelMinigameController.h"

@@ -1,7 +1,7 @@
 #include "game/care/KelBandageWaterDroplet.h"
 
-#include "engine/physics.h"
-#include "engine/time.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "game/animals/KelAnimalModel.h"
 #include "game/care/CareMinigameParts.h"
 #include "game/care/KelBandageMinigame.h"

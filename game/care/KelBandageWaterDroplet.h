@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 
 // A droplet of the bandage rinse hose: on its first contact it splashes, and
 // on the animal it asks the running bandage minigame whether it hit the

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/object.h"
+#include "engine/scene/object.h"
 
 // The bowl of the feeding minigames and of the cage bowls: moves its content
 // between an empty and a full height.

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/messenger.h"
-#include "engine/paint.h"
-#include "engine/smooth_damp.h"
-#include "engine/time.h"
+#include "engine/core/messenger.h"
+#include "engine/core/smooth_damp.h"
+#include "engine/core/time.h"
+#include "engine/render/paint.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/care/CareMinigameParts.h"
 #include "game/care/CleanMinigameStartEvent.h"

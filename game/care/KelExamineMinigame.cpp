@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "engine/camera.h"
-#include "engine/physics.h"
-#include "engine/random.h"
-#include "engine/screen.h"
-#include "engine/smooth_damp.h"
-#include "engine/time.h"
+#include "engine/core/random.h"
+#include "engine/core/screen.h"
+#include "engine/core/smooth_damp.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/camera.h"
 #include "game/animals/Species.h"
 #include "game/care/CareMinigameParts.h"
 #include "game/care/KelUIExamineMinigameMenu.h"

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/camera.h"
-#include "engine/locomotion.h"
-#include "engine/random.h"
-#include "engine/smooth_damp.h"
-#include "engine/time.h"
+#include "engine/core/random.h"
+#include "engine/core/smooth_damp.h"
+#include "engine/core/time.h"
+#include "engine/physics/locomotion.h"
+#include "engine/scene/camera.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalBowlSettings.h"
 #include "game/animals/KelAnimalFactory.h"

@@ -3,10 +3,10 @@
 #include <functional>
 #include <memory>
 
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/scene/object.h"
 #include "game/care/MinigameType.h"
 
 class KelAnimal;

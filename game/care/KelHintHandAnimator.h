@@ -2,7 +2,7 @@
 #include <map>
 #include <string>
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 
 // The hint hand's animation, driven by boolean parameters; each parameter
 // names one motion of the hand.

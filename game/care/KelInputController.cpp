@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/camera.h"
-#include "engine/event_system.h"
-#include "engine/input.h"
-#include "engine/physics.h"
-#include "engine/screen.h"
+#include "engine/core/screen.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/input.h"
+#include "engine/ui/event_system.h"
 #include "game/care/KelMinigameController.h"
 #include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/scene/object.h"
 #include "game/care/KelBroom.h"
 #include "game/care/KelHose.h"
 #include "game/care/KelMinigameBowlSettings.h"

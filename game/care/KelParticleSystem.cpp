@@ -1,6 +1,6 @@
 #include "game/care/KelParticleSystem.h"
 
-#include "engine/time.h"
+#include "engine/core/time.h"
 
 void KelParticleSystem::Play() {
     playing_ = true;

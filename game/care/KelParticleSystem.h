@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/object.h"
+#include "engine/scene/object.h"
 
 // A particle effect of a template (hearts, crumbs, splashes). Only its playing
 // state is kept; the look belongs to the renderer.

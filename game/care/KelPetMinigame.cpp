@@ -1,8 +1,8 @@
 #include "game/care/KelPetMinigame.h"
 
-#include "engine/random.h"
-#include "engine/smooth_damp.h"
-#include "engine/time.h"
+#include "engine/core/random.h"
+#include "engine/core/smooth_damp.h"
+#include "engine/core/time.h"
 #include "game/animals/KelAnimalFactory.h"
 #include "game/animals/KelAnimalSo.h"
 #include "game/animals/Species.h"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/texture.h"
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
+#include "engine/scene/object.h"
 #include "game/economy/Currency.h"
 
 // A care tool (broom, hose or ball toy): its id, price, unlock state and preview picture.

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "game/care/KelBroom.h"
 #include "game/care/KelHose.h"
 #include "game/care/KelToy.h"

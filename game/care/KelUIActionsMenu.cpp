@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "engine/log.h"
-#include "engine/ui_controls.h"
-#include "engine/ui_graphics.h"
+#include "engine/core/log.h"
+#include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
 #include "game/care/KelMinigameController.h"
 #include "game/core/KelGameManager.h"

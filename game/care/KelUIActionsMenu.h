@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/object.h"
-#include "engine/ref.h"
+#include "engine/core/ref.h"
+#include "engine/scene/object.h"
 #include "game/care/MinigameType.h"
 #include "game/care/StatType.h"
 

@@ -1,7 +1,7 @@
 #include "game/care/KelUIBandageMinigameMenu.h"
 
-#include "engine/localization.h"
-#include "engine/ui_graphics.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
 #include "game/core/KelAudioController.h"
 #include "game/core/KelGameManager.h"

@@ -1,6 +1,6 @@
 #include "game/care/KelUIExamineMinigameMenu.h"
 
-#include "engine/rect_transform.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/KelGameManager.h"
 
 void KelUIExamineMinigameMenu::HideTargetReticle() {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/routine.h"
+#include "engine/core/routine.h"
 #include "game/care/KelUIStandartMinigameMenu.h"
 
 // The examine screen: the standard screen with a target reticle.

@@ -1,11 +1,11 @@
 #include "game/care/KelUIMinigameMenu.h"
 
-#include "engine/time.h"
+#include "engine/core/time.h"
 
 #include <memory>
 
-#include "engine/log.h"
-#include "engine/scene.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalModel.h"
 #include "game/animals/KelAnimalPositionController.h"

@@ -4,9 +4,9 @@
 #include <map>
 #include <vector>
 
-#include "engine/object.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/scene/object.h"
 #include "game/care/MinigameType.h"
 #include "game/care/StatType.h"
 

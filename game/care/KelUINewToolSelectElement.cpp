@@ -1,9 +1,9 @@
 #include "game/care/KelUINewToolSelectElement.h"
 
-#include "engine/localization.h"
-#include "engine/rect_transform.h"
-#include "engine/ui_controls.h"
-#include "engine/ui_graphics.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/care/KelToolAbilities.h"
 #include "game/core/KelGameManager.h"
 #include "game/ui/KelSpriteProvider.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/localization.h"
-#include "engine/log.h"
-#include "engine/ui_graphics.h"
+#include "engine/core/log.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalBowlSettings.h"
 #include "game/animals/KelAnimalFactory.h"

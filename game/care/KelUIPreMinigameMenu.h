@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/object.h"
-#include "engine/ref.h"
+#include "engine/core/ref.h"
+#include "engine/scene/object.h"
 #include "game/care/MinigameType.h"
 
 namespace engine {

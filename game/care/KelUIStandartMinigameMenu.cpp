@@ -1,7 +1,7 @@
 #include "game/care/KelUIStandartMinigameMenu.h"
 
-#include "engine/rect_transform.h"
-#include "engine/ui_graphics.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelSpeciesController.h"
 #include "game/core/KelAudioController.h"

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/localization.h"
-#include "engine/ui_graphics.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalPositionController.h"
 #include "game/animals/KelSpeciesController.h"

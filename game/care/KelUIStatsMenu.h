@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/object.h"
-#include "engine/ref.h"
+#include "engine/core/ref.h"
+#include "engine/scene/object.h"
 #include "game/care/StatType.h"
 
 class KelAnimal;

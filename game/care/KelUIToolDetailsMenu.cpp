@@ -1,8 +1,8 @@
 #include "game/care/KelUIToolDetailsMenu.h"
 
-#include "engine/localization.h"
-#include "engine/routine.h"
-#include "engine/ui_graphics.h"
+#include "engine/core/routine.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/care/KelMinigameController.h"
 #include "game/care/KelToolAbilities.h"
 #include "game/care/KelUIToolModifierElement.h"

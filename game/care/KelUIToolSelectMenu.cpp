@@ -3,13 +3,13 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/input.h"
-#include "engine/ui_controls.h"
-#include "engine/localization.h"
-#include "engine/rect_transform.h"
-#include "engine/smooth_damp.h"
-#include "engine/time.h"
-#include "engine/ui_graphics.h"
+#include "engine/core/smooth_damp.h"
+#include "engine/core/time.h"
+#include "engine/scene/input.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
 #include "game/care/KelMinigameController.h"
 #include "game/care/KelUINewToolSelectElement.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/math.h"
-#include "engine/messenger.h"
-#include "engine/object.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/core/math.h"
+#include "engine/core/messenger.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/scene/object.h"
 #include "game/care/KelTool.h"
 #include "game/care/MinigameType.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/messenger.h"
-#include "engine/random.h"
+#include "engine/core/messenger.h"
+#include "engine/core/random.h"
 #include "game/animals/KelAnimalPositionController.h"
 #include "game/care/CareMinigameParts.h"
 #include "game/care/KelWalkMinigameEvent.h"

@@ -3,9 +3,9 @@
 #include <deque>
 #include <functional>
 
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/ref.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/scene/object.h"
 
 class KelAnimal;
 class KelTutorialAnimationController;

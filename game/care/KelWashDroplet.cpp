@@ -1,8 +1,8 @@
 #include "game/care/KelWashDroplet.h"
 
-#include "engine/paint.h"
-#include "engine/physics.h"
-#include "engine/time.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics.h"
+#include "engine/render/paint.h"
 
 void KelWashDroplet::TryPaint() {
     engine::PaintableTexture* texture = target.get();

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/camera.h"
+#include "engine/scene/camera.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalModel.h"
 #include "game/care/KelMinigameController.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "engine/core/routine.h"
+#include "engine/scene/object.h"
 #include "game/care/MinigamePhase.h"
 
 namespace engine {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/ballistics.h"
-#include "engine/camera.h"
-#include "engine/messenger.h"
-#include "engine/physics.h"
-#include "engine/rect_transform.h"
-#include "engine/ref.h"
-#include "engine/time.h"
+#include "engine/core/messenger.h"
+#include "engine/core/ref.h"
+#include "engine/core/time.h"
+#include "engine/physics/ballistics.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "game/care/WashDropletHitEvent.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 #include <optional>
 
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/core/math.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 class Camera;

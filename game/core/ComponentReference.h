@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/object.h"
-#include "engine/ref.h"
+#include "engine/core/ref.h"
+#include "engine/scene/object.h"
 
 // Where a ComponentReference looks for its component.
 enum class GetComponentWay {

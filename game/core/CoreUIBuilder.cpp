@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/rect_transform.h"
-#include "engine/ui_controls.h"
-#include "engine/ui_graphics.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/core/GameSettings.h"
 #include "game/core/KelDevMenu.h"
 #include "game/core/KelGameManager.h"

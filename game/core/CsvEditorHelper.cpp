@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "engine/file_util.h"
+#include "engine/core/file_util.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/date_time.h"
+#include "engine/core/date_time.h"
 
 // The shared encodings of values in the save: unsigned numbers as signed
 // 32-bit integers with the same bits, enumerations as integers, dates as the

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/data_store.h"
+#include "engine/core/data_store.h"
 
 // The two database assets of the game: the player's save (written behind, see
 // DataStore::setWriteBehind) and the shipped defaults. They outlive scenes, like

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/object.h"
+#include "engine/scene/object.h"
 
 // Carries one integer set in the scene (upgrade-slot labels use it as the slot number).
 class IntVarHolder : public engine::Component {

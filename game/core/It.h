@@ -30,11 +30,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/random.h"
-#include "engine/routine.h"
-#include "engine/ref.h"
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/scene/object.h"
 
 namespace ItNamespace {
 

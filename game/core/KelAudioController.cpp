@@ -1,8 +1,8 @@
 #include "game/core/KelAudioController.h"
 
-#include "engine/audio.h"
-#include "engine/log.h"
-#include "engine/random.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/scene/audio.h"
 #include "game/agility/KelChampionshipController.h"
 #include "game/agility/KelDinoTrainingController.h"
 #include "game/core/It.h"

@@ -1,6 +1,6 @@
 #include "game/core/KelAudioSound.h"
 
-#include "engine/audio.h"
+#include "engine/scene/audio.h"
 #include "game/core/KelAudioSoundSo.h"
 
 engine::AudioSource* KelAudioSound::Source() {

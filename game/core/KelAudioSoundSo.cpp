@@ -4,9 +4,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "engine/audio.h"
-#include "engine/log.h"
-#include "engine/resources.h"
+#include "engine/core/log.h"
+#include "engine/scene/audio.h"
+#include "engine/scene/resources.h"
 
 const engine::AudioClip* KelAudioSoundSo::AudioClipBetter() {
     if (!audioClipBetter) audioClipBetter = engine::AudioClips::find(AudioClipReference);

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/camera.h"
-#include "engine/camera_gestures.h"
-#include "engine/log.h"
-#include "engine/smooth_damp.h"
-#include "engine/time.h"
+#include "engine/core/log.h"
+#include "engine/core/smooth_damp.h"
+#include "engine/core/time.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/camera_gestures.h"
 #include "game/animals/KelAnimal.h"
 
 using engine::Camera;

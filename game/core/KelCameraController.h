@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/ref.h"
-#include "engine/tween.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/scene/object.h"
+#include "engine/scene/tween.h"
 
 namespace engine {
 class Camera;

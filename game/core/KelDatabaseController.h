@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/data_store.h"
-#include "engine/object.h"
+#include "engine/core/data_store.h"
+#include "engine/scene/object.h"
 #include "game/core/KelLogger.h"
 #include "game/core/SaveSettings.h"
 

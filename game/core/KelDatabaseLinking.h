@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/object.h"
-#include "engine/ref.h"
+#include "engine/core/ref.h"
+#include "engine/scene/object.h"
 #include "game/core/KelDatabaseController.h"
 
 // The rule every save adapter follows: when enabled it takes the save

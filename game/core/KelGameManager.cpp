@@ -3,12 +3,12 @@
 #include <limits>
 
 #include "Runtime_KEYS.h"
-#include "engine/data_store.h"
-#include "engine/di_container.h"
-#include "engine/log.h"
-#include "engine/messenger.h"
-#include "engine/runtime.h"
-#include "engine/time.h"
+#include "engine/core/data_store.h"
+#include "engine/core/di_container.h"
+#include "engine/core/log.h"
+#include "engine/core/messenger.h"
+#include "engine/core/time.h"
+#include "engine/scene/runtime.h"
 #include "game/core/KelGameManagerDatabaseLinking.h"
 #include "game/core/KelLogger.h"
 #include "game/core/KelUIOptionsMenu.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/object.h"
-#include "engine/ref.h"
+#include "engine/core/ref.h"
+#include "engine/scene/object.h"
 
 class KelUIController;
 class KelLanguageController;

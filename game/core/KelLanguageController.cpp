@@ -1,7 +1,7 @@
 #include "game/core/KelLanguageController.h"
 
-#include "engine/localization.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
+#include "engine/ui/localization.h"
 #include "game/core/KelLanguageControllerDatabaseLinking.h"
 
 KelLanguageController::KelLanguageController()

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 
 float KelLevelLoader::DisplayedProgress(float loadProgress) { return std::clamp(loadProgress / 0.9f, 0.0f, 1.0f); }
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/object.h"
-#include "engine/routine.h"
-#include "engine/ui_controls.h"
+#include "engine/core/routine.h"
+#include "engine/scene/object.h"
+#include "engine/ui/ui_controls.h"
 
 // Boot scene: loads the main scene in the background and shows the progress.
 class KelLevelLoader : public engine::Component {

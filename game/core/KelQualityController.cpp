@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "engine/log.h"
-#include "engine/quality.h"
+#include "engine/core/log.h"
+#include "engine/core/quality.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
 #include "game/core/KelQualityControllerDatabaseLinking.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 #include "game/core/KelDatabaseLinking.h"
 
 class KelQualityController;

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/material.h"
-#include "engine/object.h"
+#include "engine/render/material.h"
+#include "engine/scene/object.h"
 
 // An authoring helper: makes one material look like another.
 class KelTestMaterialChange : public engine::Component {

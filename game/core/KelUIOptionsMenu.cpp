@@ -2,11 +2,11 @@
 
 #include <exception>
 
-#include "engine/localization.h"
-#include "engine/log.h"
-#include "engine/preferences.h"
-#include "engine/ui_graphics.h"
-#include "engine/url_opener.h"
+#include "engine/core/log.h"
+#include "engine/core/preferences.h"
+#include "engine/core/url_opener.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/core/KelAudioController.h"
 #include "game/core/KelDatabaseController.h"
 #include "game/core/KelDevMenu.h"

@@ -1,6 +1,6 @@
 #include "game/core/MultiplyColliders.h"
 
-#include "engine/physics.h"
+#include "engine/physics/physics.h"
 
 void MultiplyColliders::Multiply(float value, bool alsoChildren) {
     const auto capsules = alsoChildren ? gameObject().getComponentsInChildren<engine::CapsuleCollider>(true)

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/object.h"
+#include "engine/scene/object.h"
 
 // An authoring helper: rescales the capsule collision shapes of its object, or of
 // its object and every object below it.

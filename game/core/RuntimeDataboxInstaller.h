@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/data_store.h"
-#include "engine/di_container.h"
+#include "engine/core/data_store.h"
+#include "engine/core/di_container.h"
 
 // Installer of the project-wide container: binds the runtime database,
 // loading it once first if it has not been loaded yet.

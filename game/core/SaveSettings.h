@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/data_store.h"
+#include "engine/core/data_store.h"
 
 // How the save file is serialized for one save version.
 struct SaveSettings {

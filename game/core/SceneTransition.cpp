@@ -4,12 +4,12 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/log.h"
-#include "engine/rect_transform.h"
-#include "engine/scene.h"
-#include "engine/screen.h"
-#include "engine/time.h"
-#include "engine/ui_graphics.h"
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/core/KelGameManager.h"
 #include "game/ui/KelUIController.h"
 

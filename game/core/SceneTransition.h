@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/easing.h"
-#include "engine/object.h"
-#include "engine/routine.h"
-#include "engine/tween.h"
+#include "engine/core/easing.h"
+#include "engine/core/routine.h"
+#include "engine/scene/object.h"
+#include "engine/scene/tween.h"
 
 namespace engine {
 class AsyncOperation;

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 void TryCatch::Run(const std::function<void()>& action) {
     try {

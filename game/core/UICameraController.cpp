@@ -1,7 +1,7 @@
 #include "game/core/UICameraController.h"
 
-#include "engine/camera.h"
-#include "engine/scene.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scene.h"
 
 void UICameraController::start() {
     Cameras.clear();

@@ -1,6 +1,6 @@
 #include "game/core/UICameraStack.h"
 
-#include "engine/camera.h"
+#include "engine/scene/camera.h"
 #include "game/core/UICameraMarker.h"
 
 void UICameraStack::start() {

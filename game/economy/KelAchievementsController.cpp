@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "game/animals/KelAdoptionController.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/care/KelMinigameController.h"

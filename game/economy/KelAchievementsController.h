@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/messenger.h"
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "engine/core/messenger.h"
+#include "engine/core/routine.h"
+#include "engine/scene/object.h"
 #include "game/animals/Species.h"
 #include "game/economy/KelAchievement.h"
 #include "game/economy/KelDecorationAchievement.h"

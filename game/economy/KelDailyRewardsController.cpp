@@ -4,10 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/log.h"
-#include "engine/resources.h"
-#include "engine/routine.h"
-#include "engine/wall_clock.h"
+#include "engine/core/log.h"
+#include "engine/core/routine.h"
+#include "engine/core/wall_clock.h"
+#include "engine/scene/resources.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalFactory.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 #include "game/economy/DailyReward.h"
 #include "game/economy/RewardType.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "engine/localization.h"
-#include "engine/log.h"
-#include "engine/messenger.h"
-#include "engine/resources.h"
-#include "engine/time.h"
-#include "engine/wall_clock.h"
+#include "engine/core/log.h"
+#include "engine/core/messenger.h"
+#include "engine/core/time.h"
+#include "engine/core/wall_clock.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/localization.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalFactory.h"

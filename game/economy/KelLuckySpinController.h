@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/date_time.h"
-#include "engine/object.h"
+#include "engine/core/date_time.h"
+#include "engine/scene/object.h"
 #include "game/economy/KelLuckySpin.h"
 #include "game/economy/KelLuckySpinDrawSettings.h"
 #include "game/economy/KelLuckySpinFactory.h"

@@ -1,7 +1,7 @@
 #include "game/economy/KelLuckySpinControllerDatabaseLinking.h"
 
 #include "Initial_KEYS.h"
-#include "engine/wall_clock.h"
+#include "engine/core/wall_clock.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelLuckySpinController.h"
 #include "game/economy/KelPremiumShopControllerDatabaseLinking.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/date_time.h"
+#include "engine/core/date_time.h"
 #include "game/core/KelDatabaseLinking.h"
 
 class KelLuckySpinController;

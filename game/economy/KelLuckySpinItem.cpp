@@ -1,6 +1,6 @@
 #include "game/economy/KelLuckySpinItem.h"
 
-#include "engine/localization.h"
+#include "engine/ui/localization.h"
 #include "game/animals/KelAnimalFactory.h"
 #include "game/care/KelMinigameController.h"
 #include "game/core/KelGameManager.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 enum class KelLuckySpinItemType : std::int32_t { None = 0, Upgrade = 1, Animal = 2, Money = 3, Gold = 4 };
 enum class KelLuckySpinItemSubType : std::int32_t {

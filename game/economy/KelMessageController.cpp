@@ -1,7 +1,7 @@
 #include "game/economy/KelMessageController.h"
 
-#include "engine/time.h"
-#include "engine/wall_clock.h"
+#include "engine/core/time.h"
+#include "engine/core/wall_clock.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/core/KelGameManager.h"

@@ -2,8 +2,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/date_time.h"
-#include "engine/object.h"
+#include "engine/core/date_time.h"
+#include "engine/scene/object.h"
 #include "game/economy/KelMessage.h"
 
 class KelAnimal;

@@ -1,6 +1,6 @@
 #include "game/economy/KelMission.h"
 
-#include "engine/localization.h"
+#include "engine/ui/localization.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelMissionsController.h"
 #include "game/economy/KelStatsController.h"

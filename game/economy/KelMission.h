@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "game/economy/MissionType.h"
 
 // One authored mission of a pool; the pool entry also carries its progress.

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/random.h"
-#include "engine/wall_clock.h"
+#include "engine/core/random.h"
+#include "engine/core/wall_clock.h"
 #include "game/animals/KelAdoptionController.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/date_time.h"
-#include "engine/object.h"
+#include "engine/core/date_time.h"
+#include "engine/scene/object.h"
 #include "game/economy/KelMission.h"
 #include "game/economy/MissionType.h"
 

@@ -1,6 +1,6 @@
 #include "game/economy/KelNewsController.h"
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "game/core/KelDatabaseController.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelDailyRewardsController.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 class Image;

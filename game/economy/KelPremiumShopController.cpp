@@ -4,13 +4,13 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "engine/localization.h"
-#include "engine/log.h"
-#include "engine/messenger.h"
-#include "engine/preferences.h"
-#include "engine/resources.h"
-#include "engine/routine.h"
-#include "engine/wall_clock.h"
+#include "engine/core/log.h"
+#include "engine/core/messenger.h"
+#include "engine/core/preferences.h"
+#include "engine/core/routine.h"
+#include "engine/core/wall_clock.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/localization.h"
 #include "game/core/It.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"

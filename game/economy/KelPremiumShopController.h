@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/date_time.h"
-#include "engine/object.h"
+#include "engine/core/date_time.h"
+#include "engine/scene/object.h"
 #include "game/economy/KelPremiumShopProduct.h"
 #include "game/economy/KelSpecialPackPremiumShopProduct.h"
 #include "game/economy/KelToolsPackPremiumShopProduct.h"

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "Initial_KEYS.h"
-#include "engine/wall_clock.h"
+#include "engine/core/wall_clock.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelPremiumShopController.h"
 

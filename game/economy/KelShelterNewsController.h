@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/object.h"
+#include "engine/scene/object.h"
 
 // A scene component of the shelter with no fields and no behaviour.
 class KelShelterNewsController : public engine::Component {};

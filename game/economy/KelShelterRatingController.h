@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/messenger.h"
-#include "engine/object.h"
+#include "engine/core/messenger.h"
+#include "engine/scene/object.h"
 
 // The shelter rating 0..100: the mean of five parts (the animals' condition,
 // adoptions, cages built, equipment, decorations), each cached until something

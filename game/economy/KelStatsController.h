@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 #include "game/care/MinigameType.h"
 
 class KelStatsControllerDatabaseLinking;

@@ -1,6 +1,6 @@
 #include "game/economy/KelTutorialController.h"
 
-#include "engine/messenger.h"
+#include "engine/core/messenger.h"
 #include "game/agility/KelChampionshipController.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"

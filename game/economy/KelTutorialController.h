@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/messenger.h"
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "engine/core/messenger.h"
+#include "engine/core/routine.h"
+#include "engine/scene/object.h"
 #include "game/economy/KelTutorialStep.h"
 #include "game/economy/TutorialChain.h"
 #include "game/ui/UIScreen.h"

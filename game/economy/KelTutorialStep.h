@@ -2,9 +2,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/ref.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/scene/object.h"
 #include "game/economy/Message.h"
 #include "game/ui/UIScreen.h"
 

@@ -1,6 +1,6 @@
 #include "game/economy/KelUIDailyRewardScreen.h"
 
-#include "engine/routine.h"
+#include "engine/core/routine.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelUIRewardElement.h"
 #include "game/services/KelAdsController.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 #include "game/economy/KelDailyRewardsController.h"
 
 class KelUIRewardElement;

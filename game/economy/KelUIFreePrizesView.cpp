@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "engine/localization.h"
-#include "engine/messenger.h"
-#include "engine/ui_controls.h"
-#include "engine/wall_clock.h"
+#include "engine/core/messenger.h"
+#include "engine/core/wall_clock.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_controls.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/TimerText.h"
 #include "game/economy/KelLuckySpinController.h"

@@ -2,7 +2,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 #include "game/economy/KelLuckySpinItem.h"
 
 namespace engine {

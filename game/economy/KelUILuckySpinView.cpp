@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/log.h"
-#include "engine/rect_transform.h"
-#include "engine/routine.h"
-#include "engine/ui_controls.h"
+#include "engine/core/log.h"
+#include "engine/core/routine.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_controls.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelLuckySpin.h"
 #include "game/economy/KelLuckySpinController.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/rect_transform.h"
-#include "engine/ui_graphics.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/economy/KelMission.h"
 #include "game/ui/KelUIBar.h"
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/canvas.h"
-#include "engine/date_time.h"
-#include "engine/localization.h"
-#include "engine/rect_transform.h"
-#include "engine/ui_graphics.h"
-#include "engine/wall_clock.h"
+#include "engine/core/date_time.h"
+#include "engine/core/wall_clock.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/core/KelAudioController.h"
 #include "game/core/KelDatabaseController.h"
 #include "game/core/KelGameManager.h"

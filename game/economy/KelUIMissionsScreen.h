@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "engine/core/math.h"
+#include "engine/core/routine.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 class DateTime;

@@ -1,6 +1,6 @@
 #include "game/economy/KelUIMoneyExchangeScreen.h"
 
-#include "engine/ui_controls.h"
+#include "engine/ui/ui_controls.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelPremiumShopController.h"
 #include "game/economy/KelUIShopScreen.h"

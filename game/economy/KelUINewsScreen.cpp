@@ -1,7 +1,7 @@
 #include "game/economy/KelUINewsScreen.h"
 
-#include "engine/localization.h"
-#include "engine/ui_graphics.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/core/KelGameManager.h"
 #include "game/ui/KelUIController.h"
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/canvas.h"
-#include "engine/tween.h"
+#include "engine/scene/tween.h"
+#include "engine/ui/canvas.h"
 #include "game/core/KelAudioController.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelUINewsletterTab.h"

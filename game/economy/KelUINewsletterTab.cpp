@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "engine/localization.h"
-#include "engine/rect_transform.h"
-#include "engine/ui_graphics.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/ui/UIButton.h"
 
 void KelUINewsletterTab::Initialize(int tabIndex, const std::string& textKey, const std::string& iconSprite,

@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/core/math.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 class Image;

@@ -1,8 +1,8 @@
 #include "game/economy/KelUIOfficeMenu.h"
 
-#include "engine/localization.h"
-#include "engine/ui_controls.h"
-#include "engine/ui_graphics.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAdoptionHistoryController.h"
 #include "game/animals/KelUIAdoptionHistoryTab.h"
 #include "game/animals/KelUIAdoptionsTab.h"

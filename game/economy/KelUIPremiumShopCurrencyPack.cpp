@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/localization.h"
-#include "engine/ui_controls.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_controls.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/TimerText.h"
 #include "game/economy/KelPremiumShopController.h"

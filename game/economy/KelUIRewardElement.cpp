@@ -1,7 +1,7 @@
 #include "game/economy/KelUIRewardElement.h"
 
-#include "engine/localization.h"
-#include "engine/ui_controls.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_controls.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelDailyRewardsController.h"
 #include "game/economy/KelLuckySpinController.h"

@@ -1,7 +1,7 @@
 #include "game/economy/KelUIStatisticsTab.h"
 
-#include "engine/localization.h"
-#include "engine/ui_graphics.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAdoptionHistoryController.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelStatsController.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 class TextLabel;

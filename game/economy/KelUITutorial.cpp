@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/input.h"
-#include "engine/localization.h"
-#include "engine/rect_transform.h"
-#include "engine/screen.h"
-#include "engine/tween.h"
-#include "engine/ui_controls.h"
-#include "engine/ui_graphics.h"
+#include "engine/core/screen.h"
+#include "engine/scene/input.h"
+#include "engine/scene/tween.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/core/KelDevMenu.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
 #include "game/core/KelUIOptionsMenu.h"
-#include "game/ui/KelUIController.h"
 #include "game/economy/KelTutorialController.h"
+#include "game/ui/KelUIController.h"
 #include "game/ui/UIElement.h"
 
 using engine::GameObject;

@@ -3,9 +3,9 @@
 #include <functional>
 #include <optional>
 
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "engine/core/math.h"
+#include "engine/core/routine.h"
+#include "engine/scene/object.h"
 #include "game/economy/KelTutorialStep.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 void CatchMinigameController::ShowAnimalPoster(const KelLostAnimal& lostAnimal, KelLostAnimal::PosterTypes posterType) {
     posterRequests.push_back({lostAnimal.ID, posterType});

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 #include "game/rescue/KelLostAnimal.h"
 
 // The catch minigame. Until it is built, a poster asked to be shown is only

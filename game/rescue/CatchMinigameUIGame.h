@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/object.h"
+#include "engine/scene/object.h"
 
 // The catch-minigame scene's interface.
 class CatchMinigameUIGame : public engine::Component {

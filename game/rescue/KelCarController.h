@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 #include "game/rescue/car/KelCarLevelSo.h"
 
 class KelCarControllerDatabaseLinking;

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/date_time.h"
+#include "engine/core/date_time.h"
 #include "game/animals/Species.h"
 
 // One lost-pet poster: the pet, the reward for catching it, the catch scene and

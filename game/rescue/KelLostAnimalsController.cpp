@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/wall_clock.h"
+#include "engine/core/wall_clock.h"
 #include "game/core/KelGameManager.h"
 #include "game/rescue/CatchMinigameController.h"
 #include "game/rescue/KelLostAnimalsDatabaseLinking.h"

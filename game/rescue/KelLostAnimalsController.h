@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "engine/date_time.h"
-#include "engine/object.h"
-#include "engine/ui_controls.h"
+#include "engine/core/date_time.h"
+#include "engine/scene/object.h"
+#include "engine/ui/ui_controls.h"
 #include "game/rescue/KelLostAnimal.h"
 
 class KelLostAnimalsDatabaseLinking;

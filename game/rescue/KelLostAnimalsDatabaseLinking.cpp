@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "Runtime_KEYS.h"
-#include "engine/log.h"
-#include "engine/wall_clock.h"
+#include "engine/core/log.h"
+#include "engine/core/wall_clock.h"
 #include "game/core/KelGameManager.h"
 #include "game/rescue/KelLostAnimalsController.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/object.h"
-#include "engine/ui_controls.h"
+#include "engine/scene/object.h"
+#include "engine/ui/ui_controls.h"
 #include "game/rescue/map/KelMapControllerSettings.h"
 #include "game/rescue/map/KelMapLocation.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/localization.h"
-#include "engine/ui_graphics.h"
-#include "engine/wall_clock.h"
+#include "engine/core/wall_clock.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/agility/KelChampionshipController.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelUINewsletterScreen.h"

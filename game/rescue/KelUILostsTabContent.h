@@ -2,9 +2,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/object.h"
-#include "engine/ref.h"
-#include "engine/ui_controls.h"
+#include "engine/core/ref.h"
+#include "engine/scene/object.h"
+#include "engine/ui/ui_controls.h"
 #include "game/economy/KelUITabContent.h"
 #include "game/rescue/KelLostAnimal.h"
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <utility>
 
-#include "engine/localization.h"
-#include "engine/ui_graphics.h"
-#include "engine/wall_clock.h"
+#include "engine/core/wall_clock.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/SpeciesNames.h"
 #include "game/core/TimerText.h"
 #include "game/economy/KelUINewsletterScreen.h"

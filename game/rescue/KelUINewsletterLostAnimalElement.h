@@ -2,7 +2,7 @@
 #include <functional>
 #include <map>
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 #include "game/rescue/KelLostAnimal.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/object.h"
-#include "engine/ui_controls.h"
+#include "engine/scene/object.h"
+#include "engine/ui/ui_controls.h"
 
 namespace engine {
 class TextLabel;

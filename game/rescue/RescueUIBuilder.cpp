@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/object.h"
-#include "engine/ui_graphics.h"
+#include "engine/scene/object.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/rescue/KelUILostsTabContent.h"
 #include "game/rescue/KelUINewsletterLostAnimalElement.h"
 #include "game/ui/UIBuildKit.h"

@@ -1,11 +1,11 @@
 #include "game/services/KelAdsController.h"
 
 #include "Initial_KEYS.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "game/core/KelDatabaseController.h"
-#include "game/ui/KelUIBottomMenu.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelStatsController.h"
+#include "game/ui/KelUIBottomMenu.h"
 #include "game/ui/KelUIController.h"
 
 void KelAdsController::PlayRewardVideoAd(std::function<void()> actionOnFinish, UIScreen adLocation) {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 #include "game/ui/UIScreen.h"
 
 // How a rewarded video ends.

@@ -1,6 +1,6 @@
 #include "game/services/KelLocalAttributionSink.h"
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 KelLocalAttributionSink& KelLocalAttributionSink::instance() {
     static KelLocalAttributionSink sink;

@@ -8,9 +8,9 @@
 #include <mutex>
 #include <system_error>
 
-#include "engine/file_util.h"
-#include "engine/log.h"
-#include "engine/png_codec.h"
+#include "engine/core/file_util.h"
+#include "engine/core/log.h"
+#include "engine/render/png_codec.h"
 
 extern char** environ;
 

@@ -8,11 +8,11 @@
 #include <random>
 #include <sstream>
 
-#include "engine/file_util.h"
-#include "engine/log.h"
-#include "engine/paths.h"
-#include "engine/preferences.h"
-#include "engine/resources.h"
+#include "engine/core/file_util.h"
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "engine/core/preferences.h"
+#include "engine/scene/resources.h"
 
 const char* KelPurchaseFailureReasonName(KelPurchaseFailureReason reason) {
     switch (reason) {

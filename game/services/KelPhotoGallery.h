@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/texture.h"
+#include "engine/render/texture.h"
 
 // The device's picture gallery: named albums of PNG files, loading them back,
 // removing them and handing one to another program.

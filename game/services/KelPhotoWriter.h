@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/texture.h"
+#include "engine/render/texture.h"
 
 class KelPhotoGallery;
 

@@ -1,8 +1,8 @@
 #include "game/shelter/BallBasket.h"
 
-#include "engine/messenger.h"
-#include "engine/physics.h"
-#include "engine/scene.h"
+#include "engine/core/messenger.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
 #include "game/care/KelMinigameController.h"
 #include "game/core/KelGameManager.h"
 #include "game/shelter/FPPBall.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/ref.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/scene/object.h"
 
 // The ball basket: a fresh ball lies in it on every entry into first person.
 class BallBasket : public engine::Component {

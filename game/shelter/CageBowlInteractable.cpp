@@ -1,6 +1,6 @@
 #include "game/shelter/CageBowlInteractable.h"
 
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 #include "game/animals/KelAnimal.h"
 #include "game/care/KelBowl.h"
 #include "game/shelter/FPPToggle.h"

@@ -1,6 +1,6 @@
 #include "game/shelter/CageBroomInteractable.h"
 
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 #include "game/animals/KelAnimal.h"
 #include "game/care/KelMinigameController.h"
 #include "game/care/KelParticleSystem.h"

@@ -1,9 +1,9 @@
 #include "game/shelter/CageShitInteractable.h"
 
-#include "engine/messenger.h"
-#include "engine/scene.h"
-#include "game/shelter/CageShitSpawner.h"
+#include "engine/core/messenger.h"
+#include "engine/scene/scene.h"
 #include "game/animals/KelAnimal.h"
+#include "game/shelter/CageShitSpawner.h"
 #include "game/shelter/FPPToggle.h"
 #include "game/shelter/KelCage.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/messenger.h"
-#include "engine/preferences.h"
-#include "engine/random.h"
-#include "engine/renderer.h"
-#include "engine/wall_clock.h"
+#include "engine/core/messenger.h"
+#include "engine/core/preferences.h"
+#include "engine/core/random.h"
+#include "engine/core/wall_clock.h"
+#include "engine/render/renderer.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalModel.h"
 #include "game/core/KelGameManager.h"

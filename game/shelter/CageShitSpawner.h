@@ -4,9 +4,9 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/date_time.h"
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/core/date_time.h"
+#include "engine/core/math.h"
+#include "engine/scene/object.h"
 
 class CageShitInteractable;
 class FPPTutorialTasks;

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/care/KelMinigameController.h"

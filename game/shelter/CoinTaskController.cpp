@@ -1,7 +1,7 @@
 #include "game/shelter/CoinTaskController.h"
 
-#include "engine/messenger.h"
-#include "engine/scene.h"
+#include "engine/core/messenger.h"
+#include "engine/scene/scene.h"
 #include "game/core/KelGameManager.h"
 #include "game/shelter/CoinPickupEvent.h"
 #include "game/shelter/FPPCoinList.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/object.h"
+#include "engine/scene/object.h"
 
 // Tag of every ball made for first person.
 class FPPBall : public engine::Component {};

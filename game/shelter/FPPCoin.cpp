@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/renderer.h"
-#include "engine/scene.h"
-#include "engine/time.h"
+#include "engine/core/time.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
 #include "game/shelter/CoinPickupEvent.h"
 #include "game/shelter/FPPInteractions.h"
 #include "game/shelter/FPPToggle.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/messenger.h"
-#include "engine/random.h"
-#include "engine/scene.h"
-#include "engine/wall_clock.h"
+#include "engine/core/messenger.h"
+#include "engine/core/random.h"
+#include "engine/core/wall_clock.h"
+#include "engine/scene/scene.h"
 #include "game/core/DatabaseEncoding.h"
 #include "game/core/KelDatabaseController.h"
 #include "game/core/KelGameManager.h"

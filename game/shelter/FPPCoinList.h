@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/date_time.h"
-#include "engine/object.h"
+#include "engine/core/date_time.h"
+#include "engine/scene/object.h"
 
 class KelDatabaseController;
 class FPPCoin;

@@ -1,7 +1,7 @@
 #include "game/shelter/FPPJoystick.h"
 
-#include "engine/input.h"
-#include "engine/screen.h"
+#include "engine/core/screen.h"
+#include "engine/scene/input.h"
 #include "game/shelter/FPPMobility.h"
 
 void FPPJoystick::OnPointerDown(engine::Vector2 screen) {

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/core/math.h"
+#include "engine/scene/object.h"
 
 // The on-screen walk stick: a finger put down on it is followed until it lifts.
 class FPPJoystick : public engine::Component {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/camera.h"
-#include "engine/input.h"
-#include "engine/physics.h"
-#include "engine/screen.h"
-#include "engine/time.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/input.h"
 #include "game/shelter/FPPJoystick.h"
 #include "game/shelter/FPPObstacle.h"
 #include "game/shelter/FPPToggle.h"

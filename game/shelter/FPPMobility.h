@@ -2,8 +2,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/core/math.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 class Camera;

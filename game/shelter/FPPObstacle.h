@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/core/math.h"
+#include "engine/scene/object.h"
 
 // Ground the first-person body cannot enter: a rectangle of `Size` (its x and z) around the object's position
 // plus `Center`, turned with the object. It stands in the way while its object is active and it is enabled.

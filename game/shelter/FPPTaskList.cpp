@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/messenger.h"
+#include "engine/core/messenger.h"
 #include "game/shelter/CleanCagesTaskController.h"
 #include "game/shelter/CoinTaskController.h"
 #include "game/shelter/FPPOpenEvent.h"

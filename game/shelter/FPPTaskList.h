@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 #include "game/shelter/FPPTasks.h"
 #include "game/shelter/IFPPTaskController.h"
 

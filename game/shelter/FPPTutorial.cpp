@@ -1,10 +1,10 @@
 #include "game/shelter/FPPTutorial.h"
 
-#include "engine/camera.h"
-#include "engine/input.h"
-#include "engine/preferences.h"
-#include "engine/screen.h"
-#include "engine/time.h"
+#include "engine/core/preferences.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/input.h"
 #include "game/shelter/FPPJoystick.h"
 #include "game/shelter/FPPMobility.h"
 

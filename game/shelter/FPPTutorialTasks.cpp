@@ -1,7 +1,7 @@
 #include "game/shelter/FPPTutorialTasks.h"
 
-#include "engine/log.h"
-#include "engine/scene.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/core/KelDatabaseController.h"

@@ -5,12 +5,12 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "engine/camera.h"
-#include "engine/localization.h"
-#include "engine/log.h"
-#include "engine/messenger.h"
-#include "engine/render_texture.h"
-#include "engine/renderer.h"
+#include "engine/core/log.h"
+#include "engine/core/messenger.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/camera.h"
+#include "engine/ui/localization.h"
 #include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"
 #include "game/shelter/KelBuildingController.h"

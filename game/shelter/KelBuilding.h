@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "engine/object.h"
-#include "engine/physics.h"
-#include "engine/ref.h"
+#include "engine/core/ref.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/object.h"
 
 class FPPToggle;
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/messenger.h"
-#include "engine/smooth_damp.h"
+#include "engine/core/messenger.h"
+#include "engine/core/smooth_damp.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/core/KelAudioController.h"
 #include "game/core/KelCameraController.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/material.h"
-#include "engine/object.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/render/material.h"
+#include "engine/scene/object.h"
 #include "game/shelter/DecorationCategory.h"
 
 class KelBuildMenuItem;

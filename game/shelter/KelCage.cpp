@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/camera.h"
-#include "engine/paint.h"
-#include "engine/random.h"
-#include "engine/render_texture.h"
-#include "engine/renderer.h"
-#include "engine/scene.h"
-#include "engine/time.h"
-#include "engine/ui_graphics.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/render/paint.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelSpeciesController.h"

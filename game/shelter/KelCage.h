@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/ref.h"
-#include "engine/texture.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/render/texture.h"
+#include "engine/scene/object.h"
 #include "game/animals/Species.h"
 
 namespace engine {

@@ -5,9 +5,9 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "engine/log.h"
-#include "engine/messenger.h"
-#include "engine/renderer.h"
+#include "engine/core/log.h"
+#include "engine/core/messenger.h"
+#include "engine/render/renderer.h"
 #include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"
 #include "game/shelter/KelBuildingController.h"

@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/object.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/scene/object.h"
 #include "game/shelter/KelCustomisationSlot.h"
 
 class KelCage;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/log.h"
-#include "engine/random.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "game/animals/KelAnimal.h"
 #include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 
 class KelAnimal;
 class KelCage;

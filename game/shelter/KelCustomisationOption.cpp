@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/camera.h"
-#include "engine/object.h"
-#include "engine/render_texture.h"
+#include "engine/render/render_texture.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/object.h"
 #include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"
 #include "game/shelter/KelAnimalPenCustomisationController.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/math.h"
-#include "engine/texture.h"
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
 #include "game/care/StatType.h"
 #include "game/economy/Currency.h"
 

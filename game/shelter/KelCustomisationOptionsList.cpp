@@ -1,6 +1,6 @@
 #include "game/shelter/KelCustomisationOptionsList.h"
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 int KelCustomisationOptionsList::IndexOf(const KelCustomisationOption* option) const {
     for (std::size_t i = 0; i < options.size(); ++i)

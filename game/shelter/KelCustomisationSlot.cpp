@@ -1,13 +1,13 @@
 #include "game/shelter/KelCustomisationSlot.h"
 
-#include "engine/log.h"
-#include "engine/object.h"
-#include "engine/renderer.h"
+#include "engine/core/log.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/object.h"
+#include "game/animals/KelAnimalController.h"
 #include "game/core/KelCameraController.h"
+#include "game/core/KelGameManager.h"
 #include "game/shelter/KelBuildingController.h"
 #include "game/ui/KelUIController.h"
-#include "game/animals/KelAnimalController.h"
-#include "game/core/KelGameManager.h"
 
 bool KelCustomisationSlot::ValidIndex(int option) const {
     return SlotUpgradeOptions && option >= 0 && option < SlotUpgradeOptions->Length();

@@ -5,12 +5,12 @@
 #include <vector>
 #include <string>
 
-#include "engine/math.h"
-#include "engine/texture.h"
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
 #include "game/shelter/KelCustomisationOptionsList.h"
 
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
 
 namespace engine {
 class Component;

@@ -1,6 +1,6 @@
 #include "game/shelter/KelDecorationItem.h"
 
-#include "engine/localization.h"
+#include "engine/ui/localization.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/core/KelGameManager.h"
 

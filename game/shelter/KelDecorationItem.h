@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/material.h"
+#include "engine/render/material.h"
 #include "game/shelter/DecorationCategory.h"
 #include "game/shelter/KelBuildMenuItem.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/localization.h"
-#include "engine/object.h"
+#include "engine/scene/object.h"
+#include "engine/ui/localization.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/core/KelGameManager.h"
 

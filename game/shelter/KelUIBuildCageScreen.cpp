@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/ref.h"
-#include "engine/ui_graphics.h"
+#include "engine/core/ref.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/core/KelGameManager.h"
 #include "game/shelter/KelCageManager.h"

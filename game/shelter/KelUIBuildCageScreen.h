@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "engine/core/routine.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 class TextLabel;

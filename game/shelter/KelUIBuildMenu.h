@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/core/math.h"
+#include "engine/scene/object.h"
 #include "game/shelter/BuildMenuCategory.h"
 
 namespace engine {

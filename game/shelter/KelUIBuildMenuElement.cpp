@@ -1,9 +1,9 @@
 #include "game/shelter/KelUIBuildMenuElement.h"
 
-#include "engine/localization.h"
-#include "engine/messenger.h"
-#include "engine/ui_controls.h"
-#include "engine/ui_graphics.h"
+#include "engine/core/messenger.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/core/KelGameManager.h"
 #include "game/shelter/KelBuildMenuItem.h"
 #include "game/shelter/KelBuildingController.h"

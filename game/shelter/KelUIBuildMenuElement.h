@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 #include "game/care/StatType.h"
 #include "game/shelter/BuildMenuCategory.h"
 

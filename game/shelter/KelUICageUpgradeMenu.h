@@ -1,9 +1,9 @@
 #pragma once
 #include <optional>
 
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/ref.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/scene/object.h"
 #include "game/ui/UIScreen.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include "game/shelter/KelUICageUpgradeSlotMenu.h"
 
-#include "engine/camera.h"
-#include "engine/messenger.h"
-#include "engine/rect_transform.h"
-#include "engine/smooth_damp.h"
+#include "engine/core/messenger.h"
+#include "engine/core/smooth_damp.h"
+#include "engine/scene/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"
 #include "game/shelter/KelCage.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 #include "game/shelter/KelUIUpgradeSlotTray.h"
 
 class KelCage;

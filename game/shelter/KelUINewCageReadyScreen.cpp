@@ -1,6 +1,6 @@
 #include "game/shelter/KelUINewCageReadyScreen.h"
 
-#include "engine/ui_graphics.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/core/KelAudioController.h"
 #include "game/core/KelGameManager.h"

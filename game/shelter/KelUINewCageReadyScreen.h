@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/object.h"
-#include "engine/ref.h"
+#include "engine/core/ref.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 class TextLabel;

@@ -1,7 +1,7 @@
 #include "game/shelter/KelUINoRoomInShelterScreen.h"
 
-#include "engine/random.h"
-#include "engine/ui_graphics.h"
+#include "engine/core/random.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/core/KelGameManager.h"

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "engine/object.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 class TextLabel;

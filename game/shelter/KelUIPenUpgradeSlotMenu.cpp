@@ -1,7 +1,7 @@
 #include "game/shelter/KelUIPenUpgradeSlotMenu.h"
 
-#include "engine/input.h"
-#include "engine/messenger.h"
+#include "engine/core/messenger.h"
+#include "engine/scene/input.h"
 #include "game/core/KelGameManager.h"
 #include "game/shelter/KelAnimalPenCustomisationController.h"
 #include "game/shelter/KelCustomisationSlot.h"

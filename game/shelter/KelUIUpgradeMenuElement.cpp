@@ -1,8 +1,8 @@
 #include "game/shelter/KelUIUpgradeMenuElement.h"
 
-#include "engine/localization.h"
-#include "engine/ui_controls.h"
-#include "engine/ui_graphics.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/core/KelGameManager.h"
 #include "game/shelter/KelCustomisationOption.h"
 #include "game/shelter/KelUIBuildMenu.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/input.h"
-#include "engine/rect_transform.h"
-#include "engine/smooth_damp.h"
-#include "engine/ui_graphics.h"
+#include "engine/core/smooth_damp.h"
+#include "engine/scene/input.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/core/KelGameManager.h"
 #include "game/shelter/KelCustomisationSlot.h"
 #include "game/shelter/KelUIBuildMenu.h"

@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/routine.h"
-#include "engine/texture.h"
+#include "engine/core/math.h"
+#include "engine/core/routine.h"
+#include "engine/render/texture.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 class Image;

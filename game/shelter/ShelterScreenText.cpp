@@ -1,6 +1,6 @@
 #include "game/shelter/ShelterScreenText.h"
 
-#include "engine/localization.h"
+#include "engine/ui/localization.h"
 
 namespace sheltertext {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/camera.h"
-#include "engine/rect_transform.h"
-#include "engine/scene.h"
-#include "engine/ui_graphics.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/shelter/CageShitInteractable.h"
 #include "game/shelter/FPPInteractions.h"
 #include "game/shelter/FPPToggle.h"

@@ -1,8 +1,8 @@
 #include "game/shelter/ShitTaskController.h"
 
-#include "engine/log.h"
-#include "engine/messenger.h"
-#include "engine/scene.h"
+#include "engine/core/log.h"
+#include "engine/core/messenger.h"
+#include "engine/scene/scene.h"
 #include "game/core/KelDatabaseController.h"
 #include "game/core/KelGameManager.h"
 #include "game/shelter/CageShitInteractable.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/scene.h"
-#include "engine/time.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene.h"
 #include "game/shelter/FPPInteractions.h"
 #include "game/shelter/FPPToggle.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/ref.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/scene/object.h"
 
 class FPPToggle;
 class FPPInteractions;

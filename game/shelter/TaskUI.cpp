@@ -1,7 +1,7 @@
 #include "game/shelter/TaskUI.h"
 
-#include "engine/localization.h"
-#include "engine/ui_graphics.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_graphics.h"
 
 const char* TaskUI::KeyFor(FPPTasks type) {
     switch (type) {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/core/math.h"
+#include "engine/scene/object.h"
 #include "game/shelter/FPPTasks.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "game/shelter/WashAnimalsTaskController.h"
 
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 #include "game/care/KelMinigameController.h"
 #include "game/care/MinigamePhase.h"
 #include "game/core/KelGameManager.h"

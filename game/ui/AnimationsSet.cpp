@@ -1,7 +1,7 @@
 #include "game/ui/AnimationsSet.h"
 
-#include "engine/rect_transform.h"
-#include "engine/tween.h"
+#include "engine/scene/tween.h"
+#include "engine/ui/rect_transform.h"
 
 namespace BUI {
 

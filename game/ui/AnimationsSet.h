@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/easing.h"
-#include "engine/math.h"
+#include "engine/core/easing.h"
+#include "engine/core/math.h"
 
 namespace engine {
 class RectTransform;

@@ -1,6 +1,6 @@
 #include "game/ui/FollowImageColor.h"
 
-#include "engine/ui_graphics.h"
+#include "engine/ui/ui_graphics.h"
 
 void FollowImageColor::update() {
     if (!ColorSource) return;

@@ -1,7 +1,7 @@
 #include "game/ui/HeartParticle.h"
 
-#include "engine/random.h"
-#include "engine/rect_transform.h"
+#include "engine/core/random.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/KelGameManager.h"
 
 void HeartParticle::onEnable() {

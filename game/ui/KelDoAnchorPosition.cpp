@@ -1,6 +1,6 @@
 #include "game/ui/KelDoAnchorPosition.h"
 
-#include "engine/rect_transform.h"
+#include "engine/ui/rect_transform.h"
 
 void KelDoAnchorPosition::onEnable() {
     if (rectTransform.unset()) rectTransform = getComponent<engine::RectTransform>();

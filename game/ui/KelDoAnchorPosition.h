@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/easing.h"
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/ref.h"
-#include "engine/tween.h"
+#include "engine/core/easing.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/scene/object.h"
+#include "engine/scene/tween.h"
 
 namespace engine {
 class RectTransform;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui_graphics.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/core/KelAudioController.h"
 #include "game/core/KelGameManager.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "engine/core/routine.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 class Image;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/time.h"
+#include "engine/core/time.h"
 
 void KelPulsingScale::update() {
     float s = std::sin(engine::Time::time() * Speed + Offset);

@@ -1,6 +1,6 @@
 #include "game/ui/KelRectTransformSettings.h"
 
-#include "engine/rect_transform.h"
+#include "engine/ui/rect_transform.h"
 
 void KelRectTransformSettings::Apply(engine::RectTransform& rect) const {
     if (OverrideAnchorPosition) rect.setAnchoredPosition({AnchorPosition.x, AnchorPosition.y});

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/camera.h"
-#include "engine/screen.h"
+#include "engine/core/screen.h"
+#include "engine/scene/camera.h"
 
 float KelScreenAspectRatioScaler::CurrentRatio() const {
     engine::Camera* view = camera ? camera.get() : engine::Camera::main();

@@ -1,6 +1,6 @@
 #include "game/ui/KelShine.h"
 
-#include "engine/ui_graphics.h"
+#include "engine/ui/ui_graphics.h"
 
 void KelShine::onEnable() {
     if (Type == Types::Image && image.unset()) image = getComponent<engine::Image>();

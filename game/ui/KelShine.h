@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/object.h"
-#include "engine/ref.h"
-#include "engine/tween.h"
+#include "engine/core/ref.h"
+#include "engine/scene/object.h"
+#include "engine/scene/tween.h"
 
 namespace engine {
 class Image;

@@ -1,6 +1,6 @@
 #include "game/ui/KelSpriteProvider.h"
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 std::string KelSpriteProvider::GetSprite(const std::string& key) const {
     for (const SpriteElement& element : _spriteDatabase)

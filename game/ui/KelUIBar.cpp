@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/rect_transform.h"
-#include "engine/ui_graphics.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/core/KelGameManager.h"
 #include "game/ui/KelUIController.h"
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/object.h"
-#include "engine/tween.h"
+#include "engine/scene/object.h"
+#include "engine/scene/tween.h"
 
 namespace engine {
 class Image;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/object.h"
-#include "engine/ref.h"
+#include "engine/core/ref.h"
+#include "engine/scene/object.h"
 #include "game/care/MinigameType.h"
 #include "game/care/StatType.h"
 #include "game/economy/Message.h"

@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-#include "engine/canvas.h"
-#include "engine/event_system.h"
-#include "engine/input.h"
-#include "engine/log.h"
-#include "engine/messenger.h"
-#include "engine/rect_transform.h"
-#include "engine/ui_controls.h"
+#include "engine/core/log.h"
+#include "engine/core/messenger.h"
+#include "engine/scene/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_controls.h"
 #include "game/agility/KelNutriment.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalPositionController.h"

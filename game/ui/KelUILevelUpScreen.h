@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/object.h"
-#include "engine/ref.h"
-#include "game/ui/RewardPayout.h"
+#include "engine/core/ref.h"
+#include "engine/scene/object.h"
 #include "game/core/ComponentReference.h"
+#include "game/ui/RewardPayout.h"
 
 namespace engine {
 class TextLabel;

@@ -1,8 +1,8 @@
 #include "game/ui/KelUIMessage.h"
 
-#include "engine/localization.h"
-#include "engine/scene.h"
-#include "engine/ui_graphics.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/core/KelGameManager.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/object.h"
-#include "engine/ref.h"
+#include "engine/core/ref.h"
+#include "engine/scene/object.h"
 #include "game/economy/KelMessage.h"
 
 namespace engine {

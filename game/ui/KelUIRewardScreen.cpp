@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/localization.h"
-#include "engine/scene.h"
-#include "engine/ui_graphics.h"
-#include "game/care/KelUIStatsMenu.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
+#include "game/care/KelUIStatsMenu.h"
 #include "game/core/KelAudioController.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelMessageController.h"

@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/object.h"
-#include "engine/ref.h"
-#include "game/ui/RewardPayout.h"
+#include "engine/core/ref.h"
+#include "engine/scene/object.h"
 #include "game/care/StatType.h"
+#include "game/ui/RewardPayout.h"
 
 namespace engine {
 class TextLabel;

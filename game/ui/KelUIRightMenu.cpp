@@ -1,6 +1,6 @@
 #include "game/ui/KelUIRightMenu.h"
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/ShopScreenType.h"

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 #include "game/ui/RightMenuOption.h"
 
 // The navigation column of the main view: Shelter, Animals, Map, Office and

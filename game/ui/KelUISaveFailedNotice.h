@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/object.h"
+#include "engine/scene/object.h"
 
 // A notice over every screen while the save cannot be written; it goes once a
 // write succeeds again. It takes no touches, so the game stays playable.

@@ -1,6 +1,6 @@
 #include "game/ui/KelUISaveKeptAsideNotice.h"
 
-#include "engine/ui_graphics.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/core/KelDatabaseController.h"
 #include "game/core/KelGameManager.h"
 

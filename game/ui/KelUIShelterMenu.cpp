@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/camera.h"
-#include "engine/canvas.h"
-#include "engine/log.h"
-#include "engine/rect_transform.h"
-#include "engine/screen.h"
-#include "engine/ui_controls.h"
-#include "engine/ui_graphics.h"
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/scene/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/agility/KelAgilityPenController.h"
 #include "game/agility/KelChampionshipController.h"
 #include "game/agility/KelUIAgilityPenAnimalNameLabel.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/rect_transform.h"
-#include "engine/screen.h"
+#include "engine/core/screen.h"
+#include "engine/ui/rect_transform.h"
 
 void KelUISimpleScaler::start() {
     if (uiRecTransform.unset()) uiRecTransform = getComponent<engine::RectTransform>();

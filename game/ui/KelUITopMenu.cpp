@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/canvas.h"
-#include "engine/localization.h"
-#include "engine/log.h"
-#include "engine/messenger.h"
-#include "engine/rect_transform.h"
-#include "engine/time.h"
-#include "engine/ui_graphics.h"
+#include "engine/core/log.h"
+#include "engine/core/messenger.h"
+#include "engine/core/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/RefreshMoneyEvent.h"
 #include "game/economy/KelMissionsController.h"

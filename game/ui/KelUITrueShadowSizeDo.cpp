@@ -1,6 +1,6 @@
 #include "game/ui/KelUITrueShadowSizeDo.h"
 
-#include "engine/soft_shadow.h"
+#include "engine/render/soft_shadow.h"
 
 void KelUITrueShadowSizeDo::onEnable() {
     if (!Component) return;

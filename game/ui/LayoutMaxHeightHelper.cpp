@@ -1,6 +1,6 @@
 #include "game/ui/LayoutMaxHeightHelper.h"
 
-#include "engine/rect_transform.h"
+#include "engine/ui/rect_transform.h"
 
 void LayoutMaxHeightHelper::onEnable() {
     if (rectTransform.unset()) rectTransform = getComponent<engine::RectTransform>();

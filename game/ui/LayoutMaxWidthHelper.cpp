@@ -1,6 +1,6 @@
 #include "game/ui/LayoutMaxWidthHelper.h"
 
-#include "engine/ui_controls.h"
+#include "engine/ui/ui_controls.h"
 
 void LayoutMaxWidthHelper::onEnable() {
     if (layoutElement.unset()) layoutElement = getComponent<engine::LayoutElement>();

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/localization.h"
-#include "engine/ui_graphics.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_graphics.h"
 
 namespace _SCRIPTS::Qiv {
 

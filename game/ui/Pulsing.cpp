@@ -1,6 +1,6 @@
 #include "game/ui/Pulsing.h"
 
-#include "engine/tween.h"
+#include "engine/scene/tween.h"
 
 namespace _SCRIPTS::Tamsk {
 

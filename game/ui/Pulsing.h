@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/easing.h"
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/core/easing.h"
+#include "engine/core/math.h"
+#include "engine/scene/object.h"
 
 namespace _SCRIPTS::Tamsk {
 

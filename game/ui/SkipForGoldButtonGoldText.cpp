@@ -1,6 +1,6 @@
 #include "game/ui/SkipForGoldButtonGoldText.h"
 
-#include "engine/ui_graphics.h"
+#include "engine/ui/ui_graphics.h"
 
 namespace _SCRIPTS::Tamsk {
 

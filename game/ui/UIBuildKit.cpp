@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "engine/audio.h"
-#include "engine/canvas.h"
-#include "engine/localization.h"
-#include "engine/rect_mask.h"
-#include "engine/rect_transform.h"
-#include "engine/ui_controls.h"
-#include "engine/ui_graphics.h"
+#include "engine/scene/audio.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/ui/KelUIBar.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/UIButton.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/tween.h"
+#include "engine/scene/tween.h"
 #include "game/ui/UIMasterCanvas.h"
 
 namespace BUI {

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/audio.h"
-#include "engine/easing.h"
-#include "engine/ui_controls.h"
+#include "engine/core/easing.h"
+#include "engine/scene/audio.h"
+#include "engine/ui/ui_controls.h"
 #include "game/ui/UIElement.h"
 
 namespace BUI {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/object.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
-#include "engine/ui_controls.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/scene/object.h"
+#include "engine/ui/ui_controls.h"
 #include "game/ui/UIElement.h"
 
 namespace BUI {

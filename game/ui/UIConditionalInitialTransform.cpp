@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/rect_transform.h"
-#include "engine/screen.h"
+#include "engine/core/screen.h"
+#include "engine/ui/rect_transform.h"
 
 namespace BUI {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/core/math.h"
+#include "engine/scene/object.h"
 
 namespace BUI {
 

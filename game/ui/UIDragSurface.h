@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "engine/ui_controls.h"
+#include "engine/ui/ui_controls.h"
 
 // A control that takes the presses on its graphic and hands each movement of the finger that went down
 // on it on, in screen pixels (a tray that scrolls under the finger, say).

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/rect_transform.h"
-#include "engine/time.h"
-#include "engine/tween.h"
+#include "engine/core/time.h"
+#include "engine/scene/tween.h"
+#include "engine/ui/rect_transform.h"
 #include "game/ui/UIConditionalInitialTransform.h"
 
 namespace BUI {

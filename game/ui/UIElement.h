@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/math.h"
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "engine/core/math.h"
+#include "engine/core/routine.h"
+#include "engine/scene/object.h"
 #include "game/ui/AnimationsSet.h"
 
 namespace engine {

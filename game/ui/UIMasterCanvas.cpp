@@ -1,6 +1,6 @@
 #include "game/ui/UIMasterCanvas.h"
 
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 #include "game/core/KelLogger.h"
 #include "game/shelter/FPPToggle.h"
 #include "game/ui/UICanvas.h"

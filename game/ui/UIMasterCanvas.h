@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio.h"
-#include "engine/object.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/scene/audio.h"
+#include "engine/scene/object.h"
 #include "game/ui/ShowCanvasMode.h"
 
 class FPPToggle;

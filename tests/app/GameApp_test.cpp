@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "app/Options.h"
-#include "engine/file_util.h"
+#include "engine/core/file_util.h"
 #include "tests/game/GameFixture.h"
 
 namespace {

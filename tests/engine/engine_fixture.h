@@ -2,10 +2,10 @@
 // Resets the process-wide engine state around each test.
 #include <gtest/gtest.h>
 
-#include "engine/messenger.h"
-#include "engine/runtime.h"
-#include "engine/scene.h"
-#include "engine/time.h"
+#include "engine/core/messenger.h"
+#include "engine/core/time.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
 
 namespace enginetest {
 

@@ -6,14 +6,14 @@
 #include <cmath>
 #include <string>
 
-#include "engine/canvas.h"
-#include "engine/event_system.h"
-#include "engine/input.h"
-#include "engine/rect_transform.h"
-#include "engine/screen.h"
-#include "engine/ui_controls.h"
-#include "engine/ui_graphics.h"
-#include "engine_fixture.h"
+#include "engine/core/screen.h"
+#include "engine/scene/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_graphics.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace enginetest {
 

@@ -7,15 +7,18 @@
 #include <random>
 #include <string>
 
-#include "engine/di_container.h"
-#include "engine/log.h"
-#include "engine/messenger.h"
-#include "engine/paths.h"
-#include "engine/preferences.h"
-#include "engine/runtime.h"
-#include "engine/scene.h"
-#include "engine/time.h"
-#include "engine/wall_clock.h"
+#include "engine/core/di_container.h"
+#include "engine/core/log.h"
+#include "engine/core/messenger.h"
+#include "engine/core/paths.h"
+#include "engine/core/preferences.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/core/wall_clock.h"
+#include "engine/scene/audio.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/localization.h"
 #include "game/core/GameDataboxes.h"
 #include "game/core/GameScenes.h"
 #include "game/core/KelDatabaseController.h"
@@ -23,9 +26,6 @@
 #include "game/economy/KelDailyRewardsController.h"
 #include "game/economy/KelTutorialController.h"
 #include "game/services/KelAdsController.h"
-#include "engine/audio.h"
-#include "engine/localization.h"
-#include "engine/screen.h"
 
 namespace gametest {
 

@@ -7,13 +7,13 @@
 #include <sstream>
 
 #include "../game/GameFixture.h"
-#include "app/ScriptRunner.h"
 #include "app/Screenshot.h"
+#include "app/ScriptRunner.h"
 #include "app/UiInspector.h"
-#include "engine/canvas.h"
-#include "engine/input.h"
-#include "engine/rect_transform.h"
-#include "engine/ui_graphics.h"
+#include "engine/scene/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/care/KelMinigameController.h"
 #include "game/ui/KelUIController.h"
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <system_error>
 
-#include "engine/file_util.h"
+#include "engine/core/file_util.h"
 #include "game/core/CsvEditorHelper.h"
 #include "game/core/KelCSVAnimalDataParser.h"
 

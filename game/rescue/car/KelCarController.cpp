@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/messenger.h"
+#include "engine/core/messenger.h"
 #include "game/core/KelGameManager.h"
 #include "game/rescue/car/KelCarControllerDatabaseLinking.h"
 

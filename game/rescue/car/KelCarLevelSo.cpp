@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/log.h"
-#include "engine/resources.h"
+#include "engine/core/log.h"
+#include "engine/scene/resources.h"
 #include "game/rescue/map/KelMapLocation.h"
 
 KelCarControllerSettings KelCarControllerSettings::Load(const std::string& resource) {

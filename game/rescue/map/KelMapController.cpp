@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/log.h"
-#include "engine/random.h"
-#include "engine/wall_clock.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/wall_clock.h"
 #include "game/animals/AnimalDataboxData.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"

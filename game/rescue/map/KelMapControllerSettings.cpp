@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "engine/date_time.h"
-#include "engine/log.h"
-#include "engine/resources.h"
+#include "engine/core/date_time.h"
+#include "engine/core/log.h"
+#include "engine/scene/resources.h"
 #include "game/rescue/map/KelMapLocation.h"
 
 namespace {

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/random.h"
-#include "engine/wall_clock.h"
+#include "engine/core/random.h"
+#include "engine/core/wall_clock.h"
+#include "engine/scene/object.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalFactory.h"
-#include "game/core/It.h"
-#include "game/core/KelGameManager.h"
-#include "engine/object.h"
 #include "game/animals/KelAnimalModel.h"
 #include "game/animals/SpeciesNames.h"
+#include "game/core/It.h"
+#include "game/core/KelGameManager.h"
 
 KelMapLocation::KelMapLocation(AnimalStartingCondition condition, std::vector<Species> species,
                                std::int64_t until, float x, float y)

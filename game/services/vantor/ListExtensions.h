@@ -2,7 +2,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/random.h"
+#include "engine/core/random.h"
 
 namespace vantor::Utils {
 

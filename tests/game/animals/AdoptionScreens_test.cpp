@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "../GameFixture.h"
-#include "engine/localization.h"
-#include "engine/ui_controls.h"
-#include "engine/ui_graphics.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAdoptionController.h"
 #include "game/animals/KelAdoptionHistoryController.h"
 #include "game/animals/KelAnimal.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "AnimalFixture.h"
-#include "engine/data_store.h"
-#include "engine/object.h"
+#include "engine/core/data_store.h"
+#include "engine/scene/object.h"
 #include "game/agility/KelAgilityPenSlot.h"
 #include "game/agility/KelAnimalChampionshipController.h"
 #include "game/animals/KelAnimal.h"

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "../GameFixture.h"
-#include "engine/random.h"
-#include "engine/runtime.h"
-#include "engine/time.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/scene/runtime.h"
 #include "game/animals/KelAnimalData.h"
 
 namespace animaltest {

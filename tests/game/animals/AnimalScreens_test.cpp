@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "../GameFixture.h"
-#include "engine/tween.h"
-#include "engine/ui_controls.h"
-#include "engine/ui_graphics.h"
+#include "engine/scene/tween.h"
+#include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalFactory.h"

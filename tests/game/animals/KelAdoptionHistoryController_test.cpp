@@ -3,7 +3,7 @@
 #include <string>
 
 #include "../GameFixture.h"
-#include "engine/preferences.h"
+#include "engine/core/preferences.h"
 #include "game/animals/KelAdoptionController.h"
 #include "game/animals/KelAdoptionHistoryController.h"
 #include "game/animals/KelAnimal.h"

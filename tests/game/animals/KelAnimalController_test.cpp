@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "AnimalFixture.h"
-#include "engine/messenger.h"
-#include "engine/random.h"
-#include "engine/runtime.h"
-#include "engine/wall_clock.h"
+#include "engine/core/messenger.h"
+#include "engine/core/random.h"
+#include "engine/core/wall_clock.h"
+#include "engine/scene/runtime.h"
 #include "game/agility/KelAgilityPenSlot.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "AnimalFixture.h"
-#include "engine/time.h"
+#include "engine/core/time.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <set>
 
 #include "AnimalFixture.h"
-#include "engine/log.h"
-#include "engine/random.h"
-#include "engine/renderer.h"
-#include "engine/resources.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/resources.h"
 #include "game/animals/AnimalDataboxData.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"

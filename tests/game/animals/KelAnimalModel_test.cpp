@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "AnimalFixture.h"
-#include "engine/locomotion.h"
-#include "engine/log.h"
-#include "engine/messenger.h"
-#include "engine/paint.h"
-#include "engine/physics.h"
+#include "engine/core/log.h"
+#include "engine/core/messenger.h"
+#include "engine/physics/locomotion.h"
+#include "engine/physics/physics.h"
+#include "engine/render/paint.h"
 #include "game/animals/AnimalAnimationHelper.h"
 #include "game/animals/AnimalOutOfBoundsDetector.h"
 #include "game/animals/AnimalOutOfBoundsDetectorController.h"

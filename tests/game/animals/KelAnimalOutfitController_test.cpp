@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "../GameFixture.h"
-#include "engine/camera.h"
-#include "game/core/KelCameraController.h"
+#include "engine/scene/camera.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalOutfitController.h"
 #include "game/animals/KelShoes.h"
+#include "game/core/KelCameraController.h"
 
 namespace {
 

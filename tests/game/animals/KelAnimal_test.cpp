@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "AnimalFixture.h"
-#include "engine/camera.h"
-#include "engine/object.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/object.h"
 #include "game/agility/KelAgilityPenSlot.h"
 #include "game/agility/KelAnimalChampionshipController.h"
 #include "game/animals/KelAnimalFactory.h"

@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "../GameFixture.h"
-#include "engine/png_codec.h"
-#include "engine/preferences.h"
+#include "engine/core/preferences.h"
+#include "engine/render/png_codec.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelPhotoModeController.h"

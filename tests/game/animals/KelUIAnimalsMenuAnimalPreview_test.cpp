@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "../GameFixture.h"
-#include "engine/camera.h"
-#include "engine/render_texture.h"
-#include "engine/ui_graphics.h"
+#include "engine/render/render_texture.h"
+#include "engine/scene/camera.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalModel.h"

@@ -6,7 +6,8 @@
 
 #include "../GameFixture.h"
 #include "AnimalFixture.h"
-#include "engine/ui_graphics.h"
+#include "engine/scene/camera.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalFactory.h"
@@ -14,7 +15,6 @@
 #include "game/animals/KelUINoRoomForNewAnimalScreen.h"
 #include "game/animals/KelWaitingAnimalController.h"
 #include "game/animals/KelWaitingAnimalsControllerDatabaseLinking.h"
-#include "engine/camera.h"
 #include "game/core/KelCameraController.h"
 #include "game/shelter/KelCage.h"
 #include "game/shelter/KelCageManager.h"

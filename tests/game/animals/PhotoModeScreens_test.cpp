@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/rect_transform.h"
+#include "engine/ui/rect_transform.h"
 
-#include "engine/event_system.h"
+#include "engine/ui/event_system.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "../GameFixture.h"
-#include "engine/camera.h"
-#include "engine/localization.h"
-#include "engine/png_codec.h"
-#include "engine/ui_controls.h"
-#include "engine/ui_graphics.h"
+#include "engine/render/png_codec.h"
+#include "engine/scene/camera.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalOutfitController.h"

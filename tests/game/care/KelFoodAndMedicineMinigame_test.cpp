@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "../GameFixture.h"
-#include "engine/locomotion.h"
-#include "engine/random.h"
-#include "engine/rect_transform.h"
-#include "engine/time.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/physics/locomotion.h"
+#include "engine/ui/rect_transform.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalBowlSettings.h"
 #include "game/animals/KelAnimalFactory.h"

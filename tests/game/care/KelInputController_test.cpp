@@ -5,14 +5,14 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/event_system.h"
-#include "engine/input.h"
-#include "engine/locomotion.h"
-#include "engine/canvas.h"
-#include "engine/log.h"
-#include "engine/rect_transform.h"
-#include "engine/ui_graphics.h"
-#include "engine/screen.h"
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/physics/locomotion.h"
+#include "engine/scene/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalModel.h"

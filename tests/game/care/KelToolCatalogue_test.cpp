@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.h"
-#include "engine/resources.h"
+#include "engine/core/log.h"
+#include "engine/scene/resources.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "../GameFixture.h"
-#include "engine/camera.h"
-#include "engine/random.h"
-#include "engine/rect_transform.h"
-#include "engine/time.h"
-#include "engine/ui_graphics.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/scene/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/care/KelHintHandAnimator.h"
 #include "game/care/KelTutorialAnimationController.h"
 #include "game/core/KelGameManager.h"

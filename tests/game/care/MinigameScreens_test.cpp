@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "../GameFixture.h"
-#include "engine/ui_controls.h"
-#include "engine/ui_graphics.h"
-#include "tests/game/economy/MissionProbe.h"
+#include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalData.h"
@@ -25,6 +24,7 @@
 #include "game/ui/KelUILevelUpScreen.h"
 #include "game/ui/KelUIRewardScreen.h"
 #include "game/ui/UIMasterCanvas.h"
+#include "tests/game/economy/MissionProbe.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "../GameFixture.h"
-#include "engine/ui_controls.h"
-#include "engine/ui_graphics.h"
+#include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalFactory.h"

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "../GameFixture.h"
-#include "engine/scene.h"
-#include "engine/ui_graphics.h"
+#include "app/UiInspector.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
-#include "app/UiInspector.h"
-#include "engine/ui_controls.h"
 #include "game/care/KelMinigameController.h"
 #include "game/care/KelUIMinigameMenu.h"
 #include "game/care/KelUINewToolSelectElement.h"

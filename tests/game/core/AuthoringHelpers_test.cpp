@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "../GameFixture.h"
-#include "engine/material.h"
-#include "engine/physics.h"
+#include "engine/physics/physics.h"
+#include "engine/render/material.h"
 #include "game/core/KelTestMaterialChange.h"
 #include "game/core/MultiplyColliders.h"
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "../GameFixture.h"
-#include "engine/audio.h"
-#include "engine/log.h"
-#include "engine/random.h"
-#include "engine/runtime.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/scene/audio.h"
+#include "engine/scene/runtime.h"
 #include "game/agility/KelDinoTrainingController.h"
 #include "game/core/KelAudioSoundSo.h"
 

@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "../GameFixture.h"
-#include "engine/camera.h"
-#include "engine/camera_gestures.h"
-#include "engine/input.h"
-#include "engine/log.h"
-#include "engine/runtime.h"
-#include "engine/tween.h"
+#include "engine/core/log.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/camera_gestures.h"
+#include "engine/scene/input.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/tween.h"
 #include "game/animals/KelAnimal.h"
 #include "game/core/UICameraController.h"
 #include "game/core/UICameraMarker.h"

@@ -8,18 +8,18 @@
 #include <thread>
 
 #include "../GameFixture.h"
-#include "engine/data_store.h"
-#include "engine/file_util.h"
-#include "engine/text_scramble.h"
-#include "engine/preferences.h"
-#include "engine/scene.h"
+#include "engine/core/data_store.h"
+#include "engine/core/file_util.h"
+#include "engine/core/preferences.h"
+#include "engine/core/text_scramble.h"
+#include "engine/scene/scene.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/core/GameSettings.h"
-#include "game/core/SaveSettings.h"
 #include "game/core/KelGameManagerDatabaseLinking.h"
 #include "game/core/ProjectInjectables.h"
 #include "game/core/RuntimeDataboxInstaller.h"
+#include "game/core/SaveSettings.h"
 #include "game/ui/KelUISaveFailedNotice.h"
 
 namespace {

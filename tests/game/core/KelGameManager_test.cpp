@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "../GameFixture.h"
-#include "engine/messenger.h"
-#include "engine/ui_graphics.h"
+#include "engine/core/messenger.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/core/RefreshMoneyEvent.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/KelUITopMenu.h"

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "../GameFixture.h"
-#include "engine/localization.h"
-#include "engine/log.h"
-#include "engine/quality.h"
-#include "engine/runtime.h"
+#include "engine/core/log.h"
+#include "engine/core/quality.h"
+#include "engine/scene/runtime.h"
+#include "engine/ui/localization.h"
 #include "game/core/GameScenes.h"
 #include "game/core/KelLanguageController.h"
 #include "game/core/KelQualityController.h"

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "../GameFixture.h"
-#include "engine/log.h"
-#include "engine/preferences.h"
-#include "engine/ui_controls.h"
+#include "engine/core/log.h"
+#include "engine/core/preferences.h"
+#include "engine/ui/ui_controls.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalFactory.h"
-#include "game/core/KelLanguageController.h"
 #include "game/core/KelDevMenu.h"
+#include "game/core/KelLanguageController.h"
 #include "game/core/KelUIOptionsMenu.h"
 #include "game/economy/KelDailyRewardsController.h"
 #include "game/economy/KelLuckySpinController.h"

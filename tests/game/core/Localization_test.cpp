@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/localization.h"
-#include "engine/paths.h"
+#include "engine/core/paths.h"
+#include "engine/ui/localization.h"
 
 namespace {
 

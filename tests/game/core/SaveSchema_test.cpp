@@ -2,7 +2,7 @@
 #include "Runtime_KEYS.h"
 #include "SaveSchema.h"
 
-#include "engine/data_store.h"
+#include "engine/core/data_store.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "../GameFixture.h"
-#include "engine/canvas.h"
-#include "engine/log.h"
-#include "engine/rect_transform.h"
-#include "engine/scene.h"
-#include "engine/time.h"
-#include "engine/ui_graphics.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/core/GameScenes.h"
 #include "game/core/SceneTransition.h"
 #include "game/ui/KelUIController.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/date_time.h"
+#include "engine/core/date_time.h"
 #include "game/animals/KelUIAdoptionMenu.h"
 #include "game/economy/KelUIPremiumShopCurrencyPack.h"
 #include "game/rescue/KelUINewsletterLostAnimalElement.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "../GameFixture.h"
-#include "engine/messenger.h"
+#include "engine/core/messenger.h"
 #include "game/economy/KelAchievementsController.h"
 #include "game/economy/KelShelterRatingEvent.h"
 #include "game/economy/KelStatsController.h"

@@ -1,14 +1,14 @@
 // Daily rewards: the due rule, the calendar's wrap, the claim and the money exchange's coin count.
 #include <gtest/gtest.h>
 
-#include "engine/localization.h"
-#include "engine/ui_graphics.h"
-#include "engine/wall_clock.h"
+#include "engine/core/wall_clock.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/economy/KelDailyRewardsController.h"
-#include "game/economy/KelUIRewardElement.h"
+#include "game/economy/KelUIDailyRewardScreen.h"
 #include "game/economy/KelUIMoneyExchangeScreen.h"
 #include "game/economy/KelUIPremiumShopCurrencyPack.h"
-#include "game/economy/KelUIDailyRewardScreen.h"
+#include "game/economy/KelUIRewardElement.h"
 #include "game/shelter/KelAnimalPenCustomisationController.h"
 #include "game/ui/KelUIController.h"
 #include "tests/game/GameFixture.h"

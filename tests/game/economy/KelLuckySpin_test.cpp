@@ -4,13 +4,13 @@
 #include <map>
 #include <set>
 
-#include "engine/random.h"
-#include "engine/wall_clock.h"
+#include "engine/core/random.h"
+#include "engine/core/wall_clock.h"
+#include "game/animals/KelAnimalController.h"
+#include "game/animals/KelWaitingAnimalController.h"
 #include "game/economy/KelLuckySpin.h"
 #include "game/economy/KelLuckySpinController.h"
 #include "game/economy/KelLuckySpinFactory.h"
-#include "game/animals/KelAnimalController.h"
-#include "game/animals/KelWaitingAnimalController.h"
 #include "game/economy/KelUILuckySpinView.h"
 #include "game/ui/KelUIController.h"
 #include "tests/game/GameFixture.h"

@@ -5,10 +5,10 @@
 #include <set>
 
 #include "../GameFixture.h"
-#include "engine/date_time.h"
-#include "engine/random.h"
-#include "engine/ui_graphics.h"
-#include "engine/wall_clock.h"
+#include "engine/core/date_time.h"
+#include "engine/core/random.h"
+#include "engine/core/wall_clock.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/core/KelLanguageController.h"
 #include "game/economy/KelMissionsController.h"
 #include "game/economy/KelStatsController.h"
@@ -16,8 +16,8 @@
 #include "game/economy/KelUIMissionsScreen.h"
 #include "game/ui/KelUIBar.h"
 #include "game/ui/KelUIController.h"
-#include "game/ui/UIButton.h"
 #include "game/ui/KelUITopMenu.h"
+#include "game/ui/UIButton.h"
 
 namespace {
 

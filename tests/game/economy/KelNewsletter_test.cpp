@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/object.h"
-#include "engine/rect_transform.h"
-#include "engine/ui_graphics.h"
+#include "engine/scene/object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/economy/KelUINewsletterScreen.h"
 #include "game/economy/KelUINewsletterTab.h"
 #include "game/economy/KelUITabContent.h"

@@ -8,9 +8,9 @@
 #include <optional>
 #include <tuple>
 
-#include "engine/messenger.h"
-#include "engine/preferences.h"
-#include "engine/wall_clock.h"
+#include "engine/core/messenger.h"
+#include "engine/core/preferences.h"
+#include "engine/core/wall_clock.h"
 #include "game/care/KelMinigameController.h"
 #include "game/core/KelUIOptionsMenu.h"
 #include "game/economy/KelPremiumShopController.h"

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "../GameFixture.h"
-#include "engine/input.h"
-#include "engine/localization.h"
-#include "engine/rect_transform.h"
-#include "engine/ui_controls.h"
-#include "engine/ui_graphics.h"
+#include "engine/scene/input.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/core/KelDevMenu.h"
 #include "game/core/KelUIOptionsMenu.h"
 #include "game/economy/KelTutorialController.h"

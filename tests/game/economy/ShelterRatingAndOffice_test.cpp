@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "../GameFixture.h"
-#include "engine/messenger.h"
-#include "engine/ui_controls.h"
-#include "engine/ui_graphics.h"
+#include "engine/core/messenger.h"
+#include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/core/KelLanguageController.h"

@@ -2,8 +2,8 @@
 // charging), the level in the save, and the daily car reward reaching the save.
 #include <gtest/gtest.h>
 
-#include "engine/messenger.h"
-#include "engine/wall_clock.h"
+#include "engine/core/messenger.h"
+#include "engine/core/wall_clock.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelDailyRewardsController.h"
 #include "game/rescue/KelCarController.h"

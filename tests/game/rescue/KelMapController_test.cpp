@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "engine/random.h"
-#include "engine/wall_clock.h"
+#include "engine/core/random.h"
+#include "engine/core/wall_clock.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/rescue/KelCarController.h"

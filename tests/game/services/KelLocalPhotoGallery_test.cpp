@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/png_codec.h"
+#include "engine/render/png_codec.h"
 #include "game/services/KelLocalPhotoGallery.h"
 
 namespace fs = std::filesystem;

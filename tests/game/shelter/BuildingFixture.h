@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "../GameFixture.h"
-#include "engine/data_store.h"
-#include "engine/localization.h"
-#include "engine/messenger.h"
-#include "engine/paths.h"
+#include "engine/core/data_store.h"
+#include "engine/core/messenger.h"
+#include "engine/core/paths.h"
+#include "engine/ui/localization.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/core/KelDatabaseController.h"
 #include "game/core/KelGameManager.h"

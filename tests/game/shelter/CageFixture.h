@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "../GameFixture.h"
-#include "engine/paint.h"
-#include "engine/random.h"
-#include "engine/rect_transform.h"
-#include "engine/renderer.h"
-#include "engine/ui_controls.h"
-#include "engine/ui_graphics.h"
+#include "engine/core/random.h"
+#include "engine/render/paint.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalData.h"

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "BuildingFixture.h"
-#include "engine/ui_controls.h"
-#include "engine/ui_graphics.h"
+#include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/shelter/KelUIBuildMenuElement.h"
 #include "game/shelter/KelUIDecorationCompleteScreen.h"
 

@@ -8,7 +8,7 @@
 
 #include "../GameFixture.h"
 #include "CageFixture.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "game/core/KelDatabaseController.h"
 
 namespace {

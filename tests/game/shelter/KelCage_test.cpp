@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "CageFixture.h"
-#include "engine/camera.h"
+#include "engine/scene/camera.h"
 #include "game/shelter/FPPToggle.h"
 
 namespace {

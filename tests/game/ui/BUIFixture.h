@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio.h"
-#include "engine/canvas.h"
-#include "engine/object.h"
-#include "engine/rect_transform.h"
-#include "engine/runtime.h"
-#include "engine/scene.h"
-#include "engine/screen.h"
-#include "engine/time.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/scene/audio.h"
+#include "engine/scene/object.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/ui/UICanvas.h"
 #include "game/ui/UIElement.h"
 #include "game/ui/UIMasterCanvas.h"

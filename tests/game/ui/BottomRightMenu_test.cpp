@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "HudFixture.h"
+#include "engine/core/log.h"
 #include "game/animals/KelAnimal.h"
-#include "engine/log.h"
 #include "game/services/KelAdsController.h"
 #include "game/ui/KelUIBottomMenu.h"
 #include "game/ui/KelUIRightMenu.h"

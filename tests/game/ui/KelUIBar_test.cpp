@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "WidgetFixture.h"
-#include "engine/routine.h"
+#include "engine/core/routine.h"
 
 namespace {
 

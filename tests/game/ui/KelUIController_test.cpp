@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../GameFixture.h"
-#include "engine/messenger.h"
+#include "engine/core/messenger.h"
 #include "game/economy/KelTutorialController.h"
 #include "game/economy/KelUITutorial.h"
 #include "game/ui/KelUIController.h"

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "WidgetFixture.h"
-#include "engine/paths.h"
+#include "engine/core/paths.h"
 
 namespace {
 

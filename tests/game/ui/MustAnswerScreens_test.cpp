@@ -5,9 +5,9 @@
 
 #include "../GameFixture.h"
 #include "app/UiInspector.h"
-#include "engine/event_system.h"
-#include "engine/screen.h"
-#include "engine/ui_controls.h"
+#include "engine/core/screen.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_controls.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/economy/KelPremiumShopController.h"

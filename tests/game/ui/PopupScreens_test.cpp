@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../GameFixture.h"
-#include "engine/ui_graphics.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
 #include "game/economy/KelStatsController.h"
 #include "game/economy/KelTutorialController.h"

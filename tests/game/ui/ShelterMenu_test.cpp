@@ -10,8 +10,8 @@
 #include <stdexcept>
 
 #include "HudFixture.h"
-#include "engine/camera.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
+#include "engine/scene/camera.h"
 #include "game/agility/KelUIAgilityPenAnimalNameLabel.h"
 #include "game/animals/KelAnimal.h"
 #include "game/rescue/KelUIUpgradeCarLabel.h"

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "HudFixture.h"
-#include "engine/messenger.h"
-#include "engine/time.h"
+#include "engine/core/messenger.h"
+#include "engine/core/time.h"
 #include "game/core/RefreshMoneyEvent.h"
 #include "game/rescue/CatchMinigameUIGame.h"
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "BUIFixture.h"
-#include "engine/audio.h"
-#include "engine/ui_controls.h"
+#include "engine/scene/audio.h"
+#include "engine/ui/ui_controls.h"
 #include "game/ui/UIButton.h"
 
 using BUI::ShowCanvasMode;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "BUIFixture.h"
-#include "engine/tween.h"
+#include "engine/scene/tween.h"
 #include "game/ui/UIConditionalInitialTransform.h"
 
 using BUI::ShowCanvasMode;

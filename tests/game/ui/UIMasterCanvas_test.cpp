@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "BUIFixture.h"
-#include "engine/audio.h"
-#include "engine/routine.h"
+#include "engine/core/routine.h"
+#include "engine/scene/audio.h"
 #include "game/shelter/FPPToggle.h"
 
 using BUI::ShowCanvasMode;

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "../GameFixture.h"
-#include "engine/localization.h"
-#include "engine/random.h"
-#include "engine/rect_transform.h"
-#include "engine/screen.h"
-#include "engine/tween.h"
-#include "engine/ui_graphics.h"
+#include "engine/core/random.h"
+#include "engine/core/screen.h"
+#include "engine/scene/tween.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/core/KelGameManager.h"
 #include "game/ui/KelUIController.h"
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "WidgetFixture.h"
-#include "engine/camera.h"
-#include "engine/log.h"
-#include "engine/soft_shadow.h"
-#include "engine/ui_controls.h"
+#include "engine/core/log.h"
+#include "engine/render/soft_shadow.h"
+#include "engine/scene/camera.h"
+#include "engine/ui/ui_controls.h"
 #include "game/ui/FollowImageColor.h"
 #include "game/ui/HeartParticle.h"
 #include "game/ui/KelDoAnchorPosition.h"

@@ -1,0 +1,151 @@
+#pragma once
+// The one renderer of the game, on OpenGL 3.3 core: the 3D view of the active
+// camera (lit meshes with their materials, the ground and sun shadows) into a
+// 4x multisampled sRGB target, then every root canvas of the interface in its
+// sorting order over the resolved picture that the window shows and
+// screenshots read back.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/gl_context.h"
+#include "engine/render/mesh.h"
+#include "engine/render/rgba_image.h"
+#include "engine/render/sprite_art.h"
+#include "engine/ui/font.h"
+
+namespace engine {
+
+class Camera;
+class Image;
+class TextLabel;
+class RectTransform;
+class Renderer;
+
+/// Draws frames at the screen size (Screen::width x Screen::height) and camera
+/// views into off-screen targets.
+///
+/// The 3D view comes from the enabled base camera without a target that has the
+/// highest depth (the first added among equals). Each enabled renderer on an
+/// active object draws its mesh: slot 0's material gives the base colour (times
+/// its texture and pattern layer; a transparent one is not drawn, a partly
+/// transparent one is blended), lit per pixel by a sun and the sky, with the
+/// sun's shadows on the ground and on other meshes. Dirt and wounds come from
+/// paintable textures on the renderer's object: a later slot holding another
+/// visible material is laid over as spots where its texture is unpainted
+/// (painting wipes it off), a slot 0 with its own texture shows only as such
+/// spots, and where a slot holding a transparent material is painted it is
+/// drawn dark red.
+///
+/// Then the active objects under each active root canvas are drawn depth first,
+/// parents before children: images in their colour times their sprite (see
+/// SpriteArt) or texture, with the canvas groups' alpha and their fill amount,
+/// dimmed when they belong to a control that cannot be used; texts laid out in
+/// their rectangle with their size, colour and alignment, shrunk until they
+/// fit, light ones with a dark outline; a RectMask clips what lies below it.
+/// Meshes, glyphs, sprites and textures are uploaded once and kept while their
+/// owners keep them.
+///
+/// Where no OpenGL context can be had, nothing is drawn: `available` is false
+/// and `unavailableReason` says why.
+class GlRenderer {
+public:
+    /// A renderer on a headless context, with the system fonts and the built-in sprite style.
+    GlRenderer();
+    /// A renderer on `context` (nullptr: none; `reason` says why).
+    explicit GlRenderer(std::unique_ptr<GlContext> context, const std::string& reason = "no OpenGL context");
+    /// Lets go of every GPU object.
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    /// True when frames can be drawn.
+    bool available() const { return gpu_ != nullptr; }
+    /// Why no frame can be drawn ("" when one can).
+    const std::string& unavailableReason() const { return reason_; }
+    /// A number no other renderer made in this run has.
+    std::uint64_t serial() const { return serial_; }
+    /// The renderer and version, e.g. "OpenGL 4.5 (Core Profile) Mesa 22.3.6, llvmpipe (...)".
+    const std::string& description() const { return description_; }
+
+    /// Reads sprite descriptions (see SpriteArt::load); false when they are not valid.
+    bool loadSprites(const std::string& json, std::string* error = nullptr);
+    /// Reads the sprite descriptions of the resource "sprites" when there is one;
+    /// false when it is missing or not valid (`error` says why).
+    bool loadSpriteResource(std::string* error = nullptr);
+
+    /// Draws the current frame on the GPU (see `present` and `render`).
+    void draw();
+    /// Draws the current frame and reads it back; the picture is the screen's size.
+    const RgbaImage& render();
+    /// The last frame read back.
+    const RgbaImage& frame() const { return frame_; }
+    /// Shows the last frame drawn in the current context's window, stretched to
+    /// `width` x `height` pixels.
+    void present(int width, int height);
+
+    /// What `camera` sees (without the interface), read back as a `width` x
+    /// `height` texture (sizes below 1 are taken as 1), cleared to `sky`, with the
+    /// camera's projection at the texture's aspect; pixel (0, 0) is the view's
+    /// lower-left corner. A sky colour when nothing can be drawn.
+    Texture2D renderView(const Camera& camera, int width, int height, Color sky, bool drawGround = false);
+
+    /// The colour behind the 3D view (also the whole frame when no camera is drawn).
+    Color sky{0.53f, 0.72f, 0.9f, 1.f};
+    /// The colour of the ground plane behind the 3D view (transparent: none).
+    Color ground{0.56f, 0.74f, 0.45f, 1.f};
+
+    /// The fonts texts are drawn with.
+    FontSet& fonts() { return fonts_; }
+    /// The sprite descriptions and pictures.
+    SpriteArt& sprites() { return sprites_; }
+    /// The camera drawn in the last frame, or nullptr.
+    const Camera* lastCamera() const { return lastCamera_; }
+    /// Images and texts drawn in the last frame.
+    int graphicsDrawn() const { return graphicsDrawn_; }
+    /// Meshes drawn in the last frame or view.
+    int meshesDrawn() const { return meshesDrawn_; }
+    /// Textures uploaded so far (sprites, glyph atlas pages, pictures, meshes' textures).
+    std::uint64_t texturesUploaded() const { return texturesUploaded_; }
+    /// Meshes uploaded so far.
+    std::uint64_t meshesUploaded() const { return meshesUploaded_; }
+
+    /// The camera a frame shows: the enabled base camera on an active object,
+    /// without a target, of the highest depth; nullptr when there is none.
+    static Camera* viewCamera();
+
+    /// The renderer the game draws with, made on first use on a headless context
+    /// (see `useContext`).
+    static GlRenderer& shared();
+    /// Replaces the shared renderer by one on `context` (the window's).
+    static void useContext(std::unique_ptr<GlContext> context);
+    /// Lets go of the shared renderer (with its context); the next `shared` makes a headless one.
+    static void resetShared();
+
+    struct Gpu;
+
+private:
+    void drawScene(const Camera* camera, int width, int height, Color sky, bool drawGround);
+    void drawInterface(int width, int height);
+    void drawImage(const Image& image, const RectTransform& rect, const struct UiClip& area);
+    void drawText(const TextLabel& text, const RectTransform& rect, const struct UiClip& area);
+
+    std::unique_ptr<GlContext> context_;
+    std::unique_ptr<Gpu> gpu_;
+    std::string reason_;
+    std::string description_;
+    RgbaImage frame_;
+    FontSet fonts_;
+    SpriteArt sprites_;
+    const Camera* lastCamera_ = nullptr;
+    int graphicsDrawn_ = 0;
+    int meshesDrawn_ = 0;
+    std::uint64_t texturesUploaded_ = 0;
+    std::uint64_t meshesUploaded_ = 0;
+    std::uint64_t serial_ = 0;
+};
+
+}  // namespace engine

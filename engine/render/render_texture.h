@@ -1,0 +1,21 @@
+#pragma once
+// Rendering a camera's view into a texture, by the game's renderer (see GlRenderer).
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
+#include "engine/scene/camera.h"
+
+namespace engine {
+
+/// The background colour of a rendered view when none is given.
+inline constexpr Color kDefaultSkyColor{0.53f, 0.72f, 0.9f, 1.f};
+
+/// What `camera` sees, as a `width` x `height` texture (sizes below 1 are taken
+/// as 1): cleared to `sky`, every enabled renderer on an active object of the
+/// loaded scenes drawn lit, with its materials, between the near and far clip
+/// planes. The projection is the camera's (field of view or orthographic size,
+/// pose from its transform) with the aspect of the texture; the texture's pixel
+/// (0, 0) is the view's lower-left corner. Drawn by the shared renderer into an
+/// off-screen target and read back; all `sky` where no OpenGL context can be had.
+Texture2D renderCamera(const Camera& camera, int width, int height, Color sky = kDefaultSkyColor);
+
+}  // namespace engine

@@ -1,0 +1,197 @@
+#include "engine/render/gl_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/camera.h"
+#include "engine/ui/rect_mask.h"
+#include "tests/engine/ui_test_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+// A 192 x 108 screen: one canvas unit is a tenth of a pixel.
+class GlRendererTest : public enginetest::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        if (!renderer.available()) GTEST_SKIP() << "no OpenGL: " << renderer.unavailableReason();
+        Screen::setSize(192, 108);
+        savedSky = renderer.sky;
+        savedGround = renderer.ground;
+        renderer.sky = {0, 0, 0, 1};
+        renderer.ground = Color::clear;
+        ASSERT_TRUE(renderer.loadSprites(R"({"default": {"shape": "rect", "fill": "#FFFFFF"},
+            "sprites": {"Round": {"shape": "circle", "fill": "#FFFFFF"}}})"));
+        canvas = makeCanvas("Canvas");
+    }
+    // The frame's pixel at screen point (x, y), lower-left origin.
+    Rgba32 at(int x, int y) { return renderer.frame().atScreen(x, y); }
+    const RgbaImage& render() { return renderer.render(); }
+    // Screen pixels inside the canvas rectangle r (canvas units) that are not black.
+    int lit(Rect r) {
+        int n = 0;
+        for (int y = static_cast<int>(r.y / 10); y < static_cast<int>((r.y + r.height) / 10); ++y)
+            for (int x = static_cast<int>(r.x / 10); x < static_cast<int>((r.x + r.width) / 10); ++x)
+                n += (at(x, y) & 0xFFFFFFu) != 0;
+        return n;
+    }
+    Image* colouredImage(GameObject* parent, const std::string& name, Rect r, Color c) {
+        Image* img = makeImage(parent, name, r);
+        img->setColor(c);
+        return img;
+    }
+
+    void TearDown() override {
+        renderer.sky = savedSky;
+        renderer.ground = savedGround;
+        UiTest::TearDown();
+    }
+
+    // One context for every test of the run.
+    GlRenderer& renderer = GlRenderer::shared();
+    Color savedSky, savedGround;
+    GameObject* canvas = nullptr;
+};
+
+TEST_F(GlRendererTest, TheFrameIsTheScreenSizeAndFollowsIt) {
+    EXPECT_EQ(render().width(), 192);
+    EXPECT_EQ(renderer.frame().height(), 108);
+    Screen::setSize(50, 90);
+    EXPECT_EQ(render().width(), 50);
+    EXPECT_EQ(renderer.frame().height(), 90);
+}
+
+TEST_F(GlRendererTest, ImagesAreDrawnInTheirRectangleAndColourInCanvasOrder) {
+    colouredImage(canvas, "Red", {100, 100, 400, 300}, Color::red);
+    GameObject* top = makeCanvas("Top", 5);
+    colouredImage(top, "Green", {300, 100, 400, 300}, Color::green);
+    GameObject* hidden = makeRect(canvas, "Hidden", {1000, 500, 200, 200});
+    colouredImage(hidden, "Blue", {0, 0, 200, 200}, Color::blue);
+    hidden->setActive(false);
+    render();
+    EXPECT_EQ(at(15, 20), makeRgba(255, 0, 0));  // red alone
+    EXPECT_EQ(at(45, 20), makeRgba(0, 255, 0));  // the higher canvas on top
+    EXPECT_EQ(at(5, 5), makeRgba(0, 0, 0));      // outside: sky
+    EXPECT_EQ(lit({1000, 500, 200, 200}), 0);    // inactive: not drawn
+    EXPECT_GT(renderer.graphicsDrawn(), 1);
+}
+
+// A rendered picture shows instead of the sprite, bottom row at the bottom, and
+// nothing shows once its owner lets it go.
+TEST_F(GlRendererTest, ATextureShowsWhileItsOwnerKeepsIt) {
+    auto texture = std::make_shared<Texture2D>(2, 2, Color::blue);
+    texture->setPixel(0, 0, Color::red);  // lower left
+    Image* img = colouredImage(canvas, "Picture", {100, 100, 400, 400}, Color::white);
+    img->setSpriteName("Round");
+    img->setTexture(texture);
+    render();
+    EXPECT_EQ(at(12, 12), makeRgba(255, 0, 0));
+    EXPECT_EQ(at(48, 48), makeRgba(0, 0, 255));
+    EXPECT_EQ(at(12, 48), makeRgba(0, 0, 255));
+
+    texture.reset();
+    EXPECT_EQ(img->texture(), nullptr);
+    render();
+    EXPECT_EQ(at(12, 12), makeRgba(0, 0, 0));  // the round sprite leaves its corner empty
+    EXPECT_EQ(at(30, 30), makeRgba(255, 255, 255));
+}
+
+TEST_F(GlRendererTest, AlphaFillMaskAndUnusableControlsChangeWhatIsDrawn) {
+    // Canvas group alpha halves the colour over black.
+    GameObject* faded = makeRect(canvas, "Faded", {0, 0, 300, 300});
+    faded->addComponent<CanvasGroup>()->setAlpha(0.5f);
+    colouredImage(faded, "White", {0, 0, 300, 300}, Color::white);
+    // So does the colour's own alpha, once.
+    colouredImage(canvas, "HalfWhite", {0, 700, 300, 300}, Color{1, 1, 1, 0.5f});
+    // Half of a horizontal fill from the left.
+    Image* fill = colouredImage(canvas, "Fill", {400, 0, 400, 200}, Color::white);
+    fill->setImageType(ImageType::Filled);
+    fill->setFillMethod(FillMethod::Horizontal);
+    fill->setFillAmount(0.5f);
+    // A mask clips a child that reaches outside it.
+    GameObject* masked = makeRect(canvas, "Mask", {1000, 0, 200, 200});
+    masked->addComponent<RectMask>();
+    colouredImage(masked, "Wide", {-500, 0, 1200, 200}, Color::white);
+    // A button that cannot be pressed is dimmed.
+    Button* off = makeButton(canvas, "Off", {1400, 0, 200, 200});
+    off->setInteractable(false);
+    render();
+    // Blended in linear light: half of white over black is 0.5, which sRGB stores as 188.
+    EXPECT_NEAR(redOf(at(15, 15)), 188, 2);
+    EXPECT_NEAR(redOf(at(15, 85)), 188, 2);
+    EXPECT_GT(lit({400, 0, 190, 200}), 0);
+    EXPECT_EQ(lit({610, 0, 190, 200}), 0);
+    EXPECT_EQ(lit({1000, 0, 200, 200}), 20 * 20);
+    EXPECT_EQ(lit({600, 0, 390, 200}) - lit({600, 0, 190, 200}), 0);  // nothing left of the mask
+    EXPECT_GT(redOf(at(150, 10)), 0);
+    EXPECT_LT(redOf(at(150, 10)), 200);
+}
+
+TEST_F(GlRendererTest, SpritesKeepTheirShapeAndAspect) {
+    Image* round = colouredImage(canvas, "Round", {0, 0, 400, 200}, Color::white);
+    round->setSpriteName("Round");
+    round->setPreserveAspect(true);
+    render();
+    EXPECT_NE(at(20, 10), 0xFF000000u);  // the middle of the circle
+    EXPECT_EQ(at(1, 10), makeRgba(0, 0, 0));   // kept round: the sides stay empty
+    EXPECT_EQ(at(12, 1), makeRgba(0, 0, 0));   // the square's corner is outside the circle
+}
+
+TEST_F(GlRendererTest, TextsAreDrawnInsideTheirRectangleByAlignment) {
+    if (renderer.fonts().faceCount() == 0) GTEST_SKIP() << "no fonts installed";
+    struct Case {
+        TextAlignment alignment;
+        bool left;
+    } cases[] = {{TextAlignment::Left, true}, {TextAlignment::Right, false}};
+    for (const auto& c : cases) {
+        GameObject* o = makeRect(canvas, "Text", {0, 0, 1920, 300});
+        auto* text = o->addComponent<TextLabel>();
+        text->setText("Hi");
+        text->setFontSize(200);
+        text->setColor(Color::red);
+        text->setAlignment(c.alignment);
+        render();
+        EXPECT_EQ(lit({0, 0, 960, 300}) > 0, c.left);
+        EXPECT_EQ(lit({960, 0, 960, 300}) > 0, !c.left);
+        EXPECT_EQ(lit({0, 300, 1920, 780}), 0);  // nothing above the rectangle
+        GameObject::destroyImmediate(o);
+    }
+}
+
+TEST_F(GlRendererTest, ALongTextShrinksToFitItsRectangle) {
+    if (renderer.fonts().faceCount() == 0) GTEST_SKIP() << "no fonts installed";
+    GameObject* o = makeRect(canvas, "Text", {200, 400, 1000, 300});
+    auto* text = o->addComponent<TextLabel>();
+    text->setText("A rather long sentence for a small box");
+    text->setFontSize(200);
+    text->setAlignment(TextAlignment::Center);
+    render();
+    EXPECT_GT(lit({200, 400, 1000, 300}), 0);
+    EXPECT_EQ(lit({0, 0, 1920, 380}) + lit({0, 720, 1920, 360}), 0);
+}
+
+TEST_F(GlRendererTest, TheCameraWithTheHighestDepthDrawsTheScene) {
+    auto* low = GameObject::create("Low")->addComponent<Camera>();
+    auto* high = GameObject::create("High")->addComponent<Camera>();
+    high->setDepth(2);
+    auto* portrait = GameObject::create("Portrait")->addComponent<Camera>();
+    portrait->setDepth(5);
+    portrait->setTargetSize(64, 64);
+    high->transform().setEulerAngles({0, 180, 0});  // looks back, at the green box
+    GameObject* red = GameObject::create("Red");
+    red->transform().setPosition({0, 0, 5});
+    red->addComponent<Renderer>()->setMaterial(0, Material("Red", Color::red));
+    GameObject* green = GameObject::create("Green");
+    green->transform().setPosition({0, 0, -5});
+    green->addComponent<Renderer>()->setMaterial(0, Material("Green", Color::green));
+    render();
+    EXPECT_EQ(renderer.lastCamera(), high);
+    EXPECT_GT(greenOf(at(96, 54)), 60);
+    EXPECT_EQ(redOf(at(96, 54)), 0);
+    (void)low;
+}
+
+}  // namespace

@@ -1,0 +1,266 @@
+#include "engine/render/gl_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/render/paint.h"
+#include "engine/render/renderer.h"
+#include "tests/engine/engine_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kW = 64;
+constexpr int kH = 48;
+const Color kSky{0.2f, 0.4f, 0.8f, 1.f};
+
+bool reddish(Rgba32 p) { return redOf(p) > 80 && greenOf(p) < 30 && blueOf(p) < 30; }
+bool greenish(Rgba32 p) { return greenOf(p) > 80 && redOf(p) < 30 && blueOf(p) < 30; }
+
+// The 3D view drawn into a small off-screen target and read back.
+class SceneRenderTest : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        if (!renderer.available()) GTEST_SKIP() << "no OpenGL: " << renderer.unavailableReason();
+        camera = GameObject::create("Camera")->addComponent<Camera>();
+        image.resize(kW, kH);
+        savedGround = renderer.ground;
+    }
+    void TearDown() override {
+        renderer.ground = savedGround;
+        EngineTest::TearDown();
+    }
+    Renderer* shape(const std::string& name, Vector3 position, Color color, RendererShape kind = RendererShape::Box,
+                    Vector3 size = {1, 1, 1}) {
+        GameObject* o = GameObject::create(name);
+        o->transform().setPosition(position);
+        auto* r = o->addComponent<Renderer>(kind);
+        r->setSize(size);
+        r->setRadius(size.x * 0.5f);
+        r->setHeight(size.y);
+        r->setMaterial(0, Material(name, color));
+        return r;
+    }
+    // Draws the camera's view, with the ground plane in `ground` unless it is transparent.
+    void draw(Color ground = Color::clear) {
+        renderer.ground = ground;
+        const Texture2D t = renderer.renderView(*camera, kW, kH, kSky, ground.a > 0.f);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const Rgb8 p = t.getPixel32(x, kH - 1 - y);
+                image.set(x, y, makeRgba(p.r, p.g, p.b));
+            }
+    }
+    static bool isSky(Rgba32 p) {
+        const Rgba32 sky = packRgba(kSky);
+        return std::abs(redOf(p) - redOf(sky)) <= 2 && std::abs(greenOf(p) - greenOf(sky)) <= 2 &&
+               std::abs(blueOf(p) - blueOf(sky)) <= 2;
+    }
+    static int brightness(Rgba32 p) { return redOf(p) + greenOf(p) + blueOf(p); }
+    Rgba32 centre() const { return image.at(kW / 2, kH / 2); }
+    int count(bool (*pred)(Rgba32)) const {
+        int n = 0;
+        for (Rgba32 p : image.pixels()) n += pred(p);
+        return n;
+    }
+
+    Camera* camera = nullptr;
+    RgbaImage image;
+    GlRenderer& renderer = GlRenderer::shared();
+    Color savedGround;
+};
+
+TEST_F(SceneRenderTest, EachShapeIsDrawnLitInItsColourWhereItIsAndSkyElsewhere) {
+    for (RendererShape kind : {RendererShape::Box, RendererShape::Sphere, RendererShape::Capsule}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        GameObject* o = &shape("Red", {0, 0, 5}, Color::red, kind, {1, 2, 1})->gameObject();
+        draw();
+        EXPECT_TRUE(reddish(centre()));
+        EXPECT_TRUE(isSky(image.at(0, 0)));
+        EXPECT_EQ(renderer.meshesDrawn(), 1);
+        GameObject::destroyImmediate(o);
+    }
+}
+
+TEST_F(SceneRenderTest, TheNearerShapeHidesTheFartherWhateverTheDrawingOrder) {
+    for (bool nearFirst : {true, false}) {
+        SCOPED_TRACE(nearFirst);
+        GameObject* a = nullptr;
+        GameObject* b = nullptr;
+        if (nearFirst) {
+            a = &shape("Near", {0, 0, 4}, Color::red)->gameObject();
+            b = &shape("Far", {0, 0, 8}, Color::green, RendererShape::Box, {6, 6, 1})->gameObject();
+        } else {
+            b = &shape("Far", {0, 0, 8}, Color::green, RendererShape::Box, {6, 6, 1})->gameObject();
+            a = &shape("Near", {0, 0, 4}, Color::red)->gameObject();
+        }
+        draw();
+        EXPECT_TRUE(reddish(centre()));
+        EXPECT_GT(count(greenish), 0);  // the far box shows around the near one
+        GameObject::destroyImmediate(a);
+        GameObject::destroyImmediate(b);
+    }
+}
+
+TEST_F(SceneRenderTest, ShapesOutsideTheClipRangeOrDisabledAreNotDrawn) {
+    shape("Behind", {0, 0, -5}, Color::red);
+    shape("TooFar", {0, 0, 2000}, Color::red);
+    shape("Hidden", {0, 0, 5}, Color::red)->setEnabled(false);
+    shape("Clear", {0, 0, 6}, Color::clear);
+    draw();
+    EXPECT_EQ(count(reddish), 0);
+    EXPECT_TRUE(isSky(centre()));
+}
+
+TEST_F(SceneRenderTest, AFloorReachingBehindTheCameraIsClippedAtTheNearPlane) {
+    camera->transform().setPosition({0, 1, 0});
+    shape("Floor", {0, 0, 0}, Color::green, RendererShape::Box, {200, 0.1f, 200});
+    draw();
+    // The lower half shows the floor, the upper half the sky.
+    EXPECT_TRUE(greenish(image.at(kW / 2, kH - 2)));
+    EXPECT_TRUE(isSky(image.at(kW / 2, 1)));
+}
+
+TEST_F(SceneRenderTest, TheGroundPlaneLiesBehindShapesBelowTheHorizon) {
+    const Color ground{0.f, 0.8f, 0.f, 1.f};
+    shape("Red", {0, 0.5f, 5}, Color::red);
+    for (float height : {1.f, -1.f}) {  // from above and from below
+        SCOPED_TRACE(height);
+        camera->transform().setPosition({0, height, 0});
+        draw(ground);
+        const int groundRow = height > 0 ? kH - 1 : 0, skyRow = height > 0 ? 0 : kH - 1;
+        EXPECT_TRUE(greenish(image.at(2, groundRow)));  // lit, in the ground's colour
+        EXPECT_TRUE(isSky(image.at(2, skyRow)));
+    }
+    camera->transform().setPosition({0, 1, 0});
+    draw(ground);
+    EXPECT_TRUE(reddish(image.at(kW / 2, kH / 2 + 3)));  // the shape over the ground
+    draw();                                              // no ground asked for
+    EXPECT_TRUE(isSky(image.at(2, kH - 1)));
+}
+
+TEST_F(SceneRenderTest, DirtShowsAsSpotsUntilWipedAndPaintedWoundsShowRed) {
+    // A coat with a dirt slot and a wound slot, as animals have.
+    Renderer* body = shape("Body", {0, 0, 3}, Color::white, RendererShape::Box, {2, 2, 0.2f});
+    body->setMaterialCount(3);
+    body->setSharedMaterial(1, std::make_shared<Material>("Dirt", Color::green));
+    body->setSharedMaterial(2, std::make_shared<Material>("Wound", Color::clear));
+    auto* dirt = body->gameObject().addComponent<PaintableTexture>(1, 8, 8);
+    auto* wound = body->gameObject().addComponent<PaintableTexture>(2, 8, 8);
+    draw();
+    // Spots of dirt: green over the white coat.
+    const int spots = count([](Rgba32 p) { return greenOf(p) > redOf(p) + 60 && greenOf(p) > blueOf(p) + 60; });
+    EXPECT_GT(spots, 20);
+    EXPECT_EQ(count(reddish), 0);
+
+    dirt->paintCells([](float, float) { return true; }, 1.f);  // washed everywhere
+    wound->paintCells([](float, float) { return true; }, 1.f);
+    draw();
+    EXPECT_EQ(count(greenish), 0);
+    EXPECT_TRUE(reddish(centre()));
+}
+
+TEST_F(SceneRenderTest, ALayerWithItsOwnTextureShowsOnlyWhereUnpainted) {
+    // A cage's dirt: a thin layer over a floor, cleaned by painting.
+    shape("Floor", {0, -0.5f, 3}, Color::red, RendererShape::Box, {3, 0.1f, 3});
+    Renderer* layer = shape("Dirt", {0, -0.44f, 3}, Color::green, RendererShape::Box, {3, 0.02f, 3});
+    auto* texture = layer->gameObject().addComponent<PaintableTexture>(0, 4, 4);
+    camera->transform().setPosition({0, 3, 3});
+    camera->transform().setEulerAngles({90, 0, 0});
+    draw();
+    EXPECT_GT(count(greenish), 0);
+    EXPECT_GT(count(reddish), 0);  // the floor shows between the spots
+    texture->paintCells([](float, float) { return true; }, 1.f);
+    draw();
+    EXPECT_EQ(count(greenish), 0);
+}
+
+// Light and shade: the sun lights a ball from above, so its top is brighter than
+// its bottom, and its shadow darkens the ground beneath it.
+TEST_F(SceneRenderTest, TheSunShadesABallAndItsShadowDarkensTheGroundUnderIt) {
+    camera->setTargetSize(kW, kH);  // screen points of the view's own size
+    camera->transform().setPosition({0, 3, -6});
+    camera->transform().setEulerAngles({25, 0, 0});
+    Renderer* ball = shape("Ball", {0, 1, 0}, Color::white, RendererShape::Sphere, {1.4f, 1.4f, 1.4f});
+    const Color ground{0.6f, 0.6f, 0.6f, 1.f};
+    draw(ground);
+    const Vector3 top = camera->worldToScreenPoint({0, 1.6f, -0.2f});
+    const Vector3 bottom = camera->worldToScreenPoint({0, 0.45f, -0.3f});
+    const auto pixel = [this](Vector3 p) { return image.atScreen(static_cast<int>(p.x), static_cast<int>(p.y)); };
+    EXPECT_GT(brightness(pixel(top)), brightness(pixel(bottom)) + 40);
+
+    // Seen from above: the sun stands up and towards -x, -z, so the shadow falls
+    // on the ground towards +x, +z, clear of the ball.
+    ball->transform().setPosition({0, 2, 0});
+    camera->transform().setPosition({0, 9, 0});
+    camera->transform().setEulerAngles({90, 0, 0});
+    draw(ground);
+    const Vector3 shadowed = camera->worldToScreenPoint({0.82f, 0.f, 0.94f});
+    const Vector3 open = camera->worldToScreenPoint({-1.5f, 0.f, -1.5f});
+    const int inShadow = brightness(pixel(shadowed)), inSun = brightness(pixel(open));
+    EXPECT_LT(inShadow, inSun - 60);
+    ball->setEnabled(false);
+    draw(ground);
+    EXPECT_NEAR(brightness(pixel(shadowed)), inSun, 6) << "no ball, no shadow";
+}
+
+// 4x multisampling: a slanted edge between a dark box and the sky passes through
+// pixels that mix the two.
+TEST_F(SceneRenderTest, MultisampledEdgesBlendTheColoursOnEitherSide) {
+    Renderer* box = shape("Box", {0, 0, 6}, Color::black, RendererShape::Box, {3, 3, 0.1f});
+    box->transform().setEulerAngles({0, 0, 17});
+    draw();
+    int between = 0;
+    for (Rgba32 p : image.pixels()) {
+        const int b = blueOf(p);
+        between += b > 20 && b < blueOf(packRgba(kSky)) - 20;
+    }
+    EXPECT_GT(between, 10);
+}
+
+// A texture on the material shows across the mesh by its UVs, the first row at the bottom.
+TEST_F(SceneRenderTest, AMaterialsTextureIsDrawnByTheMeshsCoordinates) {
+    auto texture = std::make_shared<Texture2D>(8, 8, Color::green);
+    for (int y = 4; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) texture->setPixel(x, y, Color::red);  // the upper half
+    Renderer* box = shape("Box", {0, 0, 3}, Color::white, RendererShape::Box, {2, 2, 0.1f});
+    box->material(0)->setTexture(texture);
+    draw();
+    EXPECT_TRUE(reddish(image.at(kW / 2, kH / 2 - 5)));
+    EXPECT_TRUE(greenish(image.at(kW / 2, kH / 2 + 5)));
+}
+
+// A coat's pattern layer lays its colour over part of the surface.
+TEST_F(SceneRenderTest, APatternLayerMarksPartOfTheCoat) {
+    Renderer* body = shape("Body", {0, 0, 3}, Color::white, RendererShape::Box, {2, 2, 0.1f});
+    draw();
+    const int plain = count([](Rgba32 p) { return brightness(p) < 200; });
+    for (float kind : {1.f, 2.f, 3.f}) {
+        SCOPED_TRACE(kind);
+        body->material(0)->setFloat(kPatternProperty, kind);
+        body->material(0)->setColor(kPatternColorProperty, Color::black);
+        body->material(0)->setFloat(kPatternScaleProperty, 0.5f);
+        draw();
+        const int marked = count([](Rgba32 p) { return brightness(p) < 200; });
+        EXPECT_GT(marked, plain + 30);
+        EXPECT_TRUE(count([](Rgba32 p) { return brightness(p) > 400; }) > 30) << "and not everywhere";
+    }
+}
+
+
+TEST(RgbaImageTest, ScreenRowsCountFromTheBottomAndTheTextureKeepsThePicture) {
+    RgbaImage img(3, 2);
+    img.set(0, 0, makeRgba(255, 0, 0));  // top-left
+    img.set(2, 1, makeRgba(0, 0, 255));  // bottom-right
+    EXPECT_EQ(img.atScreen(0, 1), makeRgba(255, 0, 0));
+    EXPECT_EQ(img.atScreen(2, 0), makeRgba(0, 0, 255));
+    EXPECT_EQ(img.at(5, 5), 0u);
+    const Texture2D t = img.toTexture();
+    EXPECT_EQ(t.getPixel32(0, 1), (Rgb8{255, 0, 0}));
+    EXPECT_EQ(t.getPixel32(2, 0), (Rgb8{0, 0, 255}));
+}
+
+}  // namespace
