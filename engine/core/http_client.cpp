@@ -114,10 +114,15 @@ void HttpClient::perform(HttpRequest& request) {
 }
 
 void HttpClient::reapFinished() {
-    auto finished = std::stable_partition(workers_.begin(), workers_.end(),
-                                          [](const Worker& w) { return !w.request->done(); });
-    for (auto it = finished; it != workers_.end(); ++it) it->thread.join();
-    workers_.erase(finished, workers_.end());
+    std::vector<Worker> live;
+    live.reserve(workers_.size());
+    for (Worker& w : workers_) {
+        if (w.request->done())
+            w.thread.join();
+        else
+            live.push_back(std::move(w));
+    }
+    workers_.swap(live);
 }
 
 std::size_t HttpClient::running() const {

@@ -1,0 +1,70 @@
+#include "game/services/vantor/Config/ConfigurationDownloader.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "game/services/vantor/Config/ConfigurationBackup.h"
+#include "game/services/vantor/Config/ConfigurationParser.h"
+#include "game/services/vantor/Logger.h"
+#include "game/services/vantor/Vantor.h"
+#include "game/services/vantor/VantorSettings.h"
+
+namespace vantor::Config {
+
+void ConfigurationDownloader::Download(const std::string& appKey) {
+    const std::string url = VantorSettings::ConfigUrl(appKey);
+    if (url.empty()) {
+        Utils::Logger::Info("no configuration server is set: the services start offline");
+        Finish({DataId, {}, false});
+        return;
+    }
+    DownloadFromUrl(url);
+}
+
+void ConfigurationDownloader::DownloadFromUrl(const std::string& url) {
+    subscription_.disconnect();
+    subscription_ = Vantor::DataDownloader().OnDataDownloadCompleted.connect(&OnDownloadCompleted);
+    Vantor::DataDownloader().Download(DataId, url);
+}
+
+void ConfigurationDownloader::OnDownloadCompleted(const VantorDataDownloader::DownloadedData& downloadedData) {
+    if (downloadedData.DataId != DataId) return;
+    subscription_.disconnect();
+    Finish(downloadedData);
+}
+
+void ConfigurationDownloader::Finish(const VantorDataDownloader::DownloadedData& downloadedData) {
+    DownloadConfigResult result;
+    if (downloadedData.Success && !downloadedData.Data.empty()) {
+        const std::string text(downloadedData.Data.begin(), downloadedData.Data.end());
+        result.Success = LoadJson(text, result.ConfigurationJson, true);
+    } else {
+        Utils::Logger::Info("Couldn't download config file, trying to reach a backup");
+        result.Success = LoadJson(ConfigurationBackup::GetLastSavedConfig(), result.ConfigurationJson, false);
+    }
+    if (!result.Success) result.ConfigurationJson = {};
+    OnDownloadConfigCompleted.emit(result);
+}
+
+bool ConfigurationDownloader::LoadJson(const std::string& json, ConfigurationJson& configJson, bool doBackup) {
+    configJson = {};
+    if (json.empty()) return false;
+    try {
+        configJson = ConfigurationJson::FromJson(nlohmann::json::parse(json));
+        if (doBackup) {
+            std::shared_ptr<Configuration> check;
+            const bool errors = Utils::Logger::EnableErrors;
+            Utils::Logger::EnableErrors = false;  // the facade's own parse reports the errors
+            const bool parses = ConfigurationParser::Parse(configJson, check);
+            Utils::Logger::EnableErrors = errors;
+            if (parses) ConfigurationBackup::SubmitConfig(json);
+        }
+        return true;
+    } catch (const std::exception& e) {
+        configJson = {};
+        Utils::Logger::Error(e.what());
+        return false;
+    }
+}
+
+}  // namespace vantor::Config

@@ -1,0 +1,109 @@
+#include "game/services/vantor/Vantor.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "game/services/vantor/Config/ConfigurationParser.h"
+#include "game/services/vantor/Logger.h"
+#include "game/services/vantor/NumberText.h"
+#include "game/services/vantor/VantorSettings.h"
+
+namespace vantor {
+
+using Utils::Logger;
+
+bool Vantor::Initialize(const std::string& appKey, bool debugMode) {
+    if (started_) return false;
+    started_ = true;
+    debugMode_ = debugMode;
+    configSubscription_ = Config::ConfigurationDownloader::OnDownloadConfigCompleted.connect(&OnConfigurationStepEnded);
+    if (debugMode)
+        Config::ConfigurationDownloader::DownloadFromUrl(appKey);
+    else
+        Config::ConfigurationDownloader::Download(appKey);
+    return true;
+}
+
+void Vantor::OnConfigurationStepEnded(const Config::ConfigurationDownloader::DownloadConfigResult& result) {
+    configSubscription_.disconnect();
+    configuration_ = std::make_shared<Config::Configuration>();
+    if (!result.Success) {
+        Logger::Error("couldn't download any config. default behaviour is enabled.");
+        OnInitializationCompleted.emit(false);
+        return;
+    }
+    Logger::Info(result.ConfigurationJson.ToJson().dump(2));
+    bool parsed = Config::ConfigurationParser::Parse(result.ConfigurationJson, configuration_);
+    if (!parsed) {
+        Logger::Error("couldn't parse configuration json object!");
+    } else {
+        Logger::Info("successfully initialized");
+        initialized_ = true;
+    }
+    OnInitializationCompleted.emit(parsed);
+}
+
+std::string Vantor::AppKey() { return configuration_ ? configuration_->ApplicationKey : std::string(); }
+bool Vantor::EnableInfoLogs() { return Logger::EnableInfos; }
+void Vantor::EnableInfoLogs(bool on) { Logger::EnableInfos = on; }
+bool Vantor::EnableErrorLogs() { return Logger::EnableErrors; }
+void Vantor::EnableErrorLogs(bool on) { Logger::EnableErrors = on; }
+
+VantorDataDownloader& Vantor::DataDownloader() {
+    if (VantorDataDownloader* live = dataDownloader_.get()) return *live;
+    // The downloader lives in a scene of its own, so that loading the game's scenes
+    // additively never takes it away.
+    static constexpr const char* kSceneName = "DontDestroyOnLoad";
+    engine::Scene* scene = engine::SceneManager::getSceneByName(kSceneName);
+    if (!scene) scene = engine::SceneManager::createScene(kSceneName);
+    engine::GameObject* object = engine::GameObject::createIn(*scene, "[VantorDataDownloader]");
+    VantorDataDownloader* downloader = object->addComponent<VantorDataDownloader>();
+    dataDownloader_ = downloader;
+    return *downloader;
+}
+
+bool Vantor::HasMetadataKey(const std::string& key) { return GetMetadataValueRaw(key).has_value(); }
+
+std::optional<std::string> Vantor::GetMetadataValueRaw(const std::string& key) {
+    if (!configuration_ || !configuration_->Metadata) return std::nullopt;
+    for (const Config::MetadataEntry& entry : *configuration_->Metadata)
+        if (entry.Key == key) return entry.Value;
+    return std::nullopt;
+}
+
+std::int32_t Vantor::GetMetadataValue(const std::string& key, std::int32_t defaultValue) {
+    const std::optional<std::string> raw = GetMetadataValueRaw(key);
+    if (!raw) return defaultValue;
+    std::int32_t value = 0;
+    std::string error;
+    if (!Utils::NumberText::ToInt32(*raw, value, error)) {
+        Logger::Error("GetMetadataValue converting error: " + error);
+        return defaultValue;
+    }
+    return value;
+}
+
+void Vantor::SetMetadataValue(const std::string& key, const std::string& value) {
+    if (!configuration_ || !configuration_->Metadata) return;
+    for (Config::MetadataEntry& entry : *configuration_->Metadata)
+        if (entry.Key == key) {
+            entry.Value = value;
+            return;
+        }
+    configuration_->Metadata->push_back({key, value});
+}
+
+std::string Vantor::GetUrlFromFilePath(const std::string& filePath) {
+    const std::string& server = debugMode_ ? VantorSettings::TestContentServer : VantorSettings::ProductionContentServer;
+    return server + "/" + filePath;
+}
+
+void Vantor::Reset() {
+    configSubscription_.disconnect();
+    configuration_.reset();
+    initialized_ = started_ = debugMode_ = false;
+    dataDownloader_ = {};
+}
+
+}  // namespace vantor

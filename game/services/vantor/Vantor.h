@@ -1,0 +1,65 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/ref.h"
+#include "engine/core/signal.h"
+#include "game/services/vantor/Config/Configuration.h"
+#include "game/services/vantor/Config/ConfigurationDownloader.h"
+#include "game/services/vantor/VantorDataDownloader.h"
+
+namespace vantor {
+
+// The front of the services SDK: one call starts it, then it answers the
+// remote metadata and hands out the shared downloader. Main thread only.
+class Vantor {
+public:
+    // Starts the SDK once: fetches the configuration (with `debugMode`, `appKey`
+    // is the complete configuration address). True when this call started it,
+    // false when it was started before; the outcome arrives through
+    // OnInitializationCompleted.
+    static bool Initialize(const std::string& appKey, bool debugMode);
+    static bool Initialized() { return initialized_; }
+    static bool DebugMode() { return debugMode_; }
+    // The configuration's application key; empty while there is none.
+    static std::string AppKey();
+    static bool EnableInfoLogs();
+    static void EnableInfoLogs(bool on);
+    static bool EnableErrorLogs();
+    static void EnableErrorLogs(bool on);
+
+    // The shared downloader, made on demand (again if its object was destroyed).
+    static VantorDataDownloader& DataDownloader();
+
+    // Remote metadata: exact, case-sensitive keys; the first entry wins.
+    static bool HasMetadataKey(const std::string& key);
+    static std::optional<std::string> GetMetadataValueRaw(const std::string& key);
+    // The value read as a whole number, or `defaultValue` when absent or not one (logged).
+    static std::int32_t GetMetadataValue(const std::string& key, std::int32_t defaultValue);
+    // Replaces the first entry with that key, or appends one.
+    static void SetMetadataValue(const std::string& key, const std::string& value);
+
+    // The content server's address of a file (the test server in debug mode).
+    static std::string GetUrlFromFilePath(const std::string& filePath);
+
+    // Raised when the configuration step ends: true only when a configuration was parsed.
+    static inline engine::Signal<bool> OnInitializationCompleted;
+
+    // The configuration in use; nullptr until the configuration step ends.
+    static const Config::Configuration* CurrentConfiguration() { return configuration_.get(); }
+    // Back to a fresh start (tests and a new game process).
+    static void Reset();
+
+private:
+    static void OnConfigurationStepEnded(const Config::ConfigurationDownloader::DownloadConfigResult& result);
+
+    static inline std::shared_ptr<Config::Configuration> configuration_;
+    static inline bool initialized_ = false;
+    static inline bool started_ = false;
+    static inline bool debugMode_ = false;
+    static inline engine::Ref<VantorDataDownloader> dataDownloader_;
+    static inline engine::Connection configSubscription_;
+};
+
+}  // namespace vantor
