@@ -40,6 +40,7 @@ engine::GlRenderer& ready(benchmark::State& state) {
     if (!renderer.available()) state.SkipWithError(("no OpenGL: " + renderer.unavailableReason()).c_str());
     engine::Screen::setSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     renderer.render();  // uploads meshes, sprites and glyphs for this size
+    if (getenv("X_SHOT")) { std::string e; SaveScreenshot(getenv("X_SHOT"), e); }
     return renderer;
 }
 
@@ -53,7 +54,7 @@ void BM_DrawnFrame(benchmark::State& state) {
     state.counters["meshes"] = renderer.meshesDrawn();
     state.counters["graphics"] = renderer.graphicsDrawn();
 }
-BENCHMARK(BM_DrawnFrame)->Args({1280, 720})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawnFrame)->MeasureProcessCPUTime()->Args({1280, 720})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same with the picture read back (what a screenshot pays).
 void BM_ReadBackFrame(benchmark::State& state) {

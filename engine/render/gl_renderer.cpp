@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <cstdlib>
+#include <cstdio>
 
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
@@ -32,8 +34,10 @@ struct UiClip {
 
 namespace {
 
-constexpr int kSamples = 4;
-constexpr int kShadowSize = 1024;
+static int kSamples = getenv("X_SAMPLES") ? atoi(getenv("X_SAMPLES")) : 4;
+static bool X(const char* n){return getenv(n)!=nullptr;}
+static bool X(const char* n);
+static int kShadowSize = getenv("X_SHADOW") ? atoi(getenv("X_SHADOW")) : 1024;
 constexpr int kGlyphAtlasSize = 1024;
 constexpr int kMaxOverlays = 3;
 // Sprite pictures kept on the GPU before they are all let go (about 64 MB).
@@ -388,7 +392,7 @@ struct Target {
         height = h;
         glGenRenderbuffers(1, &msColour);
         glBindRenderbuffer(GL_RENDERBUFFER, msColour);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_SRGB8_ALPHA8, w, h);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, X("X_NOSRGB") ? GL_RGBA8 : GL_SRGB8_ALPHA8, w, h);
         glGenRenderbuffers(1, &msDepth);
         glBindRenderbuffer(GL_RENDERBUFFER, msDepth);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_DEPTH_COMPONENT24, w, h);
@@ -398,7 +402,7 @@ struct Target {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msDepth);
         glGenTextures(1, &picture);
         glBindTexture(GL_TEXTURE_2D, picture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, X("X_NOSRGB") ? GL_RGBA8 : GL_SRGB8_ALPHA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glGenFramebuffers(1, &fbo);
@@ -862,6 +866,7 @@ struct GlRenderer::Gpu {
         glBindVertexArray(uiVao);
         glEnable(GL_SCISSOR_TEST);
         glActiveTexture(GL_TEXTURE0);
+        static int flushes = 0; if (X("X_VERBOSE") && flushes++ < 10) fprintf(stderr, "flush %zu batches %zu verts\n", uiBatches.size(), uiVertices.size());
         for (const UiBatch& b : uiBatches) {
             glScissor(b.clip.x0, height - b.clip.y1, b.clip.x1 - b.clip.x0, b.clip.y1 - b.clip.y0);
             glUniform1i(u.uiMode, b.mode);
@@ -1134,7 +1139,7 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
 
     // The sun's view over every drawn mesh, for shadows.
     Mat4 lightViewProjection = Mat4::identity();
-    const bool shadows = lo.x <= hi.x;
+    const bool shadows = lo.x <= hi.x && !X("X_NOSHADOW");
     if (shadows) {
         lo.y = std::min(lo.y, 0.f);
         const Vector3 centre = (lo + hi) * 0.5f;
@@ -1192,7 +1197,7 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
     glCullFace(GL_BACK);
 
     const auto drawGroundPlane = [&] {
-        if (!drawGround || ground.a <= 0.f) return;
+        if (!drawGround || ground.a <= 0.f || X("X_NOGROUND")) return;
         // The ground around the point below the camera, out to the far plane, seen from either side;
         // drawn after the opaque meshes so that what they hide is not shaded.
         const float extent = std::min(farPlane, 5000.f);
@@ -1233,6 +1238,7 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
 
     bool blending = false, groundDrawn = false;
     for (const Gpu::Draw& d : g.draws) {
+        if (X("X_NOMESH")) break;
         const Renderer& r = *d.renderer;
         if (d.blended && !groundDrawn) {
             drawGroundPlane();
@@ -1342,11 +1348,11 @@ void GlRenderer::draw() {
     glViewport(0, 0, w, h);
     glEnable(GL_FRAMEBUFFER_SRGB);
     drawScene(lastCamera_, w, h, sky, true);
-    g.frameTarget.resolve();
+    if (!X("X_NORESOLVE")) g.frameTarget.resolve();
     // The interface goes over the resolved picture: its rectangles are axis-aligned and its
     // pictures smooth their own edges, so it needs no samples of its own.
     glBindFramebuffer(GL_FRAMEBUFFER, g.frameTarget.fbo);
-    drawInterface(w, h);
+    if (!X("X_NOUI")) drawInterface(w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -1425,9 +1431,9 @@ void GlRenderer::drawInterface(int w, int h) {
                 if (clipBox.empty()) continue;
                 for (Graphic* gr : o->getComponents<Graphic>()) {
                     if (!gr->enabled()) continue;
-                    if (auto* img = dynamic_cast<Image*>(gr))
-                        drawImage(*img, *rect, clipBox);
-                    else if (auto* text = dynamic_cast<TextLabel*>(gr))
+                    if (auto* img = dynamic_cast<Image*>(gr)) { if (!X("X_NOIMG"))
+                        drawImage(*img, *rect, clipBox); }
+                    else if (auto* text = dynamic_cast<TextLabel*>(gr); text && !X("X_NOTEXT"))
                         drawText(*text, *rect, clipBox);
                 }
             }

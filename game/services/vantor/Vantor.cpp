@@ -38,6 +38,7 @@ void Vantor::OnConfigurationStepEnded(const Config::ConfigurationDownloader::Dow
     if (!parsed) {
         Logger::Error("couldn't parse configuration json object!");
     } else {
+        adsNetworksSystem_ = std::make_unique<AdsNetworks::AdsNetworksSystem>(configuration_->AdsNetworks);
         Logger::Info("successfully initialized");
         initialized_ = true;
     }
@@ -94,6 +95,51 @@ void Vantor::SetMetadataValue(const std::string& key, const std::string& value) 
     configuration_->Metadata->push_back({key, value});
 }
 
+namespace {
+const std::vector<Vantor::SupportedAdsType> kNoTypes;
+const std::vector<Vantor::SupportedAdsNetwork> kNoNetworks;
+}  // namespace
+
+const std::vector<Vantor::SupportedAdsType>& Vantor::SupportedAdsTypes() {
+    return adsNetworksSystem_ ? adsNetworksSystem_->SupportedAdsTypes() : kNoTypes;
+}
+
+const std::vector<Vantor::SupportedAdsNetwork>& Vantor::SupportedAdsNetworks() {
+    return adsNetworksSystem_ ? adsNetworksSystem_->SupportedAdsNetworks() : kNoNetworks;
+}
+
+const std::vector<Vantor::SupportedAdsNetwork>* Vantor::GetSupportedAdsNetworksForType(const std::string& adType) {
+    return adsNetworksSystem_ ? adsNetworksSystem_->GetSupportedAdsNetworksForType(adType) : nullptr;
+}
+
+Vantor::SupportedAdsNetwork Vantor::NextAdNetworkForType(std::int32_t adTypeId) {
+    return adsNetworksSystem_ ? adsNetworksSystem_->NextAdNetworkForType(adTypeId) : SupportedAdsNetwork{};
+}
+
+Vantor::SupportedAdsNetwork Vantor::NextAdNetworkForType(const std::string& adTypeName) {
+    return adsNetworksSystem_ ? adsNetworksSystem_->NextAdNetworkForType(adTypeName) : SupportedAdsNetwork{};
+}
+
+bool Vantor::IsAdTypeSupported(const std::string& adTypeName) {
+    for (const SupportedAdsType& type : SupportedAdsTypes())
+        if (type.TypeName == adTypeName) return true;
+    return false;
+}
+
+bool Vantor::IsAdNetworkSupported(const std::string& networkName) {
+    for (const SupportedAdsNetwork& network : SupportedAdsNetworks())
+        if (network.NetworkName == networkName) return true;
+    return false;
+}
+
+void Vantor::ReportAdNetworkSuccess(const std::string& adTypeName, const std::string& networkName) {
+    if (adsNetworksSystem_) adsNetworksSystem_->ReportAdNetworkSuccess(adTypeName, networkName);
+}
+
+void Vantor::ReportAdNetworkFail(const std::string& adTypeName, const std::string& networkName) {
+    if (adsNetworksSystem_) adsNetworksSystem_->ReportAdNetworkFail(adTypeName, networkName);
+}
+
 std::string Vantor::GetUrlFromFilePath(const std::string& filePath) {
     const std::string& server = debugMode_ ? VantorSettings::TestContentServer : VantorSettings::ProductionContentServer;
     return server + "/" + filePath;
@@ -102,6 +148,7 @@ std::string Vantor::GetUrlFromFilePath(const std::string& filePath) {
 void Vantor::Reset() {
     configSubscription_.disconnect();
     configuration_.reset();
+    adsNetworksSystem_.reset();
     initialized_ = started_ = debugMode_ = false;
     dataDownloader_ = {};
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
+#include "game/services/vantor/AdsNetworks/AdsNetworksSystem.h"
 #include "game/services/vantor/Config/Configuration.h"
 #include "game/services/vantor/Config/ConfigurationDownloader.h"
 #include "game/services/vantor/VantorDataDownloader.h"
@@ -40,6 +41,19 @@ public:
     // Replaces the first entry with that key, or appends one.
     static void SetMetadataValue(const std::string& key, const std::string& value);
 
+    // Ad networks, forwarded to the selection (only while Initialized).
+    using SupportedAdsNetwork = AdsNetworks::AdsNetworksSystem::SupportedAdsNetwork;
+    using SupportedAdsType = AdsNetworks::AdsNetworksSystem::SupportedAdsType;
+    static const std::vector<SupportedAdsType>& SupportedAdsTypes();
+    static const std::vector<SupportedAdsNetwork>& SupportedAdsNetworks();
+    static const std::vector<SupportedAdsNetwork>* GetSupportedAdsNetworksForType(const std::string& adType);
+    static SupportedAdsNetwork NextAdNetworkForType(std::int32_t adTypeId);
+    static SupportedAdsNetwork NextAdNetworkForType(const std::string& adTypeName);
+    static bool IsAdTypeSupported(const std::string& adTypeName);
+    static bool IsAdNetworkSupported(const std::string& networkName);
+    static void ReportAdNetworkSuccess(const std::string& adTypeName, const std::string& networkName);
+    static void ReportAdNetworkFail(const std::string& adTypeName, const std::string& networkName);
+
     // The content server's address of a file (the test server in debug mode).
     static std::string GetUrlFromFilePath(const std::string& filePath);
 
@@ -55,6 +69,7 @@ private:
     static void OnConfigurationStepEnded(const Config::ConfigurationDownloader::DownloadConfigResult& result);
 
     static inline std::shared_ptr<Config::Configuration> configuration_;
+    static inline std::unique_ptr<AdsNetworks::AdsNetworksSystem> adsNetworksSystem_;
     static inline bool initialized_ = false;
     static inline bool started_ = false;
     static inline bool debugMode_ = false;

@@ -85,6 +85,9 @@ TEST_F(VantorConfigurationTest, AGoodDocumentIsReadInOrderAndKeptAsTheBackup) {
     EXPECT_EQ(c->AdsNetworks[1].TypeId, 4);
     ASSERT_TRUE(c->Content.has_value());
     EXPECT_EQ((*c->Content)[0].Type, ContentType::Video);
+    EXPECT_TRUE(Vantor::IsAdTypeSupported("video"));
+    EXPECT_TRUE(Vantor::IsAdNetworkSupported("local_inter"));
+    EXPECT_EQ(Vantor::NextAdNetworkForType("interstitial").NetworkName, "local_inter");
     // Metadata: exact keys, the first entry wins, a bad number falls back to the default.
     EXPECT_TRUE(Vantor::HasMetadataKey("show_type"));
     EXPECT_FALSE(Vantor::HasMetadataKey("Show_Type"));
