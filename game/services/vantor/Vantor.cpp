@@ -39,6 +39,13 @@ void Vantor::OnConfigurationStepEnded(const Config::ConfigurationDownloader::Dow
         Logger::Error("couldn't parse configuration json object!");
     } else {
         adsNetworksSystem_ = std::make_unique<AdsNetworks::AdsNetworksSystem>(configuration_->AdsNetworks);
+        contentManager_ = std::make_unique<Content::ContentManager>(configuration_->Content);
+        managerSubscriptions_.emplace_back(contentManager_->OnContentDownloaded.connect([] { OnContentDownloaded.emit(); }));
+        crossPromoManager_ = std::make_unique<CrossPromo::CrossPromoManager>();
+        managerSubscriptions_.emplace_back(crossPromoManager_->OnInitialized.connect([] { OnCrossPromoReady.emit(); }));
+        managerSubscriptions_.emplace_back(contentManager_->OnContentDownloaded.connect(
+            [] { crossPromoManager_->FeedWithAssets(contentManager_->GetAllAssets()); }));
+        contentManager_->Process();
         Logger::Info("successfully initialized");
         initialized_ = true;
     }
@@ -140,6 +147,30 @@ void Vantor::ReportAdNetworkFail(const std::string& adTypeName, const std::strin
     if (adsNetworksSystem_) adsNetworksSystem_->ReportAdNetworkFail(adTypeName, networkName);
 }
 
+bool Vantor::GetAsset(const std::string& id, Content::ContentAsset& asset) {
+    if (!contentManager_) {
+        asset = {};
+        return false;
+    }
+    return contentManager_->GetAsset(id, asset);
+}
+
+std::shared_ptr<CrossPromo::CrossPromoData> Vantor::GetPromoData() {
+    if (!crossPromoManager_) {
+        Logger::Error("Couldn't access CrossPromoManager, probably Vantor is not initialized!");
+        return nullptr;
+    }
+    return crossPromoManager_->GetPromoData();
+}
+
+void Vantor::CrossPromoAdClicked(const CrossPromo::CrossPromoData* data) {
+    if (!crossPromoManager_) {
+        Logger::Error("Couldn't access CrossPromoManager, probably Vantor is not initialized!");
+        return;
+    }
+    crossPromoManager_->CrossPromoAdClicked(data);
+}
+
 std::string Vantor::GetUrlFromFilePath(const std::string& filePath) {
     const std::string& server = debugMode_ ? VantorSettings::TestContentServer : VantorSettings::ProductionContentServer;
     return server + "/" + filePath;
@@ -148,6 +179,9 @@ std::string Vantor::GetUrlFromFilePath(const std::string& filePath) {
 void Vantor::Reset() {
     configSubscription_.disconnect();
     configuration_.reset();
+    managerSubscriptions_.clear();
+    crossPromoManager_.reset();
+    contentManager_.reset();
     adsNetworksSystem_.reset();
     initialized_ = started_ = debugMode_ = false;
     dataDownloader_ = {};

@@ -8,6 +8,8 @@
 #include "game/services/vantor/AdsNetworks/AdsNetworksSystem.h"
 #include "game/services/vantor/Config/Configuration.h"
 #include "game/services/vantor/Config/ConfigurationDownloader.h"
+#include "game/services/vantor/Content/ContentManager.h"
+#include "game/services/vantor/CrossPromo/CrossPromoManager.h"
 #include "game/services/vantor/VantorDataDownloader.h"
 
 namespace vantor {
@@ -57,8 +59,19 @@ public:
     // The content server's address of a file (the test server in debug mode).
     static std::string GetUrlFromFilePath(const std::string& filePath);
 
+    // Content and cross-promotion.
+    static bool IsContentManagerReady() { return contentManager_ != nullptr; }
+    static bool GetAsset(const std::string& id, Content::ContentAsset& asset);
+    static bool CrossPromoInitialized() { return crossPromoManager_ && crossPromoManager_->Ready(); }
+    static std::shared_ptr<CrossPromo::CrossPromoData> GetPromoData();
+    static void CrossPromoAdClicked(const CrossPromo::CrossPromoData* data);
+
     // Raised when the configuration step ends: true only when a configuration was parsed.
     static inline engine::Signal<bool> OnInitializationCompleted;
+    // Raised when the content cache has finished its downloads (or had none).
+    static inline engine::Signal<> OnContentDownloaded;
+    // Raised once the cross-promotion was fed with the cached assets.
+    static inline engine::Signal<> OnCrossPromoReady;
 
     // The configuration in use; nullptr until the configuration step ends.
     static const Config::Configuration* CurrentConfiguration() { return configuration_.get(); }
@@ -70,6 +83,9 @@ private:
 
     static inline std::shared_ptr<Config::Configuration> configuration_;
     static inline std::unique_ptr<AdsNetworks::AdsNetworksSystem> adsNetworksSystem_;
+    static inline std::unique_ptr<Content::ContentManager> contentManager_;
+    static inline std::unique_ptr<CrossPromo::CrossPromoManager> crossPromoManager_;
+    static inline std::vector<engine::ScopedConnection> managerSubscriptions_;
     static inline bool initialized_ = false;
     static inline bool started_ = false;
     static inline bool debugMode_ = false;
