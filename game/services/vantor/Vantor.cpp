@@ -7,6 +7,7 @@
 #include "game/services/vantor/Config/ConfigurationParser.h"
 #include "game/services/vantor/Logger.h"
 #include "game/services/vantor/NumberText.h"
+#include "game/services/vantor/VantorAdsManager.h"
 #include "game/services/vantor/VantorSettings.h"
 
 namespace vantor {
@@ -30,6 +31,7 @@ void Vantor::OnConfigurationStepEnded(const Config::ConfigurationDownloader::Dow
     configuration_ = std::make_shared<Config::Configuration>();
     if (!result.Success) {
         Logger::Error("couldn't download any config. default behaviour is enabled.");
+        VantorAdsManager::Initialize();
         OnInitializationCompleted.emit(false);
         return;
     }
@@ -49,6 +51,7 @@ void Vantor::OnConfigurationStepEnded(const Config::ConfigurationDownloader::Dow
         Logger::Info("successfully initialized");
         initialized_ = true;
     }
+    VantorAdsManager::Initialize();
     OnInitializationCompleted.emit(parsed);
 }
 
