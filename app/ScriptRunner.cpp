@@ -56,7 +56,7 @@
 #include "game/economy/KelUITutorial.h"
 #include "game/rescue/CatchMinigameController.h"
 #include "game/rescue/KelLostAnimalsController.h"
-#include "game/services/KelAdsController.h"
+#include "game/services/ads/KelAdsController.h"
 #include "game/services/KelLocalStore.h"
 #include "game/shelter/FPPToggle.h"
 #include "game/shelter/KelAnimalPenCustomisationController.h"

@@ -15,7 +15,7 @@
 #include "game/core/KelAudioController.h"
 #include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"
-#include "game/services/KelAdsController.h"
+#include "game/services/ads/KelAdsController.h"
 #include "game/shelter/KelCage.h"
 #include "game/shelter/KelCageManager.h"
 #include "game/ui/KelUIController.h"

@@ -8,7 +8,7 @@
 #include "game/animals/KelAdoptionController.h"
 #include "game/animals/KelUIAdoptionMenu.h"
 #include "game/core/KelGameManager.h"
-#include "game/services/KelAdsController.h"
+#include "game/services/ads/KelAdsController.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/UIMasterCanvas.h"
 

@@ -6,7 +6,7 @@
 #include "game/animals/KelSpeciesController.h"
 #include "game/core/KelAudioController.h"
 #include "game/core/KelGameManager.h"
-#include "game/services/KelAdsController.h"
+#include "game/services/ads/KelAdsController.h"
 #include "game/ui/KelUIBar.h"
 
 namespace {

@@ -59,7 +59,7 @@
 #include "game/rescue/KelMapController.h"
 #include "game/rescue/car/KelCarControllerDatabaseLinking.h"
 #include "game/rescue/map/KelMapControllerDatabaseLinking.h"
-#include "game/services/KelAdsController.h"
+#include "game/services/ads/KelAdsController.h"
 #include "game/services/KelAssetsController.h"
 #include "game/shelter/KelAnimalPenCustomisationController.h"
 #include "game/shelter/KelBuildingController.h"

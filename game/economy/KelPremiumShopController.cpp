@@ -17,7 +17,7 @@
 #include "game/economy/KelPremiumShopControllerDatabaseLinking.h"
 #include "game/economy/KelShopUnlocks.h"
 #include "game/services/IKelAttributionSink.h"
-#include "game/services/KelAdsController.h"
+#include "game/services/ads/KelAdsController.h"
 #include "game/ui/KelUIController.h"
 
 using engine::DateTime;

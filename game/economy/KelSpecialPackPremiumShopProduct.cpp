@@ -5,7 +5,7 @@
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
 #include "game/economy/KelShopUnlocks.h"
-#include "game/services/KelAdsController.h"
+#include "game/services/ads/KelAdsController.h"
 
 using KelShopUnlocks::ToolFamily;
 

@@ -3,7 +3,7 @@
 #include "engine/core/routine.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelUIRewardElement.h"
-#include "game/services/KelAdsController.h"
+#include "game/services/ads/KelAdsController.h"
 #include "game/shelter/KelAnimalPenCustomisationController.h"
 #include "game/shelter/KelCageManager.h"
 #include "game/ui/KelUIController.h"

@@ -10,7 +10,7 @@
 #include "game/core/TimerText.h"
 #include "game/economy/KelLuckySpinController.h"
 #include "game/economy/KelTutorialController.h"
-#include "game/services/KelAdsController.h"
+#include "game/services/ads/KelAdsController.h"
 #include "game/ui/KelUIController.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelLuckySpin.h"
 #include "game/economy/KelLuckySpinController.h"
-#include "game/services/KelAdsController.h"
+#include "game/services/ads/KelAdsController.h"
 
 namespace {
 KelGameManager* gm() { return KelGameManager::instance.get(); }

@@ -11,7 +11,7 @@
 #include "game/rescue/CatchMinigameController.h"
 #include "game/rescue/KelLostAnimalsController.h"
 #include "game/rescue/KelUILostsTabContent.h"
-#include "game/services/KelAdsController.h"
+#include "game/services/ads/KelAdsController.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UICanvas.h"

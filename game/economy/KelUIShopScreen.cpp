@@ -10,7 +10,7 @@
 #include "game/core/RefreshMoneyEvent.h"
 #include "game/economy/KelPremiumShopController.h"
 #include "game/economy/KelUIPremiumShopCurrencyPack.h"
-#include "game/services/KelAdsController.h"
+#include "game/services/ads/KelAdsController.h"
 #include "game/ui/KelUITopMenu.h"
 
 namespace {

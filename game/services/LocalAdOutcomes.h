@@ -22,6 +22,8 @@ struct LocalAdOutcomes {
         nextInterstitial_ = Interstitial::Shown;
         return i;
     }
+    // The device has no connection while the next video is steered offline.
+    static bool DeviceOffline() { return nextVideo_ == Video::Offline; }
     static void Reset() {
         nextVideo_ = Video::Completed;
         nextInterstitial_ = Interstitial::Shown;

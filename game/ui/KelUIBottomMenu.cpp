@@ -9,7 +9,7 @@
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelLuckySpinController.h"
 #include "game/rescue/KelCarController.h"
-#include "game/services/KelAdsController.h"
+#include "game/services/ads/KelAdsController.h"
 #include "game/ui/KelUIController.h"
 
 namespace {

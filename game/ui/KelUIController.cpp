@@ -54,7 +54,7 @@
 #include "game/economy/KelUIShelterRatingScreen.h"
 #include "game/economy/KelUIShopScreen.h"
 #include "game/economy/KelUITutorial.h"
-#include "game/services/KelAdsController.h"
+#include "game/services/ads/KelAdsController.h"
 #include "game/shelter/FPPToggle.h"
 #include "game/shelter/KelAnimalPenCustomisationController.h"
 #include "game/shelter/KelCage.h"

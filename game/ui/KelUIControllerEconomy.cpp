@@ -16,7 +16,7 @@
 #include "game/economy/KelUIMoneyExchangeScreen.h"
 #include "game/economy/KelUIShopScreen.h"
 #include "game/economy/KelUITutorial.h"
-#include "game/services/KelAdsController.h"
+#include "game/services/ads/KelAdsController.h"
 #include "game/ui/KelUIControllerSteps.h"
 #include "game/ui/UICanvas.h"
 #include "game/ui/UIMasterCanvas.h"

@@ -1,7 +1,7 @@
 #include "game/ui/RewardPayout.h"
 
 #include "game/core/KelGameManager.h"
-#include "game/services/KelAdsController.h"
+#include "game/services/ads/KelAdsController.h"
 
 bool RewardPayout::Claim() {
     if (paid) return false;

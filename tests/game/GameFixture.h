@@ -25,7 +25,7 @@
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelDailyRewardsController.h"
 #include "game/economy/KelTutorialController.h"
-#include "game/services/KelAdsController.h"
+#include "game/services/ads/KelAdsController.h"
 
 namespace gametest {
 

@@ -30,7 +30,8 @@ void Vantor::OnConfigurationStepEnded(const Config::ConfigurationDownloader::Dow
     configSubscription_.disconnect();
     configuration_ = std::make_shared<Config::Configuration>();
     if (!result.Success) {
-        Logger::Error("couldn't download any config. default behaviour is enabled.");
+        if (!Config::ConfigurationDownloader::NoServer())
+            Logger::Error("couldn't download any config. default behaviour is enabled.");
         VantorAdsManager::Initialize();
         OnInitializationCompleted.emit(false);
         return;

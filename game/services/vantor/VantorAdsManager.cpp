@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/core/time.h"
+#include "game/services/vantor/Config/ConfigurationDownloader.h"
 #include "game/services/vantor/Logger.h"
 #include "game/services/vantor/Vantor.h"
 #include "game/services/vantor/VantorSettings.h"
@@ -32,7 +33,9 @@ void VantorAdsManager::Initialize() {
     Ads::AdsManager::Initialize();
     if (initialized_) return;
     if (!Vantor::Initialized()) {
-        Logger::Error("vantor plugin is not initialized! Call Vantor.Initialize first.");
+        // Offline by setting is the shipped game's normal start, not a fault.
+        if (!Config::ConfigurationDownloader::NoServer())
+            Logger::Error("vantor plugin is not initialized! Call Vantor.Initialize first.");
         return;
     }
     cachedComponents_ = Ads::AdsManager::GetCachedComponentsBundle();

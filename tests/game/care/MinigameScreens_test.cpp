@@ -17,7 +17,7 @@
 #include "game/care/KelUIStandartMinigameMenu.h"
 #include "game/economy/KelMissionsController.h"
 #include "game/economy/KelTutorialController.h"
-#include "game/services/KelAdsController.h"
+#include "game/services/ads/KelAdsController.h"
 #include "game/shelter/FPPInteractions.h"
 #include "game/shelter/FPPToggle.h"
 #include "game/ui/KelUIController.h"

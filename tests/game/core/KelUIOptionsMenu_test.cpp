@@ -17,7 +17,7 @@
 #include "game/economy/KelDailyRewardsController.h"
 #include "game/economy/KelLuckySpinController.h"
 #include "game/economy/KelPremiumShopController.h"
-#include "game/services/KelAdsController.h"
+#include "game/services/ads/KelAdsController.h"
 #include "game/services/KelLocalStore.h"
 #include "game/ui/KelUIController.h"
 

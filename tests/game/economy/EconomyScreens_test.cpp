@@ -8,7 +8,7 @@
 #include "game/economy/KelUIBuyVipScreen.h"
 #include "game/economy/KelUIFreePrizesView.h"
 #include "game/economy/KelUIShopScreen.h"
-#include "game/services/KelAdsController.h"
+#include "game/services/ads/KelAdsController.h"
 #include "game/services/KelLocalStore.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/KelUIRightMenu.h"

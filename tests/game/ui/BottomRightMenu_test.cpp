@@ -7,7 +7,7 @@
 #include "HudFixture.h"
 #include "engine/core/log.h"
 #include "game/animals/KelAnimal.h"
-#include "game/services/KelAdsController.h"
+#include "game/services/ads/KelAdsController.h"
 #include "game/ui/KelUIBottomMenu.h"
 #include "game/ui/KelUIRightMenu.h"
 

@@ -12,7 +12,7 @@
 #include "game/animals/KelAnimalController.h"
 #include "game/economy/KelPremiumShopController.h"
 #include "game/economy/KelUIShopScreen.h"
-#include "game/services/KelAdsController.h"
+#include "game/services/ads/KelAdsController.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/UIMasterCanvas.h"
 

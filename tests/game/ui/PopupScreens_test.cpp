@@ -5,7 +5,7 @@
 #include "game/animals/KelAnimal.h"
 #include "game/economy/KelStatsController.h"
 #include "game/economy/KelTutorialController.h"
-#include "game/services/KelAdsController.h"
+#include "game/services/ads/KelAdsController.h"
 #include "game/ui/KelFadeToBlackAnimation.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/KelUILevelUpScreen.h"

@@ -13,15 +13,20 @@ namespace vantor::Config {
 
 void ConfigurationDownloader::Download(const std::string& appKey) {
     const std::string url = VantorSettings::ConfigUrl(appKey);
-    if (url.empty()) {
+    noServer_ = url.empty();
+    if (noServer_) {
         Utils::Logger::Info("no configuration server is set: the services start offline");
-        Finish({DataId, {}, false});
+        DownloadConfigResult result;
+        result.Success = LoadJson(ConfigurationBackup::GetLastSavedConfig(), result.ConfigurationJson, false);
+        if (!result.Success) result.ConfigurationJson = {};
+        OnDownloadConfigCompleted.emit(result);
         return;
     }
     DownloadFromUrl(url);
 }
 
 void ConfigurationDownloader::DownloadFromUrl(const std::string& url) {
+    noServer_ = false;
     subscription_.disconnect();
     subscription_ = Vantor::DataDownloader().OnDataDownloadCompleted.connect(&OnDownloadCompleted);
     Vantor::DataDownloader().Download(DataId, url);

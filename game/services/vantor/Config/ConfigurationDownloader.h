@@ -32,10 +32,14 @@ public:
     static bool LoadJson(const std::string& json, ConfigurationJson& configJson, bool doBackup);
 
     static constexpr const char* DataId = "_vantor_config";
+    // True when the last fetch was not tried because no configuration server is set:
+    // the offline start the shipped game makes, which is no failure.
+    static bool NoServer() { return noServer_; }
 
 private:
     static void Finish(const VantorDataDownloader::DownloadedData& downloadedData);
     static inline engine::Connection subscription_;
+    static inline bool noServer_ = false;
 };
 
 }  // namespace vantor::Config

@@ -140,7 +140,7 @@ TEST_F(VantorConfigurationTest, WithNoServerSetTheSdkGoesOfflineAtOnceAndStartsO
     EXPECT_TRUE(Vantor::Initialize("app-key", false));
     EXPECT_EQ(results, std::vector<bool>{false}) << "no network is tried";
     EXPECT_TRUE(log.contains("no configuration server is set"));
-    EXPECT_TRUE(log.contains("couldn't download any config. default behaviour is enabled.", engine::LogLevel::Error));
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0) << "offline by setting is no failure";
     EXPECT_FALSE(Vantor::Initialize("app-key", false)) << "a second start does nothing";
     EXPECT_EQ(results.size(), 1u);
     EXPECT_EQ(Vantor::GetMetadataValue("interstitial_delay", 0), 0);
