@@ -2,6 +2,7 @@
 
 #include "app/AdoptionInspector.h"
 #include "app/RescueInspector.h"
+#include "app/ServicesInspector.h"
 #include "app/FirstPersonInspector.h"
 #include "app/FirstPersonWalker.h"
 
@@ -58,6 +59,7 @@
 #include "game/rescue/KelLostAnimalsController.h"
 #include "game/services/ads/KelAdsController.h"
 #include "game/services/KelLocalStore.h"
+#include "game/services/LocalAdOutcomes.h"
 #include "game/shelter/FPPToggle.h"
 #include "game/shelter/KelAnimalPenCustomisationController.h"
 #include "game/shelter/KelCage.h"
@@ -469,6 +471,17 @@ bool ScriptRunner::RunLine(const std::string& raw, int number) {
         }
         else
             fail(number, "video takes completed, refused, offline, pending or finish, not '" + w[1] + "'");
+    } else if (cmd == "ad") {
+        // How the next interstitial ends.
+        expectArgs(w, 1, number, "ad shown|failed|offline");
+        if (w[1] == "shown")
+            LocalAdOutcomes::SetNextInterstitial(LocalAdOutcomes::Interstitial::Shown);
+        else if (w[1] == "failed")
+            LocalAdOutcomes::SetNextInterstitial(LocalAdOutcomes::Interstitial::Failed);
+        else if (w[1] == "offline")
+            LocalAdOutcomes::SetNextInterstitial(LocalAdOutcomes::Interstitial::Offline);
+        else
+            fail(number, "ad takes shown, failed or offline, not '" + w[1] + "'");
     } else if (cmd == "purchase") {
         // How the next store purchase ends; `finish` delivers the purchases left waiting.
         expectArgs(w, 1, number, "purchase completed|failed|cancelled|offline|pending|finish");
@@ -594,5 +607,6 @@ std::string ScriptRunner::Dump() {
     dumpEconomy(j, gm);
     FirstPersonInspector::AddTo(j);
     RescueInspector::AddTo(j);
+    ServicesInspector::AddTo(j);
     return j.dump();
 }

@@ -141,6 +141,8 @@ void KelAdsController::Earned(const std::function<void()>& action) {
 }
 
 void KelAdsController::PlayRewardVideoAd(std::function<void()> action, UIScreen adLocation) {
+    ++videosRequested;
+    lastAdLocation = adLocation;
     if (!InterstitialAdsActive && settings.removeAdsRemovesRewardAds) {
         if (action) action();
         return;
@@ -151,8 +153,6 @@ void KelAdsController::PlayRewardVideoAd(std::function<void()> action, UIScreen 
         return;
     }
     if (waitingForVideoAdLoaded) return;
-    ++videosRequested;
-    lastAdLocation = adLocation;
     adCountdown = std::max(adCountdown, static_cast<float>(TimeForNextInterstitialAdToAppear));
     if (settings.useVantor && vantorController) {
         // One outcome per request: a late second answer finds the action gone.

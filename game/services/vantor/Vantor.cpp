@@ -159,6 +159,10 @@ bool Vantor::GetAsset(const std::string& id, Content::ContentAsset& asset) {
     return contentManager_->GetAsset(id, asset);
 }
 
+std::vector<Content::ContentAsset> Vantor::CachedAssets() {
+    return contentManager_ ? contentManager_->GetAllAssets() : std::vector<Content::ContentAsset>{};
+}
+
 std::shared_ptr<CrossPromo::CrossPromoData> Vantor::GetPromoData() {
     if (!crossPromoManager_) {
         Logger::Error("Couldn't access CrossPromoManager, probably Vantor is not initialized!");

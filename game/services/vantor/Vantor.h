@@ -62,6 +62,8 @@ public:
     // Content and cross-promotion.
     static bool IsContentManagerReady() { return contentManager_ != nullptr; }
     static bool GetAsset(const std::string& id, Content::ContentAsset& asset);
+    // Every cached asset (none before the content cache exists).
+    static std::vector<Content::ContentAsset> CachedAssets();
     static bool CrossPromoInitialized() { return crossPromoManager_ && crossPromoManager_->Ready(); }
     static std::shared_ptr<CrossPromo::CrossPromoData> GetPromoData();
     static void CrossPromoAdClicked(const CrossPromo::CrossPromoData* data);

@@ -118,6 +118,7 @@ TEST_F(AdoptionScreensTest, TheVideoOnTheAdoptionLevelUpPaysTheRewardOnceMore) {
     driver.runSeconds(4);
     ASSERT_EQ(ui().ActiveScreen(), UIScreen::LevelUpScreen);
     ui().levelUpScreen->On2XButtonClicked();
+    frames(3);  // the video ends in a later frame
     EXPECT_EQ(KelGameManager::Money, money + 500);
 }
 

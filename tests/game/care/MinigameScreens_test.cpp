@@ -252,6 +252,7 @@ TEST_F(MinigameScreensTest, SkipByVideoFinishesOnlyForACompletedVideo) {
         start(MinigameType::Clean, StatType::Hygiene);
         KelAdsController::SetNextVideoResult(c.result);
         hub().OnSkipButtonClicked();
+        frames(3);  // the video ends in a later frame
         EXPECT_EQ(gm().adsController->lastAdLocation, UIScreen::MinigameScreen);
         EXPECT_EQ(hub().Finished(), c.finished);
         EXPECT_EQ(raised.size(), c.finished ? 1u : 0u);

@@ -186,9 +186,11 @@ TEST_F(NewsletterTest, APosterOpensFreeAfterAVideoOrForFiftyGold) {
 
     KelAdsController::SetNextVideoResult(RewardedVideoResult::Refused);
     elements[1]->OnClick();  // Ad, video not watched
+    frames(3);
     EXPECT_EQ(requests().size(), 1u);
     KelAdsController::SetNextVideoResult(RewardedVideoResult::Completed);
     elements[1]->OnClick();  // Ad, watched: shown free, the poster stays Ad
+    frames(3);
     ASSERT_EQ(requests().size(), 2u);
     EXPECT_EQ(requests()[1].lostAnimalId, 2);
     EXPECT_EQ(requests()[1].posterType, T::Free);

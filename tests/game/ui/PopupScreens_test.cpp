@@ -136,6 +136,7 @@ TEST_F(PopupTest, LevelUpPaysMoneyAndCoinsDoubledAfterAVideo) {
     EXPECT_EQ(textAt("UI/MasterCanvas/UI_LevelUpScreen/Panel/CoinsAmount"), "3");
     EXPECT_EQ(textAt("UI/MasterCanvas/UI_LevelUpScreen/Panel/Level"), "Level 1");
     ui().levelUpScreen->On2XButtonClicked();
+    frames(3);  // the video plays over the screen
     ui().levelUpScreen->OnOkButtonClicked();
     EXPECT_EQ(KelGameManager::Money, 500u);
     EXPECT_EQ(KelGameManager::GoldCoins, 6u);

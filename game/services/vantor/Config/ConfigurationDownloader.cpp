@@ -19,6 +19,7 @@ void ConfigurationDownloader::Download(const std::string& appKey) {
         DownloadConfigResult result;
         result.Success = LoadJson(ConfigurationBackup::GetLastSavedConfig(), result.ConfigurationJson, false);
         if (!result.Success) result.ConfigurationJson = {};
+        lastSource_ = result.Success ? "backup" : "default";
         OnDownloadConfigCompleted.emit(result);
         return;
     }
@@ -43,9 +44,11 @@ void ConfigurationDownloader::Finish(const VantorDataDownloader::DownloadedData&
     if (downloadedData.Success && !downloadedData.Data.empty()) {
         const std::string text(downloadedData.Data.begin(), downloadedData.Data.end());
         result.Success = LoadJson(text, result.ConfigurationJson, true);
+        lastSource_ = result.Success ? "server" : "default";
     } else {
         Utils::Logger::Info("Couldn't download config file, trying to reach a backup");
         result.Success = LoadJson(ConfigurationBackup::GetLastSavedConfig(), result.ConfigurationJson, false);
+        lastSource_ = result.Success ? "backup" : "default";
     }
     if (!result.Success) result.ConfigurationJson = {};
     OnDownloadConfigCompleted.emit(result);

@@ -35,11 +35,14 @@ public:
     // True when the last fetch was not tried because no configuration server is set:
     // the offline start the shipped game makes, which is no failure.
     static bool NoServer() { return noServer_; }
+    // Where the last fetch's document came from: "server", "backup", or "default" (none).
+    static const char* LastSource() { return lastSource_; }
 
 private:
     static void Finish(const VantorDataDownloader::DownloadedData& downloadedData);
     static inline engine::Connection subscription_;
     static inline bool noServer_ = false;
+    static inline const char* lastSource_ = "default";
 };
 
 }  // namespace vantor::Config

@@ -30,7 +30,9 @@ void AdsNetworkMediationSdk::OnSdkInitialized() {
     };
     e.OnRewardedAdHidden = [this](const std::string&) {
         PreloadRewardedVideos();
-        if (_onCompleted) Fail();  // closed before its reward
+        // Closed before its reward: the player turned the video down, which earns
+        // nothing and is no failure to report (as a skip on the engine ads).
+        if (_onCompleted) _onCompleted = _onFailed = nullptr;
     };
     e.OnRewardedAdReceivedReward = [this](const std::string&) { Complete(); };
     e.OnInterstitialLoadFailed = [this](const std::string&, int) { PreloadInterstitial(); };

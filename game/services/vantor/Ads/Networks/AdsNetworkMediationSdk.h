@@ -8,10 +8,11 @@
 
 namespace vantor::Ads::Networks::Mediation {
 
-// The ad-mediation SDK behind the ads layer. Every show ends in exactly one of
-// its two callbacks: a rewarded ad completes only when its reward came, fails
-// when it could not be shown or closed without it; a show started while
-// another is still open first ends that one as failed.
+// The ad-mediation SDK behind the ads layer. Every show ends in one of its two
+// callbacks at most: a rewarded ad completes only when its reward came and fails
+// when it could not be shown; one closed before its reward was turned down and
+// ends with neither. A show started while another is still open first ends that
+// one as failed.
 class AdsNetworkMediationSdk : public IAdsNetwork, public IHasInterstitial, public IHasRewardedVideo, public IHasBanner {
 public:
     static constexpr const char* FullClassName = "vantor.Ads.Networks.Mediation.AdsNetworkMediationSdk";
