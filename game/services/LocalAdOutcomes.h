@@ -22,9 +22,11 @@ struct LocalAdOutcomes {
         nextInterstitial_ = Interstitial::Shown;
         return i;
     }
-    // The device has no connection while the next video is steered offline.
-    static bool DeviceOffline() { return nextVideo_ == Video::Offline; }
+    // The device has no connection: while it is set, or for the next video when that is steered offline.
+    static bool DeviceOffline() { return deviceOffline_ || nextVideo_ == Video::Offline; }
+    static void SetDeviceOffline(bool offline) { deviceOffline_ = offline; }
     static void Reset() {
+        deviceOffline_ = false;
         nextVideo_ = Video::Completed;
         nextInterstitial_ = Interstitial::Shown;
     }
@@ -32,4 +34,5 @@ struct LocalAdOutcomes {
 private:
     static inline Video nextVideo_ = Video::Completed;
     static inline Interstitial nextInterstitial_ = Interstitial::Shown;
+    static inline bool deviceOffline_ = false;
 };

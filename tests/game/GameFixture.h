@@ -25,6 +25,7 @@
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelDailyRewardsController.h"
 #include "game/economy/KelTutorialController.h"
+#include "game/services/LocalAdOutcomes.h"
 #include "game/services/ads/KelAdsController.h"
 
 namespace gametest {
@@ -32,7 +33,7 @@ namespace gametest {
 inline void resetGameState() {
     GameScenes::ResetProcess();
     KelAdsController::InterstitialAdsActive = true;
-    KelAdsController::SetNextVideoResult(RewardedVideoResult::Completed);
+    LocalAdOutcomes::Reset();
 }
 
 class GameTest : public ::testing::Test {

@@ -39,7 +39,7 @@ LocalEngineAdsService& KelAdsController::EngineAds() { return *engineAds_; }
 LocalMediationSdk& KelAdsController::Mediation() { return *mediation_; }
 
 void KelAdsController::awake() {
-    settings = AdsSettings::Load();
+    if (!settingsGiven) settings = AdsSettings::Load();
     _interstitialAdsEnabled = settings.interstitialAdsEnabled;
     TimeForFirstInterstitialAdToAppear = settings.timeForFirstInterstitialAdToAppear;
     TimeForNextInterstitialAdToAppear = settings.timeForNextInterstitialAdToAppear;

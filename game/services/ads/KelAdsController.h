@@ -66,6 +66,8 @@ public:
     bool AllowSkipButtonInMinigames() const { return settings.allowSkipButtonsInMinigames; }
 
     AdsSettings settings;
+    // Set when `settings` was given before the component starts (tests); else they are read from data.
+    bool settingsGiven = false;
     std::string _rewardVideoPlacementId = "rewardedVideo";
     std::string _interstitialPlacementId = "video";
     float adLoadTimeoutDuration = 4.f;

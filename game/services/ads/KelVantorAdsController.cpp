@@ -46,7 +46,8 @@ void KelVantorAdsController::InitializeVantor() {
 }
 
 void KelVantorAdsController::ReadMetadata(const std::string& key, std::function<void(std::int32_t)> onDataRead) {
-    if (vantor::Vantor::Initialized()) {
+    // Once the start has ended (also a failed one, which answers the defaults) the read runs at once.
+    if (vantor::Vantor::Initialized() || vantor::Vantor::CurrentConfiguration()) {
         onDataRead(vantor::Vantor::GetMetadataValue(key, 0));
         return;
     }
