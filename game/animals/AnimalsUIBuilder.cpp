@@ -678,21 +678,43 @@ void buildPhotoModeBlocked(GameObject* c, KelUIController& ui) {
 
 void AnimalsUIBuilder::BuildHud(GameObject* hud, KelUIController& ui) { buildAnimalsMenu(hud, ui); }
 
-void AnimalsUIBuilder::BuildCanvas(GameObject* c, const std::string& name, KelUIController& ui) {
-    if (name == "UI_AnimalsMenu") imageRect(c, "Backdrop", "AnimalsMenuBackdrop", kCenter, {0, 0}, {1920, 1080});
-    if (name == "UI_AnimalDetailsMenu") {
-        buildAnimalDetailsMenu(c, ui);
-        buildChangeNameScreen(c, ui, GameSettings::Load().renameCheatWord);
-    }
-    if (name == "UI_NewRareAnimalScreen") buildNewRareAnimalScreen(c, ui);
-    if (name == "UI_NewRareAnimalNoRoomScreen") buildNewRareAnimalNoRoomScreen(c, ui);
-    if (name == "UI_AdoptionMenu") buildAdoptionMenu(c, ui);
-    if (name == "UI_AdoptionNotReady") buildAdoptionNotReady(c, ui);
-    if (name == "UI_AdoptionConfirm") buildAdoptionConfirm(c, ui);
-    if (name == "UI_RemoveCandidateMenu") buildRemoveCandidate(c, ui);
-    if (name == "UI_FindAdoptionCandidateMenu") buildFindCandidate(c, ui);
-    if (name == "UI_CandidateFoundMenu") buildCandidateFound(c, ui);
-    if (name == "UI_OfficeMenu") buildOfficeTabs(c, ui);
-    if (name == "UI_PhotoModeMenu") buildPhotoModeMenu(c, ui);
-    if (name == "UI_PhotoModeBlockedView") buildPhotoModeBlocked(c, ui);
+void AnimalsUIBuilder::BuildAnimalsMenuBackdrop(GameObject* c, KelUIController&) {
+    imageRect(c, "Backdrop", "AnimalsMenuBackdrop", kCenter, {0, 0}, {1920, 1080});
+}
+void AnimalsUIBuilder::BuildAnimalDetailsMenu(GameObject* c, KelUIController& ui) {
+    buildAnimalDetailsMenu(c, ui);
+    buildChangeNameScreen(c, ui, GameSettings::Load().renameCheatWord);
+}
+void AnimalsUIBuilder::BuildNewRareAnimalScreen(GameObject* c, KelUIController& ui) {
+    buildNewRareAnimalScreen(c, ui);
+}
+void AnimalsUIBuilder::BuildNewRareAnimalNoRoomScreen(GameObject* c, KelUIController& ui) {
+    buildNewRareAnimalNoRoomScreen(c, ui);
+}
+void AnimalsUIBuilder::BuildAdoptionMenu(GameObject* c, KelUIController& ui) {
+    buildAdoptionMenu(c, ui);
+}
+void AnimalsUIBuilder::BuildAdoptionNotReady(GameObject* c, KelUIController& ui) {
+    buildAdoptionNotReady(c, ui);
+}
+void AnimalsUIBuilder::BuildAdoptionConfirm(GameObject* c, KelUIController& ui) {
+    buildAdoptionConfirm(c, ui);
+}
+void AnimalsUIBuilder::BuildRemoveCandidate(GameObject* c, KelUIController& ui) {
+    buildRemoveCandidate(c, ui);
+}
+void AnimalsUIBuilder::BuildFindCandidate(GameObject* c, KelUIController& ui) {
+    buildFindCandidate(c, ui);
+}
+void AnimalsUIBuilder::BuildCandidateFound(GameObject* c, KelUIController& ui) {
+    buildCandidateFound(c, ui);
+}
+void AnimalsUIBuilder::BuildOfficeTabs(GameObject* c, KelUIController& ui) {
+    buildOfficeTabs(c, ui);
+}
+void AnimalsUIBuilder::BuildPhotoModeMenu(GameObject* c, KelUIController& ui) {
+    buildPhotoModeMenu(c, ui);
+}
+void AnimalsUIBuilder::BuildPhotoModeBlocked(GameObject* c, KelUIController& ui) {
+    buildPhotoModeBlocked(c, ui);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace engine {
 class GameObject;
 }
@@ -13,6 +11,19 @@ class AnimalsUIBuilder {
 public:
     // Builds the screens that lie under the HUD menus (the animals list).
     static void BuildHud(engine::GameObject* hud, KelUIController& ui);
-    // Builds this room's screens into the screen canvas `name`; other canvases are left alone.
-    static void BuildCanvas(engine::GameObject* canvas, const std::string& name, KelUIController& ui);
+    // The builders of this room's screens, each filling its canvas (the screen registry, game/ui/ScreenRegistry.h,
+    // names them) and handing the screen's component to the controller.
+    static void BuildAnimalsMenuBackdrop(engine::GameObject* canvas, KelUIController& ui);
+    static void BuildAnimalDetailsMenu(engine::GameObject* canvas, KelUIController& ui);
+    static void BuildNewRareAnimalScreen(engine::GameObject* canvas, KelUIController& ui);
+    static void BuildNewRareAnimalNoRoomScreen(engine::GameObject* canvas, KelUIController& ui);
+    static void BuildAdoptionMenu(engine::GameObject* canvas, KelUIController& ui);
+    static void BuildAdoptionNotReady(engine::GameObject* canvas, KelUIController& ui);
+    static void BuildAdoptionConfirm(engine::GameObject* canvas, KelUIController& ui);
+    static void BuildRemoveCandidate(engine::GameObject* canvas, KelUIController& ui);
+    static void BuildFindCandidate(engine::GameObject* canvas, KelUIController& ui);
+    static void BuildCandidateFound(engine::GameObject* canvas, KelUIController& ui);
+    static void BuildOfficeTabs(engine::GameObject* canvas, KelUIController& ui);
+    static void BuildPhotoModeMenu(engine::GameObject* canvas, KelUIController& ui);
+    static void BuildPhotoModeBlocked(engine::GameObject* canvas, KelUIController& ui);
 };

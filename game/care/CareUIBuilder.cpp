@@ -342,10 +342,14 @@ void buildToolSelectMenu(GameObject* c, KelUIController& ui) {
 
 }  // namespace
 
-void CareUIBuilder::BuildCanvas(GameObject* c, const std::string& name, KelUIController& ui) {
-    if (name == "UI_StatsMenu") buildStatsMenu(c, ui);
-    if (name == "UI_PreMinigameScreen") buildPreMinigameScreen(c, ui);
-    if (name == "UI_ToolSelectMenu") buildToolSelectMenu(c, ui);
+void CareUIBuilder::BuildStatsMenu(GameObject* c, KelUIController& ui) {
+    buildStatsMenu(c, ui);
+}
+void CareUIBuilder::BuildPreMinigameScreen(GameObject* c, KelUIController& ui) {
+    buildPreMinigameScreen(c, ui);
+}
+void CareUIBuilder::BuildToolSelectMenu(GameObject* c, KelUIController& ui) {
+    buildToolSelectMenu(c, ui);
 }
 
 void CareUIBuilder::BuildRoot(GameObject* uiRoot, KelUIController& ui) { buildMinigameMenu(uiRoot, ui); }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace engine {
 class GameObject;
 }
@@ -11,8 +9,11 @@ class KelUIController;
 // trays, the item choice, the minigame screens and the hint hand.
 class CareUIBuilder {
 public:
-    // Builds this room's screens into the screen canvas `name`; other canvases are left alone.
-    static void BuildCanvas(engine::GameObject* canvas, const std::string& name, KelUIController& ui);
+    // The builders of this room's screens, each filling its canvas (the screen registry, game/ui/ScreenRegistry.h,
+    // names them) and handing the screen's component to the controller.
+    static void BuildStatsMenu(engine::GameObject* canvas, KelUIController& ui);
+    static void BuildPreMinigameScreen(engine::GameObject* canvas, KelUIController& ui);
+    static void BuildToolSelectMenu(engine::GameObject* canvas, KelUIController& ui);
     // Builds the minigame screens on their own root canvas under the interface root.
     static void BuildRoot(engine::GameObject* uiRoot, KelUIController& ui);
     // Builds the hint hand under the overlay canvas.

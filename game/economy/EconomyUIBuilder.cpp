@@ -3,9 +3,12 @@
 #include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -601,11 +604,6 @@ void loadTutorialChains(KelTutorialController& tutorial) {
     using nlohmann::json;
     const json doc = json::parse(engine::Resources::loadText("tutorial").value_or(""), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return;
-    const auto screen = [](const std::string& name) {
-        for (int i = 0; i <= 43; ++i)
-            if (name == UIScreenName(static_cast<UIScreen>(i))) return static_cast<UIScreen>(i);
-        return UIScreen::ShelterMenu;
-    };
     const auto pick = [](const std::string& name, std::initializer_list<const char*> names) {
         int i = 0;
         for (const char* n : names) {
@@ -621,10 +619,20 @@ void loadTutorialChains(KelTutorialController& tutorial) {
     const auto chain = [&](const char* name, std::vector<KelTutorialStep>& steps) {
         steps.clear();
         const json list = doc.value(name, json::array());
+        int index = 0;
         for (const json& j : list) {
+            const int i = index++;
+            // A step on a screen the game does not have could never show and would hold its chain up.
+            const std::string location = j.value("location", "ShelterMenu");
+            const std::optional<UIScreen> at = UIScreenFromName(location);
+            if (!at) {
+                engine::Log::error("Tutorial step " + std::to_string(i) + " of the " + name + " chain is on \"" +
+                                   location + "\", which is no screen of the game; the step is left out");
+                continue;
+            }
             KelTutorialStep step;
             step.type = j.value("type", "Frame") == std::string("Box") ? TutorialType::Box : TutorialType::Frame;
-            step.uiLocation = screen(j.value("location", "ShelterMenu"));
+            step.uiLocation = *at;
             step.titleSerializationKey = j.value("title", "");
             step.textSerializationKey = j.value("text", "");
             step.character = static_cast<Character>(pick(j.value("character", "ShelterWoman"),
@@ -684,12 +692,20 @@ void setUpControllers(KelGameManager& gm) {
 
 }  // namespace
 
-void EconomyUIBuilder::BuildCanvas(GameObject* canvas, const std::string& name, KelUIController& ui) {
-    if (name == "UI_ShelterRatingScreen") buildShelterRatingScreen(canvas, ui);
-    if (name == "UI_OfficeMenu") buildOfficeMenu(canvas, ui);
-    if (name == "UI_BuyVip") buildVipScreen(canvas, ui);
-    if (name == "UI_TutorialScreen") buildTutorialScreen(canvas, ui);
-    if (name == "UI_NewsScreen") buildNewsScreen(canvas, ui);
+void EconomyUIBuilder::BuildShelterRatingScreen(GameObject* c, KelUIController& ui) {
+    buildShelterRatingScreen(c, ui);
+}
+void EconomyUIBuilder::BuildOfficeMenu(GameObject* c, KelUIController& ui) {
+    buildOfficeMenu(c, ui);
+}
+void EconomyUIBuilder::BuildVipScreen(GameObject* c, KelUIController& ui) {
+    buildVipScreen(c, ui);
+}
+void EconomyUIBuilder::BuildTutorialScreen(GameObject* c, KelUIController& ui) {
+    buildTutorialScreen(c, ui);
+}
+void EconomyUIBuilder::BuildNewsScreen(GameObject* c, KelUIController& ui) {
+    buildNewsScreen(c, ui);
 }
 
 void EconomyUIBuilder::Build(KelGameManager& gm) {

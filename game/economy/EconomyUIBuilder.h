@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace engine {
 class GameObject;
 }
@@ -12,8 +10,13 @@ class KelUIController;
 // up the authored content of their controllers.
 class EconomyUIBuilder {
 public:
-    // Builds this room's screens into the screen canvas `name`; other canvases are left alone.
-    static void BuildCanvas(engine::GameObject* canvas, const std::string& name, KelUIController& ui);
+    // The builders of this room's screens, each filling its canvas (the screen registry, game/ui/ScreenRegistry.h,
+    // names them) and handing the screen's component to the controller.
+    static void BuildShelterRatingScreen(engine::GameObject* canvas, KelUIController& ui);
+    static void BuildOfficeMenu(engine::GameObject* canvas, KelUIController& ui);
+    static void BuildVipScreen(engine::GameObject* canvas, KelUIController& ui);
+    static void BuildTutorialScreen(engine::GameObject* canvas, KelUIController& ui);
+    static void BuildNewsScreen(engine::GameObject* canvas, KelUIController& ui);
     // Runs once the whole interface is built: hands the controllers their authored content.
     static void Build(KelGameManager& gm);
 };

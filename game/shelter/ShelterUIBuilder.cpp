@@ -311,16 +311,32 @@ void buildPenSlotMenu(GameObject* c, KelUIController& ui) {
 
 }  // namespace
 
-void ShelterUIBuilder::BuildCanvas(GameObject* c, const std::string& name, KelUIController& ui) {
-    if (name == "UI_BuildMenu") buildBuildMenu(c, ui);
-    if (name == "UI_BuildCageScreen") buildBuildCageScreen(c, ui);
-    if (name == "UI_DecorationCompleteScreen") buildDecorationCompleteScreen(c, ui);
-    if (name == "UI_NewCageReadyScreen") buildNewCageReadyScreen(c, ui);
-    if (name == "UI_NoRoomInShelterScreen") buildNoRoomScreen(c, ui);
-    if (name == "UI_CageUpgradeMenu") buildCageUpgradeMenu(c, ui);
-    if (name == "UI_CageUpgradeSlotMenu") buildCageUpgradeSlotMenu(c, ui);
-    if (name == "UI_PenUpgradeMenu") buildPenUpgradeMenu(c, ui);
-    if (name == "UI_PenSlotMenu") buildPenSlotMenu(c, ui);
+void ShelterUIBuilder::BuildBuildMenu(GameObject* c, KelUIController& ui) {
+    buildBuildMenu(c, ui);
+}
+void ShelterUIBuilder::BuildBuildCageScreen(GameObject* c, KelUIController& ui) {
+    buildBuildCageScreen(c, ui);
+}
+void ShelterUIBuilder::BuildDecorationCompleteScreen(GameObject* c, KelUIController& ui) {
+    buildDecorationCompleteScreen(c, ui);
+}
+void ShelterUIBuilder::BuildNewCageReadyScreen(GameObject* c, KelUIController& ui) {
+    buildNewCageReadyScreen(c, ui);
+}
+void ShelterUIBuilder::BuildNoRoomScreen(GameObject* c, KelUIController& ui) {
+    buildNoRoomScreen(c, ui);
+}
+void ShelterUIBuilder::BuildCageUpgradeMenu(GameObject* c, KelUIController& ui) {
+    buildCageUpgradeMenu(c, ui);
+}
+void ShelterUIBuilder::BuildCageUpgradeSlotMenu(GameObject* c, KelUIController& ui) {
+    buildCageUpgradeSlotMenu(c, ui);
+}
+void ShelterUIBuilder::BuildPenUpgradeMenu(GameObject* c, KelUIController& ui) {
+    buildPenUpgradeMenu(c, ui);
+}
+void ShelterUIBuilder::BuildPenSlotMenu(GameObject* c, KelUIController& ui) {
+    buildPenSlotMenu(c, ui);
 }
 
 void ShelterUIBuilder::BuildFirstPerson(GameObject* root, KelUIController& ui, KelGameManager& manager) {

@@ -78,6 +78,7 @@
 #include "game/ui/KelUIRightMenu.h"
 #include "game/ui/KelUIShelterMenu.h"
 #include "game/ui/KelUITopMenu.h"
+#include "game/ui/ScreenRegistry.h"
 #include "game/ui/UICanvas.h"
 #include "game/ui/UIMasterCanvas.h"
 
@@ -169,21 +170,22 @@ void KelUIController::ShowGUI(bool value) {
 }
 
 bool KelUIController::MustBeAnswered(const std::string& canvasName) {
-    static const char* const kMustBeAnswered[] = {
-        "UI_AdoptionConfirm",
-        "UI_AdoptionNotReady",
-        "UI_BuyVip",
-        "UI_MessageScreen",
-        "UI_NewsScreen",
-        "UI_NoEmptyAgilitySlotPopup",
-        "UI_NoInternetConnectionScreen",
-        "UI_NoRoomInShelterScreen",
-        "UI_PhotoModeBlockedView",
-        "UI_RemoveCandidateMenu",
-    };
-    for (const char* name : kMustBeAnswered)
-        if (canvasName == name) return true;
-    return false;
+    const ScreenRow* row = ScreenRegistry::OfCanvas(canvasName);
+    return row && row->mustBeAnswered;
+}
+
+bool KelUIController::IsScreenBuilt(UIScreen screen) {
+    const ScreenRow* row = ScreenRegistry::Of(screen);
+    return row && row->Built();
+}
+
+void KelUIController::ShowScreen(UIScreen screen) {
+    const ScreenRow* row = ScreenRegistry::Of(screen);
+    if (!row || !row->show) {
+        engine::Log::error(std::string("No way to open the screen ") + UIScreenName(screen) + " without a subject");
+        return;
+    }
+    row->show(*this);
 }
 
 void KelUIController::SetMainUIRaycasterEnabled(bool enabled) {
@@ -254,28 +256,16 @@ void KelUIController::OnBackKey() {
 void KelUIController::HideActiveMenu() {
     Record("HideActiveMenu");
     engine::Log::info(std::string("Hiding screen: ") + UIScreenName(_activeScreen));
-    switch (_activeScreen) {
-        case UIScreen::ShelterMenu: HideShelterMenu(); break;
-        case UIScreen::AnimalsMenu:
-            if (animalMenu) animalMenu->HideMenu();
-            break;
-        case UIScreen::AnimalDetailsMenu: HideAnimalDetailsMenu(); break;
-        case UIScreen::StatsMenu: HideStatsMenu(true); break;
-        case UIScreen::OfficeMenu: HideOfficeMenu(); break;
-        case UIScreen::BuildMenu:
-            if (masterCanvas) masterCanvas->HideAll();
-            break;
-        default: break;  // the other screens come with their features
-    }
+    if (const ScreenRow* row = ScreenRegistry::Of(_activeScreen); row && row->hide) row->hide(*this);
 }
 
 void KelUIController::ReturnToLastMenu(KelAnimal* animal) {
     KelLogger::Log(std::string("Opening last menu ") + UIScreenName(lastActiveScreen));
     switch (lastActiveScreen) {
-        case UIScreen::ShelterMenu: ShowShelterMenu(); break;
+        case UIScreen::ShelterMenu:
         case UIScreen::MapMenu:
-        case UIScreen::MapSearchMenu: ShowMapMenu(true); break;
-        case UIScreen::OfficeMenu: ShowOfficeMenu(); break;
+        case UIScreen::MapSearchMenu:  // the map, without its search
+        case UIScreen::OfficeMenu: ShowScreen(lastActiveScreen); break;
         case UIScreen::StatsMenu:
             if (!animal) {
                 HideRewardScreen(false, ShowCanvasMode::SingleSync);
@@ -290,19 +280,19 @@ void KelUIController::ReturnToLastMenu(KelAnimal* animal) {
 
 void KelUIController::ReturnToLastMenuFromAnimalDetails() {
     switch (lastActiveScreen) {
-        case UIScreen::ShelterMenu: ShowShelterMenu(); break;
-        case UIScreen::OfficeMenu: ShowOfficeMenu(); break;
+        case UIScreen::ShelterMenu:
+        case UIScreen::OfficeMenu: ShowScreen(lastActiveScreen); break;
         default: ShowAnimalsMenu(); break;
     }
 }
 
 void KelUIController::NavigateToLastLocation() {
     switch (lastActiveScreen) {
-        case UIScreen::ShelterMenu: ShowShelterMenu(); break;
-        case UIScreen::AnimalsMenu: ShowAnimalsMenuWithAnimation(); break;
-        case UIScreen::MapMenu: ShowMapMenu(true); break;
+        case UIScreen::ShelterMenu:
+        case UIScreen::AnimalsMenu:
+        case UIScreen::MapMenu: ShowScreen(lastActiveScreen); break;
         case UIScreen::MapSearchMenu:
-            ShowMapMenu(true);
+            ShowScreen(lastActiveScreen);
             NotBuiltYet("KelUIMapMenu.OnSearchButtonClicked");
             break;
         default:

@@ -251,12 +251,13 @@ public:
     void HideMinigameMenu();
     // The nutriment view over the current screens, after a nutriment minigame.
     void ShowFinishedNutrimentView();
-    // The screens that must be answered (messages, notices, confirmations, popups): their canvases lie
-    // in the master canvas's answer layer, over every other canvas, and a backdrop blocks what is under
-    // them until they are answered.
+    // True for the canvas of a screen that must be answered (messages, notices, confirmations, popups), as
+    // its row in the screen registry says: such canvases lie in the master canvas's answer layer, over every
+    // other canvas, and a backdrop blocks what is under them until they are answered.
     static bool MustBeAnswered(const std::string& canvasName);
-    // False for the screens that later features build: opening one only logs.
-    static bool IsScreenBuilt(UIScreen screen) { return screen != UIScreen::MapMenu; }
+    // False for the screens that later features build (their registry row has no builder and no
+    // component): opening one only logs.
+    static bool IsScreenBuilt(UIScreen screen);
     // Screens whose content comes later: they log and do nothing yet.
     void ShowCageUpgradeMenu(KelAnimal* animal);
     void ShowTrainForAgilityChampionshipView(KelAnimal* animal);
@@ -371,6 +372,9 @@ protected:
 
 private:
     void RaiseOpened(UIScreen screen);
+    // Runs the show step of the screen's row (the screen opened without a subject); a screen without one
+    // is logged as an error.
+    void ShowScreen(UIScreen screen);
     void NotBuiltYet(const std::string& operation);
     // Runs the steps of an operation; a failing step is logged and ends it.
     void RunSteps(const std::function<void()>& steps);

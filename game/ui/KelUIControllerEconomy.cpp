@@ -40,7 +40,8 @@ void KelUIController::ShowPremiumShop(ShopScreenType screenType) {
             case ShopScreenType::PremiumShopFromRightMenu: RaiseOpened(UIScreen::PremiumShopScreenGoldFromRightMenu); break;
             case ShopScreenType::PremiumShop: RaiseOpened(UIScreen::PremiumShopScreenGold); break;
             case ShopScreenType::MoneyExchange: RaiseOpened(UIScreen::PremiumShopScreenMoney); break;
-            default: break;
+            case ShopScreenType::PremiumShopDinoTraining:
+            case ShopScreenType::PremiumShopChampionship: break;  // the agility scenes' shops raise no screen
         }
         require(shopScreen, "shopScreen").Show(screenType, hud);
     });

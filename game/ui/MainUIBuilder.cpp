@@ -42,9 +42,12 @@
 #include "game/ui/KelUISaveKeptAsideNotice.h"
 #include "game/ui/KelUIShelterMenu.h"
 #include "game/ui/KelUITopMenu.h"
+#include "game/ui/ScreenRegistry.h"
 #include "game/ui/UIBuildKit.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIMasterCanvas.h"
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,21 +57,6 @@ using engine::Vector2;
 using namespace uikit;
 
 namespace {
-
-// Canvases the screen controller addresses by name.
-const char* const kCanvasNames[] = {
-    "UI_AdoptionConfirm", "UI_AdoptionMenu", "UI_AdoptionNotReady", "UI_AnimalDetailsMenu", "UI_AnimalsMenu",
-    "UI_BuildCageScreen", "UI_BuildMenu", "UI_BuyVip", "UI_CageUpgradeMenu", "UI_CageUpgradeSlotMenu",
-    "UI_CandidateFoundMenu", "UI_ChampionshipAnimalsView", "UI_ChampionshipCageAnimalDetails",
-    "UI_DecorationCompleteScreen", "UI_FindAdoptionCandidateMenu", "UI_FinishedNutrimentView",
-    "UI_GoToChampionshipView", "UI_GoToDinoTrainingView", "UI_LevelUpScreen", "UI_MapMenu", "UI_MapSearchMenu",
-    "UI_MessageScreen", "UI_NewCageReadyScreen", "UI_NewRareAnimalNoRoomScreen", "UI_NewRareAnimalScreen",
-    "UI_NewsScreen", "UI_NoEmptyAgilitySlotPopup", "UI_NoInternetConnectionScreen", "UI_NoRoomInShelterScreen",
-    "UI_OfficeMenu", "UI_PenSlotMenu", "UI_PenUpgradeMenu", "UI_PhotoModeBlockedView", "UI_PhotoModeMenu",
-    "UI_PreMinigameScreen", "UI_RemoveCandidateMenu", "UI_RewardScreen", "UI_SelectNutrimentView", "UI_ShelterMenu",
-    "UI_ShelterRatingScreen", "UI_StatsMenu", "UI_ToolSelectMenu", "UI_TrainForAgilityChampionship",
-    "UI_TutorialScreen", "UI_UpgradeCarCompleteScreen",
-};
 
 // A label with a text and a child "icon" that pops when its value changes.
 GameObject* balanceLabel(GameObject* parent, const std::string& name, const std::string& icon, Vector2 pos,
@@ -296,6 +284,17 @@ void buildNoInternetScreen(GameObject* c, KelUIController& ui) {
     ui.NoInternetConnectionScreen = c;
 }
 
+// The rows that have a canvas, by canvas name: the canvases lie in this order under the master canvas
+// (and the answer layer), whatever the order of the registry's table.
+std::vector<const ScreenRow*> canvasesInNameOrder() {
+    std::vector<const ScreenRow*> rows;
+    for (const ScreenRow& row : ScreenRegistry::Rows())
+        if (row.canvas) rows.push_back(&row);
+    std::sort(rows.begin(), rows.end(),
+              [](const ScreenRow* a, const ScreenRow* b) { return std::strcmp(a->canvas, b->canvas) < 0; });
+    return rows;
+}
+
 // Must be answered before anything else: it lies over every canvas, the tutorial and the transitions included.
 void buildSaveKeptAsideNotice(GameObject* root) {
     GameObject* canvas = rootCanvas(root, "UI_SaveKeptAsideNotice", 300);
@@ -328,6 +327,17 @@ KelSpriteProvider& spriteProvider() {
 
 }  // namespace
 
+void MainUIBuilder::BuildShelterMenu(GameObject* c, KelUIController& ui) {
+    // The shelter view lies on the 3D shelter, under the HUD: its nameplates follow the cages anywhere on
+    // screen and never cover a menu.
+    if (GameObject* hud = c->parent() ? c->parent()->find("HUD") : nullptr) c->setSiblingIndex(hud->siblingIndex());
+    buildShelterMenu(c, ui);
+}
+void MainUIBuilder::BuildRewardScreen(GameObject* c, KelUIController& ui) { buildRewardScreen(c, ui); }
+void MainUIBuilder::BuildLevelUpScreen(GameObject* c, KelUIController& ui) { buildLevelUpScreen(c, ui); }
+void MainUIBuilder::BuildMessageScreen(GameObject* c, KelUIController& ui) { buildMessageScreen(c, ui); }
+void MainUIBuilder::BuildNoInternetScreen(GameObject* c, KelUIController& ui) { buildNoInternetScreen(c, ui); }
+
 void MainUIBuilder::Build(KelGameManager& gm) {
     GameObject* root = GameObject::create("UI");
     auto* ui = root->addComponent<KelUIController>();
@@ -349,23 +359,10 @@ void MainUIBuilder::Build(KelGameManager& gm) {
     // The screens that must be answered lie over every other canvas (the shop's included), each over a
     // dimmed backdrop that takes the touches meant for what is under it.
     GameObject* answerLayer = rootCanvas(root, "UI_AnswerLayer", 90);
-    for (const char* name : kCanvasNames) {
-        const std::string n = name;
-        const bool mustBeAnswered = KelUIController::MustBeAnswered(n);
-        GameObject* c = canvas(mustBeAnswered ? answerLayer : master, name);
-        if (mustBeAnswered) backdrop(c);
-        // The shelter view lies on the 3D shelter, under the HUD: its nameplates follow the cages
-        // anywhere on screen and never cover a menu.
-        if (n == "UI_ShelterMenu") c->setSiblingIndex(hud->siblingIndex());
-        if (n == "UI_ShelterMenu") buildShelterMenu(c, *ui);
-        if (n == "UI_RewardScreen") buildRewardScreen(c, *ui);
-        if (n == "UI_LevelUpScreen") buildLevelUpScreen(c, *ui);
-        if (n == "UI_MessageScreen") buildMessageScreen(c, *ui);
-        if (n == "UI_NoInternetConnectionScreen") buildNoInternetScreen(c, *ui);
-        AnimalsUIBuilder::BuildCanvas(c, n, *ui);
-        CareUIBuilder::BuildCanvas(c, n, *ui);
-        EconomyUIBuilder::BuildCanvas(c, n, *ui);
-        ShelterUIBuilder::BuildCanvas(c, n, *ui);
+    for (const ScreenRow* row : canvasesInNameOrder()) {
+        GameObject* c = canvas(row->mustBeAnswered ? answerLayer : master, row->canvas);
+        if (row->mustBeAnswered) backdrop(c);
+        if (row->build) row->build(c, *ui);
     }
     auto* masterCanvas = master->addComponent<BUI::UIMasterCanvas>();
     masterCanvas->SetAudioSource(master->addComponent<engine::AudioSource>());

@@ -1,52 +1,21 @@
 #include "game/ui/UIScreen.h"
 
+namespace {
+constexpr const char* kNames[] = {
+#define LORVALE_UI_SCREEN_NAME(name) #name,
+    LORVALE_UI_SCREENS(LORVALE_UI_SCREEN_NAME)
+#undef LORVALE_UI_SCREEN_NAME
+};
+static_assert(sizeof kNames / sizeof kNames[0] == UIScreenCount);
+}  // namespace
+
 const char* UIScreenName(UIScreen screen) {
-    static const char* const names[] = {
-        "ShelterMenu",
-        "AnimalsMenu",
-        "MapMenu",
-        "OfficeMenu",
-        "AnimalDetailsMenu",
-        "StatsMenu",
-        "RewardScreen",
-        "LevelUpScreen",
-        "AdoptionMenu",
-        "AdoptionConfirmMenu",
-        "BuildCageScreen",
-        "NewCageReadyScreen",
-        "MoneyExchangeScreen",
-        "PremiumShopScreenGold",
-        "PremiumShopScreenMoney",
-        "PremiumShopScreenGoldFromRightMenu",
-        "DailyRewardScreen",
-        "MissionsScreen",
-        "MinigameScreen",
-        "MapSearchMenu",
-        "AdoptionFindCandidateMenu",
-        "NoRoomInShelterScreen",
-        "BuildMenu",
-        "ShelterRateScreen",
-        "FadeToBlack",
-        "VipScreen",
-        "CatchSuccess",
-        "NewsletterLostAnimals",
-        "LostAnimalPoster",
-        "NoThrowsForCatchMinigame",
-        "Options",
-        "ShelterRating",
-        "PhotoMode",
-        "CarUpgrade",
-        "FreePrizes",
-        "LuckySpin",
-        "CageUpgradeScreen",
-        "GoToChampionship",
-        "ChampionshipAnimalDetailsMenu",
-        "SelectNutriment",
-        "TrainForAgilityChampionship",
-        "GoToDinoTraining",
-        "DinoTrainingSummary",
-        "ChampionshipAfterRunFail",
-    };
     const int i = static_cast<int>(screen);
-    return i >= 0 && i < static_cast<int>(sizeof names / sizeof names[0]) ? names[i] : "Unknown";
+    return i >= 0 && i < UIScreenCount ? kNames[i] : "Unknown";
+}
+
+std::optional<UIScreen> UIScreenFromName(std::string_view name) {
+    for (int i = 0; i < UIScreenCount; ++i)
+        if (name == kNames[i]) return static_cast<UIScreen>(i);
+    return std::nullopt;
 }

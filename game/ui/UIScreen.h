@@ -1,53 +1,74 @@
 #pragma once
+#include <optional>
+#include <string_view>
+
+// Every screen of the game in value order (ShelterMenu is 0): the one list from which the enumeration and
+// its names come. A new screen goes at the end, and gets its row in the screen registry
+// (game/ui/ScreenRegistry.h).
+#define LORVALE_UI_SCREENS(X)             \
+    X(ShelterMenu)                        \
+    X(AnimalsMenu)                        \
+    X(MapMenu)                            \
+    X(OfficeMenu)                         \
+    X(AnimalDetailsMenu)                  \
+    X(StatsMenu)                          \
+    X(RewardScreen)                       \
+    X(LevelUpScreen)                      \
+    X(AdoptionMenu)                       \
+    X(AdoptionConfirmMenu)                \
+    X(BuildCageScreen)                    \
+    X(NewCageReadyScreen)                 \
+    X(MoneyExchangeScreen)                \
+    X(PremiumShopScreenGold)              \
+    X(PremiumShopScreenMoney)             \
+    X(PremiumShopScreenGoldFromRightMenu) \
+    X(DailyRewardScreen)                  \
+    X(MissionsScreen)                     \
+    X(MinigameScreen)                     \
+    X(MapSearchMenu)                      \
+    X(AdoptionFindCandidateMenu)          \
+    X(NoRoomInShelterScreen)              \
+    X(BuildMenu)                          \
+    X(ShelterRateScreen)                  \
+    X(FadeToBlack)                        \
+    X(VipScreen)                          \
+    X(CatchSuccess)                       \
+    X(NewsletterLostAnimals)              \
+    X(LostAnimalPoster)                   \
+    X(NoThrowsForCatchMinigame)           \
+    X(Options)                            \
+    X(ShelterRating)                      \
+    X(PhotoMode)                          \
+    X(CarUpgrade)                         \
+    X(FreePrizes)                         \
+    X(LuckySpin)                          \
+    X(CageUpgradeScreen)                  \
+    X(GoToChampionship)                   \
+    X(ChampionshipAnimalDetailsMenu)      \
+    X(SelectNutriment)                    \
+    X(TrainForAgilityChampionship)        \
+    X(GoToDinoTraining)                   \
+    X(DinoTrainingSummary)                \
+    X(ChampionshipAfterRunFail)
 
 // The screens of the game: the active screen, the tutorial step location and
 // the placement of every rewarded-video request.
 enum class UIScreen {
-    ShelterMenu = 0,
-    AnimalsMenu = 1,
-    MapMenu = 2,
-    OfficeMenu = 3,
-    AnimalDetailsMenu = 4,
-    StatsMenu = 5,
-    RewardScreen = 6,
-    LevelUpScreen = 7,
-    AdoptionMenu = 8,
-    AdoptionConfirmMenu = 9,
-    BuildCageScreen = 10,
-    NewCageReadyScreen = 11,
-    MoneyExchangeScreen = 12,
-    PremiumShopScreenGold = 13,
-    PremiumShopScreenMoney = 14,
-    PremiumShopScreenGoldFromRightMenu = 15,
-    DailyRewardScreen = 16,
-    MissionsScreen = 17,
-    MinigameScreen = 18,
-    MapSearchMenu = 19,
-    AdoptionFindCandidateMenu = 20,
-    NoRoomInShelterScreen = 21,
-    BuildMenu = 22,
-    ShelterRateScreen = 23,
-    FadeToBlack = 24,
-    VipScreen = 25,
-    CatchSuccess = 26,
-    NewsletterLostAnimals = 27,
-    LostAnimalPoster = 28,
-    NoThrowsForCatchMinigame = 29,
-    Options = 30,
-    ShelterRating = 31,
-    PhotoMode = 32,
-    CarUpgrade = 33,
-    FreePrizes = 34,
-    LuckySpin = 35,
-    CageUpgradeScreen = 36,
-    GoToChampionship = 37,
-    ChampionshipAnimalDetailsMenu = 38,
-    SelectNutriment = 39,
-    TrainForAgilityChampionship = 40,
-    GoToDinoTraining = 41,
-    DinoTrainingSummary = 42,
-    ChampionshipAfterRunFail = 43,
+#define LORVALE_UI_SCREEN_VALUE(name) name,
+    LORVALE_UI_SCREENS(LORVALE_UI_SCREEN_VALUE)
+#undef LORVALE_UI_SCREEN_VALUE
 };
+
+// How many screens the enumeration has (its values are 0 to UIScreenCount - 1).
+inline constexpr int UIScreenCount = 0
+#define LORVALE_UI_SCREEN_ONE(name) +1
+    LORVALE_UI_SCREENS(LORVALE_UI_SCREEN_ONE)
+#undef LORVALE_UI_SCREEN_ONE
+    ;
+// The values are fixed: the save, the tutorial data and the analytics carry them.
+static_assert(static_cast<int>(UIScreen::VipScreen) == 25 && UIScreenCount == 44);
 
 // The name of a screen ("ShelterMenu"), "Unknown" outside the enumeration.
 const char* UIScreenName(UIScreen screen);
+// The screen of that name; none for a name no screen has (names are matched exactly).
+std::optional<UIScreen> UIScreenFromName(std::string_view name);
