@@ -22,7 +22,7 @@
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
 #include "game/economy/KelDailyRewardsController.h"
-#include "game/economy/KelTutorialController.h"
+#include "game/tutorial/KelTutorialController.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/KelUIShelterMenu.h"
 

@@ -20,7 +20,7 @@
 #include "game/care/WashHoseStartEvent.h"
 #include "game/care/WashMinigameCrosshair.h"
 #include "game/core/KelAudioController.h"
-#include "game/economy/KelTutorialController.h"
+#include "game/tutorial/KelTutorialController.h"
 
 using namespace careparts;
 using engine::Vector2;

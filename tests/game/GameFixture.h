@@ -24,8 +24,8 @@
 #include "game/core/KelDatabaseController.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelDailyRewardsController.h"
-#include "game/economy/KelTutorialController.h"
 #include "game/services/KelAdsController.h"
+#include "game/tutorial/KelTutorialController.h"
 
 namespace gametest {
 
