@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/scene/object.h"
-#include "game/care/MinigameType.h"
+#include "game/core/MinigameType.h"
 
 class KelCage;
 class KelAnimal;

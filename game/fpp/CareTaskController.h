@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
-#include "game/care/MinigameType.h"
-#include "game/care/StatType.h"
+#include "game/core/MinigameType.h"
+#include "game/core/StatType.h"
 #include "game/fpp/FPPTasks.h"
 #include "game/fpp/IFPPTaskController.h"
 

@@ -24,6 +24,7 @@
 #include "game/care/KelUIHygieneActionsMenu.h"
 #include "game/care/KelUIStatsMenu.h"
 #include "game/core/KelGameManager.h"
+#include "game/core/MoveAnimalEvent.h"
 #include "game/economy/KelOfficeComputer.h"
 #include "game/fpp/AnimalCageInteractable.h"
 #include "game/fpp/BallBasket.h"
@@ -43,7 +44,6 @@
 #include "game/fpp/ShitMarkers.h"
 #include "game/fpp/ShitTrash.h"
 #include "game/shelter/KelCage.h"
-#include "game/shelter/MoveAnimalEvent.h"
 #include "game/ui/KelUIController.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "game/fpp/VetTableInteractable.h"
 
-#include "game/care/StatType.h"
+#include "game/core/StatType.h"
 #include "game/ui/KelUIController.h"
 
 void VetTableInteractable::Interact(KelAnimal* animal) {

@@ -5,7 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/object.h"
-#include "game/economy/Message.h"
+#include "game/core/Message.h"
 #include "game/ui/UIScreen.h"
 
 // How a tutorial step is put in front of the player.
