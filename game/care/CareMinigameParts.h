@@ -8,9 +8,9 @@
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalModel.h"
 #include "game/care/KelParticleSystem.h"
+#include "game/care/KelTutorialAnimationController.h"
 #include "game/care/KelUIStandartMinigameMenu.h"
 #include "game/core/KelGameManager.h"
-#include "game/tutorial/KelTutorialAnimationController.h"
 
 namespace careparts {
 

@@ -16,11 +16,11 @@
 #include "game/care/KelBowl.h"
 #include "game/care/KelMinigameController.h"
 #include "game/care/KelParticleSystem.h"
+#include "game/care/KelTutorialAnimationController.h"
 #include "game/care/KelUIStandartMinigameMenu.h"
 #include "game/core/KelAudioController.h"
 #include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"
-#include "game/tutorial/KelTutorialAnimationController.h"
 
 using engine::GameObject;
 using engine::Vector3;

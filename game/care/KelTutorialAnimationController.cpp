@@ -1,4 +1,4 @@
-#include "game/tutorial/KelTutorialAnimationController.h"
+#include "game/care/KelTutorialAnimationController.h"
 
 #include "engine/core/random.h"
 #include "engine/core/screen.h"

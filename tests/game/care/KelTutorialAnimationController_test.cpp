@@ -13,8 +13,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_graphics.h"
 #include "game/care/KelHintHandAnimator.h"
+#include "game/care/KelTutorialAnimationController.h"
 #include "game/core/KelGameManager.h"
-#include "game/tutorial/KelTutorialAnimationController.h"
 #include "game/ui/KelUIController.h"
 
 using engine::GameObject;
