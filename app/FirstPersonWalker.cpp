@@ -12,10 +12,10 @@
 #include "engine/scene/input.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
-#include "game/shelter/FPPInteractions.h"
-#include "game/shelter/FPPMobility.h"
-#include "game/shelter/FPPObstacle.h"
-#include "game/shelter/FPPToggle.h"
+#include "game/fpp/FPPInteractions.h"
+#include "game/fpp/FPPMobility.h"
+#include "game/fpp/FPPObstacle.h"
+#include "game/fpp/FPPToggle.h"
 
 namespace {
 using engine::GameObject;

@@ -21,10 +21,10 @@
 #include "game/care/KelUIStandartMinigameMenu.h"
 #include "game/care/KelWalkMinigame.h"
 #include "game/care/KelWashMinigame.h"
-#include "game/care/MinigameType.h"
 #include "game/care/WashMinigameCrosshair.h"
 #include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"
+#include "game/core/MinigameType.h"
 #include "game/shelter/KelCage.h"
 
 using nlohmann::ordered_json;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/animals/CandidateGender.h"
-#include "game/animals/Species.h"
+#include "game/core/Species.h"
 
 // One authored adopter: a person or a national park.
 struct KelAdoptionCandidate {

@@ -9,7 +9,7 @@
 #include "engine/scene/object.h"
 #include "game/animals/CandidateSlot.h"
 #include "game/animals/KelAdoptionCandidate.h"
-#include "game/animals/Species.h"
+#include "game/core/Species.h"
 
 class KelAnimal;
 class KelAdoptionControllerDatabaseLinking;

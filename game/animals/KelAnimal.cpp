@@ -6,6 +6,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/scene/camera.h"
 #include "game/agility/KelAgilityPenSlot.h"
+#include "game/agility/KelAnimalChampionshipController.h"
 #include "game/animals/AnimalDataboxData.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalFactory.h"
@@ -15,6 +16,7 @@
 #include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
+#include "game/shelter/KelCage.h"
 #include "game/shelter/KelCageManager.h"
 #include "game/ui/KelUIController.h"
 

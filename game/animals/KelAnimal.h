@@ -9,12 +9,12 @@
 #include "engine/render/texture.h"
 #include "game/animals/KelAnimalData.h"
 #include "game/animals/KelAnimalModel.h"
-#include "game/shelter/KelCage.h"
 
 namespace engine {
 class Camera;
 }
 class KelAgilityPenSlot;
+class KelCage;
 struct AnimalDataboxData;
 struct KelAnimalSo;
 

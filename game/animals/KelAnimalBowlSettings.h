@@ -6,7 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/object.h"
-#include "game/care/MinigameType.h"
+#include "game/core/MinigameType.h"
 
 // What a bowl override replaces.
 enum class OverridingType {

@@ -9,6 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/time.h"
 #include "game/agility/KelAgilityPenSlot.h"
+#include "game/agility/KelAnimalChampionshipController.h"
 #include "game/animals/AnimalDataboxData.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalEvent.h"
@@ -22,7 +23,8 @@
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
 #include "game/economy/KelDailyRewardsController.h"
-#include "game/economy/KelTutorialController.h"
+#include "game/shelter/KelCage.h"
+#include "game/tutorial/KelTutorialController.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/KelUIShelterMenu.h"
 

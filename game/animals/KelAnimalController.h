@@ -9,8 +9,8 @@
 #include "engine/render/material.h"
 #include "engine/scene/object.h"
 #include "game/animals/KelAnimalStatModifier.h"
-#include "game/animals/Species.h"
-#include "game/care/StatType.h"
+#include "game/core/Species.h"
+#include "game/core/StatType.h"
 
 class KelAnimal;
 class KelAnimalModel;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/animals/KelAnimalStatus.h"
-#include "game/animals/Species.h"
-#include "game/care/MinigameType.h"
-#include "game/care/StatType.h"
+#include "game/core/MinigameType.h"
+#include "game/core/Species.h"
+#include "game/core/StatType.h"
 
 struct AnimalDataboxData;
 

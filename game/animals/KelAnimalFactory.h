@@ -17,7 +17,7 @@
 #include "game/animals/AnimalStartingCondition.h"
 #include "game/animals/KelAnimalMaterialsSo.h"
 #include "game/animals/KelAnimalSo.h"
-#include "game/animals/Species.h"
+#include "game/core/Species.h"
 
 class KelAnimal;
 class KelAnimalData;

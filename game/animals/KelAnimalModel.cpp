@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "game/agility/KelAnimalChampionshipController.h"
 #include "game/animals/AnimalAnimationHelper.h"
 #include "game/animals/KelAnimalFactory.h"
 #include "game/animals/KelAnimalOutfitController.h"
@@ -41,6 +42,10 @@ void KelAnimalModel::SetUpOutfitController(const std::string& modelName, const s
     else if (MyOutfitController->animalID.empty() && !animalID.empty())
         // A rescued map animal's body becomes a shelter animal's: its outfit is saved under the new id.
         MyOutfitController->SetUp(MyOutfitController->modelName, animalID);
+}
+
+void KelAnimalModel::SetupChampionshipController(KelAnimal* animal, KelAgilityPenSlot* agilityPenSlot) {
+    if (MyChampionshipController) MyChampionshipController->Setup(animal, agilityPenSlot);
 }
 
 void KelAnimalModel::start() {

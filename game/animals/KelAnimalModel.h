@@ -14,11 +14,11 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
-#include "game/agility/KelAnimalChampionshipController.h"
 #include "game/animals/KelAnimalAnimationController.h"
 
 class KelAnimal;
 class KelAgilityPenSlot;
+class KelAnimalChampionshipController;
 class KelAnimalOutfitController;
 
 // The body of an animal in the scene: coat, coat dirt and wound or bandage on
@@ -121,9 +121,7 @@ public:
     // Sets up the body's outfit component unless it is configured already; a body
     // configured without an animal id takes the id it is given.
     void SetUpOutfitController(const std::string& modelName, const std::string& animalID);
-    void SetupChampionshipController(KelAnimal* animal, KelAgilityPenSlot* agilityPenSlot) {
-        if (MyChampionshipController) MyChampionshipController->Setup(animal, agilityPenSlot);
-    }
+    void SetupChampionshipController(KelAnimal* animal, KelAgilityPenSlot* agilityPenSlot);
 
     // Number of decal drawings that reached the bandage texture (tests and diagnostics).
     int decalsDrawn() const { return decalsDrawn_; }

@@ -10,9 +10,9 @@
 #include "engine/physics/physics.h"
 #include "game/animals/AnimalAnimationHelper.h"
 #include "game/animals/KelAnimal.h"
+#include "game/core/MoveAnimalEvent.h"
 #include "game/services/vantor/ListExtensions.h"
 #include "game/shelter/KelCage.h"
-#include "game/shelter/MoveAnimalEvent.h"
 
 using engine::Vector3;
 

@@ -10,8 +10,8 @@
 #include "game/animals/AnimalSex.h"
 #include "game/animals/KelAnimalBodyTemplate.h"
 #include "game/animals/KelAnimalBowlSettings.h"
-#include "game/animals/Species.h"
-#include "game/care/MinigameType.h"
+#include "game/core/MinigameType.h"
+#include "game/core/Species.h"
 
 // The catalogue entry of one animal model (authored in the species catalogue).
 struct KelAnimalSo {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "game/animals/SourceType.h"
-#include "game/care/StatType.h"
+#include "game/core/StatType.h"
 
 // Lengthens (positive) or shortens (negative) the decay interval of one stat
 // by modifierValue percent of the base interval.

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "game/animals/Species.h"
 #include "game/core/KelDatabaseLinking.h"
+#include "game/core/Species.h"
 
 struct AnimalDataboxData;
 

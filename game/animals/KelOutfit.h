@@ -9,7 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "game/animals/OutfitSlot.h"
-#include "game/economy/Currency.h"
+#include "game/core/Currency.h"
 
 // The look of a worn item: a coloured shape placed on its anchor.
 struct OutfitTemplate {

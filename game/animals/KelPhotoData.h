@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/date_time.h"
-#include "game/animals/Species.h"
+#include "game/core/Species.h"
 
 // One saved photo: its file, when it was taken and of whom.
 struct KelPhotoData {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/scene/object.h"
-#include "game/animals/Species.h"
 #include "game/animals/SpeciesProperties.h"
+#include "game/core/Species.h"
 
 // Per-species icons, names and map-search settings (authored in the species catalogue).
 class KelSpeciesController : public engine::Component {

@@ -12,6 +12,7 @@
 #include "game/animals/KelUIAdoptionMenu.h"
 #include "game/animals/KelUIRemoveCandidateMenu.h"
 #include "game/core/KelGameManager.h"
+#include "game/shelter/KelCage.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/KelUILevelUpScreen.h"
 #include "game/ui/UIMasterCanvas.h"

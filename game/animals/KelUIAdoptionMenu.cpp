@@ -19,7 +19,7 @@
 #include "game/animals/KelUIRemoveCandidateMenu.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/TimerText.h"
-#include "game/shelter/FPPToggle.h"
+#include "game/fpp/FPPToggle.h"
 #include "game/ui/KelUIBar.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/UICanvas.h"

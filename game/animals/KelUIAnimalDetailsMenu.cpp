@@ -15,9 +15,9 @@
 #include "game/animals/KelSpeciesController.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
-#include "game/economy/KelTutorialController.h"
-#include "game/shelter/FPPToggle.h"
+#include "game/fpp/FPPToggle.h"
 #include "game/shelter/KelBuildingController.h"
+#include "game/tutorial/KelTutorialController.h"
 #include "game/ui/KelUIBar.h"
 #include "game/ui/KelUIController.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/object.h"
-#include "game/animals/Species.h"
+#include "game/core/Species.h"
 
 class KelAnimal;
 class KelAnimalStatus;

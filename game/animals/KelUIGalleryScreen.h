@@ -8,7 +8,7 @@
 #include "engine/core/routine.h"
 #include "engine/scene/object.h"
 #include "game/animals/KelPhotoData.h"
-#include "game/animals/Species.h"
+#include "game/core/Species.h"
 
 namespace engine {
 class TextLabel;

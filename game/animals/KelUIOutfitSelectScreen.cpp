@@ -12,6 +12,7 @@
 #include "game/animals/KelUIPhotoModeMenu.h"
 #include "game/animals/KelUIPhotoModePlaceScreen.h"
 #include "game/core/KelGameManager.h"
+#include "game/shelter/KelCage.h"
 #include "game/ui/KelUIController.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "game/animals/Species.h"
+#include "game/core/Species.h"
 
 // The value's name, for example "Dog".
 std::string SpeciesName(::Species species);

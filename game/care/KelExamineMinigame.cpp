@@ -8,10 +8,10 @@
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/camera.h"
-#include "game/animals/Species.h"
 #include "game/care/CareMinigameParts.h"
 #include "game/care/KelUIExamineMinigameMenu.h"
 #include "game/core/KelCameraController.h"
+#include "game/core/Species.h"
 
 using namespace careparts;
 using engine::Vector2;

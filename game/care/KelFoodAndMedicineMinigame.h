@@ -7,7 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/scene/object.h"
-#include "game/care/MinigameType.h"
+#include "game/core/MinigameType.h"
 
 class KelAnimal;
 class KelBowl;

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/math.h"
 #include "engine/scene/object.h"
-#include "game/care/MinigameType.h"
+#include "game/core/MinigameType.h"
 
 namespace engine {
 class Camera;

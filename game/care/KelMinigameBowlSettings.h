@@ -2,7 +2,7 @@
 #include <map>
 
 #include "game/animals/KelAnimalBowlSettings.h"
-#include "game/care/MinigameType.h"
+#include "game/core/MinigameType.h"
 
 // The bowls and bowl pictures used when an animal's model overrides none
 // (authored). The two override flags of a record are not read here.

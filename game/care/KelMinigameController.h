@@ -16,7 +16,7 @@
 #include "game/care/KelMinigameBowlSettings.h"
 #include "game/care/KelToy.h"
 #include "game/care/MinigamePhase.h"
-#include "game/care/MinigameType.h"
+#include "game/core/MinigameType.h"
 
 namespace engine {
 class Camera;

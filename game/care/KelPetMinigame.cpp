@@ -5,8 +5,8 @@
 #include "engine/core/time.h"
 #include "game/animals/KelAnimalFactory.h"
 #include "game/animals/KelAnimalSo.h"
-#include "game/animals/Species.h"
 #include "game/care/CareMinigameParts.h"
+#include "game/core/Species.h"
 
 using namespace careparts;
 using engine::Vector3;

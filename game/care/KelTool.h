@@ -7,7 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
-#include "game/economy/Currency.h"
+#include "game/core/Currency.h"
 
 // A care tool (broom, hose or ball toy): its id, price, unlock state and preview picture.
 class KelTool {

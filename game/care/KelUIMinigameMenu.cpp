@@ -17,10 +17,10 @@
 #include "game/core/KelGameManager.h"
 #include "game/core/RoutineHost.h"
 #include "game/economy/KelMissionsController.h"
-#include "game/economy/KelTutorialController.h"
 #include "game/services/ads/KelAdsController.h"
-#include "game/shelter/FPPInteractions.h"
-#include "game/shelter/FPPToggle.h"
+#include "game/fpp/FPPInteractions.h"
+#include "game/fpp/FPPToggle.h"
+#include "game/tutorial/KelTutorialController.h"
 #include "game/ui/KelUIController.h"
 
 namespace {

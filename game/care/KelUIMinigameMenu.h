@@ -7,8 +7,8 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/scene/object.h"
-#include "game/care/MinigameType.h"
-#include "game/care/StatType.h"
+#include "game/core/MinigameType.h"
+#include "game/core/StatType.h"
 
 class KelAnimal;
 class KelUIStandartMinigameMenu;

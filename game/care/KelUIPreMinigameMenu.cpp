@@ -11,8 +11,8 @@
 #include "game/care/KelMinigameBowlSettings.h"
 #include "game/care/KelMinigameController.h"
 #include "game/core/KelGameManager.h"
-#include "game/shelter/FPPInteractions.h"
-#include "game/shelter/FPPToggle.h"
+#include "game/fpp/FPPInteractions.h"
+#include "game/fpp/FPPToggle.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/ShowCanvasMode.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/object.h"
-#include "game/care/MinigameType.h"
+#include "game/core/MinigameType.h"
 
 namespace engine {
 class TextLabel;

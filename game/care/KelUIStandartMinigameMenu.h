@@ -6,8 +6,8 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/scene/object.h"
-#include "game/care/MinigameType.h"
 #include "game/core/ComponentReference.h"
+#include "game/core/MinigameType.h"
 
 namespace engine {
 class RectTransform;

@@ -4,7 +4,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/object.h"
-#include "game/care/StatType.h"
+#include "game/core/StatType.h"
 
 class KelAnimal;
 class KelUIBar;

@@ -10,7 +10,7 @@
 #include "engine/core/routine.h"
 #include "engine/scene/object.h"
 #include "game/care/KelTool.h"
-#include "game/care/MinigameType.h"
+#include "game/core/MinigameType.h"
 
 namespace engine {
 class RectTransform;

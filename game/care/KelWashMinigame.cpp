@@ -12,7 +12,6 @@
 #include "engine/render/paint.h"
 #include "engine/scene/camera.h"
 #include "game/animals/KelAnimalPositionController.h"
-#include "game/animals/Species.h"
 #include "game/care/CareMinigameParts.h"
 #include "game/care/KelMinigameController.h"
 #include "game/care/KelWashDroplet.h"
@@ -20,7 +19,8 @@
 #include "game/care/WashHoseStartEvent.h"
 #include "game/care/WashMinigameCrosshair.h"
 #include "game/core/KelAudioController.h"
-#include "game/economy/KelTutorialController.h"
+#include "game/core/Species.h"
+#include "game/tutorial/KelTutorialController.h"
 
 using namespace careparts;
 using engine::Vector2;

@@ -51,7 +51,6 @@
 #include "game/economy/KelPremiumShopController.h"
 #include "game/economy/KelShelterRatingController.h"
 #include "game/economy/KelStatsController.h"
-#include "game/economy/KelTutorialController.h"
 #include "game/rescue/CatchMinigameController.h"
 #include "game/rescue/KelCarController.h"
 #include "game/rescue/KelLostAnimalsController.h"
@@ -65,6 +64,7 @@
 #include "game/shelter/KelBuildingController.h"
 #include "game/shelter/KelCageCustomisationController.h"
 #include "game/shelter/KelCageManager.h"
+#include "game/tutorial/KelTutorialController.h"
 #include <string>
 #include <vector>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/animals/Species.h"
+#include "game/core/Species.h"
 
 // Imports the authored animal table (a comma-separated spreadsheet): the header
 // row and one record per animal row, filled by column position.

@@ -17,8 +17,8 @@
 #include "game/core/SceneTransition.h"
 #include "game/economy/KelDailyRewardsController.h"
 #include "game/economy/KelLuckySpinController.h"
-#include "game/economy/KelTutorialController.h"
 #include "game/rescue/KelMapController.h"
+#include "game/tutorial/KelTutorialController.h"
 #include "game/ui/KelUIController.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/messenger.h"
 #include "engine/core/routine.h"
 #include "engine/scene/object.h"
-#include "game/animals/Species.h"
+#include "game/core/Species.h"
 #include "game/economy/KelAchievement.h"
 #include "game/economy/KelDecorationAchievement.h"
 #include "game/economy/KelEquipmentAchievement.h"

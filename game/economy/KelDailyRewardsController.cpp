@@ -17,9 +17,9 @@
 #include "game/core/KelLogger.h"
 #include "game/economy/KelDailyRewardsControllerDatabaseLinking.h"
 #include "game/economy/KelShopUnlocks.h"
-#include "game/economy/KelTutorialController.h"
 #include "game/rescue/KelCarController.h"
 #include "game/shelter/KelCageManager.h"
+#include "game/tutorial/KelTutorialController.h"
 #include "game/ui/KelUIController.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/economy/Message.h"
+#include "game/core/Message.h"
 
 // One authored advisor message.
 struct KelMessage {

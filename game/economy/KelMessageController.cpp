@@ -6,8 +6,8 @@
 #include "game/animals/KelAnimalController.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelMessageControllerDatabaseLinking.h"
-#include "game/economy/KelTutorialController.h"
 #include "game/shelter/KelBuildingController.h"
+#include "game/tutorial/KelTutorialController.h"
 
 namespace {
 engine::DateTime later(const engine::DateTime& t, int minutes) {

@@ -5,8 +5,8 @@
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelDailyRewardsController.h"
 #include "game/economy/KelNewsControllerDatabaseLinking.h"
-#include "game/economy/KelTutorialController.h"
 #include "game/economy/KelUIDailyRewardScreen.h"
+#include "game/tutorial/KelTutorialController.h"
 #include "game/ui/KelUIController.h"
 
 namespace {

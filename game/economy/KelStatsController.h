@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/scene/object.h"
-#include "game/care/MinigameType.h"
+#include "game/core/MinigameType.h"
 
 class KelStatsControllerDatabaseLinking;
 

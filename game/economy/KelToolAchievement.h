@@ -1,5 +1,5 @@
 #pragma once
-#include "game/care/MinigameType.h"
+#include "game/core/MinigameType.h"
 #include "game/economy/KelAchievement.h"
 
 // An achievement with a filter: the kind of tool whose unlock steps it (Clean brooms, Wash hoses, Ball toys).

@@ -5,6 +5,7 @@
 #include "game/economy/KelUIRewardElement.h"
 #include "game/services/ads/KelAdsController.h"
 #include "game/shelter/KelAnimalPenCustomisationController.h"
+#include "game/shelter/KelCage.h"
 #include "game/shelter/KelCageManager.h"
 #include "game/ui/KelUIController.h"
 

@@ -9,8 +9,8 @@
 #include "game/core/KelGameManager.h"
 #include "game/core/TimerText.h"
 #include "game/economy/KelLuckySpinController.h"
-#include "game/economy/KelTutorialController.h"
 #include "game/services/ads/KelAdsController.h"
+#include "game/tutorial/KelTutorialController.h"
 #include "game/ui/KelUIController.h"
 
 namespace {

@@ -6,7 +6,6 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/object.h"
-#include "game/rescue/KelLostAnimal.h"
 
 namespace engine {
 class CanvasGroup;
@@ -16,6 +15,7 @@ class UICanvas;
 class UIButton;
 }  // namespace BUI
 class CatchMinigameController;
+class KelLostAnimal;
 class KelLostAnimalsController;
 class KelUINewsletterTab;
 class KelUITabContent;

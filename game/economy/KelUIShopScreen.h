@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/scene/object.h"
+#include "game/core/ShopScreenType.h"
 #include "game/economy/KelPremiumShopProduct.h"
-#include "game/economy/ShopScreenType.h"
 #include "game/ui/KelUIController.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/date_time.h"
-#include "game/animals/Species.h"
+#include "game/core/Species.h"
 
 // One lost-pet poster: the pet, the reward for catching it, the catch scene and
 // when the poster expires.

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "game/care/StatType.h"
-#include "game/economy/Currency.h"
+#include "game/core/Currency.h"
+#include "game/core/StatType.h"
 #include "game/shelter/BuildMenuCategory.h"
 
 // One thing the build menu sells besides cages. Its owned amount is saved in

@@ -1,8 +1,8 @@
 #include "game/shelter/KelBuilding.h"
 
-#include "game/shelter/FPPToggle.h"
-#include "game/ui/KelUIController.h"
 #include "game/core/KelGameManager.h"
+#include "game/fpp/FPPToggle.h"
+#include "game/ui/KelUIController.h"
 
 void KelBuilding::start() {
     KelGameManager* gm = KelGameManager::instance.get();

@@ -14,7 +14,7 @@
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelSpeciesController.h"
 #include "game/core/KelGameManager.h"
-#include "game/shelter/FPPToggle.h"
+#include "game/fpp/FPPToggle.h"
 #include "game/ui/KelUIBar.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/KelUIShelterMenu.h"

@@ -7,7 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
-#include "game/animals/Species.h"
+#include "game/core/Species.h"
 
 namespace engine {
 class Camera;

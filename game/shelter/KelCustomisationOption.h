@@ -6,8 +6,8 @@
 
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
-#include "game/care/StatType.h"
-#include "game/economy/Currency.h"
+#include "game/core/Currency.h"
+#include "game/core/StatType.h"
 
 namespace engine {
 class Camera;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/object.h"
-#include "game/care/StatType.h"
+#include "game/core/StatType.h"
 #include "game/shelter/BuildMenuCategory.h"
 
 namespace engine {

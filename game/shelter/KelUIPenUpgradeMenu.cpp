@@ -7,7 +7,7 @@
 #include "engine/ui/ui_graphics.h"
 #include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"
-#include "game/shelter/FPPToggle.h"
+#include "game/fpp/FPPToggle.h"
 #include "game/shelter/KelAnimalPenCustomisationController.h"
 #include "game/shelter/KelUICageUpgradeMenu.h"
 #include "game/ui/KelUIController.h"

@@ -5,8 +5,8 @@
 
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
-#include "game/care/StatType.h"
-#include "game/economy/Currency.h"
+#include "game/core/Currency.h"
+#include "game/core/StatType.h"
 
 namespace engine {
 class Button;

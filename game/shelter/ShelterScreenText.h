@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/care/StatType.h"
+#include "game/core/StatType.h"
 
 // Texts the shelter's build and upgrade screens share.
 namespace sheltertext {

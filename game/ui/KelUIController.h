@@ -7,10 +7,10 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/object.h"
-#include "game/care/MinigameType.h"
-#include "game/care/StatType.h"
-#include "game/economy/Message.h"
-#include "game/economy/ShopScreenType.h"
+#include "game/core/Message.h"
+#include "game/core/MinigameType.h"
+#include "game/core/ShopScreenType.h"
+#include "game/core/StatType.h"
 #include "game/ui/ShowCanvasMode.h"
 #include "game/ui/UIScreen.h"
 

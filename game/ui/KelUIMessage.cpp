@@ -7,7 +7,7 @@
 #include "game/animals/KelAnimalController.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelMessageController.h"
-#include "game/shelter/FPPToggle.h"
+#include "game/fpp/FPPToggle.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/ShowCanvasMode.h"
 

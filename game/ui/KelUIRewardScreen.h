@@ -3,7 +3,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/object.h"
-#include "game/care/StatType.h"
+#include "game/core/StatType.h"
 #include "game/ui/RewardPayout.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/core/KelGameManager.h"
-#include "game/economy/ShopScreenType.h"
+#include "game/core/ShopScreenType.h"
 #include "game/ui/KelUIController.h"
 
 namespace {

@@ -22,12 +22,12 @@
 #include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
-#include "game/economy/KelTutorialController.h"
 #include "game/rescue/CatchMinigameController.h"
 #include "game/rescue/KelCarController.h"
 #include "game/rescue/KelLostAnimalsController.h"
 #include "game/rescue/KelUIUpgradeCarLabel.h"
 #include "game/shelter/KelBuildingController.h"
+#include "game/tutorial/KelTutorialController.h"
 #include "game/ui/KelUIController.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "engine/ui/ui_graphics.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/RefreshMoneyEvent.h"
+#include "game/core/ShopScreenType.h"
 #include "game/economy/KelMissionsController.h"
 #include "game/economy/KelShelterRatingController.h"
-#include "game/economy/ShopScreenType.h"
 #include "game/rescue/CatchMinigameUIGame.h"
 #include "game/ui/KelUIController.h"
 

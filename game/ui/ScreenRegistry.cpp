@@ -28,7 +28,7 @@
 #include "game/economy/KelUIOfficeMenu.h"
 #include "game/economy/KelUIShelterRatingScreen.h"
 #include "game/economy/KelUIShopScreen.h"
-#include "game/economy/KelUITutorial.h"
+#include "game/tutorial/KelUITutorial.h"
 #include "game/shelter/KelUIBuildCageScreen.h"
 #include "game/shelter/KelUIBuildMenu.h"
 #include "game/shelter/KelUICageUpgradeMenu.h"

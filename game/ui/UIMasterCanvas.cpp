@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "game/core/KelLogger.h"
-#include "game/shelter/FPPToggle.h"
+#include "game/fpp/FPPToggle.h"
 #include "game/ui/UICanvas.h"
 
 namespace BUI {

@@ -24,9 +24,9 @@
 #include "game/core/KelDatabaseController.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelDailyRewardsController.h"
-#include "game/economy/KelTutorialController.h"
 #include "game/services/LocalAdOutcomes.h"
 #include "game/services/ads/KelAdsController.h"
+#include "game/tutorial/KelTutorialController.h"
 
 namespace gametest {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/animals/Species.h"
-#include "game/economy/Currency.h"
+#include "game/core/Currency.h"
+#include "game/core/Species.h"
 
 /// One authored car level: its model, picture, price and the species it can carry.
 struct KelCarLevelSo {

@@ -13,10 +13,10 @@
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
 #include "game/economy/KelMissionsController.h"
-#include "game/economy/KelTutorialController.h"
 #include "game/rescue/KelCarController.h"
 #include "game/rescue/map/KelMapControllerDatabaseLinking.h"
 #include "game/shelter/KelCageManager.h"
+#include "game/tutorial/KelTutorialController.h"
 
 namespace {
 KelGameManager* Manager() { return KelGameManager::instance.get(); }

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/animals/Species.h"
+#include "game/core/Species.h"
 
 /// The authored rules of the rescue map (resource "map").
 struct KelMapControllerSettings {

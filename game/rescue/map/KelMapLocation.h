@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/animals/AnimalStartingCondition.h"
-#include "game/animals/Species.h"
 #include "game/animals/SpeciesNames.h"
+#include "game/core/Species.h"
 
 class KelAnimal;
 

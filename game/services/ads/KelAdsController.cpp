@@ -8,7 +8,7 @@
 #include "game/core/KelDatabaseController.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelStatsController.h"
-#include "game/economy/KelTutorialController.h"
+#include "game/tutorial/KelTutorialController.h"
 #include "game/services/LocalAdOutcomes.h"
 #include "game/services/LocalEngineAdsService.h"
 #include "game/services/LocalMediationSdk.h"

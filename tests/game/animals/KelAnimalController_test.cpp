@@ -17,8 +17,8 @@
 #include "game/animals/KelAnimalEvent.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelDailyRewardsController.h"
-#include "game/economy/KelTutorialController.h"
 #include "game/shelter/KelCage.h"
+#include "game/tutorial/KelTutorialController.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include "game/care/BallMinigameEvent.h"
 #include "game/care/KelWalkMinigameEvent.h"
 #include "game/core/KelGameManager.h"
+#include "game/core/MoveAnimalEvent.h"
 #include "game/shelter/KelCage.h"
-#include "game/shelter/MoveAnimalEvent.h"
 
 using engine::GameObject;
 using engine::Vector3;

@@ -16,9 +16,9 @@
 #include "game/animals/KelAnimalsDatabaseLinking.h"
 #include "game/animals/KelWaitingAnimalController.h"
 #include "game/core/KelCameraController.h"
-#include "game/economy/KelTutorialController.h"
 #include "game/shelter/KelCage.h"
 #include "game/shelter/KelCageManager.h"
+#include "game/tutorial/KelTutorialController.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/KelUIShelterMenu.h"
 

@@ -18,7 +18,6 @@
 #include "game/animals/KelAnimalFactory.h"
 #include "game/animals/KelAnimalModel.h"
 #include "game/animals/KelAnimalPositionController.h"
-#include "game/animals/Species.h"
 #include "game/care/KelBallMinigame.h"
 #include "game/care/KelBandageMinigame.h"
 #include "game/care/KelCleanMinigame.h"
@@ -36,6 +35,7 @@
 #include "game/core/KelAudioController.h"
 #include "game/core/KelAudioSound.h"
 #include "game/core/KelCameraController.h"
+#include "game/core/Species.h"
 #include "game/shelter/KelCage.h"
 #include "game/ui/KelUIController.h"
 

@@ -7,9 +7,9 @@
 
 #include "game/economy/KelDailyRewardsController.h"
 #include "game/economy/KelNewsController.h"
-#include "game/economy/KelTutorialController.h"
 #include "game/economy/KelUIDailyRewardScreen.h"
 #include "game/economy/KelUINewsScreen.h"
+#include "game/tutorial/KelTutorialController.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/UICanvas.h"
 #include "game/ui/UIMasterCanvas.h"

@@ -7,7 +7,7 @@
 
 #include "../GameFixture.h"
 #include "engine/core/paths.h"
-#include "game/economy/KelTutorialController.h"
+#include "game/tutorial/KelTutorialController.h"
 
 // The authored tutorial chains load with their screens; a step on a screen the game does not have is
 // reported and left out, never moved to another screen.

@@ -10,6 +10,7 @@
 #include "CageFixture.h"
 #include "engine/core/log.h"
 #include "game/core/KelDatabaseController.h"
+#include "game/shelter/KelCage.h"
 
 namespace {
 

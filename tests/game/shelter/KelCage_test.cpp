@@ -6,7 +6,7 @@
 
 #include "CageFixture.h"
 #include "engine/scene/camera.h"
-#include "game/shelter/FPPToggle.h"
+#include "game/fpp/FPPToggle.h"
 
 namespace {
 

@@ -21,11 +21,11 @@
 #include "game/economy/KelLuckySpinController.h"
 #include "game/economy/KelMissionsController.h"
 #include "game/economy/KelShelterRatingController.h"
-#include "game/economy/KelTutorialController.h"
 #include "game/rescue/CatchMinigameController.h"
 #include "game/rescue/KelCarController.h"
 #include "game/rescue/KelLostAnimalsController.h"
 #include "game/shelter/KelBuildingController.h"
+#include "game/tutorial/KelTutorialController.h"
 #include "game/ui/KelUIController.h"
 
 namespace hudtest {

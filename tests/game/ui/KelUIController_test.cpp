@@ -2,8 +2,8 @@
 
 #include "../GameFixture.h"
 #include "engine/core/messenger.h"
-#include "game/economy/KelTutorialController.h"
-#include "game/economy/KelUITutorial.h"
+#include "game/tutorial/KelTutorialController.h"
+#include "game/tutorial/KelUITutorial.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/KelUIRightMenu.h"
 #include "game/ui/KelUITopMenu.h"

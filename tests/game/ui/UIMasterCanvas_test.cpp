@@ -7,7 +7,7 @@
 #include "BUIFixture.h"
 #include "engine/core/routine.h"
 #include "engine/scene/audio.h"
-#include "game/shelter/FPPToggle.h"
+#include "game/fpp/FPPToggle.h"
 
 using BUI::ShowCanvasMode;
 using BUI::UICanvas;

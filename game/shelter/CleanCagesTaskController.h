@@ -1,8 +1,0 @@
-#pragma once
-#include "game/shelter/CareTaskController.h"
-
-// The clean row of the task list.
-class CleanCagesTaskController : public CareTaskController {
-public:
-    CleanCagesTaskController() : CareTaskController(FPPTasks::CleanCages, StatType::Hygiene, MinigameType::Clean) {}
-};

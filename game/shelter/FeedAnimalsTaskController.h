@@ -1,8 +1,0 @@
-#pragma once
-#include "game/shelter/CareTaskController.h"
-
-// The feed row of the task list.
-class FeedAnimalsTaskController : public CareTaskController {
-public:
-    FeedAnimalsTaskController() : CareTaskController(FPPTasks::FeedAnimals, StatType::Food, MinigameType::Food) {}
-};

@@ -1,8 +1,0 @@
-#pragma once
-#include "game/shelter/CareTaskController.h"
-
-// The water row of the task list.
-class WaterAnimalsTaskController : public CareTaskController {
-public:
-    WaterAnimalsTaskController() : CareTaskController(FPPTasks::WaterAnimals, StatType::Food, MinigameType::Water) {}
-};
