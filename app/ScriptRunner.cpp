@@ -34,7 +34,7 @@
 #include "game/animals/KelAnimalData.h"
 #include "game/care/KelFoodAndMedicineMinigame.h"
 #include "game/care/KelMinigameController.h"
-#include "game/care/MinigameType.h"
+#include "game/care/MinigameKinds.h"
 #include "game/core/KelDatabaseController.h"
 #include "game/core/KelDevMenu.h"
 #include "game/core/KelGameManager.h"
