@@ -12,15 +12,16 @@
 #include "game/animals/KelAnimalModel.h"
 #include "game/care/KelBallMinigame.h"
 #include "game/care/KelBandageMinigame.h"
+#include "game/care/KelCareMinigame.h"
 #include "game/care/KelCleanMinigame.h"
 #include "game/care/KelExamineMinigame.h"
-#include "game/care/KelFoodAndMedicineMinigame.h"
 #include "game/care/KelMinigameController.h"
 #include "game/care/KelPetMinigame.h"
 #include "game/care/KelUIBandageMinigameMenu.h"
 #include "game/care/KelUIStandartMinigameMenu.h"
 #include "game/care/KelWalkMinigame.h"
 #include "game/care/KelWashMinigame.h"
+#include "game/core/MinigameKinds.h"
 #include "game/care/WashMinigameCrosshair.h"
 #include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"
@@ -103,11 +104,12 @@ ordered_json MinigameInspector::Describe() {
     if (!mc || mc->RunningMinigame() == MinigameType::Null) return nullptr;
     ordered_json m;
     m["type"] = MinigameTypeName(mc->RunningMinigame());
-    const auto progress = [&](unsigned value, unsigned goal) {
+    if (const KelCareMinigame* running = mc->RunningMinigameObject()) {
+        const auto value = static_cast<unsigned>(running->ProgressValue());
         m["progress"] = value;
-        m["goal"] = goal;
+        m["goal"] = static_cast<unsigned>(running->ProgressGoal());
         m["phase"] = Phase(value);
-    };
+    }
     KelAnimal* animal = mc->animal;
     const engine::Vector3 body = animal && animal->MyModel ? animal->MyModel->transform().position() : engine::Vector3{};
     const float height = animal && animal->MyModel && animal->MyModel->MyAnimalController()
@@ -115,28 +117,21 @@ ordered_json MinigameInspector::Describe() {
                              : 0.f;
     const float screenHeight = static_cast<float>(engine::Screen::height());
 
-    if (const auto& bowl = mc->foodStatAndMedicineMinigames) {
-        progress(bowl->Progress(), KelFoodAndMedicineMinigame::maxProgressValue);
-    } else if (const auto& walk = mc->walkMinigame) {
-        progress(walk->Progress(), KelWalkMinigame::maxProgressValue);
+    if (const auto& walk = mc->walkMinigame) {
         m["counter"] = walk->WalkCounter();
-    } else if (const auto& pet = mc->petMinigame) {
-        progress(static_cast<unsigned>(pet->Progress()), 100);
+    } else if (mc->petMinigame) {
         m["animal"] = Screen(body + engine::Vector3{0, height * 0.6f, 0});
     } else if (const auto& ball = mc->ballMinigame) {
-        progress(ball->Progress(), KelBallMinigame::maxProgressValue);
         m["ballReady"] = ball->BallReady();
         m["throws"] = ball->CurrentMaxProgress() / KelBallMinigame::capStep;
         engine::GameObject* held = ball->CurrentBall();
         m["ball"] = held && ball->BallReady() ? Screen(held->transform().position()) : ordered_json(nullptr);
     } else if (const auto& clean = mc->cleanMinigame) {
-        progress(clean->Progress(), KelCleanMinigame::maxProgressValue);
         m["painted"] = clean->SweptShare();
         engine::GameObject* dirt = clean->Cage() ? clean->Cage()->GetDirt() : nullptr;
         m["dirt"] = Unpainted(dirt ? dirt->getComponent<engine::PaintableTexture>() : nullptr,
                               KelCleanMinigame::dirtThreshold, dirt ? dirt->transform().position().y : 0.f);
     } else if (const auto& wash = mc->washMinigame) {
-        progress(wash->Progress(), KelWashMinigame::maxProgressValue);
         m["painted"] = wash->WashedShare();
         // The water aims 0.2 of the screen above the finger: touch there to hit the middle of the coat.
         ordered_json target = Screen(body + engine::Vector3{0, height * 0.8f, 0});
@@ -150,12 +145,10 @@ ordered_json MinigameInspector::Describe() {
         m["landing"] = mc->WashCrossHair && mc->WashCrossHair->HasFreshPrediction() ? Point(*mc->WashCrossHair->LastPrediction)
                                                                                    : ordered_json(nullptr);
     } else if (const auto& examine = mc->examineMinigame) {
-        progress(examine->Progress(), KelExamineMinigame::maxProgressValue);
         m["ready"] = examine->AllowInteractions();
         m["location"] = examine->CurrentLocation();
         m["target"] = examine->AllowInteractions() ? Point(examine->TargetScreenPoint()) : ordered_json(nullptr);
     } else if (const auto& bandage = mc->bandageMinigame) {
-        progress(bandage->Progress(), KelBandageMinigame::maxProgressValue);
         m["stage"] = bandage->FirstStageCompleted() ? "bandAid" : "rinse";
         m["ready"] = bandage->SetUpDone();
         const auto wound = bandage->WoundSurfacePoint();

@@ -36,6 +36,7 @@
 #include "game/animals/KelAnimalData.h"
 #include "game/care/KelFoodAndMedicineMinigame.h"
 #include "game/care/KelMinigameController.h"
+#include "game/core/MinigameKinds.h"
 #include "game/core/KelDatabaseController.h"
 #include "game/core/KelDevMenu.h"
 #include "game/core/KelGameManager.h"

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "game/animals/AnimalDataboxData.h"
+#include "game/core/MinigameKinds.h"
 #include "game/core/KelLogger.h"
 
 namespace {
@@ -13,9 +14,11 @@ namespace {
 constexpr const char* CombinationError =
     "MinigameType doesn't exist or incorrect combination of StatType and MinigameType";
 
-std::vector<KelAnimalData::MinigameState> Closed(std::initializer_list<MinigameType> needs) {
+// The care needs of a stat, all closed, in the order of the kinds.
+std::vector<KelAnimalData::MinigameState> Closed(StatType stat) {
     std::vector<KelAnimalData::MinigameState> out;
-    for (MinigameType need : needs) out.emplace_back(need, false);
+    for (const MinigameKind& kind : MinigameKinds)
+        if (kind.careNeed && kind.need == stat) out.emplace_back(kind.type, false);
     return out;
 }
 
@@ -36,10 +39,10 @@ KelAnimalData::KelAnimalData(::Species species, std::string name, std::uint8_t s
                              std::uint8_t healthLoss, std::uint8_t foodLoss, std::uint8_t hygieneLoss,
                              std::uint8_t funLoss)
     : animalStatus(startingHealth, startingFood, startingHygiene, startingFun),
-      healthMingamesActive(Closed({MinigameType::Examine, MinigameType::Medicine, MinigameType::Bandage})),
-      foodMingamesActive(Closed({MinigameType::Food, MinigameType::Water, MinigameType::Snack})),
-      hygieneMingamesActive(Closed({MinigameType::Clean, MinigameType::Wash})),
-      funMingamesActive(Closed({MinigameType::Walk, MinigameType::Pet, MinigameType::Ball})),
+      healthMingamesActive(Closed(StatType::Health)),
+      foodMingamesActive(Closed(StatType::Food)),
+      hygieneMingamesActive(Closed(StatType::Hygiene)),
+      funMingamesActive(Closed(StatType::Fun)),
       healthLossPerTick(healthLoss),
       foodLossPerTick(foodLoss),
       hygieneLossPerTick(hygieneLoss),
@@ -200,7 +203,18 @@ void KelAnimalData::ActivateRandomFromCollection(std::vector<MinigameState>& nee
                 if (IsOpen(hygieneMingamesActive, MinigameType::Clean)) cleanDirtLevel_ = 5;
                 break;
             case MinigameType::Bandage: WoundLevel = 1; break;
-            default: break;
+            case MinigameType::Examine:
+            case MinigameType::Medicine:
+            case MinigameType::BandageStageTwo:
+            case MinigameType::Food:
+            case MinigameType::Water:
+            case MinigameType::Snack:
+            case MinigameType::Walk:
+            case MinigameType::Pet:
+            case MinigameType::Ball:
+            case MinigameType::Null:
+            case MinigameType::Nutriment:
+                break;
         }
         return;
     }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "game/core/MinigameKinds.h"
 
 namespace {
 
@@ -22,14 +23,13 @@ const std::map<std::string, ::Species>& SpeciesNames() {
 }
 
 const std::map<std::string, MinigameType>& MinigameNames() {
-    static const std::map<std::string, MinigameType> names{
-        {"Examine", MinigameType::Examine}, {"Medicine", MinigameType::Medicine},
-        {"Bandage", MinigameType::Bandage}, {"BandageStageTwo", MinigameType::BandageStageTwo},
-        {"Food", MinigameType::Food},       {"Water", MinigameType::Water},
-        {"Snack", MinigameType::Snack},     {"Clean", MinigameType::Clean},
-        {"Wash", MinigameType::Wash},       {"Walk", MinigameType::Walk},
-        {"Pet", MinigameType::Pet},         {"Ball", MinigameType::Ball},
-        {"Nutriment", MinigameType::Nutriment}};
+    // Every kind but Null, which names no minigame to disable.
+    static const std::map<std::string, MinigameType> names = [] {
+        std::map<std::string, MinigameType> byName;
+        for (const MinigameKind& kind : MinigameKinds)
+            if (kind.type != MinigameType::Null) byName.emplace(kind.name, kind.type);
+        return byName;
+    }();
     return names;
 }
 

@@ -29,13 +29,13 @@ KelBallMinigame::KelBallMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* a, 
     if (KelAnimalModel* model = ModelOf(animal))
         if (engine::AnimalAI* ai = model->MyAIController()) stoppingDistance = ai->agent()->stoppingDistance();
     if (tutorialController) tutorialController->PlayBallTutorialAnimation(false);
-    Start(MoveBallToInitialPositionCoroutine());
+    StartRoutine(MoveBallToInitialPositionCoroutine());
     engine::Messenger::global().publish(BallMinigameEvent{MinigameCamera, true});
 }
 
 KelBallMinigame::~KelBallMinigame() { *alive_ = false; }
 
-void KelBallMinigame::Start(engine::Routine routine) {
+void KelBallMinigame::StartRoutine(engine::Routine routine) {
     if (minigameMenu && minigameMenu->isActiveAndEnabled()) minigameMenu->startRoutine(std::move(routine));
 }
 
@@ -53,7 +53,7 @@ engine::Routine KelBallMinigame::MoveBallToInitialPositionCoroutine() {
     desiredBallPosition = target;
     co_await engine::endOfFrame();
     if (!*alive) co_return;
-    Start(MoveBallOnScreen());
+    StartRoutine(MoveBallOnScreen());
 }
 
 void KelBallMinigame::PrepareNextBall(Vector3 position) {
@@ -121,8 +121,8 @@ void KelBallMinigame::ExecuteBallToss(Vector2 screen) {
     ballReady = false;
     if (currentMaxProgress < maxProgressValue) currentMaxProgress = static_cast<std::uint8_t>(currentMaxProgress + capStep);
     if (_progressValue < maxProgressValue && tutorialController) tutorialController->PauseAnimations();
-    Start(RunAnimalToBall());
-    Start(AllowNextBallTossAfterDelay());
+    StartRoutine(RunAnimalToBall());
+    StartRoutine(AllowNextBallTossAfterDelay());
 }
 
 engine::Routine KelBallMinigame::AllowNextBallTossAfterDelay() {
@@ -132,7 +132,7 @@ engine::Routine KelBallMinigame::AllowNextBallTossAfterDelay() {
     currentAnimalTarget = currentBall;
     co_await engine::waitSeconds(1.5);
     if (!*alive) co_return;
-    Start(MoveBallToInitialPositionCoroutine());
+    StartRoutine(MoveBallToInitialPositionCoroutine());
 }
 
 engine::Routine KelBallMinigame::RunAnimalToBall() {
@@ -222,4 +222,9 @@ void KelBallMinigame::StopMinigame() {
     ballInstances.clear();
     if (tutorialController) tutorialController->EndAnimations();
     engine::Messenger::global().publish(BallMinigameEvent{nullptr, false});
+}
+
+engine::Routine KelBallMinigame::TouchMove(engine::Vector3, engine::Vector3, engine::Vector2 screen) {
+    BallFollowInput(screen);
+    return {};
 }

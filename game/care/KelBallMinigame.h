@@ -8,6 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/scene/object.h"
+#include "game/care/KelCareMinigame.h"
 #include "game/care/KelToy.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ class KelUIStandartMinigameMenu;
 // The ball care action: a toy rises from the bottom of the screen, follows
 // the finger and is thrown on release; each throw lets the progress grow by
 // another third at the toy's speed, and the animal fetches the ball.
-class KelBallMinigame {
+class KelBallMinigame : public KelCareMinigame {
 public:
     using Template = std::function<engine::GameObject*(engine::GameObject* parent)>;
 
@@ -59,6 +60,14 @@ public:
     engine::GameObject* CurrentBall() const;
     const std::vector<engine::Ref<engine::GameObject>>& Balls() const { return ballInstances; }
 
+    // ---- KelCareMinigame ----
+    // The held ball follows the finger (no routine).
+    engine::Routine TouchMove(engine::Vector3 point, engine::Vector3 direction, engine::Vector2 screen) override;
+    void CheckProgress() override { CheckForProgress(); }
+    float ProgressValue() const override { return _progressValue; }
+    float ProgressGoal() const override { return maxProgressValue; }
+    void Stop() override { StopMinigame(); }
+
 private:
     engine::Routine MoveBallToInitialPositionCoroutine();
     engine::Routine MoveBallOnScreen();
@@ -67,7 +76,7 @@ private:
     void PrepareNextBall(engine::Vector3 position);
     void StartAnimation();
     void StopAnimation();
-    void Start(engine::Routine routine);
+    void StartRoutine(engine::Routine routine);
 
     KelToy toyData;
     Template heartParticleSystemPrefab;

@@ -356,3 +356,13 @@ void KelBandageMinigame::SkipMinigame() {
     if (model && gm && gm->minigameController)
         model->DrawBandage(gm->minigameController->BandageDecal, animal ? std::get<0>(animal->GetWoundStats()) : 0);
 }
+
+engine::Routine KelBandageMinigame::TouchMove(engine::Vector3 point, engine::Vector3 direction,
+                                              engine::Vector2 screen) {
+    if (!FirstStageCompleted()) {
+        if (PrepForHoseMovement(point, direction, screen)) return MoveHose();
+    } else if (PrepForBandAidMovement(point, direction)) {
+        return MoveBandAid();
+    }
+    return {};
+}

@@ -8,6 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/scene/object.h"
+#include "game/care/KelCareMinigame.h"
 
 namespace engine {
 class Camera;
@@ -20,7 +21,7 @@ class KelUIBandageMinigameMenu;
 // The bandage care action, in two stages on one bar of 50: rinse the wound
 // with a small hose (51 droplets landing close to it), then bring the
 // band-aid over it; it flies onto the wound and is painted on as a bandage.
-class KelBandageMinigame {
+class KelBandageMinigame : public KelCareMinigame {
 public:
     using Template = std::function<engine::GameObject*(engine::GameObject* parent)>;
 
@@ -77,6 +78,16 @@ public:
 
     // Lets a test skip the camera's set-up.
     void FinishCameraSetUp();
+
+    // ---- KelCareMinigame (the droplets' contacts measure the progress) ----
+    // First stage: the hose aims where the finger points; second: the band-aid follows it.
+    engine::Routine TouchMove(engine::Vector3 point, engine::Vector3 direction, engine::Vector2 screen) override;
+    float ProgressValue() const override { return _progressValue; }
+    float ProgressGoal() const override { return maxProgressValue; }
+    // Only the second stage's goal finishes the care action (the first one's offers Next).
+    bool CanFinish() const override { return firstStageCompleted && _progressValue >= maxProgressValue; }
+    void Finish() override { SkipMinigame(); }
+    void Stop() override { StopMinigame(); }
 
 private:
     engine::Routine SetUpCamera();

@@ -201,3 +201,8 @@ void KelCleanMinigame::SkipMinigame() {
     EnableAnimalsWashTexture();
     CheckForProgress();
 }
+
+engine::Routine KelCleanMinigame::TouchMove(engine::Vector3 point, engine::Vector3, engine::Vector2) {
+    if (PrepForBroomMovement(point)) return MoveBroom();
+    return {};
+}

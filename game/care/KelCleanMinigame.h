@@ -11,6 +11,7 @@
 #include "engine/core/routine.h"
 #include "engine/scene/object.h"
 #include "game/care/KelBroom.h"
+#include "game/care/KelCareMinigame.h"
 
 namespace engine {
 class Camera;
@@ -23,7 +24,7 @@ class KelUIStandartMinigameMenu;
 // The clean care action: a broom follows the finger over the cage floor and
 // paints away the cage's dirt; the swept share times 133.33 is the progress,
 // so three quarters swept fill the bar.
-class KelCleanMinigame {
+class KelCleanMinigame : public KelCareMinigame {
 public:
     using Template = std::function<engine::GameObject*(engine::GameObject* parent)>;
 
@@ -59,6 +60,15 @@ public:
     // The cage's share already swept clean.
     float SweptShare() const;
     const std::vector<std::pair<KelAnimal*, std::uint8_t>>& CageAnimalsDirt() const { return cageAnimalsDirt; }
+
+    // ---- KelCareMinigame ----
+    // The broom follows a touch on the cage floor.
+    engine::Routine TouchMove(engine::Vector3 point, engine::Vector3 direction, engine::Vector2 screen) override;
+    void CheckProgress() override { CheckForProgress(); }
+    float ProgressValue() const override { return _progressValue; }
+    float ProgressGoal() const override { return maxProgressValue; }
+    void Finish() override { SkipMinigame(); }
+    void Stop() override { StopMinigame(); }
 
 private:
     void DisableAnimalsWashTexture();

@@ -222,3 +222,8 @@ void KelExamineMinigame::StopMinigame() {
     if (engine::GameObject* p = healthParticlesInstance.get()) engine::Destroy(p);
     healthParticlesInstance = nullptr;
 }
+
+engine::Routine KelExamineMinigame::TouchMove(engine::Vector3 point, engine::Vector3, engine::Vector2) {
+    if (PrepForStethoscopeMovement(point)) return MoveStethoscope();
+    return {};
+}

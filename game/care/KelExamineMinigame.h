@@ -8,6 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/scene/object.h"
+#include "game/care/KelCareMinigame.h"
 
 class KelAnimal;
 class KelTutorialAnimationController;
@@ -16,7 +17,7 @@ class KelUIExamineMinigameMenu;
 // The examine care action: three of the body's four wound slots in turn show
 // a reticle; holding the stethoscope inside it fills a third of the bar at
 // about 10 points a second.
-class KelExamineMinigame {
+class KelExamineMinigame : public KelCareMinigame {
 public:
     using Template = std::function<engine::GameObject*(engine::GameObject* parent)>;
 
@@ -57,6 +58,13 @@ public:
 
     // Lets a test skip the camera's set-up.
     void FinishCameraSetUp();
+
+    // ---- KelCareMinigame (the stethoscope's routine measures the progress) ----
+    // The stethoscope follows a touch on the animal.
+    engine::Routine TouchMove(engine::Vector3 point, engine::Vector3 direction, engine::Vector2 screen) override;
+    float ProgressValue() const override { return _progressValue; }
+    float ProgressGoal() const override { return maxProgressValue; }
+    void Stop() override { StopMinigame(); }
 
 private:
     engine::Routine SetUpCamera();

@@ -103,7 +103,16 @@ KelFoodAndMedicineMinigame::KelFoodAndMedicineMinigame(KelUIStandartMinigameMenu
                         t.setLocalEulerAngles(t.localEulerAngles() + settings->ExtraBowlRotationForMedicineMinigame);
                 }
                 break;
-            default:
+            case MinigameType::Examine:  // the bowl runs only as the four bowl kinds
+            case MinigameType::Bandage:
+            case MinigameType::BandageStageTwo:
+            case MinigameType::Clean:
+            case MinigameType::Wash:
+            case MinigameType::Walk:
+            case MinigameType::Pet:
+            case MinigameType::Ball:
+            case MinigameType::Null:
+            case MinigameType::Nutriment:
                 break;
         }
     }

@@ -8,6 +8,7 @@
 #include "engine/core/routine.h"
 #include "engine/scene/object.h"
 #include "game/core/MinigameType.h"
+#include "game/care/KelCareMinigame.h"
 
 class KelAnimal;
 class KelBowl;
@@ -19,7 +20,7 @@ class KelUIStandartMinigameMenu;
 // camera to the animal (or into its paw), the animal eats and the bowl empties
 // while progress climbs to 100. Built, polled and stopped by the minigame
 // controller, which runs MoveBowlToAnimal on itself.
-class KelFoodAndMedicineMinigame {
+class KelFoodAndMedicineMinigame : public KelCareMinigame {
 public:
     using Template = std::function<engine::GameObject*(engine::GameObject* parent)>;
 
@@ -63,6 +64,13 @@ public:
     engine::Vector3 Target() const;
 
     float smoothTime = 0.33f;
+
+    // ---- KelCareMinigame ----
+    engine::Routine Start() override { return MoveBowlToAnimal(); }
+    void CheckProgress() override { CheckForProgress(); }
+    float ProgressValue() const override { return _progressValue; }
+    float ProgressGoal() const override { return maxProgressValue; }
+    void Stop() override { StopMinigame(); }
 
 private:
     void StartEatingAnimation();

@@ -96,7 +96,18 @@ void KelInputController::StopCurrentAction() {
         case MinigameType::Pet: minigames->StopPettingHand(); break;
         case MinigameType::Wash: minigames->StopWashingHoseWater(); break;
         case MinigameType::Bandage: minigames->StopBandageHose(); break;
-        default: break;
+        case MinigameType::Examine:
+        case MinigameType::Medicine:
+        case MinigameType::BandageStageTwo:
+        case MinigameType::Food:
+        case MinigameType::Water:
+        case MinigameType::Snack:
+        case MinigameType::Clean:
+        case MinigameType::Walk:
+        case MinigameType::Ball:
+        case MinigameType::Null:
+        case MinigameType::Nutriment:
+            break;
     }
 }
 
@@ -158,7 +169,8 @@ void KelInputController::RouteActive(float width, float height) {
         case MinigameType::Ball:
             minigames->MoveMinigameObject(zero3, zero3, InputPosition);
             break;
-        default:
+        case MinigameType::Walk:  // a tap counts (Began), a drag does nothing
+        case MinigameType::Null:
             break;
     }
 }

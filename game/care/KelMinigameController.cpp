@@ -25,6 +25,7 @@
 #include "game/care/KelUIStatsMenu.h"
 #include "game/care/KelWalkMinigame.h"
 #include "game/care/KelWashMinigame.h"
+#include "game/core/MinigameKinds.h"
 #include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"
 #include "game/fpp/FPPInteractions.h"
@@ -40,9 +41,20 @@ constexpr const char* NotImplemented = "Not implemented minigame type";
 
 KelGameManager* Manager() { return KelGameManager::instance.get(); }
 
+MinigameTool ToolOf(MinigameType kind) {
+    const MinigameKind* row = FindMinigameKind(kind);
+    return row ? row->tool : MinigameTool::None;
+}
+
 // The "not found" text of the catalogue for a tool kind.
 std::string ToolNotFound(MinigameType kind, const std::string& id) {
-    const char* what = kind == MinigameType::Clean ? "Broom" : kind == MinigameType::Wash ? "Hose" : "Ball";
+    const char* what = "Tool";
+    switch (ToolOf(kind)) {
+        case MinigameTool::Broom: what = "Broom"; break;
+        case MinigameTool::Hose: what = "Hose"; break;
+        case MinigameTool::Toy: what = "Ball"; break;
+        case MinigameTool::None: break;
+    }
     return std::string(what) + " with id: " + id + " not found!";
 }
 
@@ -75,7 +87,14 @@ std::uint8_t KelMinigameController::GoldCoinsMinigameReward() {
 std::map<MinigameType, std::uint32_t> KelMinigameController::GoldCoinMinigameBonuses() {
     KelGameManager* gm = Manager();
     if (gm && gm->minigameController) return gm->minigameController->_goldCoinMinigameBonuses;
-    return KelMinigameController()._goldCoinMinigameBonuses;
+    return DefaultGoldCoinMinigameBonuses();
+}
+
+std::map<MinigameType, std::uint32_t> KelMinigameController::DefaultGoldCoinMinigameBonuses() {
+    std::map<MinigameType, std::uint32_t> bonuses;
+    for (const MinigameKind& kind : MinigameKinds)
+        if (kind.premiumBonus > 0) bonuses[kind.type] = kind.premiumBonus;
+    return bonuses;
 }
 
 bool KelMinigameController::AutoFinishMinigames() {
@@ -88,33 +107,21 @@ bool KelMinigameController::AutoFinishMinigames() {
 void KelMinigameController::awake() { databaseLink = getComponent<KelMinigameControllerDatabaseLinking>(); }
 
 void KelMinigameController::update() {
-    switch (runningMinigame) {
-        case MinigameType::Medicine:
-        case MinigameType::Food:
-        case MinigameType::Water:
-        case MinigameType::Snack:
-        case MinigameType::Nutriment:
-            if (foodStatAndMedicineMinigames) foodStatAndMedicineMinigames->CheckForProgress();
-            break;
-        case MinigameType::Clean:
-            if (cleanMinigame) cleanMinigame->CheckForProgress();
-            break;
-        case MinigameType::Wash:
-            if (washMinigame) washMinigame->CheckForProgress();
-            break;
-        case MinigameType::Walk:
-            if (walkMinigame) walkMinigame->CheckForProgress();
-            break;
-        case MinigameType::Ball:
-            if (ballMinigame) ballMinigame->CheckForProgress();
-            break;
-        case MinigameType::Pet:
-            if (petMinigame) petMinigame->CheckIfPetted();
-            break;
-        default:
-            // Examine and Bandage measure their own progress; Null runs nothing.
-            break;
-    }
+    // Examine and Bandage measure their progress in their own routines; Null runs nothing.
+    if (KelCareMinigame* running = RunningMinigameObject()) running->CheckProgress();
+}
+
+KelCareMinigame* KelMinigameController::RunningMinigameObject() const {
+    // The starts refuse while a minigame runs, so at most one object exists.
+    KelCareMinigame* found = nullptr;
+    const_cast<KelMinigameController*>(this)->ForEachObject([&found](auto& object) {
+        if (object) found = object.get();
+    });
+    return found;
+}
+
+void KelMinigameController::Begin(KelCareMinigame& object) {
+    if (engine::Routine routine = object.Start(); routine.valid()) moveBowlRoutine = startRoutine(std::move(routine));
 }
 
 // ---- starts ----
@@ -127,8 +134,9 @@ bool KelMinigameController::CanStart(MinigameType type) const {
 }
 
 void KelMinigameController::StartBowlMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* forAnimal, bool isSuper,
-                                              MinigameType type, MinigameType built) {
+                                              MinigameType type) {
     if (!CanStart(type)) return;
+    const MinigameType built = MinigameKinds[static_cast<std::size_t>(type)].builtAs;
     KelGameManager* gm = Manager();
     if (gm && gm->cameraController && forAnimal && forAnimal->MyModel)
         gm->cameraController->SetUpCameraOrbitParameters(forAnimal->MyModel->transform().position(), 20, 8, 1,
@@ -137,39 +145,42 @@ void KelMinigameController::StartBowlMinigame(KelUIStandartMinigameMenu* menu, K
     StartMinigame(forAnimal, type);
     foodStatAndMedicineMinigames = std::make_unique<KelFoodAndMedicineMinigame>(
         menu, forAnimal, std::move(bowl), heartParticleEffectPrefab, isSuper, built);
-    moveBowlRoutine = startRoutine(foodStatAndMedicineMinigames->MoveBowlToAnimal());
+    Begin(*foodStatAndMedicineMinigames);
 }
 
 void KelMinigameController::StartFoodMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* a, bool isSuper) {
-    StartBowlMinigame(menu, a, isSuper, MinigameType::Food, MinigameType::Food);
+    StartBowlMinigame(menu, a, isSuper, MinigameType::Food);
 }
 void KelMinigameController::StartWaterMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* a, bool isSuper) {
-    StartBowlMinigame(menu, a, isSuper, MinigameType::Water, MinigameType::Water);
+    StartBowlMinigame(menu, a, isSuper, MinigameType::Water);
 }
 void KelMinigameController::StartSnackMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* a, bool isSuper) {
-    StartBowlMinigame(menu, a, isSuper, MinigameType::Snack, MinigameType::Snack);
+    StartBowlMinigame(menu, a, isSuper, MinigameType::Snack);
 }
 void KelMinigameController::StartMedicineMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* a, bool isSuper) {
-    StartBowlMinigame(menu, a, isSuper, MinigameType::Medicine, MinigameType::Medicine);
+    StartBowlMinigame(menu, a, isSuper, MinigameType::Medicine);
 }
 void KelMinigameController::StartNutrimentMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* a, bool isSuper) {
-    StartBowlMinigame(menu, a, isSuper, MinigameType::Nutriment, MinigameType::Food);
+    StartBowlMinigame(menu, a, isSuper, MinigameType::Nutriment);
 }
 
 void KelMinigameController::StartWalkMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* forAnimal) {
     if (!StartMinigame(forAnimal, MinigameType::Walk)) return;
     walkMinigame = std::make_unique<KelWalkMinigame>(menu, forAnimal, heartParticleEffectPrefab);
+    Begin(*walkMinigame);
 }
 
 void KelMinigameController::StartPetMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* forAnimal) {
     if (!StartMinigame(forAnimal, MinigameType::Pet)) return;
     petMinigame = std::make_unique<KelPetMinigame>(menu, pettingHandPrefab, heartParticleEffectPrefab, forAnimal);
+    Begin(*petMinigame);
 }
 
 void KelMinigameController::StartExamineMinigame(KelUIExamineMinigameMenu* menu, KelAnimal* forAnimal) {
     if (!StartMinigame(forAnimal, MinigameType::Examine)) return;
     examineMinigame =
         std::make_unique<KelExamineMinigame>(menu, stethoscopePrefab, forAnimal, healthParticleEffectPrefab);
+    Begin(*examineMinigame);
 }
 
 void KelMinigameController::StartBandageMinigame(KelUIBandageMinigameMenu* menu, KelAnimal* forAnimal) {
@@ -178,6 +189,7 @@ void KelMinigameController::StartBandageMinigame(KelUIBandageMinigameMenu* menu,
     StartMinigame(forAnimal, MinigameType::Bandage);
     bandageMinigame = std::make_unique<KelBandageMinigame>(menu, forAnimal, bandageHosePrefab, bandageWaterDropletPrefab,
                                                            bandAidPrefab, healthBurstParticleEffectPrefab, CleanCamera);
+    Begin(*bandageMinigame);
 }
 
 int KelMinigameController::ToolIndexOrLog(MinigameType kind, const std::string& id) const {
@@ -198,9 +210,7 @@ bool KelMinigameController::SelectTool(MinigameType kind, int index) {
     const std::string id = tool->ID();
     for (const auto& h : std::vector<ToolEventHandler>(onToolSelected))
         if (h) h(id, kind);
-    if (kind == MinigameType::Ball) defaultBall = index;
-    if (kind == MinigameType::Clean) defaultBroom = index;
-    if (kind == MinigameType::Wash) defaultHose = index;
+    WithTools(kind, 0, [index](auto&, int& defaultIndex) { return defaultIndex = index; });
     SaveData();
     return true;
 }
@@ -210,6 +220,7 @@ void KelMinigameController::StartBallMinigame(KelUIStandartMinigameMenu* menu, K
     StartMinigame(forAnimal, MinigameType::Ball);
     ballMinigame = std::make_unique<KelBallMinigame>(menu, forAnimal, BallToys[static_cast<std::size_t>(toyIndex)],
                                                      heartParticleEffectPrefab, MinigameCamera());
+    Begin(*ballMinigame);
 }
 void KelMinigameController::StartBallMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* forAnimal,
                                               const std::string& toyId) {
@@ -224,6 +235,7 @@ void KelMinigameController::StartCleanMinigame(KelUIStandartMinigameMenu* menu, 
     KelCage* cage = forAnimal ? forAnimal->MyCage.get() : nullptr;
     cleanMinigame = std::make_unique<KelCleanMinigame>(menu, broom, cleanDirtParticleEffectPrefab, cage,
                                                        MinigameCamera(), cleanMinigamePaint);
+    Begin(*cleanMinigame);
     if (cleanMinigamePaint) {
         cleanMinigamePaint->setActive(true);
         if (auto* sphere = cleanMinigamePaint->getComponent<engine::PaintSphere>()) {
@@ -262,6 +274,7 @@ void KelMinigameController::StartWashMinigame(KelUIStandartMinigameMenu* menu, K
     washMinigame = std::make_unique<KelWashMinigame>(menu, forAnimal, WashHoses[static_cast<std::size_t>(hoseIndex)],
                                                      waterDropletPrefab, WashEvents, WashHoseOffset, WashCrossHair,
                                                      MinigameCamera());
+    Begin(*washMinigame);
 }
 void KelMinigameController::StartWashMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* forAnimal,
                                               const std::string& hoseId) {
@@ -309,63 +322,16 @@ void KelMinigameController::RestoreStatDecrease() {
 
 void KelMinigameController::StopCurrentMinigame() {
     const MinigameType stopped = runningMinigame;
+    const MinigameKind* kind = FindMinigameKind(stopped);
     KelGameManager* gm = Manager();
-    switch (stopped) {
-        case MinigameType::Examine:
-            if (examineMinigame) examineMinigame->StopMinigame();
-            examineMinigame.reset();
-            break;
-        case MinigameType::Bandage:
-        case MinigameType::BandageStageTwo:
-            if (bandageMinigame) bandageMinigame->StopMinigame();
-            bandageMinigame.reset();
-            if (animal && animal->MyModel) animal->MyModel->SetP3DComponentsActive(false);
-            break;
-        case MinigameType::Clean:
-            if (cleanMinigame) cleanMinigame->StopMinigame();
-            cleanMinigame.reset();
-            if (cleanMinigamePaint) cleanMinigamePaint->setActive(false);
-            if (engine::Camera* detail = DetailCamera()) detail->setNearClipPlane(0.01f);
-            if (gm && gm->cageCustomisationController && animal)
-                gm->cageCustomisationController->ShowCageUpgrades(animal->MyCage.get());
-            ReturnToFPPIfNeeded();
-            break;
-        case MinigameType::Wash:
-            if (washMinigame) washMinigame->StopMinigame();
-            washMinigame.reset();
-            if (animal && animal->MyModel) animal->MyModel->SetP3DComponentsActive(false);
-            break;
-        case MinigameType::Walk:
-            if (walkMinigame) walkMinigame->StopMinigame();
-            walkMinigame.reset();
-            break;
-        case MinigameType::Pet:
-            if (petMinigame) petMinigame->StopMinigame();
-            petMinigame.reset();
-            break;
-        case MinigameType::Ball:
-            if (ballMinigame) ballMinigame->StopMinigame();
-            ballMinigame.reset();
-            break;
-        case MinigameType::Medicine:
-        case MinigameType::Food:
-        case MinigameType::Water:
-        case MinigameType::Snack:
-        case MinigameType::Nutriment:
-            if (foodStatAndMedicineMinigames) foodStatAndMedicineMinigames->StopMinigame();
-            foodStatAndMedicineMinigames.reset();
-            if (moveBowlRoutine.running()) stopRoutine(moveBowlRoutine);
-            moveBowlRoutine = {};
-            ReturnToFPPIfNeeded();
-            break;
-        default:
-            engine::Log::warning(NotImplemented);
-            break;
-    }
-
-    const bool keepsRotation = stopped == MinigameType::Examine || stopped == MinigameType::Medicine ||
-                               stopped == MinigameType::Bandage || stopped == MinigameType::BandageStageTwo ||
-                               stopped == MinigameType::Nutriment;
+    if (!kind || stopped == MinigameType::Null) engine::Log::warning(NotImplemented);
+    if (KelCareMinigame* running = RunningMinigameObject()) running->Stop();
+    ForEachObject([](auto& object) { object.reset(); });
+    if (moveBowlRoutine.running()) stopRoutine(moveBowlRoutine);
+    moveBowlRoutine = {};
+    UndoSetUp(stopped);
+    if (kind && kind->returnsToFirstPerson) ReturnToFPPIfNeeded();
+    const bool keepsRotation = kind && kind->keepsAnimalRotation;
     if (!keepsRotation && animal && gm && gm->animalPositionController)
         gm->animalPositionController->ForceAnimalRotation(animal, {0, 0, 0});
 
@@ -377,26 +343,41 @@ void KelMinigameController::StopCurrentMinigame() {
     if (stopped != MinigameType::Null) RestoreStatDecrease();
 }
 
-void KelMinigameController::SkipMinigame() {
-    Raise(onMinigameSkipped, runningMinigame);
-    switch (runningMinigame) {
+void KelMinigameController::UndoSetUp(MinigameType stopped) {
+    KelGameManager* gm = Manager();
+    switch (stopped) {
         case MinigameType::Bandage:
         case MinigameType::BandageStageTwo:
-            if (bandageMinigame) bandageMinigame->SkipMinigame();
+        case MinigameType::Wash:
+            if (animal && animal->MyModel) animal->MyModel->SetP3DComponentsActive(false);
             break;
         case MinigameType::Clean:
-            if (cleanMinigame) cleanMinigame->SkipMinigame();
+            if (cleanMinigamePaint) cleanMinigamePaint->setActive(false);
+            if (engine::Camera* detail = DetailCamera()) detail->setNearClipPlane(0.01f);
+            if (gm && gm->cageCustomisationController && animal)
+                gm->cageCustomisationController->ShowCageUpgrades(animal->MyCage.get());
             break;
-        case MinigameType::Wash:
-            if (washMinigame) washMinigame->SkipMinigame();
-            break;
+        case MinigameType::Examine:
+        case MinigameType::Medicine:
+        case MinigameType::Food:
+        case MinigameType::Water:
+        case MinigameType::Snack:
+        case MinigameType::Walk:
+        case MinigameType::Pet:
+        case MinigameType::Ball:
         case MinigameType::Null:
         case MinigameType::Nutriment:
-            engine::Log::warning(NotImplemented);
-            break;
-        default:
             break;
     }
+}
+
+void KelMinigameController::SkipMinigame() {
+    Raise(onMinigameSkipped, runningMinigame);
+    const MinigameKind* kind = FindMinigameKind(runningMinigame);
+    if (!kind || !kind->skippable)
+        engine::Log::warning(NotImplemented);
+    else if (KelCareMinigame* running = RunningMinigameObject())
+        running->Finish();
     if (moveBowlRoutine.running()) stopRoutine(moveBowlRoutine);
     moveBowlRoutine = {};
 }
@@ -434,40 +415,15 @@ engine::Routine KelMinigameController::ReturnToFPPNextFrame() {
 
 void KelMinigameController::MoveMinigameObject(engine::Vector3 objectPosition, engine::Vector3 objectDirection,
                                               engine::Vector2 screenPosition) {
-    switch (runningMinigame) {
-        case MinigameType::Examine:
-            if (examineMinigame && examineMinigame->PrepForStethoscopeMovement(objectPosition))
-                startRoutine(examineMinigame->MoveStethoscope());
-            break;
-        case MinigameType::Bandage:
-        case MinigameType::BandageStageTwo:
-            if (!bandageMinigame) break;
-            if (!bandageMinigame->FirstStageCompleted()) {
-                if (bandageMinigame->PrepForHoseMovement(objectPosition, objectDirection, screenPosition))
-                    startRoutine(bandageMinigame->MoveHose());
-            } else if (bandageMinigame->PrepForBandAidMovement(objectPosition, objectDirection)) {
-                startRoutine(bandageMinigame->MoveBandAid());
-            }
-            break;
-        case MinigameType::Clean:
-            if (cleanMinigame && cleanMinigame->PrepForBroomMovement(objectPosition))
-                startRoutine(cleanMinigame->MoveBroom());
-            break;
-        case MinigameType::Wash:
-            if (washMinigame && washMinigame->PrepForHoseMovement(objectPosition, objectDirection, screenPosition))
-                startRoutine(washMinigame->MoveHose());
-            break;
-        case MinigameType::Pet:
-            if (petMinigame && petMinigame->PrepForHandMovement(objectPosition, objectDirection))
-                startRoutine(petMinigame->MovePettingHand());
-            break;
-        case MinigameType::Ball:
-            if (ballMinigame) ballMinigame->BallFollowInput(screenPosition);
-            break;
-        default:
-            engine::Log::warning(NotImplemented);
-            break;
+    const MinigameKind* kind = FindMinigameKind(runningMinigame);
+    if (!kind || !kind->takesTouchMoves) {
+        engine::Log::warning(NotImplemented);
+        return;
     }
+    KelCareMinigame* running = RunningMinigameObject();
+    if (!running) return;
+    if (engine::Routine move = running->TouchMove(objectPosition, objectDirection, screenPosition); move.valid())
+        startRoutine(std::move(move));
 }
 
 void KelMinigameController::SendDataForInMinigameCameraOrbit(float x, float y) {
@@ -523,24 +479,27 @@ KelMinigameController::Template KelMinigameController::GetBowlPrefab(KelAnimal* 
 
 // ---- tool catalogue ----
 
-int KelMinigameController::ToolCount(MinigameType kind) const {
-    switch (kind) {
-        case MinigameType::Clean: return static_cast<int>(CleanBrooms.size());
-        case MinigameType::Wash: return static_cast<int>(WashHoses.size());
-        case MinigameType::Ball: return static_cast<int>(BallToys.size());
-        default: return 0;
+template <class R, class F>
+R KelMinigameController::WithTools(MinigameType kind, R none, F f) {
+    switch (ToolOf(kind)) {
+        case MinigameTool::Broom: return f(CleanBrooms, defaultBroom);
+        case MinigameTool::Hose: return f(WashHoses, defaultHose);
+        case MinigameTool::Toy: return f(BallToys, defaultBall);
+        case MinigameTool::None: break;
     }
+    return none;
+}
+
+int KelMinigameController::ToolCount(MinigameType kind) const {
+    return const_cast<KelMinigameController*>(this)->WithTools(
+        kind, 0, [](const auto& tools, int) { return static_cast<int>(tools.size()); });
 }
 
 KelTool* KelMinigameController::ToolAt(MinigameType kind, int index) {
     if (index < 0 || index >= ToolCount(kind)) return nullptr;
-    const auto i = static_cast<std::size_t>(index);
-    switch (kind) {
-        case MinigameType::Clean: return &CleanBrooms[i];
-        case MinigameType::Wash: return &WashHoses[i];
-        case MinigameType::Ball: return &BallToys[i];
-        default: return nullptr;
-    }
+    return WithTools(kind, static_cast<KelTool*>(nullptr), [index](auto& tools, int) -> KelTool* {
+        return &tools[static_cast<std::size_t>(index)];
+    });
 }
 
 int KelMinigameController::FindToolIndex(MinigameType kind, const std::string& id) const {
@@ -552,42 +511,32 @@ int KelMinigameController::FindToolIndex(MinigameType kind, const std::string& i
     return -1;
 }
 
-namespace {
-template <class Self>
-KelTool* FindOrLog(Self& self, MinigameType kind, const std::string& id) {
-    const int index = self.FindToolIndex(kind, id);
-    if (index < 0) {
-        engine::Log::error(ToolNotFound(kind, id));
-        return nullptr;
-    }
-    switch (kind) {
-        case MinigameType::Clean: return &self.CleanBrooms[static_cast<std::size_t>(index)];
-        case MinigameType::Wash: return &self.WashHoses[static_cast<std::size_t>(index)];
-        default: return &self.BallToys[static_cast<std::size_t>(index)];
-    }
+KelTool* KelMinigameController::FindToolOrLog(MinigameType kind, const std::string& id) {
+    KelTool* tool = ToolAt(kind, FindToolIndex(kind, id));
+    if (!tool) engine::Log::error(ToolNotFound(kind, id));
+    return tool;
 }
-}  // namespace
 
 bool KelMinigameController::IsBroomUnlocked(const std::string& id) {
-    const KelTool* t = FindOrLog(*this, MinigameType::Clean, id);
+    const KelTool* t = FindToolOrLog(MinigameType::Clean, id);
     return t && t->Unlocked();
 }
 bool KelMinigameController::IsHoseUnlocked(const std::string& id) {
-    const KelTool* t = FindOrLog(*this, MinigameType::Wash, id);
+    const KelTool* t = FindToolOrLog(MinigameType::Wash, id);
     return t && t->Unlocked();
 }
 bool KelMinigameController::IsBallUnlocked(const std::string& id) {
-    const KelTool* t = FindOrLog(*this, MinigameType::Ball, id);
+    const KelTool* t = FindToolOrLog(MinigameType::Ball, id);
     return t && t->Unlocked();
 }
 void KelMinigameController::UnlockBroom(const std::string& id) {
-    if (KelTool* t = FindOrLog(*this, MinigameType::Clean, id)) UnlockTool(*t);
+    if (KelTool* t = FindToolOrLog(MinigameType::Clean, id)) UnlockTool(*t);
 }
 void KelMinigameController::UnlockHose(const std::string& id) {
-    if (KelTool* t = FindOrLog(*this, MinigameType::Wash, id)) UnlockTool(*t);
+    if (KelTool* t = FindToolOrLog(MinigameType::Wash, id)) UnlockTool(*t);
 }
 void KelMinigameController::UnlockBall(const std::string& id) {
-    if (KelTool* t = FindOrLog(*this, MinigameType::Ball, id)) UnlockTool(*t);
+    if (KelTool* t = FindToolOrLog(MinigameType::Ball, id)) UnlockTool(*t);
 }
 
 void KelMinigameController::UnlockTool(KelTool& tool) {

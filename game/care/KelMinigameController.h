@@ -27,6 +27,7 @@ class FPPInteractions;
 class FPPToggle;
 class KelAnimal;
 class KelBallMinigame;
+class KelCareMinigame;
 class KelBandageMinigame;
 class KelCleanMinigame;
 class KelExamineMinigame;
@@ -60,10 +61,12 @@ public:
     // ---- rewards (read through the game manager's controller) ----
     static std::uint8_t GoldCoinsMinigameReward();
     static std::map<MinigameType, std::uint32_t> GoldCoinMinigameBonuses();
+    // Every kind with a premium bonus and its bonus.
+    static std::map<MinigameType, std::uint32_t> DefaultGoldCoinMinigameBonuses();
     static bool AutoFinishMinigames();
     std::uint8_t goldCoinsMinigameReward = 3;
-    std::map<MinigameType, std::uint32_t> _goldCoinMinigameBonuses{
-        {MinigameType::Food, 1}, {MinigameType::Water, 1}, {MinigameType::Snack, 1}, {MinigameType::Medicine, 2}};
+    // Defaults: each kind's premiumBonus (MinigameKinds.h).
+    std::map<MinigameType, std::uint32_t> _goldCoinMinigameBonuses = DefaultGoldCoinMinigameBonuses();
     bool _autoFinishMinigames = false;
 
     // ---- templates and scene references (set in the scene) ----
@@ -96,7 +99,10 @@ public:
     // ---- run-time state ----
     MinigameType RunningMinigame() const { return runningMinigame; }
     bool IsMinigameRunning() const { return runningMinigame != MinigameType::Null; }
-    // Only while a bowl kind runs.
+    // The object of the running kind through the minigame interface; nullptr while none runs.
+    KelCareMinigame* RunningMinigameObject() const;
+    // One object per kind, set only while that kind runs (a new kind's field goes into ForEachObject too).
+    // The bowl kinds (Medicine, Food, Water, Snack, Nutriment).
     std::unique_ptr<KelFoodAndMedicineMinigame> foodStatAndMedicineMinigames;
     std::unique_ptr<KelWalkMinigame> walkMinigame;
     std::unique_ptr<KelPetMinigame> petMinigame;
@@ -107,6 +113,7 @@ public:
     std::unique_ptr<KelBandageMinigame> bandageMinigame;
     // The animal of the last started minigame (stays after the stop).
     engine::Ref<KelAnimal> animal;
+    // The routine a bowl minigame started with (its travel to the animal), so that a skip can end it.
     engine::RoutineHandle moveBowlRoutine;
     // The roster's decay was fully on when the running minigame started.
     bool restoreStatisticsDecrease = false;
@@ -214,9 +221,23 @@ protected:
     void update() override;
 
 private:
-    // Shared by the five bowl starts; `built` is the kind the bowl object runs as.
-    void StartBowlMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* animal, bool isSuper, MinigameType type,
-                           MinigameType built);
+    // Shared by the five bowl starts; the bowl object runs as the kind's builtAs.
+    void StartBowlMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* animal, bool isSuper, MinigameType type);
+    // Calls f on every kind's object field.
+    template <class F>
+    void ForEachObject(F f) {
+        f(foodStatAndMedicineMinigames), f(walkMinigame), f(petMinigame), f(ballMinigame);
+        f(cleanMinigame), f(washMinigame), f(examineMinigame), f(bandageMinigame);
+    }
+    // After building a kind's object: runs the routine of its start (kept in moveBowlRoutine).
+    void Begin(KelCareMinigame& object);
+    // The stop's undoing of what the kind's start set up outside its object.
+    void UndoSetUp(MinigameType stopped);
+    // Calls f(tools, default index) for the kind's tool list; answers `none` for a kind without tools.
+    template <class R, class F>
+    R WithTools(MinigameType kind, R none, F f);
+    // The tool of the kind with that id, or nullptr (logged).
+    KelTool* FindToolOrLog(MinigameType kind, const std::string& id);
     // Refuses a start while another minigame runs (logged).
     bool CanStart(MinigameType type) const;
     // The tool selection of a tool start: raises onToolSelected, keeps the index as the default and saves.

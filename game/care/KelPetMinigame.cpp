@@ -132,3 +132,8 @@ void KelPetMinigame::StopMinigame() {
     StopPettingHand();
     if (tutorialController) tutorialController->EndAnimations();
 }
+
+engine::Routine KelPetMinigame::TouchMove(engine::Vector3 point, engine::Vector3 direction, engine::Vector2) {
+    if (PrepForHandMovement(point, direction)) return MovePettingHand();
+    return {};
+}

@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/scene/object.h"
+#include "game/care/KelCareMinigame.h"
 
 class KelAnimal;
 class KelTutorialAnimationController;
@@ -15,7 +16,7 @@ class KelUIStandartMinigameMenu;
 // The pet care action: a hand follows the finger over the animal and every
 // 0.05 of hand travel is one progress step (times the model's multiplier);
 // the petting animation lasts while petting goes on.
-class KelPetMinigame {
+class KelPetMinigame : public KelCareMinigame {
 public:
     using Template = std::function<engine::GameObject*(engine::GameObject* parent)>;
 
@@ -45,6 +46,14 @@ public:
     float PettingMultiplier() const { return pettingMultiplier; }
     engine::GameObject* Hand() const { return handInstance.get(); }
     bool Running() const { return running; }
+
+    // ---- KelCareMinigame ----
+    // The hand follows a touch on the animal.
+    engine::Routine TouchMove(engine::Vector3 point, engine::Vector3 direction, engine::Vector2 screen) override;
+    void CheckProgress() override { CheckIfPetted(); }
+    float ProgressValue() const override { return _progressValue; }
+    float ProgressGoal() const override { return maxProgressValue; }
+    void Stop() override { StopMinigame(); }
 
 private:
     void CheckForProgressIncrease();

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
@@ -14,6 +15,7 @@
 #include "game/care/KelUIBandageMinigameMenu.h"
 #include "game/care/KelUIExamineMinigameMenu.h"
 #include "game/care/KelUIStandartMinigameMenu.h"
+#include "game/core/MinigameKinds.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/RoutineHost.h"
 #include "game/economy/KelMissionsController.h"
@@ -39,9 +41,7 @@ void countMission(MissionType type) {
 }
 
 // Keeps the animal and the camera at the need's viewpoint for a moment after the screen closes.
-engine::Routine HoldStatLocation(StatType stat, engine::Ref<KelAnimal> animal, MinigameType kind) {
-    const float duration = kind == MinigameType::Walk || kind == MinigameType::Ball ? 1.f : 0.5f;
-    const bool forceRotation = kind == MinigameType::Wash || kind == MinigameType::Walk || kind == MinigameType::Ball;
+engine::Routine HoldStatLocation(StatType stat, engine::Ref<KelAnimal> animal, float duration, bool forceRotation) {
     for (float t = 0; t < duration; t += KelGameManager::DeltaTime) {
         KelGameManager* gm = manager();
         if (!gm || !animal) co_return;  // the animal left meanwhile (adopted, a reset)
@@ -74,15 +74,31 @@ engine::Routine DelayedPickup(_SCRIPTS::Qiv::RoutineHost* host, engine::Ref<FPPT
 
 void KelUIMinigameMenu::onEnable() { RebuildMenuMap(); }
 
+std::optional<KelUIStandartMinigameMenu*> KelUIMinigameMenu::ScreenOf(MinigameType type) const {
+    switch (type) {
+        case MinigameType::Examine: return ExamineMinigameMenu;
+        case MinigameType::Medicine: return MedicineMinigameMenu;
+        case MinigameType::Bandage: return BandageMinigameMenu;
+        case MinigameType::Food: return FoodMinigameMenu;
+        case MinigameType::Water: return WaterMinigameMenu;
+        case MinigameType::Snack: return SnackMinigameMenu;
+        case MinigameType::Clean: return CleanMinigameMenu;
+        case MinigameType::Wash: return WashMinigameMenu;
+        case MinigameType::Walk: return WalkMinigameMenu;
+        case MinigameType::Pet: return PetMinigameMenu;
+        case MinigameType::Ball: return BallMinigameMenu;
+        case MinigameType::Nutriment: return NutrimentMinigameMenu;
+        case MinigameType::BandageStageTwo:  // the bandage screen's second stage, never started on its own
+        case MinigameType::Null:
+            break;
+    }
+    return std::nullopt;
+}
+
 void KelUIMinigameMenu::RebuildMenuMap() {
-    MinigameMenu = {
-        {MinigameType::Walk, WalkMinigameMenu},         {MinigameType::Pet, PetMinigameMenu},
-        {MinigameType::Ball, BallMinigameMenu},         {MinigameType::Clean, CleanMinigameMenu},
-        {MinigameType::Wash, WashMinigameMenu},         {MinigameType::Examine, ExamineMinigameMenu},
-        {MinigameType::Medicine, MedicineMinigameMenu}, {MinigameType::Food, FoodMinigameMenu},
-        {MinigameType::Water, WaterMinigameMenu},       {MinigameType::Snack, SnackMinigameMenu},
-        {MinigameType::Bandage, BandageMinigameMenu},   {MinigameType::Nutriment, NutrimentMinigameMenu},
-    };
+    MinigameMenu.clear();
+    for (const MinigameKind& kind : MinigameKinds)
+        if (const auto screen = ScreenOf(kind.type)) MinigameMenu[kind.type] = *screen;
 }
 
 void KelUIMinigameMenu::Prepare(StatAction action, std::uint32_t amount, StatType stat) {
@@ -158,8 +174,10 @@ void KelUIMinigameMenu::Hide() {
     } else {
         found->second->Hide();
     }
-    if (runningMinigame == MinigameType::Nutriment) return;
-    if (KelGameManager* gm = manager()) gm->startRoutine(HoldStatLocation(statType, animal, runningMinigame));
+    const MinigameKind* kind = FindMinigameKind(runningMinigame);
+    if (!kind || kind->statViewSeconds <= 0) return;
+    if (KelGameManager* gm = manager())
+        gm->startRoutine(HoldStatLocation(statType, animal, kind->statViewSeconds, kind->faceForwardAfterScreen));
 }
 
 void KelUIMinigameMenu::OnFinishButtonClicked() {
@@ -195,7 +213,19 @@ void KelUIMinigameMenu::OnFinishButtonClicked() {
         case MinigameType::Nutriment:
             if (ui) ui->ShowFinishedNutrimentView();
             return;
-        default: break;
+        case MinigameType::Examine:
+        case MinigameType::Medicine:
+        case MinigameType::Bandage:
+        case MinigameType::BandageStageTwo:
+        case MinigameType::Food:
+        case MinigameType::Water:
+        case MinigameType::Snack:
+        case MinigameType::Clean:
+        case MinigameType::Walk:
+        case MinigameType::Pet:
+        case MinigameType::Ball:
+        case MinigameType::Null:
+            break;
     }
     ShowReward();
 }

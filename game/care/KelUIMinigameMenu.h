@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -80,6 +81,8 @@ protected:
 
 private:
     void RebuildMenuMap();
+    // The screen field of a kind (null while unset); nullopt for a kind without a screen of its own.
+    std::optional<KelUIStandartMinigameMenu*> ScreenOf(MinigameType type) const;
     void SkipAndFinish();
     bool PaySkipInGold();
     // Puts the animal back into the first-person hand once first person shows.

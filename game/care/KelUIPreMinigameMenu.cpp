@@ -19,26 +19,45 @@
 namespace {
 constexpr const char* kIncorrectType =
     "Incorrect Minigame Type. This menu is only for food, water, snack and medicine minigames!";
+}  // namespace
 
-const char* titleKey(MinigameType type) {
+namespace {
+// The title key and prices of a kind's two items and the screen controller's start of its minigame.
+struct ItemChoice {
+    const char* title;
+    std::uint8_t normal;
+    std::uint8_t premium;
+    void (KelUIController::*show)(KelAnimal*, bool);
+};
+
+std::optional<ItemChoice> ChoiceOf(MinigameType type) {
+    using M = KelUIPreMinigameMenu;
+    using UI = KelUIController;
     switch (type) {
-        case MinigameType::Medicine: return "UI.SELECTMEDICINE";
-        case MinigameType::Food: return "UI.SELECTFOOD";
-        case MinigameType::Water: return "UI.SELECTWATER";
-        case MinigameType::Snack: return "UI.SELECTSNACK";
-        default: return nullptr;
+        case MinigameType::Medicine: return ItemChoice{"UI.SELECTMEDICINE", M::normalMedicineCost, M::superMedicineCost, &UI::ShowMedicineMinigameMenu};
+        case MinigameType::Food: return ItemChoice{"UI.SELECTFOOD", M::normalFoodCost, M::superFoodCost, &UI::ShowFoodMinigameMenu};
+        case MinigameType::Water: return ItemChoice{"UI.SELECTWATER", M::normalWaterCost, M::superWaterCost, &UI::ShowWaterMinigameMenu};
+        case MinigameType::Snack: return ItemChoice{"UI.SELECTSNACK", M::normalSnackCost, M::superSnackCost, &UI::ShowSnackMinigameMenu};
+        case MinigameType::Examine:
+        case MinigameType::Bandage:
+        case MinigameType::BandageStageTwo:
+        case MinigameType::Clean:
+        case MinigameType::Wash:
+        case MinigameType::Walk:
+        case MinigameType::Pet:
+        case MinigameType::Ball:
+        case MinigameType::Null:
+        case MinigameType::Nutriment:
+            break;
     }
+    return std::nullopt;
 }
 }  // namespace
 
 std::optional<std::uint8_t> KelUIPreMinigameMenu::Cost(MinigameType type, bool premium) {
-    switch (type) {
-        case MinigameType::Medicine: return premium ? superMedicineCost : normalMedicineCost;
-        case MinigameType::Food: return premium ? superFoodCost : normalFoodCost;
-        case MinigameType::Water: return premium ? superWaterCost : normalWaterCost;
-        case MinigameType::Snack: return premium ? superSnackCost : normalSnackCost;
-        default: return std::nullopt;
-    }
+    const auto choice = ChoiceOf(type);
+    if (!choice) return std::nullopt;
+    return premium ? choice->premium : choice->normal;
 }
 
 void KelUIPreMinigameMenu::Show(MinigameType type, KelAnimal* animal) {
@@ -60,7 +79,8 @@ void KelUIPreMinigameMenu::Show(MinigameType type, KelAnimal* animal) {
 }
 
 void KelUIPreMinigameMenu::SetTitle() {
-    const char* key = titleKey(currentMinigameType);
+    const auto choice = ChoiceOf(currentMinigameType);
+    const char* key = choice ? choice->title : nullptr;
     if (!key) {
         engine::Log::error(kIncorrectType);
         return;
@@ -113,13 +133,7 @@ void KelUIPreMinigameMenu::BuyAndStart(bool premium) {
     KelGameManager* gm = KelGameManager::instance.get();
     KelUIController* ui = gm ? gm->uiController : nullptr;
     if (!ui) return;
-    switch (currentMinigameType) {
-        case MinigameType::Medicine: ui->ShowMedicineMinigameMenu(currentAnimal, premium); break;
-        case MinigameType::Food: ui->ShowFoodMinigameMenu(currentAnimal, premium); break;
-        case MinigameType::Water: ui->ShowWaterMinigameMenu(currentAnimal, premium); break;
-        case MinigameType::Snack: ui->ShowSnackMinigameMenu(currentAnimal, premium); break;
-        default: break;
-    }
+    if (const auto choice = ChoiceOf(currentMinigameType)) (ui->*choice->show)(currentAnimal, premium);
 }
 
 void KelUIPreMinigameMenu::OnBackButtonClicked() {

@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/object.h"
+#include "game/care/KelCareMinigame.h"
 
 class KelAnimal;
 class KelTutorialAnimationController;
@@ -14,7 +15,7 @@ class KelUIStandartMinigameMenu;
 // The walk care action: every tap adds to a walk counter that drains by 2 a
 // second; while it is above zero the animal walks (runs above 2.1) around a
 // centre and every 0.1 s the progress grows by the rounded counter.
-class KelWalkMinigame {
+class KelWalkMinigame : public KelCareMinigame {
 public:
     using Template = std::function<engine::GameObject*(engine::GameObject* parent)>;
 
@@ -40,6 +41,12 @@ public:
     engine::Vector3 CurrentTarget() const { return currentAnimalTarget; }
     engine::Vector3 Center() const { return center; }
     std::size_t HeartCount() const { return heartParticlesInstances.size(); }
+
+    // ---- KelCareMinigame ----
+    void CheckProgress() override { CheckForProgress(); }
+    float ProgressValue() const override { return _progressValue; }
+    float ProgressGoal() const override { return maxProgressValue; }
+    void Stop() override { StopMinigame(); }
 
 private:
     void SpawnHearts();

@@ -283,3 +283,8 @@ void KelWashMinigame::StopMinigame() {
 void KelWashMinigame::SkipMinigame() {
     if (KelAnimalModel* model = ModelOf(animal)) model->HideDirtTexture();
 }
+
+engine::Routine KelWashMinigame::TouchMove(engine::Vector3 point, engine::Vector3 direction, engine::Vector2 screen) {
+    if (PrepForHoseMovement(point, direction, screen)) return MoveHose();
+    return {};
+}

@@ -9,6 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/scene/object.h"
+#include "game/care/KelCareMinigame.h"
 #include "game/care/KelHose.h"
 #include "game/care/MinigamePhase.h"
 
@@ -26,7 +27,7 @@ class WashMinigameCrosshair;
 // and sprays droplets on a ballistic arc toward the point under the finger;
 // every droplet that reaches the animal paints its coat's dirt away, and the
 // washed share of the coat is the progress.
-class KelWashMinigame {
+class KelWashMinigame : public KelCareMinigame {
 public:
     using Template = std::function<engine::GameObject*(engine::GameObject* parent)>;
     using WashHandler = std::function<void(std::uint8_t, std::uint8_t, MinigamePhase, KelAnimal*)>;
@@ -78,6 +79,15 @@ public:
     int DropletsInFlight() const;
     // The paint radius and strength of this wash's droplets.
     float DropletRadius() const { return dropletRadius; }
+
+    // ---- KelCareMinigame ----
+    // The hose aims where the finger points.
+    engine::Routine TouchMove(engine::Vector3 point, engine::Vector3 direction, engine::Vector2 screen) override;
+    void CheckProgress() override { CheckForProgress(); }
+    float ProgressValue() const override { return _progressValue; }
+    float ProgressGoal() const override { return maxProgressValue; }
+    void Finish() override { SkipMinigame(); }
+    void Stop() override { StopMinigame(); }
 
 private:
     void Raise(std::uint8_t previous, std::uint8_t current, MinigamePhase phase);

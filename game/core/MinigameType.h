@@ -1,6 +1,7 @@
 #pragma once
 
-// The care minigames (the needs an animal can have open).
+// The care minigames (the needs an animal can have open). Each value has its
+// row in MinigameKinds.h, which also lists the steps of adding one.
 enum class MinigameType {
     Examine = 0,
     Medicine = 1,
@@ -17,11 +18,3 @@ enum class MinigameType {
     Null = 12,
     Nutriment = 13,
 };
-
-// The kind's name as the enumeration spells it ("Unknown" for a value outside it).
-inline const char* MinigameTypeName(MinigameType type) {
-    static const char* const names[] = {"Examine", "Medicine", "Bandage", "BandageStageTwo", "Food", "Water", "Snack",
-                                        "Clean", "Wash", "Walk", "Pet", "Ball", "Null", "Nutriment"};
-    const int i = static_cast<int>(type);
-    return i >= 0 && i < 14 ? names[i] : "Unknown";
-}

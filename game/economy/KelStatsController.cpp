@@ -3,6 +3,7 @@
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelPhotoModeController.h"
 #include "game/care/KelMinigameController.h"
+#include "game/core/MinigameKinds.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelDailyRewardsController.h"
 #include "game/economy/KelStatsControllerDatabaseLinking.h"
@@ -28,8 +29,12 @@ std::int32_t* KelStatsController::CounterOf(MinigameType type) {
         case MinigameType::Walk: return &counters.numberOfWalkMinigamesPlayed;
         case MinigameType::Pet: return &counters.numberOfPetMinigamesPlayed;
         case MinigameType::Ball: return &counters.numberOfBallMinigamesPlayed;
-        default: return nullptr;
+        case MinigameType::BandageStageTwo:
+        case MinigameType::Null:
+        case MinigameType::Nutriment:
+            break;
     }
+    return nullptr;
 }
 
 void KelStatsController::Save() {
@@ -63,10 +68,7 @@ int KelStatsController::GetNumberOfMingamesPlayed(MinigameType type) const {
 
 int KelStatsController::GetTotalNumberOfMinigamesPlayed() const {
     int sum = 0;
-    for (MinigameType t : {MinigameType::Examine, MinigameType::Medicine, MinigameType::Bandage, MinigameType::Food,
-                           MinigameType::Water, MinigameType::Snack, MinigameType::Clean, MinigameType::Wash,
-                           MinigameType::Walk, MinigameType::Pet, MinigameType::Ball})
-        sum += GetNumberOfMingamesPlayed(t);
+    for (const MinigameKind& kind : MinigameKinds) sum += GetNumberOfMingamesPlayed(kind.type);
     return sum;
 }
 
