@@ -17,11 +17,6 @@ namespace engine {
 
 namespace {
 
-struct Listener {
-    std::uint64_t id;
-    std::function<void()> fn;
-};
-
 struct Table {
     bool loaded = false;
     std::string name;
@@ -33,8 +28,7 @@ struct Table {
     std::unordered_set<std::string> read;
     bool readAll = false;
     std::string current = Localization::fallbackLanguage;
-    std::vector<Listener> listeners;
-    std::uint64_t nextListenerId = 1;
+    Signal<> languageChanged;
     std::string deviceOverride;
 };
 
@@ -44,20 +38,7 @@ Table& table() {
     return *t;
 }
 
-void notifyListeners() {
-    Table& t = table();
-    const auto snapshot = t.listeners;
-    for (const Listener& l : snapshot) {
-        const bool stillThere = std::any_of(t.listeners.begin(), t.listeners.end(),
-                                            [&](const Listener& other) { return other.id == l.id; });
-        if (!stillThere) continue;
-        try {
-            l.fn();
-        } catch (const std::exception& e) {
-            Log::error(std::string("Exception in a language-changed listener: ") + e.what());
-        }
-    }
-}
+void notifyListeners() { table().languageChanged.emit(); }
 
 // The text of `key` in `language`, or nullptr when missing or empty.
 const std::string* textOf(const std::unordered_map<std::string, std::string>& entry, const std::string& language) {
@@ -285,15 +266,15 @@ std::vector<MissingTranslation> Localization::missingTranslations() {
     return out;
 }
 
-std::uint64_t Localization::onLanguageChanged(std::function<void()> listener) {
-    Table& t = table();
-    const std::uint64_t id = t.nextListenerId++;
-    t.listeners.push_back({id, std::move(listener)});
-    return id;
-}
-
-void Localization::removeOnLanguageChanged(std::uint64_t id) {
-    std::erase_if(table().listeners, [&](const Listener& l) { return l.id == id; });
+Connection Localization::onLanguageChanged(std::function<void()> listener) {
+    if (!listener) return {};
+    return table().languageChanged.connect([listener = std::move(listener)] {
+        try {
+            listener();
+        } catch (const std::exception& e) {
+            Log::error(std::string("Exception in a language-changed listener: ") + e.what());
+        }
+    });
 }
 
 std::string Localization::deviceLanguage() {
@@ -331,15 +312,11 @@ void Localization::reset() {
     t.read.clear();
     t.readAll = false;
     t.current = fallbackLanguage;
-    t.listeners.clear();
+    t.languageChanged.disconnectAll();
     t.deviceOverride.clear();
 }
 
 // ---- LocalizedText ----
-
-LocalizedText::~LocalizedText() {
-    if (listener_) Localization::removeOnLanguageChanged(listener_);
-}
 
 void LocalizedText::setKey(const std::string& key) {
     key_ = key;
@@ -352,15 +329,14 @@ void LocalizedText::refresh() {
 }
 
 void LocalizedText::onEnable() {
-    if (!listener_) listener_ = Localization::onLanguageChanged([this] { refresh(); });
+    if (!languageChanged_.connected()) languageChanged_ = Localization::onLanguageChanged([this] { refresh(); });
     refresh();
 }
 
 void LocalizedText::start() { refresh(); }
 
 void LocalizedText::onDisable() {
-    if (listener_) Localization::removeOnLanguageChanged(listener_);
-    listener_ = 0;
+    languageChanged_.reset();
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -55,10 +56,10 @@ public:
     /// key order, then language order.
     static std::vector<MissingTranslation> missingTranslations();
 
-    /// Adds a listener called after the language (or the table) changes; returns its id.
-    static std::uint64_t onLanguageChanged(std::function<void()> listener);
-    /// Removes a listener; safe from inside a notification.
-    static void removeOnLanguageChanged(std::uint64_t id);
+    /// Adds a listener called after the language (or the table) changes, until
+    /// its connection ends (also from inside a notification). A listener that
+    /// throws is logged; the others still run.
+    [[nodiscard]] static Connection onLanguageChanged(std::function<void()> listener);
 
     /// The system language as an English word ("French", "German", ...): the
     /// override if set, else the first non-empty of $LC_ALL, $LC_MESSAGES, $LANG
@@ -83,9 +84,6 @@ public:
     LocalizedText() = default;
     /// Shows the text of `key`.
     explicit LocalizedText(std::string key) : key_(std::move(key)) {}
-    /// Stops listening for language changes.
-    ~LocalizedText() override;
-
     /// The key shown.
     const std::string& key() const { return key_; }
     /// Changes the key and updates the label at once.
@@ -100,7 +98,7 @@ protected:
 
 private:
     std::string key_;
-    std::uint64_t listener_ = 0;
+    ScopedConnection languageChanged_;
 };
 
 }  // namespace engine

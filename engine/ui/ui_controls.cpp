@@ -18,7 +18,7 @@ bool Selectable::isInteractableInHierarchy() const {
 
 void Button::click() {
     if (!usable()) return;
-    onClick_.invoke();
+    onClick_.emit();
 }
 
 // ---- Slider ----
@@ -33,7 +33,7 @@ void Slider::set(float v, bool notify) {
     v = clampValue(v);
     if (v == value_) return;
     value_ = v;
-    if (notify) onValueChanged_.invoke(v);
+    if (notify) onValueChanged_.emit(v);
 }
 
 void Slider::setRange(float minValue, float maxValue) {
@@ -83,7 +83,7 @@ void Slider::onDrag(const PointerEvent& e) {
 void Toggle::setIsOn(bool on) {
     if (on == isOn_) return;
     isOn_ = on;
-    onValueChanged_.invoke(on);
+    onValueChanged_.emit(on);
 }
 
 void Toggle::click() {
@@ -99,7 +99,7 @@ void Dropdown::set(int index, bool notify) {
     const bool changed = index != value_;
     value_ = index;
     refreshCaption();
-    if (changed && notify) onValueChanged_.invoke(index);
+    if (changed && notify) onValueChanged_.emit(index);
 }
 
 void Dropdown::setOptions(std::vector<std::string> options) {
@@ -154,7 +154,7 @@ void InputField::setText(const std::string& text) {
     const std::string value = limited(text);
     if (value == text_) return;
     store(value);
-    onValueChanged_.invoke(value);
+    onValueChanged_.emit(value);
 }
 
 void InputField::setTextWithoutNotify(const std::string& text) { store(limited(text)); }
@@ -168,9 +168,9 @@ void InputField::submit(const std::string& text) {
     const std::string value = limited(text);
     store(value);
     const auto life = lifeToken();  // a callback may destroy the field
-    onValueChanged_.invoke(value);
+    onValueChanged_.emit(value);
     if (!life->alive) return;
-    onEndEdit_.invoke(value);
+    onEndEdit_.emit(value);
 }
 
 void InputField::setTextLabel(TextLabel* label) {

@@ -11,68 +11,13 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 #include "engine/ui/ui_graphics.h"
 
 namespace engine {
 
 class EventSystem;
-
-/// An ordered list of callbacks. Callbacks added or removed while the list
-/// runs take effect from the next run; the list may be destroyed by one of
-/// its own callbacks.
-template <class... Args>
-class CallbackList {
-public:
-    /// Identifies an added callback.
-    using Id = std::uint64_t;
-
-    /// Adds a callback at the end; returns its id (never 0).
-    Id add(std::function<void(Args...)> fn) {
-        const Id id = state_->nextId++;
-        state_->entries.push_back({id, std::make_shared<std::function<void(Args...)>>(std::move(fn))});
-        return id;
-    }
-    /// Removes a callback; false when the id is unknown.
-    bool remove(Id id) {
-        auto& e = state_->entries;
-        for (auto it = e.begin(); it != e.end(); ++it)
-            if (it->id == id) {
-                e.erase(it);
-                return true;
-            }
-        return false;
-    }
-    /// Removes every callback.
-    void clear() { state_->entries.clear(); }
-    /// Number of callbacks.
-    std::size_t size() const { return state_->entries.size(); }
-    /// Runs the callbacks in the order they were added.
-    void invoke(Args... args) const {
-        const std::shared_ptr<State> state = state_;  // survives the owner's destruction
-        const std::vector<Entry> snapshot = state->entries;
-        for (const Entry& entry : snapshot) {
-            if (!state->contains(entry.id)) continue;  // removed by an earlier callback
-            if (*entry.fn) (*entry.fn)(args...);
-        }
-    }
-
-private:
-    struct Entry {
-        Id id;
-        std::shared_ptr<std::function<void(Args...)>> fn;
-    };
-    struct State {
-        std::vector<Entry> entries;
-        Id nextId = 1;
-        bool contains(Id id) const {
-            for (const Entry& e : entries)
-                if (e.id == id) return true;
-            return false;
-        }
-    };
-    std::shared_ptr<State> state_ = std::make_shared<State>();
-};
 
 /// A pointer (finger, or the left mouse button as -1) as a control sees it.
 struct PointerEvent {
@@ -121,14 +66,8 @@ private:
 /// A control that runs its callbacks when clicked.
 class Button : public Selectable {
 public:
-    /// Adds a click callback; returns its id.
-    std::uint64_t addOnClick(std::function<void()> fn) { return onClick_.add(std::move(fn)); }
-    /// Removes a click callback; false when unknown.
-    bool removeOnClick(std::uint64_t id) { return onClick_.remove(id); }
-    /// Removes every click callback.
-    void removeAllOnClick() { onClick_.clear(); }
-    /// Number of click callbacks.
-    std::size_t onClickCount() const { return onClick_.size(); }
+    /// Raised on every click; connect to it to be told.
+    Signal<>& onClick() { return onClick_; }
     /// Runs the click callbacks in order, when active, enabled and interactable in the hierarchy.
     void click();
 
@@ -136,7 +75,7 @@ protected:
     void onPointerClick(const PointerEvent&) override { click(); }
 
 private:
-    CallbackList<> onClick_;
+    Signal<> onClick_;
 };
 
 /// Direction in which a Slider's value grows.
@@ -179,12 +118,8 @@ public:
     /// Sets the direction in which the value grows.
     void setDirection(SliderDirection d) { direction_ = d; }
 
-    /// Adds a change callback (gets the new value); returns its id.
-    std::uint64_t addOnValueChanged(std::function<void(float)> fn) { return onValueChanged_.add(std::move(fn)); }
-    /// Removes a change callback; false when unknown.
-    bool removeOnValueChanged(std::uint64_t id) { return onValueChanged_.remove(id); }
-    /// Removes every change callback.
-    void removeAllOnValueChanged() { onValueChanged_.clear(); }
+    /// Raised with the new value each time it changes (not by the WithoutNotify setters).
+    Signal<float>& onValueChanged() { return onValueChanged_; }
 
     /// Sets the value from a screen point on its rectangle (what a drag does).
     void setValueFromScreenPoint(Vector2 screenPoint);
@@ -201,7 +136,7 @@ private:
     float maxValue_ = 1;
     bool wholeNumbers_ = false;
     SliderDirection direction_ = SliderDirection::LeftToRight;
-    CallbackList<float> onValueChanged_;
+    Signal<float> onValueChanged_;
 };
 
 /// An on/off switch; a click flips it.
@@ -213,12 +148,8 @@ public:
     void setIsOn(bool on);
     /// Switches it without raising the change callbacks.
     void setIsOnWithoutNotify(bool on) { isOn_ = on; }
-    /// Adds a change callback (gets the new state); returns its id.
-    std::uint64_t addOnValueChanged(std::function<void(bool)> fn) { return onValueChanged_.add(std::move(fn)); }
-    /// Removes a change callback; false when unknown.
-    bool removeOnValueChanged(std::uint64_t id) { return onValueChanged_.remove(id); }
-    /// Removes every change callback.
-    void removeAllOnValueChanged() { onValueChanged_.clear(); }
+    /// Raised with the new state each time it changes (not by the WithoutNotify setters).
+    Signal<bool>& onValueChanged() { return onValueChanged_; }
     /// Flips it, when active, enabled and interactable in the hierarchy.
     void click();
 
@@ -227,7 +158,7 @@ protected:
 
 private:
     bool isOn_ = false;
-    CallbackList<bool> onValueChanged_;
+    Signal<bool> onValueChanged_;
 };
 
 /// A choice among a list of texts. A click does nothing by itself; the game
@@ -257,12 +188,8 @@ public:
     /// Sets the label that shows the chosen option and refreshes it.
     void setCaptionLabel(TextLabel* label);
 
-    /// Adds a change callback (gets the new index); returns its id.
-    std::uint64_t addOnValueChanged(std::function<void(int)> fn) { return onValueChanged_.add(std::move(fn)); }
-    /// Removes a change callback; false when unknown.
-    bool removeOnValueChanged(std::uint64_t id) { return onValueChanged_.remove(id); }
-    /// Removes every change callback.
-    void removeAllOnValueChanged() { onValueChanged_.clear(); }
+    /// Raised with the new index each time it changes (not by the WithoutNotify setters).
+    Signal<int>& onValueChanged() { return onValueChanged_; }
 
 private:
     void set(int index, bool notify);
@@ -270,7 +197,7 @@ private:
     std::vector<std::string> options_;
     int value_ = 0;
     Ref<TextLabel> caption_;
-    CallbackList<int> onValueChanged_;
+    Signal<int> onValueChanged_;
 };
 
 /// A text the player types. Without a keyboard, the game or a script submits
@@ -294,21 +221,10 @@ public:
     /// Sets the label that shows the text and refreshes it.
     void setTextLabel(TextLabel* label);
 
-    /// Adds a change callback (gets the new text); returns its id.
-    std::uint64_t addOnValueChanged(std::function<void(const std::string&)> fn) {
-        return onValueChanged_.add(std::move(fn));
-    }
-    /// Removes a change callback; false when unknown.
-    bool removeOnValueChanged(std::uint64_t id) { return onValueChanged_.remove(id); }
-    /// Adds an end-edit callback (gets the final text); returns its id.
-    std::uint64_t addOnEndEdit(std::function<void(const std::string&)> fn) { return onEndEdit_.add(std::move(fn)); }
-    /// Removes an end-edit callback; false when unknown.
-    bool removeOnEndEdit(std::uint64_t id) { return onEndEdit_.remove(id); }
-    /// Removes every change and end-edit callback.
-    void removeAllListeners() {
-        onValueChanged_.clear();
-        onEndEdit_.clear();
-    }
+    /// Raised with the new text each time it changes (not by setTextWithoutNotify).
+    Signal<const std::string&>& onValueChanged() { return onValueChanged_; }
+    /// Raised with the final text when an edit ends (submit).
+    Signal<const std::string&>& onEndEdit() { return onEndEdit_; }
 
 private:
     std::string limited(const std::string& text) const;
@@ -316,8 +232,8 @@ private:
     std::string text_;
     int characterLimit_ = 0;
     Ref<TextLabel> label_;
-    CallbackList<const std::string&> onValueChanged_;
-    CallbackList<const std::string&> onEndEdit_;
+    Signal<const std::string&> onValueChanged_;
+    Signal<const std::string&> onEndEdit_;
 };
 
 /// Size hints for layout groups (data only; -1 means unset).

@@ -127,8 +127,7 @@ bool KelAdoptionController::TryGetSlotCandidate(int slot, std::optional<KelAdopt
 KelAdoptionCandidate KelAdoptionController::GenerateNewSlotCandidate(int slot, bool forMoney) {
     CandidateSlot& s = slots[static_cast<std::size_t>(std::clamp(slot, 0, SlotCount - 1))];
     s = CandidateSlot(GetRandomCandidate(), 0);
-    for (auto& handler : std::vector<CandidateFoundEventHandler>(onCandidateFound))
-        if (handler) handler(forMoney);
+    onCandidateFound.emit(forMoney);
     SaveData();
     KelLogger::Log("slot: " + std::to_string(slot));
     return candidates[static_cast<std::size_t>(s.candidate)];
@@ -136,8 +135,7 @@ KelAdoptionCandidate KelAdoptionController::GenerateNewSlotCandidate(int slot, b
 
 void KelAdoptionController::RaiseAdoptionCompleted(const KelAnimal* animal) {
     const Species species = animal ? animal->Species() : Species::Cat;
-    for (auto& handler : std::vector<AdoptionEventHandler>(onAdoptionCompleted))
-        if (handler) handler(species);
+    onAdoptionCompleted.emit(species);
 }
 
 void KelAdoptionController::ConfirmRemoveCandidate(int slotIndex, bool adoptionComplete, const KelAnimal* currentAnimal) {
@@ -189,15 +187,14 @@ std::optional<KelAdoptionCandidate> KelAdoptionController::GetAdoptionCandidate(
     return std::nullopt;
 }
 
-void KelAdoptionController::RegisterAdoptionCompletedEvent(std::function<void(::Species)> callback) {
-    onAdoptionCompleted.push_back([callback = std::move(callback)](::Species s) {
-        if (callback) callback(s);
-    });
+engine::Connection KelAdoptionController::RegisterAdoptionCompletedEvent(std::function<void(::Species)> callback) {
+    return onAdoptionCompleted.connect(std::move(callback));
 }
 
-void KelAdoptionController::RegisterCandidateFoundEvent(std::function<void()> callback, bool forMoney) {
-    onCandidateFound.push_back([callback = std::move(callback), forMoney](bool raised) {
-        if (raised == forMoney && callback) callback();
+engine::Connection KelAdoptionController::RegisterCandidateFoundEvent(std::function<void()> callback, bool forMoney) {
+    if (!callback) return {};
+    return onCandidateFound.connect([callback = std::move(callback), forMoney](bool raised) {
+        if (raised == forMoney) callback();
     });
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 #include "game/animals/CandidateSlot.h"
 #include "game/animals/KelAdoptionCandidate.h"
@@ -18,9 +19,6 @@ class KelAdoptionControllerDatabaseLinking;
 // offered and three offer slots that wait two hours after being emptied.
 class KelAdoptionController : public engine::Component {
 public:
-    using AdoptionEventHandler = std::function<void(::Species)>;
-    using CandidateFoundEventHandler = std::function<void(bool forMoney)>;
-
     static constexpr std::int64_t TwoHoursTicks = 72'000'000'000;
     static constexpr int SlotCount = 3;
     // Resource with the authored adopters.
@@ -34,8 +32,10 @@ public:
     std::vector<std::int32_t> freeCandidates;
     std::array<CandidateSlot, SlotCount> slots{};
     std::int64_t cooldownTicks = TwoHoursTicks;
-    std::vector<AdoptionEventHandler> onAdoptionCompleted;
-    std::vector<CandidateFoundEventHandler> onCandidateFound;
+    // Raised with the species of every adopted animal.
+    engine::Signal<::Species> onAdoptionCompleted;
+    // Raised when a slot gets a new adopter, with whether it was paid for with money.
+    engine::Signal<bool> onCandidateFound;
 
     const std::vector<KelAdoptionCandidate>& Candidates() const { return candidates; }
     const std::vector<KelAdoptionCandidate>& NationalParkCandidates() const { return nationalParkCandidates; }
@@ -70,8 +70,9 @@ public:
     std::optional<KelAdoptionCandidate> GetAdoptionCandidate(std::int32_t index) const;
     // The national park shown for the regular adopter at position `candidate`.
     const KelAdoptionCandidate* NationalParkFor(std::int32_t candidate) const;
-    void RegisterAdoptionCompletedEvent(std::function<void(::Species)> callback);
-    void RegisterCandidateFoundEvent(std::function<void()> callback, bool forMoney);
+    engine::Connection RegisterAdoptionCompletedEvent(std::function<void(::Species)> callback);
+    // `callback` runs for the adopters found the way `forMoney` says.
+    engine::Connection RegisterCandidateFoundEvent(std::function<void()> callback, bool forMoney);
     // Appends every regular position to the pool (without clearing it).
     void ResetCandidatesList();
     int GetRandomCandidate();

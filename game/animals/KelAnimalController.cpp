@@ -65,12 +65,8 @@ KelAnimalController::~KelAnimalController() = default;
 void KelAnimalController::start() {
     KelGameManager* gm = Manager();
     if (gm && gm->dailyRewardsController) {
-        engine::Ref<KelAnimalController> self(this);
-        gm->dailyRewardsController->RegisterOnRewardCollectedEvent(
-            [self] {
-                if (self) self->ProcessDailyStatisticDrop();
-            },
-            {RewardType::GoldCoins, RewardType::Money, RewardType::RareAnimal});
+        rewardCollected_ = gm->dailyRewardsController->RegisterOnRewardCollectedEvent(
+            [this] { ProcessDailyStatisticDrop(); }, {RewardType::GoldCoins, RewardType::Money, RewardType::RareAnimal});
     }
 }
 
@@ -126,8 +122,7 @@ void KelAnimalController::AddAnimalToList(KelAnimal* animal) {
 }
 
 KelAnimal* KelAnimalController::AddAnimalFromMap(KelAnimal* animal) {
-    for (auto& callback : std::vector<AnimalHandler>(onNewAnimalAcquired))
-        if (callback) callback(animal);
+    onNewAnimalAcquired.emit(animal);
     KelGameManager* gm = Manager();
     if (!gm || !gm->animalFactory) return nullptr;
     KelAnimal* copy = gm->animalFactory->AddOutsideAnimalToShelter(animal);
@@ -139,8 +134,8 @@ KelAnimal* KelAnimalController::AddAnimalFromMap(KelAnimal* animal) {
     return copy;
 }
 
-void KelAnimalController::RegisterNewAnimalAcquiredEvent(AnimalHandler callback) {
-    onNewAnimalAcquired.push_back(std::move(callback));
+engine::Connection KelAnimalController::RegisterNewAnimalAcquiredEvent(AnimalHandler callback) {
+    return onNewAnimalAcquired.connect(std::move(callback));
 }
 
 void KelAnimalController::RemoveAnimal(KelAnimal* animal) {
@@ -225,13 +220,8 @@ void KelAnimalController::OnDataLoaded() {
     if (MainTutorialCompleted()) return;
     AllowForStatDecrease(false);
     KelTutorialController* tutorial = Manager()->tutorialController;
-    engine::Ref<KelAnimalController> self(this);
-    tutorial->AddActionOnTutorialCompleted(
-        TutorialChain::Main,
-        [self] {
-            if (self) self->AllowForStatDecrease(true);
-        },
-        tutorial->MainTutorialMaxLevel());
+    mainTutorialCompleted_ = tutorial->AddActionOnTutorialCompleted(
+        TutorialChain::Main, [this] { AllowForStatDecrease(true); }, tutorial->MainTutorialMaxLevel());
 }
 
 void KelAnimalController::LoadAnimalControllerData(float healthDecreseTime, float foodDecreseTime,
@@ -315,8 +305,7 @@ void KelAnimalController::DecayStep(float& timer, float interval, StatType stat,
                                     const std::vector<KelAnimal*>& targets) {
     timer += KelGameManager::DeltaTime;
     if (timer < interval) return;
-    for (auto& handler : std::vector<StatHandler>(onStatsDecreased))
-        if (handler) handler(stat);
+    onStatsDecreased.emit(stat);
     for (KelAnimal* animal : targets) {
         switch (stat) {
             case StatType::Health: animal->DecreaseAnimalHealth(1); break;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/render/material.h"
 #include "engine/scene/object.h"
 #include "game/animals/KelAnimalStatModifier.h"
@@ -25,7 +26,6 @@ struct AnimalDataboxData;
 class KelAnimalController : public engine::Component {
 public:
     using AnimalHandler = std::function<void(KelAnimal*)>;
-    using StatHandler = std::function<void(StatType)>;
 
     static constexpr float baseTimeToHealthDecrese = 60;
     static constexpr float baseTimeToFoodDecrese = 30;
@@ -68,8 +68,10 @@ public:
     // The highest id handed out or seen; not saved.
     std::int32_t lastID = 3;
 
-    std::vector<AnimalHandler> onNewAnimalAcquired;
-    std::vector<StatHandler> onStatsDecreased;
+    // Raised with a map animal before its shelter copy is admitted.
+    engine::Signal<KelAnimal*> onNewAnimalAcquired;
+    // Raised with the stat each time a decay interval of it runs out.
+    engine::Signal<StatType> onStatsDecreased;
 
     float lastDirtAndWoundsUpdateTime = 0;
     // When the shelter screen was last shown; -1 while another screen is.
@@ -86,7 +88,7 @@ public:
     void AddAnimalToList(KelAnimal* animal);
     // Admits a rescued map animal: its shelter copy, housed and added; returns the copy.
     KelAnimal* AddAnimalFromMap(KelAnimal* animal);
-    void RegisterNewAnimalAcquiredEvent(AnimalHandler callback);
+    engine::Connection RegisterNewAnimalAcquiredEvent(AnimalHandler callback);
     // Deletes its save entries, frees its cage or pen slot, destroys the body,
     // drops it from the roster and publishes AnimalRemoved. No save is requested.
     void RemoveAnimal(KelAnimal* animal);
@@ -173,4 +175,6 @@ private:
     void DecayStep(float& timer, float interval, StatType stat, const std::vector<KelAnimal*>& targets);
     void TellScreens(KelAnimal* animal);
     std::vector<KelAnimal*> hygieneAnimals;
+    engine::ScopedConnection mainTutorialCompleted_;
+    engine::ScopedConnection rewardCollected_;
 };

@@ -28,11 +28,6 @@ void KelPhotoModeController::update() { SettleFinishedWrites(); }
 // A photo taken just before quitting is on disk before the game is gone.
 void KelPhotoModeController::onApplicationQuit() { WaitForPhotoWrites(); }
 
-void KelPhotoModeController::Raise(const Callback& callback) {
-    for (auto& handler : Callback(callback))
-        if (handler) handler();
-}
-
 bool KelPhotoModeController::TakePhoto(KelAnimal* animal) {
     KelGameManager* gm = KelGameManager::instance.get();
     engine::Camera* camera = gm && gm->cameraController ? gm->cameraController->GetAnimalDetailCamera() : nullptr;
@@ -42,7 +37,7 @@ bool KelPhotoModeController::TakePhoto(KelAnimal* animal) {
     }
     photoTexture = engine::renderCamera(*camera, engine::Screen::width(), engine::Screen::height());
     if (!SavePhoto(animal)) return false;
-    Raise(PhotoTakenEvent);
+    PhotoTakenEvent.emit();
     return true;
 }
 

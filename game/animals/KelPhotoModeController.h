@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "game/animals/KelPhotoData.h"
@@ -38,8 +39,6 @@ public:
         NoRecord,       // nothing was listed under that path
     };
 
-    using Callback = std::vector<std::function<void()>>;
-
     bool _addGameLogoToPhotos = true;
     bool _fadeOutUIInPhotoMode = true;
     bool AddGameLogoToPhotos() const { return _addGameLogoToPhotos; }
@@ -55,25 +54,23 @@ public:
     // gallery, so that its pending writes finish before the gallery goes.
     KelPhotoWriter writer;
 
-    Callback PhotoTakenEvent;
-    Callback PhotoGalleryOpenedEvent;
-    Callback PhotoGalleryPictureViewedEvent;
-    Callback PhotoGalleryPictureSharedEvent;
-    Callback PhotoPoseMenuOpenedEvent;
-    Callback PhotoPoseChangedEvent;
-    Callback PhotoPlaceMenuOpenedEvent;
-    Callback PhotoPlaceChangedEvent;
-    Callback PhotoOutfitMenuOpenedEvent;
-    std::vector<std::function<void(OutfitSlot)>> PhotoOutfitSlotMenuOpenedEvent;
+    engine::Signal<> PhotoTakenEvent;
+    engine::Signal<> PhotoGalleryOpenedEvent;
+    engine::Signal<> PhotoGalleryPictureViewedEvent;
+    engine::Signal<> PhotoGalleryPictureSharedEvent;
+    engine::Signal<> PhotoPoseMenuOpenedEvent;
+    engine::Signal<> PhotoPoseChangedEvent;
+    engine::Signal<> PhotoPlaceMenuOpenedEvent;
+    engine::Signal<> PhotoPlaceChangedEvent;
+    engine::Signal<> PhotoOutfitMenuOpenedEvent;
+    engine::Signal<OutfitSlot> PhotoOutfitSlotMenuOpenedEvent;
     // Raised when an item's buy button is pressed, before payment.
-    std::vector<std::function<void(OutfitSlot, const std::string&)>> PhotoOutfitBuyAttemptedEvent;
+    engine::Signal<OutfitSlot, const std::string&> PhotoOutfitBuyAttemptedEvent;
     // Raised once the item was paid and put on.
-    std::vector<std::function<void(OutfitSlot, const std::string&)>> PhotoOutfitBoughtEvent;
+    engine::Signal<OutfitSlot, const std::string&> PhotoOutfitBoughtEvent;
 
     KelPhotoModeController();
     ~KelPhotoModeController() override;
-
-    static void Raise(const Callback& callback);
 
     // Renders the animal-details camera's view into the photo picture and saves
     // it; raises PhotoTakenEvent only when the photo was saved.

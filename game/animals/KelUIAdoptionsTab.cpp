@@ -17,13 +17,12 @@ KelGameManager* gm() { return KelGameManager::instance.get(); }
 }  // namespace
 
 void KelUIAdoptionsTab::awake() {
-    engine::Ref<KelUIAdoptionsTab> self(this);
-    languageListener = engine::Localization::onLanguageChanged([self] {
-        if (self && self->gameObject().activeInHierarchy()) self->UpdateGUI();
+    languageListener = engine::Localization::onLanguageChanged([this] {
+        if (gameObject().activeInHierarchy()) UpdateGUI();
     });
 }
 
-void KelUIAdoptionsTab::onDestroy() { engine::Localization::removeOnLanguageChanged(languageListener); }
+void KelUIAdoptionsTab::onDestroy() { languageListener.reset(); }
 
 void KelUIAdoptionsTab::Show() {
     gameObject().setActive(true);

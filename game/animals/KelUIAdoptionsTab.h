@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -32,5 +33,5 @@ protected:
 
 private:
     static void SetButtonEnabled(engine::GameObject* button, bool enabled);
-    std::uint64_t languageListener = 0;
+    engine::ScopedConnection languageListener;
 };

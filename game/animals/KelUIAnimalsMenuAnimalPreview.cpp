@@ -142,7 +142,7 @@ void KelUIAnimalsMenuAnimalPreview::UpdateContent(const std::vector<KelAnimal*>&
         if (!first) first = start.x - step * static_cast<float>(i);
         card->setName(animal->AnimalID);
         if (auto* button = card->getComponent<engine::Button>()) {
-            button->addOnClick([animals, i] {
+            button->onClick().connect([animals, i] {
                 KelGameManager* g = KelGameManager::instance.get();
                 if (!g) return;
                 if (g->uiController) {
@@ -176,7 +176,7 @@ void KelUIAnimalsMenuAnimalPreview::UpdateContent(const std::vector<KelAnimal*>&
                     image->setTexture(texture);
         }
         if (auto* button = card->getComponent<engine::Button>()) {
-            button->addOnClick([] {
+            button->onClick().connect([] {
                 KelGameManager* g = KelGameManager::instance.get();
                 if (!g) return;
                 if (g->audioController) g->audioController->PlayUIClick();

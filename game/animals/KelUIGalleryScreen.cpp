@@ -163,7 +163,7 @@ void KelUIGalleryScreen::ShowFullscreenPreview(int index) {
     if (!FullscreenPreviewScreen) return;
     FullscreenPreviewScreen->gameObject().setActive(true);
     FullscreenPreviewScreen->SetUp(index);
-    if (photos()) KelPhotoModeController::Raise(photos()->PhotoGalleryPictureViewedEvent);
+    if (photos()) photos()->PhotoGalleryPictureViewedEvent.emit();
 }
 
 void KelUIGalleryScreen::ClearPreviewElements() {

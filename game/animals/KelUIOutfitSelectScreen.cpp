@@ -109,9 +109,7 @@ void KelUIOutfitSelectScreen::CameraValues(const KelAnimal* animal, OutfitSlot s
 
 void KelUIOutfitSelectScreen::SetUp(OutfitSlot slot, KelAnimal* animal, std::function<void()> outfitSelectedAction) {
     KelPhotoModeController* photos = gm() ? gm()->photoModeController : nullptr;
-    if (photos)
-        for (auto& handler : std::vector(photos->PhotoOutfitSlotMenuOpenedEvent))
-            if (handler) handler(slot);
+    if (photos) photos->PhotoOutfitSlotMenuOpenedEvent.emit(slot);
     onOutfitSelected = std::move(outfitSelectedAction);
     currentSlot = slot;
     currentAnimal = animal;
@@ -148,18 +146,14 @@ void KelUIOutfitSelectScreen::SetUp(OutfitSlot slot, KelAnimal* animal, std::fun
     engine::Ref<KelUIOutfitSelectScreen> self(this);
     const auto attempted = [self](const KelOutfit* item) {
         KelPhotoModeController* p = gm() ? gm()->photoModeController : nullptr;
-        if (p && item)
-            for (auto& handler : std::vector(p->PhotoOutfitBuyAttemptedEvent))
-                if (handler) handler(item->outfitSlot(), item->ID());
+        if (p && item) p->PhotoOutfitBuyAttemptedEvent.emit(item->outfitSlot(), item->ID());
     };
     const auto completed = [self](const KelOutfit* item) {
         if (!self) return;
         KelAnimalOutfitController* o = OutfitOf(self->currentAnimal);
         if (!o || !o->EquipItem(item)) return;
         KelPhotoModeController* p = gm() ? gm()->photoModeController : nullptr;
-        if (p)
-            for (auto& handler : std::vector(p->PhotoOutfitBoughtEvent))
-                if (handler) handler(item->outfitSlot(), item->ID());
+        if (p) p->PhotoOutfitBoughtEvent.emit(item->outfitSlot(), item->ID());
         if (auto done = self->onOutfitSelected) done();
     };
     for (std::size_t i = 0; i < items.size(); ++i) {

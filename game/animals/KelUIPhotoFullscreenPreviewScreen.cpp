@@ -61,7 +61,7 @@ void KelUIPhotoFullscreenPreviewScreen::OnShareButtonClicked() {
                                                                            : "Failed";
     engine::Log::info(std::string("Share result: ") + name + ", selected app: xdg-open");
     if (result == KelPhotoGallery::ShareResult::Handed) {
-        KelPhotoModeController::Raise(photos->PhotoGalleryPictureSharedEvent);
+        photos->PhotoGalleryPictureSharedEvent.emit();
     } else if (shareInfo) {
         shareInfo->setText(engine::Localization::get("UI.SHARENOTAVAILABLE"));
     }

@@ -84,7 +84,7 @@ void KelUIPhotoModeMenu::ShowPlaceTab() {
         PlaceTab->gameObject().setActive(true);
         PlaceTab->SetUp([self] { if (self) self->HidePlaceTab(); }, currentAnimal);
     }
-    if (photos()) KelPhotoModeController::Raise(photos()->PhotoPlaceMenuOpenedEvent);
+    if (photos()) photos()->PhotoPlaceMenuOpenedEvent.emit();
 }
 
 void KelUIPhotoModeMenu::ShowPoseTab() {
@@ -94,7 +94,7 @@ void KelUIPhotoModeMenu::ShowPoseTab() {
         PoseTab->gameObject().setActive(true);
         PoseTab->SetUp([self] { if (self) self->HidePoseTab(); }, currentAnimal);
     }
-    if (photos()) KelPhotoModeController::Raise(photos()->PhotoPoseMenuOpenedEvent);
+    if (photos()) photos()->PhotoPoseMenuOpenedEvent.emit();
 }
 
 void KelUIPhotoModeMenu::ShowOutfitTab() {
@@ -104,7 +104,7 @@ void KelUIPhotoModeMenu::ShowOutfitTab() {
         OutfitTab->gameObject().setActive(true);
         OutfitTab->SetUp([self] { if (self) self->HideOutfitTab(); }, currentAnimal);
     }
-    if (photos()) KelPhotoModeController::Raise(photos()->PhotoOutfitMenuOpenedEvent);
+    if (photos()) photos()->PhotoOutfitMenuOpenedEvent.emit();
 }
 
 void KelUIPhotoModeMenu::HidePlaceTab() {
@@ -128,7 +128,7 @@ void KelUIPhotoModeMenu::ShowGallery() {
     PhotoGallery->SetCategoryNotNotify(currentAnimal->Species());
     PhotoGallery->page = 0;
     PhotoGallery->SetUp();
-    if (photos()) KelPhotoModeController::Raise(photos()->PhotoGalleryOpenedEvent);
+    if (photos()) photos()->PhotoGalleryOpenedEvent.emit();
 }
 
 void KelUIPhotoModeMenu::HideGallery() {

@@ -26,7 +26,7 @@ void KelUIPhotoModePlaceScreen::Select(engine::GameObject* button) {
     SetClickable(selectedButton, true);
     selectedButton = button;
     SetClickable(button, false);
-    if (gm() && gm()->photoModeController) KelPhotoModeController::Raise(gm()->photoModeController->PhotoPlaceChangedEvent);
+    if (gm() && gm()->photoModeController) gm()->photoModeController->PhotoPlaceChangedEvent.emit();
 }
 
 void KelUIPhotoModePlaceScreen::Moved(bool cage, bool pen, bool clinic, bool baths) {

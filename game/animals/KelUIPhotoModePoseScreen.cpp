@@ -31,7 +31,7 @@ void KelUIPhotoModePoseScreen::Select(engine::GameObject* button) {
     selectedButton = button;
     if (button)
         if (auto* b = button->getComponent<engine::Button>()) b->setInteractable(false);
-    if (gm() && gm()->photoModeController) KelPhotoModeController::Raise(gm()->photoModeController->PhotoPoseChangedEvent);
+    if (gm() && gm()->photoModeController) gm()->photoModeController->PhotoPoseChangedEvent.emit();
 }
 
 void KelUIPhotoModePoseScreen::Pose(int state) {

@@ -19,10 +19,7 @@ void KelWaitingAnimalController::awake() {
     databaseLink = getComponent<KelWaitingAnimalsControllerDatabaseLinking>();
     KelGameManager* gm = Manager();
     if (gm && gm->databaseController) {
-        engine::Ref<KelWaitingAnimalController> self(this);
-        gm->databaseController->RegisterOnDatabaseResetEvent([self] {
-            if (self) self->InitQueue();
-        });
+        databaseReset_ = gm->databaseController->RegisterOnDatabaseResetEvent([this] { InitQueue(); });
     }
 }
 

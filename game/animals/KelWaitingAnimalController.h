@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 #include "game/animals/KelWaitingAnimal.h"
 
@@ -52,4 +53,5 @@ protected:
 private:
     // Adds the created animal to the roster and presents it.
     void Admit(KelAnimal* animal, const KelWaitingAnimal& waiting);
+    engine::ScopedConnection databaseReset_;
 };

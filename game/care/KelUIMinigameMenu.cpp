@@ -104,13 +104,13 @@ void KelUIMinigameMenu::RebuildMenuMap() {
 void KelUIMinigameMenu::Prepare(StatAction action, std::uint32_t amount, StatType stat) {
     bonusValue = 0;
     statType = stat;
-    MinigameCompleted.clear();
-    MinigameCompleted.push_back([action = std::move(action), amount] {
+    MinigameCompleted.disconnectAll();
+    MinigameCompleted.connect([action = std::move(action), amount] {
         if (action) action(static_cast<std::uint8_t>(amount));
         countMission(MissionType::Minigames);
     });
-    MinigameCompletedPriotrity.clear();
-    MinigameCompletedPriotrity.push_back([] {});
+    MinigameCompletedPriotrity.disconnectAll();
+    MinigameCompletedPriotrity.connect([] {});
 }
 
 void KelUIMinigameMenu::ShowPrepared() { gameObject().setActive(true); }
@@ -127,7 +127,7 @@ KelUIStandartMinigameMenu* KelUIMinigameMenu::StartMinigame(KelAnimal* a, Miniga
         if (auto it = bonuses.find(type); it != bonuses.end()) bonusValue = it->second;
     }
     if (type == MinigameType::Wash) {
-        MinigameCompleted.push_back([this] {
+        MinigameCompleted.connect([this] {
             if (animal && animal->MyModel) animal->MyModel->HideDirtTexture();
             countMission(MissionType::Wash);
         });
@@ -140,7 +140,7 @@ KelUIStandartMinigameMenu* KelUIMinigameMenu::StartMinigame(KelAnimal* a, Miniga
     runningMinigame = type;
     ++careAction;
     finished = false;
-    MinigameCompletedPriotrity.push_back([this] {
+    MinigameCompletedPriotrity.connect([this] {
         if (animal) animal->DeactivateMinigame(statType, runningMinigame);
     });
     if (!screen) {
@@ -186,12 +186,8 @@ void KelUIMinigameMenu::OnFinishButtonClicked() {
     if (finished) return;
     finished = true;
 
-    const auto priority = MinigameCompletedPriotrity;
-    for (const Handler& h : priority)
-        if (h) h();
-    const auto completed = MinigameCompleted;
-    for (const Handler& h : completed)
-        if (h) h();
+    MinigameCompletedPriotrity.emit();
+    MinigameCompleted.emit();
     KelUIController* ui = screens();
     if (ui) ui->HideMinigameMenu();
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 #include "game/core/MinigameType.h"
 #include "game/core/StatType.h"
@@ -24,7 +25,6 @@ class FPPInteractions;
 class KelUIMinigameMenu : public engine::Component {
 public:
     using StatAction = std::function<void(std::uint8_t)>;
-    using Handler = std::function<void()>;
 
     // Per-kind screens, set in the scene.
     KelUIStandartMinigameMenu* WalkMinigameMenu = nullptr;
@@ -49,8 +49,8 @@ public:
     StatType statType = StatType::Health;
     std::uint32_t bonusValue = 0;
     // Finish handlers, run in this order.
-    std::vector<Handler> MinigameCompletedPriotrity;
-    std::vector<Handler> MinigameCompleted;
+    engine::Signal<> MinigameCompletedPriotrity;
+    engine::Signal<> MinigameCompleted;
     // Seconds (real time) the delayed pick-up waits for first person before it gives up.
     static constexpr float PickupWaitLimit = 10.f;
     // The host of the pick-up waiting now, if any.

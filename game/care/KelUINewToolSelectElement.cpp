@@ -18,7 +18,7 @@ std::string Sprite(const std::string& key) {
 
 void OnClick(engine::GameObject* o, std::function<void()> fn) {
     if (!o) return;
-    if (auto* b = o->getComponent<engine::Button>()) b->addOnClick(std::move(fn));
+    if (auto* b = o->getComponent<engine::Button>()) b->onClick().connect(std::move(fn));
 }
 
 void Show(engine::GameObject* o, bool on) {

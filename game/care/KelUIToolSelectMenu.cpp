@@ -195,7 +195,7 @@ void KelUIToolSelectMenu::SetUpToolElement(int index) {
     // Fresh buttons: the old click handlers go with the old filling.
     for (engine::GameObject* b : {card->ButtonUnselected, card->ButtonSelected, card->ButtonOnModifiersIcons})
         if (b)
-            if (auto* button = b->getComponent<engine::Button>()) button->removeAllOnClick();
+            if (auto* button = b->getComponent<engine::Button>()) button->onClick().disconnectAll();
     FillCard(card, index, false);
     card->SelectTool(index == currentlySelectedToolIndex);
 }
@@ -362,8 +362,7 @@ void KelUIToolSelectMenu::onEnable() {
 
 void KelUIToolSelectMenu::onDisable() {
     packChanged = {};
-    engine::Localization::removeOnLanguageChanged(languageListener);
-    languageListener = 0;
+    languageListener.reset();
     KelGameManager* gm = Manager();
     KelMinigameController* mc = gm ? gm->minigameController : nullptr;
     if (!mc) return;

@@ -8,6 +8,7 @@
 #include "engine/core/messenger.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 #include "game/care/KelTool.h"
 #include "game/core/MinigameType.h"
@@ -104,7 +105,7 @@ private:
     engine::Routine SetUpAgainAtEndOfFrame();
     engine::Subscription packChanged;
 
-    std::uint64_t languageListener = 0;
+    engine::ScopedConnection languageListener;
     // Title, button and card names in the current language.
     void Localize();
     void FillCard(KelUINewToolSelectElement* card, int index, bool withPurchase);

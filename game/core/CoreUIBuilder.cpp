@@ -69,7 +69,7 @@ void buildOptionsTab(GameObject* screen, KelUIOptionsMenu* menu, KelUIController
     // The version label takes taps itself, without a button's squeeze, so quick taps all count.
     GameObject* version = rect(tab, "VersionNumber", kCenter, {0, -300}, {400, 70});
     image(version, "", true)->setColor(engine::Color(0, 0, 0, 0));
-    version->addComponent<engine::Button>()->addOnClick([menu] { menu->OnVersionNumberClicked(); });
+    version->addComponent<engine::Button>()->onClick().connect([menu] { menu->OnVersionNumberClicked(); });
     menu->VersionNumberText = text(version, "Text", "", kCenter, {0, 0}, {400, 70}, 30);
     backButton(ui, button(tab, "CloseButton", "UI.CLOSE", kCenter, {0, -410}, {360, 100},
                           [menu] { menu->OnCloseButtonClicked(); }));
@@ -102,7 +102,7 @@ void buildDevMenu(GameObject* screen, KelUIOptionsMenu* menu) {
     field->setCharacterLimit(64);
     // The typed text shows as dots only.
     engine::TextLabel* dots = text(input, "Masked", "", kCenter, {0, 0}, {680, 90}, 36);
-    field->addOnValueChanged([dots](const std::string& typed) { dots->setText(std::string(typed.size(), '*')); });
+    field->onValueChanged().connect([dots](const std::string& typed) { dots->setText(std::string(typed.size(), '*')); });
     dev->PasswordInput = field;
     plainButton(password, "ConfirmButton", "OK", kCenter, {-170, -130}, {300, 100}, [dev] { dev->OnPasswordConfirmed(); });
     plainButton(password, "ExitButton", "EXIT", kCenter, {170, -130}, {300, 100}, [dev] { dev->OnExitButtonClicked(); });
@@ -115,7 +115,7 @@ void buildDevMenu(GameObject* screen, KelUIOptionsMenu* menu) {
     GameObject* toggle = rect(content, "MinigamesEnabledToggle", kTopRight, {-30, -20}, {420, 70});
     image(toggle, "InputBackground", true);
     dev->MinigamesEnabledToogle = toggle->addComponent<engine::Toggle>();
-    dev->MinigamesEnabledToogle->addOnValueChanged([dev](bool) { dev->OnMinigamesEnabledToogle(); });
+    dev->MinigamesEnabledToogle->onValueChanged().connect([dev](bool) { dev->OnMinigamesEnabledToogle(); });
     text(toggle, "Label", "", kCenter, {0, 0}, {400, 60}, 26)->setText("MINIGAMES DEBUG");
     const auto dropdown = [&](const char* name, Vector2 pos) {
         GameObject* o = rect(content, name, kTopRight, pos, {420, 70});

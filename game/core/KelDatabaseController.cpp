@@ -226,8 +226,8 @@ void KelDatabaseController::LoadDatabases() {
     CreateSaveFromTemplate();
 }
 
-void KelDatabaseController::RegisterOnSaveFailed(std::function<void(const std::string&)> action) {
-    OnSaveFailed.push_back(std::move(action));
+engine::Connection KelDatabaseController::RegisterOnSaveFailed(std::function<void(const std::string&)> action) {
+    return OnSaveFailed.connect(std::move(action));
 }
 
 void KelDatabaseController::CheckWrites() {
@@ -240,9 +240,7 @@ void KelDatabaseController::CheckWrites() {
                                     std::to_string(static_cast<int>(SaveRetrySeconds)) +
                                     " s; free some disk space or check the data folder.";
         engine::Log::error(message);
-        auto actions = OnSaveFailed;
-        for (auto& action : actions)
-            if (action) action(message);
+        OnSaveFailed.emit(message);
     } else if (!status.lastFailed && saveFailing) {
         saveFailing = false;
         engine::Log::info("The game is saved again");
@@ -380,8 +378,8 @@ void KelDatabaseController::UnregisterOnLoad(LoadHandlerId id) {
     if (runtimeData && id) runtimeData->removeLoadedHandler(id);
 }
 
-void KelDatabaseController::RegisterOnDatabaseResetEvent(std::function<void()> action) {
-    OnDatabaseReset.push_back(std::move(action));
+engine::Connection KelDatabaseController::RegisterOnDatabaseResetEvent(std::function<void()> action) {
+    return OnDatabaseReset.connect(std::move(action));
 }
 
 void KelDatabaseController::ResetProgress() {
@@ -412,9 +410,7 @@ void KelDatabaseController::ResetProgress() {
         const std::uint32_t capped = static_cast<std::uint32_t>(std::min<std::uint64_t>(sum, 0xFFFFFFFFu));
         runtimeData->add<int>("ProgressionData", "GameManager", balance, DatabaseEncoding::ToSigned(capped));
     }
-    auto actions = OnDatabaseReset;
-    for (auto& action : actions)
-        if (action) action();
+    OnDatabaseReset.emit();
     if (KelGameManager::instance && KelGameManager::instance->animalController)
         KelGameManager::instance->animalController->ResetAnimals();
     Save();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/data_store.h"
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 #include "game/core/KelLogger.h"
 #include "game/core/SaveSettings.h"
@@ -72,7 +73,8 @@ public:
 
     LoadHandlerId RegisterOnLoad(std::function<void()> handler);
     void UnregisterOnLoad(LoadHandlerId id);
-    void RegisterOnDatabaseResetEvent(std::function<void()> action);
+    // `action` runs on every progress reset, after the tables are cleared, until the connection ends.
+    engine::Connection RegisterOnDatabaseResetEvent(std::function<void()> action);
     // Starts the progress again from the initial database (the options' reset and a main tutorial
     // left half done). What the store granted stays: the packs and what the reset actions keep of
     // them, the ads state, and the money and gold coins bought on top of the shipped balances.
@@ -95,7 +97,7 @@ public:
     // write is tried again every SaveRetrySeconds.
     bool SaveFailing() const { return saveFailing; }
     // Actions run once each time saving starts failing, with the message shown.
-    void RegisterOnSaveFailed(std::function<void(const std::string&)> action);
+    engine::Connection RegisterOnSaveFailed(std::function<void(const std::string&)> action);
     // Where this start kept a save that could not be decoded (a new game started);
     // empty when it did not, or once the player has read the notice about it.
     const std::string& SaveKeptAside() const { return savedAside; }
@@ -133,8 +135,8 @@ private:
     // Writes what is pending and waits for it (the exit save).
     void FinishWrites();
 
-    std::vector<std::function<void()>> OnDatabaseReset;
-    std::vector<std::function<void(const std::string&)>> OnSaveFailed;
+    engine::Signal<> OnDatabaseReset;
+    engine::Signal<const std::string&> OnSaveFailed;
     LoadHandlerId readyHandler = 0;
     LoadHandlerId savedHandler = 0;
     std::uint64_t afterFrameHook = 0;

@@ -191,9 +191,7 @@ int KelGameManager::MissionsToComplete() const {
 
 void KelGameManager::RaiseLevel() {
     if (level_ < kMaxBalance) ++level_;
-    auto handlers = onLevelUp;
-    for (auto& handler : handlers)
-        if (handler) handler();
+    onLevelUp.emit();
 }
 
 void KelGameManager::RefreshLevelLabelAndSave() {
@@ -222,7 +220,9 @@ void KelGameManager::LevelUP() {
     RefreshLevelLabelAndSave();
 }
 
-void KelGameManager::RegisterActionOnLevelUp(GameManagerEventHandler action) { onLevelUp.push_back(std::move(action)); }
+engine::Connection KelGameManager::RegisterActionOnLevelUp(GameManagerEventHandler action) {
+    return onLevelUp.connect(std::move(action));
+}
 
 void KelGameManager::AssignValuesFromDatabase(std::uint32_t level, std::uint32_t completedMissions,
                                               const std::vector<int>& missionsToComplete, std::uint32_t money,

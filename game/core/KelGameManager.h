@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 
 class KelUIController;
@@ -110,7 +111,8 @@ public:
     KelNewsController* newsController = nullptr;
 
     KelGameManagerDatabaseLinking* databaseLinking = nullptr;
-    std::vector<GameManagerEventHandler> onLevelUp;
+    // Raised after every level gained.
+    engine::Signal<> onLevelUp;
     std::vector<int> missionsToCompleteArray;
 
     // Scene settings.
@@ -155,7 +157,7 @@ public:
     int MissionsToComplete() const;
     bool CompleteMission();
     void LevelUP();
-    void RegisterActionOnLevelUp(GameManagerEventHandler action);
+    engine::Connection RegisterActionOnLevelUp(GameManagerEventHandler action);
     void AssignValuesFromDatabase(std::uint32_t level, std::uint32_t completedMissions,
                                   const std::vector<int>& missionsToComplete, std::uint32_t money,
                                   std::uint32_t goldCoins, std::uint32_t appSession);

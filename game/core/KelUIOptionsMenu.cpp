@@ -42,8 +42,7 @@ void KelUIOptionsMenu::start() {
 }
 
 void KelUIOptionsMenu::onDestroy() {
-    if (languageListener_) engine::Localization::removeOnLanguageChanged(languageListener_);
-    languageListener_ = 0;
+    languageListener_.reset();
 }
 
 void KelUIOptionsMenu::ShowMenu() {

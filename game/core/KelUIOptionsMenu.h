@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -70,5 +71,5 @@ protected:
     void onDestroy() override;
 
 private:
-    std::uint64_t languageListener_ = 0;
+    engine::ScopedConnection languageListener_;
 };

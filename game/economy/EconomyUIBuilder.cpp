@@ -228,7 +228,9 @@ void setUpAchievements(KelGameManager& gm) {
     loadAchievements(*a);
     a->client = std::make_shared<LocalGameServicesClient>();
     // Added while the scene is built, so it runs before the statistics count the photo.
-    if (gm.photoModeController) gm.photoModeController->PhotoTakenEvent.push_back([a] { a->OnPhotoTaken(); });
+    if (gm.photoModeController) gm.photoModeController->PhotoTakenEvent.connect([a = engine::Ref<KelAchievementsController>(a)] {
+            if (a) a->OnPhotoTaken();
+        });
     a->gameObject().addComponent<KelAchievementsControllerDatabaseLinking>();
 }
 
@@ -319,7 +321,7 @@ KelUIPremiumShopCurrencyPack* currencyCard(GameObject* group, const std::string&
     BUI::UIButton* b = button(group, name, "", kCenter, pos, {300, 300}, nullptr);
     GameObject* o = &b->gameObject();
     auto* card = o->addComponent<KelUIPremiumShopCurrencyPack>();
-    b->OnClick.add([card] { card->OnClick(); });
+    b->OnClick.connect([card] { card->OnClick(); });
     card->titleText = text(o, "Title", "", kCenter, {0, 100}, {280, 60}, 30);
     card->amountText = text(o, "Amount", "", kCenter, {0, 20}, {280, 70}, 44);
     card->adIcon = imageRect(o, "AdIcon", "VideoIcon", kCenter, {0, -90}, {80, 60});

@@ -60,14 +60,17 @@ engine::Routine KelAchievementsController::RegisterLater() {
     AuthenticateGooglePlayServices([] { KelLogger::Log("Achievements signed in"); });
     KelGameManager* gm = KelGameManager::instance.get();
     if (!gm) co_return;
-    gm->RegisterActionOnLevelUp([this] {
+    connections_.emplace_back(gm->RegisterActionOnLevelUp([this] {
         if (KelGameManager* g = KelGameManager::instance.get())
             ReportLeaderboardsScore(static_cast<int>(g->Level()), LevelLeaderboardID);
-    });
+    }));
     if (gm->adoptionController)
-        gm->adoptionController->RegisterAdoptionCompletedEvent([this](Species s) { OnAdoptionCompleted(s); });
-    if (gm->animalController) gm->animalController->RegisterNewAnimalAcquiredEvent([this](KelAnimal*) { OnNewAnimalAcquired(); });
-    if (gm->cageManager) gm->cageManager->RegisterCageBuiltEvent([this] { OnCageBuilt(); });
+        connections_.emplace_back(
+            gm->adoptionController->RegisterAdoptionCompletedEvent([this](Species s) { OnAdoptionCompleted(s); }));
+    if (gm->animalController)
+        connections_.emplace_back(
+            gm->animalController->RegisterNewAnimalAcquiredEvent([this](KelAnimal*) { OnNewAnimalAcquired(); }));
+    if (gm->cageManager) connections_.emplace_back(gm->cageManager->RegisterCageBuiltEvent([this] { OnCageBuilt(); }));
     if (gm->minigameController)
         for (KelToolAchievement& a : localToolUnlockedAchievements) {
             KelToolAchievement* target = &a;

@@ -6,6 +6,7 @@
 
 #include "engine/core/messenger.h"
 #include "engine/core/routine.h"
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 #include "game/core/Species.h"
 #include "game/economy/KelAchievement.h"
@@ -88,4 +89,6 @@ private:
     // Brings one local achievement to the service.
     void Mirror(const KelAchievement& achievement, int steps);
     void SyncAndShowAchievements();
+    // What the achievements listen to on the other controllers; ends with them.
+    std::vector<engine::ScopedConnection> connections_;
 };

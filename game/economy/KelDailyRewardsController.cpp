@@ -57,9 +57,12 @@ bool KelDailyRewardsController::RewardTaken() const {
     return lastClaimedRewardDayOfYear == engine::WallClock::now().dayOfYear();
 }
 
-void KelDailyRewardsController::RegisterOnRewardCollectedEvent(std::function<void()> action,
-                                                               std::vector<RewardType> types) {
-    onDailyRewardColected.push_back({std::move(types), std::move(action)});
+engine::Connection KelDailyRewardsController::RegisterOnRewardCollectedEvent(std::function<void()> action,
+                                                                             std::vector<RewardType> types) {
+    if (!action) return {};
+    return onDailyRewardColected.connect([action = std::move(action), types = std::move(types)](RewardType type) {
+        if (std::find(types.begin(), types.end(), type) != types.end()) action();
+    });
 }
 
 DailyReward KelDailyRewardsController::GetRewardForDay(int day) const {
@@ -150,8 +153,7 @@ KelDailyRewardsController::ClaimDailyRewardBehaviour KelDailyRewardsController::
         }
         default: break;
     }
-    for (const auto& [types, action] : std::vector(onDailyRewardColected))
-        if (action && std::find(types.begin(), types.end(), reward.Type) != types.end()) action();
+    onDailyRewardColected.emit(reward.Type);
     const auto now = engine::WallClock::now();
     lastClaimedRewardYear = now.year();
     lastClaimedRewardDayOfYear = now.dayOfYear();

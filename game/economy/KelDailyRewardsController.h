@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 #include "game/economy/DailyReward.h"
 #include "game/economy/RewardType.h"
@@ -22,7 +23,8 @@ public:
     int lastClaimedRewardDayOfYear = 0;
     int LastClaimedReward = 0;
     std::vector<DailyReward> rewards;
-    std::vector<std::pair<std::vector<RewardType>, std::function<void()>>> onDailyRewardColected;
+    // Raised with the type of every reward claimed.
+    engine::Signal<RewardType> onDailyRewardColected;
     // The last due check found a reward due.
     bool rewardDue = false;
 
@@ -31,8 +33,8 @@ public:
 
     // Today's day of year was claimed (the year is not compared).
     bool RewardTaken() const;
-    // Runs the action after each claim of a reward of one of the types.
-    void RegisterOnRewardCollectedEvent(std::function<void()> action, std::vector<RewardType> types);
+    // Runs the action after each claim of a reward of one of the types, until the connection ends.
+    engine::Connection RegisterOnRewardCollectedEvent(std::function<void()> action, std::vector<RewardType> types);
     // Claims the next calendar day (doubled amounts with x2) and saves.
     ClaimDailyRewardBehaviour CollectCurrentReward(bool x2 = false);
     // Calendar entry (day - 1) mod length; day counts from 1.

@@ -159,22 +159,17 @@ void KelLuckySpinController::HideLuckySpin() {
     if (KelUIController* u = ui()) u->HideLuckySpin();
 }
 
-void KelLuckySpinController::Raise(const std::vector<std::function<void()>>& handlers) {
-    for (const auto& h : std::vector<std::function<void()>>(handlers))
-        if (h) h();
-}
-
 void KelLuckySpinController::UseSpin(const KelLuckySpinItem* drawn) {
     const bool wasUsed = freeSpinUsed;
     ++UsedSpinsCount;
     if (wasUsed) {
-        Raise(PremiumSpinUsedEvent);
+        PremiumSpinUsedEvent.emit();
     } else {
         freeSpinUsed = true;
         NextResetTime = engine::WallClock::now().addHours(24);
-        Raise(FreeSpinUsedEvent);
+        FreeSpinUsedEvent.emit();
     }
-    Raise(SpinUsedEvent);
+    SpinUsedEvent.emit();
     // The prize is the player's from now on: saved with the spin, paid even if the game ends first.
     unclaimedPrize = drawn ? drawn->Id : std::string();
     unclaimedPrizeDoubled = false;
@@ -182,11 +177,11 @@ void KelLuckySpinController::UseSpin(const KelLuckySpinItem* drawn) {
     updateFreePrizeButton();
 }
 
-void KelLuckySpinController::UsePremiumSpin() { Raise(PremiumSpinUsedEvent); }
+void KelLuckySpinController::UsePremiumSpin() { PremiumSpinUsedEvent.emit(); }
 
 void KelLuckySpinController::UseAdSpin() {
     --RemainAdSpins;
-    Raise(AdSpinUsedEvent);
+    AdSpinUsedEvent.emit();
 }
 
 void KelLuckySpinController::ClaimPrize(const KelLuckySpinItem& item, bool doubled) {

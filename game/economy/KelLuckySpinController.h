@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/date_time.h"
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 #include "game/economy/KelLuckySpin.h"
 #include "game/economy/KelLuckySpinDrawSettings.h"
@@ -52,7 +53,8 @@ public:
     bool unclaimedPrizeDoubled = false;
     bool loaded = false;
 
-    std::vector<std::function<void()>> SpinUsedEvent, FreeSpinUsedEvent, AdSpinUsedEvent, PremiumSpinUsedEvent;
+    // A spin of the wheel raises its kind (premium or free), then SpinUsedEvent; a video spin raises AdSpinUsedEvent.
+    engine::Signal<> SpinUsedEvent, FreeSpinUsedEvent, AdSpinUsedEvent, PremiumSpinUsedEvent;
 
     bool IsLuckySpinUnlocked() const;
     bool FreeSpinUsed() const { return freeSpinUsed; }
@@ -97,6 +99,5 @@ protected:
     void update() override;
 
 private:
-    static void Raise(const std::vector<std::function<void()>>& handlers);
     std::unique_ptr<KelLuckySpin> currentWheel;
 };

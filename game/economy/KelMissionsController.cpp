@@ -66,7 +66,7 @@ std::vector<int> KelMissionsController::DrawSlots(const std::vector<KelMission>&
 void KelMissionsController::start() {
     KelGameManager* gm = KelGameManager::instance.get();
     if (gm && gm->adoptionController)
-        gm->adoptionController->RegisterAdoptionCompletedEvent(
+        adoptionCompleted_ = gm->adoptionController->RegisterAdoptionCompletedEvent(
             [this](Species) { OnMissionActionPerforemd(MissionType::Adoptions); });
 }
 

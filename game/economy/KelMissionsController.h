@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/date_time.h"
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 #include "game/economy/KelMission.h"
 #include "game/economy/MissionType.h"
@@ -78,4 +79,5 @@ private:
     bool SlotsExist() const { return !currentDailyMissions.empty() && !currentWeeklyMissions.empty(); }
     KelMission* Mission(std::vector<KelMission>& pool, const std::vector<int>& slots, int slot);
     KelMission* FindSaved(const std::string& saved);
+    engine::ScopedConnection adoptionCompleted_;
 };

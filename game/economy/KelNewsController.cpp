@@ -48,13 +48,12 @@ void KelNewsController::CheckNews() {
         return;
     }
     if (!g->dailyRewardsController) return;
-    engine::Ref<KelNewsController> self(this);
-    g->dailyRewardsController->RegisterOnRewardCollectedEvent(
-        [self] {
+    rewardCollected_ = g->dailyRewardsController->RegisterOnRewardCollectedEvent(
+        [this] {
             // Once: the reward screen then closes onto the shelter, where the news shows.
-            if (!self || self->shownAfterDailyReward) return;
-            self->shownAfterDailyReward = true;
-            self->startRoutine(self->ShowWhenBackOnShelter());
+            if (shownAfterDailyReward) return;
+            shownAfterDailyReward = true;
+            startRoutine(ShowWhenBackOnShelter());
         },
         {RewardType::GoldCoins, RewardType::Money, RewardType::RareAnimal});
 }

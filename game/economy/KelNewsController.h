@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 
 class KelNewsControllerDatabaseLinking;
@@ -36,4 +37,5 @@ protected:
 private:
     engine::Routine CheckOnceLoaded();
     engine::Routine ShowWhenBackOnShelter();
+    engine::ScopedConnection rewardCollected_;
 };

@@ -136,26 +136,21 @@ void KelPremiumShopController::LoadCatalogue() {
 
 // ---- listeners ----
 
-int KelPremiumShopController::RegisterOnItemClickedEvent(ItemClickedHandler h) {
-    onItemClicked[nextHandlerId] = std::move(h);
-    return nextHandlerId++;
+engine::Connection KelPremiumShopController::RegisterOnItemClickedEvent(ItemClickedHandler h) {
+    return onItemClicked.connect(std::move(h));
 }
-void KelPremiumShopController::UnRegisterOnItemClickedEvent(int id) { onItemClicked.erase(id); }
-int KelPremiumShopController::RegisterOnItemPurchasedEvent(ItemPurchasedHandler h) {
-    onItemPurchased[nextHandlerId] = std::move(h);
-    return nextHandlerId++;
+void KelPremiumShopController::UnRegisterOnItemClickedEvent(engine::Connection listener) { listener.disconnect(); }
+engine::Connection KelPremiumShopController::RegisterOnItemPurchasedEvent(ItemPurchasedHandler h) {
+    return onItemPurchased.connect(std::move(h));
 }
-void KelPremiumShopController::UnRegisterOnItemPurchasedEvent(int id) { onItemPurchased.erase(id); }
+void KelPremiumShopController::UnRegisterOnItemPurchasedEvent(engine::Connection listener) { listener.disconnect(); }
 
 // ---- start-up ----
 
 void KelPremiumShopController::awake() {
     KelGameManager* gm = KelGameManager::instance.get();
     if (!gm || !gm->databaseController) return;
-    engine::Ref<KelPremiumShopController> self(this);
-    gm->databaseController->RegisterOnDatabaseResetEvent([self] {
-        if (self) self->KeepPackContent();
-    });
+    databaseReset_ = gm->databaseController->RegisterOnDatabaseResetEvent([this] { KeepPackContent(); });
 }
 
 void KelPremiumShopController::start() { startRoutine(StartStore()); }
@@ -195,8 +190,7 @@ void KelPremiumShopController::OnInitializeFailed(const std::string& reason) {
 // ---- purchases ----
 
 void KelPremiumShopController::PurchaseItem(const std::string& productId, std::function<void()> onFail) {
-    for (const auto& [id, h] : std::map<int, ItemClickedHandler>(onItemClicked))
-        if (h) h(productId);
+    onItemClicked.emit(productId);
     onPurchaseFailed = std::move(onFail);
     if (store && store->IsReachable()) {
         if (storeInitialized) store->InitiatePurchase(productId);
@@ -237,8 +231,7 @@ KelPurchaseProcessingResult KelPremiumShopController::ProcessPurchase(const KelP
         SetCV(value);
         ReportCV(CV());
     }
-    for (const auto& [hid, h] : std::map<int, ItemPurchasedHandler>(onItemPurchased))
-        if (h) h(purchase);
+    onItemPurchased.emit(purchase);
 
     const std::uint32_t moneyBefore = KelGameManager::Money;
     const std::uint32_t coinsBefore = KelGameManager::GoldCoins;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/date_time.h"
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 #include "game/economy/KelPremiumShopProduct.h"
 #include "game/economy/KelSpecialPackPremiumShopProduct.h"
@@ -98,10 +99,14 @@ public:
     // Listeners (process-wide in spirit: the analytics and the VIP card join them).
     using ItemClickedHandler = std::function<void(const std::string&)>;
     using ItemPurchasedHandler = std::function<void(const KelPurchaseRecord&)>;
-    int RegisterOnItemClickedEvent(ItemClickedHandler h);
-    void UnRegisterOnItemClickedEvent(int id);
-    int RegisterOnItemPurchasedEvent(ItemPurchasedHandler h);
-    void UnRegisterOnItemPurchasedEvent(int id);
+    // Adds a listener run with the product id at the start of every purchase attempt.
+    engine::Connection RegisterOnItemClickedEvent(ItemClickedHandler h);
+    // Removes a click listener (ending its connection does the same).
+    void UnRegisterOnItemClickedEvent(engine::Connection listener);
+    // Adds a listener run with every purchase the store reports, before it is granted.
+    engine::Connection RegisterOnItemPurchasedEvent(ItemPurchasedHandler h);
+    // Removes a purchase listener (ending its connection does the same).
+    void UnRegisterOnItemPurchasedEvent(engine::Connection listener);
 
     // Starts a store purchase; without a connection the no-internet notice opens and
     // onFail runs (so a hidden buy button comes back).
@@ -169,7 +174,7 @@ private:
 
     bool storeInitialized = false;
     std::function<void()> onPurchaseFailed;
-    std::map<int, ItemClickedHandler> onItemClicked;
-    std::map<int, ItemPurchasedHandler> onItemPurchased;
-    int nextHandlerId = 1;
+    engine::Signal<const std::string&> onItemClicked;
+    engine::Signal<const KelPurchaseRecord&> onItemPurchased;
+    engine::ScopedConnection databaseReset_;
 };

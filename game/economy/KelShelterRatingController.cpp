@@ -26,10 +26,12 @@ KelGameManager* manager() { return KelGameManager::instance.get(); }
 void KelShelterRatingController::start() {
     KelGameManager* gm = manager();
     if (!gm) return;
-    if (gm->animalController) gm->animalController->onStatsDecreased.push_back([this](StatType) { animalsDirty = true; });
-    if (gm->cageManager) gm->cageManager->RegisterCageBuiltEvent([this] { buildingsDirty = true; });
+    if (gm->animalController)
+        connections_.emplace_back(gm->animalController->onStatsDecreased.connect([this](StatType) { animalsDirty = true; }));
+    if (gm->cageManager) connections_.emplace_back(gm->cageManager->RegisterCageBuiltEvent([this] { buildingsDirty = true; }));
     if (gm->adoptionController)
-        gm->adoptionController->RegisterAdoptionCompletedEvent([this](Species) { adoptionsDirty = true; });
+        connections_.emplace_back(
+            gm->adoptionController->RegisterAdoptionCompletedEvent([this](Species) { adoptionsDirty = true; }));
     if (gm->minigameController)
         gm->minigameController->RegisterToolUnlockedEvent([this](const std::string&) { equipmentDirty = true; });
     auto& bus = engine::Messenger::global();

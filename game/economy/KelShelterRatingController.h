@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/messenger.h"
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 
 // The shelter rating 0..100: the mean of five parts (the animals' condition,
@@ -41,4 +42,8 @@ public:
 protected:
     void start() override;
     void onDestroy() override;
+
+private:
+    // What the rating listens to on the other controllers; ends with it.
+    std::vector<engine::ScopedConnection> connections_;
 };

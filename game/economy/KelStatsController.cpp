@@ -13,7 +13,7 @@ void KelStatsController::start() {
     KelGameManager* gm = KelGameManager::instance.get();
     if (gm && gm->minigameController)
         gm->minigameController->RegisterMinigameFinishedEvent([this](MinigameType type) { OnMinigamePlayed(type); });
-    if (gm && gm->photoModeController) gm->photoModeController->PhotoTakenEvent.push_back([this] { OnPhotoTaken(); });
+    if (gm && gm->photoModeController) photoTaken_ = gm->photoModeController->PhotoTakenEvent.connect([this] { OnPhotoTaken(); });
 }
 
 std::int32_t* KelStatsController::CounterOf(MinigameType type) {

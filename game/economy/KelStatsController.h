@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 #include "game/core/MinigameType.h"
 
@@ -60,4 +61,5 @@ protected:
 private:
     std::int32_t* CounterOf(MinigameType type);
     void Save();
+    engine::ScopedConnection photoTaken_;
 };

@@ -53,6 +53,5 @@ void KelUIMoneyExchangeScreen::Hide() {
         }
     }
     gameObject().setActive(false);
-    for (const auto& h : std::vector(OnClose))
-        if (h) h();
+    OnClose.emit();
 }

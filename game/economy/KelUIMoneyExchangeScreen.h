@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 #include "game/ui/KelUIController.h"
 
@@ -15,7 +16,8 @@ public:
     engine::TextLabel* GoldCoinsExchangeAmountText = nullptr;
     engine::TextLabel* GoldCoinsButtonCostText = nullptr;
     engine::TextLabel* MoneyExchangeAmountText = nullptr;
-    std::vector<std::function<void()>> OnClose;
+    // Raised each time the screen closes.
+    engine::Signal<> OnClose;
     HudSnapshot hud;
     int goldCoinsToExchange = 0;
 

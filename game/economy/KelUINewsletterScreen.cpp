@@ -62,36 +62,28 @@ void KelUINewsletterScreen::awake() {
                                to, kFadeSeconds)
                 .setTarget(group.get(), group->lifeToken());
         };
-        uiCanvas->OnInAnimationStart.add([fade] { fade(0.f, 1.f); });
-        uiCanvas->OnOutAnimationStart.add([fade] { fade(-1.f, 0.f); });
-        uiCanvas->OnOutAnimationEnd.add([self] {
+        uiCanvas->OnInAnimationStart.connect([fade] { fade(0.f, 1.f); });
+        uiCanvas->OnOutAnimationStart.connect([fade] { fade(-1.f, 0.f); });
+        uiCanvas->OnOutAnimationEnd.connect([self] {
             if (self) self->gameObject().setActive(false);
         });
     }
     KelGameManager* g = gm();
     if (KelLostAnimalsController* lost = g ? g->lostAnimalsController : nullptr) {
-        subscribedTo_ = lost;
-        expiredListener_ = lost->LostAnimalPosterExpired.add([this] { UpdateSubview(); });
-        updatedListener_ = lost->LostAnimalsPostersUpdated.add([this] { UpdateSubview(); });
+        posterExpired_ = lost->LostAnimalPosterExpired.connect([this] { UpdateSubview(); });
+        postersUpdated_ = lost->LostAnimalsPostersUpdated.connect([this] { UpdateSubview(); });
     }
     for (const Tab& tab : tabController.tabs)
         if (auto* losts = dynamic_cast<KelUILostsTabContent*>(tab.TabContent)) {
-            losts->LostAnimalClicked.add([this](const KelLostAnimal& a) { OnLostAnimalClicked(a); });
+            losts->LostAnimalClicked.connect([this](const KelLostAnimal& a) { OnLostAnimalClicked(a); });
             break;
         }
 }
 
-void KelUINewsletterScreen::onDestroy() {
-    if (KelLostAnimalsController* lost = subscribedTo_.get()) {
-        lost->LostAnimalPosterExpired.remove(expiredListener_);
-        lost->LostAnimalsPostersUpdated.remove(updatedListener_);
-    }
-}
-
 void KelUINewsletterScreen::Show() {
     if (backButton) {
-        backButton->OnClick.clear();
-        backListener_ = backButton->OnClick.add([this] { OnCloseClicked(); });
+        backButton->OnClick.disconnectAll();
+        backButton->OnClick.connect([this] { OnCloseClicked(); });
     }
     tabController.Initialize([this](int index, bool withSfx) { OnTabClicked(index, withSfx); });
     gameObject().setActive(true);
@@ -117,7 +109,7 @@ const std::vector<KelLostAnimal>& KelUINewsletterScreen::GetLostAnimals() const 
 }
 
 void KelUINewsletterScreen::OnCloseClicked() {
-    if (backButton) backButton->OnClick.clear();
+    if (backButton) backButton->OnClick.disconnectAll();
     playClick();
     if (KelGameManager* g = gm(); g && g->uiController) g->uiController->HideNewsletterView();
 }

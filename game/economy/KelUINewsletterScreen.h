@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -86,12 +87,9 @@ public:
 
 protected:
     void awake() override;
-    void onDestroy() override;
 
 private:
-    std::uint64_t backListener_ = 0;
-    std::uint64_t expiredListener_ = 0;
-    std::uint64_t updatedListener_ = 0;
     bool wired_ = false;
-    engine::Ref<KelLostAnimalsController> subscribedTo_;
+    engine::ScopedConnection posterExpired_;
+    engine::ScopedConnection postersUpdated_;
 };

@@ -19,7 +19,7 @@ void KelUINewsletterTab::Initialize(int tabIndex, const std::string& textKey, co
     SetHighlighted(false);
     clicked = std::move(onClicked);
     if (button)
-        button->OnClick.add([this] {
+        button->OnClick.connect([this] {
             if (clicked) clicked(tabParameters);
         });
 }

@@ -126,4 +126,4 @@ void KelUIOfficeMenu::onEnable() {
     languageListener = engine::Localization::onLanguageChanged([this] { SetTitle(); });
 }
 
-void KelUIOfficeMenu::onDisable() { engine::Localization::removeOnLanguageChanged(languageListener); }
+void KelUIOfficeMenu::onDisable() { languageListener.reset(); }

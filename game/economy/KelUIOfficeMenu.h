@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -60,5 +61,5 @@ private:
     void SetSelected(OfficeTab tab, bool selected);
     void SetTitle();
     void LeaveHistoryView();
-    std::uint64_t languageListener = 0;
+    engine::ScopedConnection languageListener;
 };

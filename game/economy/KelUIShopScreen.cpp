@@ -191,8 +191,7 @@ void KelUIShopScreen::onEnable() {
 
 void KelUIShopScreen::onDisable() {
     engine::Messenger::global().unsubscribeAll(this);
-    for (const auto& h : std::vector(OnHide))
-        if (h) h();
+    OnHide.emit();
 }
 
 engine::Routine KelUIShopScreen::RerenderAtEndOfFrame() {

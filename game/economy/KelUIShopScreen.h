@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 #include "game/core/ShopScreenType.h"
 #include "game/economy/KelPremiumShopProduct.h"
@@ -35,7 +36,8 @@ public:
     engine::TextLabel* popupToMoneyText = nullptr;
     std::vector<KelUIPremiumShopCurrencyPack*> moneyProductsSlots;
     std::vector<KelUIPremiumShopCurrencyPack*> coinsProductsSlots;
-    std::vector<std::function<void()>> OnHide;
+    // Raised each time the shop is switched off.
+    engine::Signal<> OnHide;
 
     ShopScreenType screenType = ShopScreenType::PremiumShop;
     bool allowShowSpecialPack = true, allowShowMoneyGroup = true, allowShowCoinsGroup = true,

@@ -34,4 +34,4 @@ void KelUIStatisticsTab::onEnable() {
     languageListener = engine::Localization::onLanguageChanged([this] { FillLabels(); });
 }
 
-void KelUIStatisticsTab::onDisable() { engine::Localization::removeOnLanguageChanged(languageListener); }
+void KelUIStatisticsTab::onDisable() { languageListener.reset(); }

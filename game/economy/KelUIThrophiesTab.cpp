@@ -38,4 +38,4 @@ void KelUIThrophiesTab::onEnable() {
     languageListener = engine::Localization::onLanguageChanged([this] { FillLabels(); });
 }
 
-void KelUIThrophiesTab::onDisable() { engine::Localization::removeOnLanguageChanged(languageListener); }
+void KelUIThrophiesTab::onDisable() { languageListener.reset(); }

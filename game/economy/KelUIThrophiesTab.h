@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -23,5 +24,5 @@ protected:
     void onDisable() override;
 
 private:
-    std::uint64_t languageListener = 0;
+    engine::ScopedConnection languageListener;
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 
 class KelAnimal;
@@ -15,11 +16,9 @@ public:
     // The board takes a carried animal (and asks for one while none is carried).
     bool CanInteractWithHeldAnimal = false;
     // Raised with the carried animal handed to the board.
-    std::vector<std::function<void(KelAnimal*)>> InteractWithHeldAnimal;
+    engine::Signal<KelAnimal*> InteractWithHeldAnimal;
     // Outlined while aimed at (the board itself when none).
     engine::GameObject* OutlineTarget = nullptr;
 
-    void RaiseInteractWithHeldAnimal(KelAnimal* animal) {
-        for (const auto& call : InteractWithHeldAnimal) call(animal);
-    }
+    void RaiseInteractWithHeldAnimal(KelAnimal* animal) { InteractWithHeldAnimal.emit(animal); }
 };

@@ -59,9 +59,9 @@ void KelLostAnimalsController::Tick() {
     for (const KelLostAnimal& a : lostAnimals)
         if (a.ExpiredDateTime < now) expired.push_back(a.ID);
     if (expired.empty()) {
-        LostAnimalsPostersUpdated.invoke();
+        LostAnimalsPostersUpdated.emit();
         return;
     }
     for (int id : expired) RemoveLostAnimalById(id);
-    LostAnimalPosterExpired.invoke();
+    LostAnimalPosterExpired.emit();
 }

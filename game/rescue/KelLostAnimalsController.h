@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/core/date_time.h"
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
-#include "engine/ui/ui_controls.h"
 #include "game/rescue/KelLostAnimal.h"
 
 class KelLostAnimalsDatabaseLinking;
@@ -22,9 +22,9 @@ public:
     // Frame-time accumulator of the one-second tick.
     float counter = 0;
     // Raised once in a tick after the expired posters were removed.
-    engine::CallbackList<> LostAnimalPosterExpired;
+    engine::Signal<> LostAnimalPosterExpired;
     // Raised on each tick in which no poster expired.
-    engine::CallbackList<> LostAnimalsPostersUpdated;
+    engine::Signal<> LostAnimalsPostersUpdated;
 
     const std::vector<KelLostAnimal>& LostAnimals() const { return lostAnimals; }
     int ShowedLostAnimalPostersCount() const { return showedLostAnimalPostersCount; }

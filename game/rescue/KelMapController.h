@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
-#include "engine/ui/ui_controls.h"
 #include "game/rescue/map/KelMapControllerSettings.h"
 #include "game/rescue/map/KelMapLocation.h"
 
@@ -32,9 +32,9 @@ public:
     std::array<LocationSlot, 4> locationSlots;
     KelMapControllerSettings Settings;
     /// Raised with the animal whose chance was bought.
-    engine::CallbackList<KelAnimal*> onChanceIncreased;
+    engine::Signal<KelAnimal*> onChanceIncreased;
     /// Raised when a redraw was bought.
-    engine::CallbackList<KelAnimal*> onDrawAgain;
+    engine::Signal<KelAnimal*> onDrawAgain;
     /// Something changed that the next save point must write.
     bool markedForSaving = false;
 
@@ -53,9 +53,12 @@ public:
     std::shared_ptr<KelMapLocation> GetLocationForAgilityTutorial();
     /// Raises onChanceIncreased and writes the chances.
     void OnChanceIncreased(KelAnimal* animal);
+    /// Raises onDrawAgain (without an animal).
     void OnDrawAgain();
-    void RegisterAdoptionCompletedEvent(std::function<void(KelAnimal*)> action);
-    void RegisterOnDrawAgain(std::function<void()> action);
+    /// Joins onChanceIncreased until the connection ends.
+    engine::Connection RegisterAdoptionCompletedEvent(std::function<void(KelAnimal*)> action);
+    /// Joins onDrawAgain until the connection ends.
+    engine::Connection RegisterOnDrawAgain(std::function<void()> action);
     /// Four empty slots.
     void ResetLocations();
     /// Developer aid: a Purple location of one model in slot index, saved at once.

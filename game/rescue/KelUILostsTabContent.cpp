@@ -57,7 +57,7 @@ void KelUILostsTabContent::UpdateContent() {
     }
     std::size_t rendered = 0;
     for (std::size_t i = 0; i < active.size() && i < posters.size(); ++i) {
-        active[i]->Initialize(posters[i], [this](const KelLostAnimal& a) { LostAnimalClicked.invoke(a); });
+        active[i]->Initialize(posters[i], [this](const KelLostAnimal& a) { LostAnimalClicked.emit(a); });
         active[i]->Render();
         ++rendered;
     }

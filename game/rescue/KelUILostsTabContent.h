@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 #include "engine/ui/ui_controls.h"
 #include "game/economy/KelUITabContent.h"
@@ -27,7 +28,7 @@ public:
     // The elements made, active and inactive, in creation order.
     std::vector<engine::Ref<KelUINewsletterLostAnimalElement>> runtimeLostAnimalElements;
     // Raised with the poster when an element's claim button is tapped.
-    engine::CallbackList<const KelLostAnimal&> LostAnimalClicked;
+    engine::Signal<const KelLostAnimal&> LostAnimalClicked;
 
     // Destroys every element and makes one per poster.
     void CreateContent() override;

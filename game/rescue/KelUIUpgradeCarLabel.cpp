@@ -1,9 +1,9 @@
 #include "game/rescue/KelUIUpgradeCarLabel.h"
 
-void KelUIUpgradeCarLabel::OnButtonClicked() { Clicked.invoke(); }
+void KelUIUpgradeCarLabel::OnButtonClicked() { Clicked.emit(); }
 
 void KelUIUpgradeCarLabel::start() {
     if (!button || button == wiredButton_) return;
     wiredButton_ = button;
-    button->addOnClick([this] { OnButtonClicked(); });
+    button->onClick().connect([this] { OnButtonClicked(); });
 }

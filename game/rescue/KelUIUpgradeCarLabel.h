@@ -13,7 +13,7 @@ public:
     engine::TextLabel* levelText = nullptr;
     engine::Button* button = nullptr;
     // Raised when the label's button is tapped.
-    engine::CallbackList<> Clicked;
+    engine::Signal<> Clicked;
 
     // What the button runs.
     void OnButtonClicked();

@@ -39,10 +39,7 @@ engine::Routine KelAnimalPenCustomisationController::RegisterNameplateLater() {
     co_await engine::endOfFrame();
     nameplateRegistered = true;
     UpdateShelterUIValues();
-    engine::Ref<KelAnimalPenCustomisationController> self(this);
-    engine::Localization::onLanguageChanged([self] {
-        if (self) self->UpdateShelterUIValues();
-    });
+    languageChanged_ = engine::Localization::onLanguageChanged([this] { UpdateShelterUIValues(); });
 }
 
 std::string KelAnimalPenCustomisationController::NameplateText() const {

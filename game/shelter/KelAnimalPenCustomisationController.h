@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
+#include "engine/core/signal.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "game/shelter/KelCustomisationSlot.h"
@@ -74,4 +75,5 @@ private:
     void StopBlink();
     engine::Routine RegisterNameplateLater();
     bool nameplateRegistered = false;
+    engine::ScopedConnection languageChanged_;
 };

@@ -43,10 +43,7 @@ void KelBuildingController::awake() {
 
 void KelBuildingController::start() {
     if (gm() && gm()->databaseController) {
-        engine::Ref<KelBuildingController> self(this);
-        gm()->databaseController->RegisterOnDatabaseResetEvent([self] {
-            if (self) self->ResetDecorations();
-        });
+        databaseReset_ = gm()->databaseController->RegisterOnDatabaseResetEvent([this] { ResetDecorations(); });
     }
 }
 

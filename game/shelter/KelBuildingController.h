@@ -6,6 +6,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/core/signal.h"
 #include "engine/render/material.h"
 #include "engine/scene/object.h"
 #include "game/shelter/DecorationCategory.h"
@@ -90,4 +91,5 @@ private:
     void ChangeDecoration(KelDecorationItem* item);
     engine::GameObject* StartDust(engine::Vector3 at, float radius);
     void StopDust(engine::GameObject* dust);
+    engine::ScopedConnection databaseReset_;
 };

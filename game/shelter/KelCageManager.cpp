@@ -98,10 +98,8 @@ KelCage* KelCageManager::GetRandomNotEmptyCage() const {
 
 KelCage* KelCageManager::GetRandomEmptyCage() const { return pickRandom(GetEmptyCages()); }
 
-void KelCageManager::RegisterCageBuiltEvent(std::function<void()> action) {
-    onCageBuilt.push_back([action = std::move(action)] {
-        if (action) action();
-    });
+engine::Connection KelCageManager::RegisterCageBuiltEvent(std::function<void()> action) {
+    return onCageBuilt.connect(std::move(action));
 }
 
 KelCage* KelCageManager::CageForCount(int n, bool log) const {
@@ -171,8 +169,7 @@ bool KelCageManager::BuildNewCage() {
 
 void KelCageManager::OnCageRisen(KelCage* cage) {
     ReportBuilding();
-    for (const auto& handler : onCageBuilt)
-        if (handler) handler();
+    onCageBuilt.emit();
     cage->UpdateSpawnPosition();
     KelGameManager* gm = KelGameManager::instance.get();
     if (gm && gm->uiController) gm->uiController->ShowNewCageReadyScreen(cage);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 
 class KelAnimal;
@@ -15,8 +16,6 @@ class KelCageManagerDatabaseLinking;
 // Every search, list and save walks the groups in that order.
 class KelCageManager : public engine::Component {
 public:
-    using CageEventHandler = std::function<void()>;
-
     static constexpr int MaxNumberOfCages = 12;
     static constexpr std::uint32_t CageCost = 700;
 
@@ -34,7 +33,7 @@ public:
     // Count of built cages; 0 means not counted yet.
     mutable int _numberOfActiveCages = 0;
     // Raised when a newly built cage has finished rising.
-    std::vector<CageEventHandler> onCageBuilt;
+    engine::Signal<> onCageBuilt;
     KelCageManagerDatabaseLinking* databaseLink = nullptr;
 
     // Built cages (cached once not 0); 0 before the cages are found.
@@ -55,7 +54,7 @@ public:
     KelCage* GetRandomNotEmptyCage() const;
     KelCage* GetRandomEmptyCage() const;
 
-    void RegisterCageBuiltEvent(std::function<void()> action);
+    engine::Connection RegisterCageBuiltEvent(std::function<void()> action);
 
     // Whether the next purchase would find a cage to build.
     bool CanBuildNewCage() const;

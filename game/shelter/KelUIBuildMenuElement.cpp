@@ -54,9 +54,9 @@ void KelUIBuildMenuElement::SetUp(KelBuildMenuItem* item) {
         if (ButtonCostText) ButtonCostText->setText(engine::Localization::get("UI.USEPAINT"));
     }
     if (PurchaseButton) {
-        PurchaseButton->removeAllOnClick();
+        PurchaseButton->onClick().disconnectAll();
         engine::Ref<KelUIBuildMenuElement> self(this);
-        PurchaseButton->addOnClick([self] {
+        PurchaseButton->onClick().connect([self] {
             if (self) self->OnButtonClicked();
         });
     }
@@ -71,8 +71,8 @@ void KelUIBuildMenuElement::SetUp(bool active, const std::string& nameKey, Build
     if (ButtonMoneyImage && ButtonMoneyImage->parent()) ButtonMoneyImage->parent()->setActive(false);
     if (ButtonCostText) ButtonCostText->setText(engine::Localization::get(buttonTextKey));
     if (PurchaseButton) {
-        PurchaseButton->removeAllOnClick();
-        PurchaseButton->addOnClick([action = std::move(action)] {
+        PurchaseButton->onClick().disconnectAll();
+        PurchaseButton->onClick().connect([action = std::move(action)] {
             if (action) action();
         });
     }

@@ -19,9 +19,9 @@ void KelUIUpgradeMenuElement::SetUp(const KelCustomisationOption* option, bool a
     SetUpDescriptionLabels(option->NameKey, option->StatType, option->StatBonus);
     if (active) SetUpButton(*option);
     if (PurchaseButton) {
-        PurchaseButton->removeAllOnClick();
+        PurchaseButton->onClick().disconnectAll();
         engine::Ref<KelUIUpgradeMenuElement> self(this);
-        PurchaseButton->addOnClick([self] {
+        PurchaseButton->onClick().connect([self] {
             if (self) self->OnButtonClicked();
         });
     }

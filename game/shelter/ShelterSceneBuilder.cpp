@@ -526,11 +526,11 @@ ShelterSceneBuilder::FirstPersonScene ShelterSceneBuilder::BuildFirstPerson(KelG
     };
     GameObject* vet = handOver("FPPVetTable", {-1.f, 0.9f, 10.f}, {1.5f, 0.1f, 0.8f}, "UI.HEALTH");
     auto* vetTable = vet->addComponent<VetTableInteractable>();
-    vet->getComponent<FPPAnimalListInteractable>()->InteractWithHeldAnimal.push_back(
+    vet->getComponent<FPPAnimalListInteractable>()->InteractWithHeldAnimal.connect(
         [vetTable](KelAnimal* a) { vetTable->Interact(a); });
     GameObject* washSpot = handOver("FPPWashSpot", {-4.f, 0.5f, 10.f}, {1.2f, 1.f, 1.2f}, "UI.WASH");
     auto* wash = washSpot->addComponent<WashInteractable>();
-    washSpot->getComponent<FPPAnimalListInteractable>()->InteractWithHeldAnimal.push_back(
+    washSpot->getComponent<FPPAnimalListInteractable>()->InteractWithHeldAnimal.connect(
         [wash](KelAnimal* a) { wash->Interact(a); });
     GameObject* car = fppTarget(nullptr, "FPPCar", {12.f, 0.8f, 10.f}, {2.f, 1.6f, 4.f});
     box(car, {2.f, 1.6f, 4.f}, furniture)->setCenter({});

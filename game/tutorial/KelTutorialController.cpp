@@ -130,7 +130,7 @@ bool KelTutorialController::ShowTutorial(TutorialChain chain, UIScreen uiScreen,
     if (step->UILocation() != uiScreen) return false;
     if (chain == TutorialChain::Agility) IsAgilityTutorialActive = true;
     actionOnComplete = std::move(action);
-    Raise(onTutorialShown, chain, Level(chain));
+    onTutorialShown.emit(chain, Level(chain));
     KelGameManager* gm = manager();
     if (gm && gm->uiController)
         gm->uiController->ShowTutorialMenu(*step, overwriteUI ? BUI::ShowCanvasMode::SingleSync
@@ -150,30 +150,24 @@ void KelTutorialController::CompleteTutorial(const KelTutorialStep& step) {
     }
     const TutorialChain chain = currentChain;
     const int level = Level(chain);
-    Raise(onTutorialCompleted, chain, level);
+    onTutorialCompleted.emit(chain, level);
     SetLevel(chain, Level(chain) + 1);
     SaveData();
     if (continueNext) ShowTutorial(chain, location, nullptr, false);
     if (chain == TutorialChain::Agility && IsTutorialCompleted(chain)) IsAgilityTutorialActive = false;
 }
 
-void KelTutorialController::AddActionOnTutorialCompleted(TutorialChain chain, std::function<void()> a,
+engine::Connection KelTutorialController::AddActionOnTutorialCompleted(TutorialChain chain, std::function<void()> a,
                                                          int levelTrigger) {
-    onTutorialCompleted.push_back([chain, levelTrigger, a = std::move(a)](TutorialChain c, int level) {
+    return onTutorialCompleted.connect([chain, levelTrigger, a = std::move(a)](TutorialChain c, int level) {
         if (c == chain && level == levelTrigger && a) a();
     });
 }
 
-void KelTutorialController::AddActionOnTutorialShown(TutorialChain chain, std::function<void()> a, int levelTrigger) {
-    onTutorialShown.push_back([chain, levelTrigger, a = std::move(a)](TutorialChain c, int level) {
+engine::Connection KelTutorialController::AddActionOnTutorialShown(TutorialChain chain, std::function<void()> a, int levelTrigger) {
+    return onTutorialShown.connect([chain, levelTrigger, a = std::move(a)](TutorialChain c, int level) {
         if (c == chain && level == levelTrigger && a) a();
     });
-}
-
-void KelTutorialController::Raise(const std::vector<TutorialEventHandler>& handlers, TutorialChain chain, int level) {
-    const auto snapshot = handlers;
-    for (const auto& h : snapshot)
-        if (h) h(chain, level);
 }
 
 void KelTutorialController::SetTutorialCompleted(TutorialChain chain) {
@@ -214,7 +208,7 @@ void KelTutorialController::AssignValuesFromDatabase(int shelterTutorialLevel, i
     dataLoaded = true;
     moneyAcquired = cashAcquired;
     MainTutorialLevel = shelterTutorialLevel;
-    if (IsTutorialCompleted(TutorialChain::Main)) Raise(onTutorialCompleted, TutorialChain::Main, MainTutorialMaxLevel());
+    if (IsTutorialCompleted(TutorialChain::Main)) onTutorialCompleted.emit(TutorialChain::Main, MainTutorialMaxLevel());
     const int mainCount = StepCount(TutorialChain::Main);
     if (MainTutorialLevel >= 1 && MainTutorialLevel <= mainCount - 3) {
         if (!resettingProgress) {
@@ -229,23 +223,23 @@ void KelTutorialController::AssignValuesFromDatabase(int shelterTutorialLevel, i
     }
 
     MapTutorialLevel = mapTutorialLevel;
-    if (IsTutorialCompleted(TutorialChain::Map)) Raise(onTutorialCompleted, TutorialChain::Map, MapTutorialMaxLevel());
+    if (IsTutorialCompleted(TutorialChain::Map)) onTutorialCompleted.emit(TutorialChain::Map, MapTutorialMaxLevel());
     restartWhenHalfDone(MapTutorialLevel, StepCount(TutorialChain::Map));
 
     UpgradeTutorialLevel = upgradeTutorialLevel;
     if (IsTutorialCompleted(TutorialChain::Upgrade))
-        Raise(onTutorialCompleted, TutorialChain::Upgrade, UpgradeTutorialLevel);
+        onTutorialCompleted.emit(TutorialChain::Upgrade, UpgradeTutorialLevel);
     restartWhenHalfDone(UpgradeTutorialLevel, StepCount(TutorialChain::Upgrade));
 
     PhotoModeTutorialLevel = photoModeTutorialLevel;
     if (IsTutorialCompleted(TutorialChain::PhotoMode))
-        Raise(onTutorialCompleted, TutorialChain::PhotoMode, PhotoModeTutorialLevel);
+        onTutorialCompleted.emit(TutorialChain::PhotoMode, PhotoModeTutorialLevel);
     restartWhenHalfDone(PhotoModeTutorialLevel, StepCount(TutorialChain::PhotoMode));
 
     AgilityTutorialAnimalId = agilityTutorialAnimalId;
     AgilityTutorialLevel = agilityTutorialLevel;
     if (IsTutorialCompleted(TutorialChain::Agility))
-        Raise(onTutorialCompleted, TutorialChain::Agility, AgilityTutorialLevel);
+        onTutorialCompleted.emit(TutorialChain::Agility, AgilityTutorialLevel);
     const int agilityCount = StepCount(TutorialChain::Agility);
     if (AgilityTutorialLevel >= 1 && AgilityTutorialLevel <= agilityCount - 1) {
         AgilityTutorialLevel = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/core/messenger.h"
 #include "engine/core/routine.h"
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 #include "game/tutorial/KelTutorialStep.h"
 #include "game/tutorial/TutorialChain.h"
@@ -19,9 +20,6 @@ class KelTutorialControllerDatabaseLinking;
 // features hook into, and the restart rules of a chain left half done.
 class KelTutorialController : public engine::Component {
 public:
-    // Raised with the chain and the step index.
-    using TutorialEventHandler = std::function<void(TutorialChain chain, int level)>;
-
     static constexpr int MinLevelForAgilityPreview = 5;
     static constexpr int MinLevelForAgilityTutorial = 12;
     // The player level from which the photo-mode chain may start.
@@ -60,8 +58,9 @@ public:
     // True once the saved levels have been assigned.
     bool dataLoaded = false;
 
-    std::vector<TutorialEventHandler> onTutorialCompleted;
-    std::vector<TutorialEventHandler> onTutorialShown;
+    // Raised with the chain and the step index when a step is completed / shown.
+    engine::Signal<TutorialChain, int> onTutorialCompleted;
+    engine::Signal<TutorialChain, int> onTutorialShown;
 
     // A chain is complete when its level is past its last step.
     bool IsTutorialCompleted(TutorialChain chain) const;
@@ -83,9 +82,9 @@ public:
     bool ShowTutorial(TutorialChain chain, UIScreen uiScreen, std::function<void()> actionOnComplete, bool overwriteUI);
     // The player finished the step on display.
     void CompleteTutorial(const KelTutorialStep& step);
-    // `a` runs each time the event carries exactly this chain and level.
-    void AddActionOnTutorialCompleted(TutorialChain chain, std::function<void()> a, int levelTrigger);
-    void AddActionOnTutorialShown(TutorialChain chain, std::function<void()> a, int levelTrigger);
+    // `a` runs each time the event carries exactly this chain and level, until the connection ends.
+    engine::Connection AddActionOnTutorialCompleted(TutorialChain chain, std::function<void()> a, int levelTrigger);
+    engine::Connection AddActionOnTutorialShown(TutorialChain chain, std::function<void()> a, int levelTrigger);
     // Developer shortcut: the chain's level becomes its step count; saved.
     void SetTutorialCompleted(TutorialChain chain);
     // Remembers the animal brought in during the agility chain ("" for none); saved.
@@ -113,7 +112,6 @@ protected:
 private:
     // The chain's step at its level when its gate holds, else nullptr.
     KelTutorialStep* GatedStep(TutorialChain chain);
-    void Raise(const std::vector<TutorialEventHandler>& handlers, TutorialChain chain, int level);
     engine::Routine AtEndOfFrame(void (KelTutorialController::*hook)());
     // The main tutorial was left before its last two steps: the game starts over,
     // keeping what the player bought.

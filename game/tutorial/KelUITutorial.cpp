@@ -197,8 +197,8 @@ engine::Routine KelUITutorial::BoxRoutine() {
         engine::Button* target = own ? (i < reals.size() ? reals[i] : nullptr) : (reals.empty() ? nullptr : reals.front());
         engine::Ref<engine::Button> pressed(target);
         engine::Ref<KelUITutorial> self(this);
-        copies[i]->removeAllOnClick();
-        copies[i]->addOnClick([self, pressed] {
+        copies[i]->onClick().disconnectAll();
+        copies[i]->onClick().connect([self, pressed] {
             if (!self) return;
             self->OnTutorialUIElementClicked([pressed] {
                 if (pressed) pressed->click();
@@ -351,13 +351,9 @@ void KelUITutorial::OnTutorialUIElementClicked(const std::function<void()>& pres
 
 // ---- staying on screen ----
 
-KelUITutorial::~KelUITutorial() {
-    if (languageListener_ != 0) engine::Localization::removeOnLanguageChanged(languageListener_);
-}
-
 void KelUITutorial::start() {
     // A language chosen while a step shows rewrites its texts, as it does every other label.
-    if (languageListener_ == 0) languageListener_ = engine::Localization::onLanguageChanged([this] { LocalizeTexts(); });
+    if (!languageListener_.connected()) languageListener_ = engine::Localization::onLanguageChanged([this] { LocalizeTexts(); });
 }
 
 void KelUITutorial::LocalizeTexts() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 #include "game/tutorial/KelTutorialStep.h"
 
@@ -78,8 +79,6 @@ public:
     // rectangle, `boxX` the box's x from the canvas centre.
     static float PushInsideX(float backgroundXMin, float backgroundWidth, float boxX, float width, float pixelsPerUnit);
 
-    ~KelUITutorial() override;
-
 protected:
     void start() override;
     void update() override;
@@ -88,7 +87,7 @@ protected:
 private:
     // Writes the shown step's texts in the current language.
     void LocalizeTexts();
-    std::uint64_t languageListener_ = 0;
+    engine::ScopedConnection languageListener_;
     engine::GameObject* CharacterGroup() const;
     engine::Routine BoxRoutine();
     // Switches the overlay on again after something else switched it off.

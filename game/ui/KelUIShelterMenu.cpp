@@ -186,7 +186,7 @@ void KelUIShelterMenu::RegisterNewOnscreenButton(engine::GameObject* sceneObject
     if (engine::GameObject* iconObject = plate->find("Icon"))
         if (auto* image = iconObject->getComponent<engine::Image>()) image->setSpriteName(icon);
     if (auto* button = plate->getComponentInChildren<engine::Button>(true))
-        button->addOnClick([action = std::move(onClicked)] {
+        button->onClick().connect([action = std::move(onClicked)] {
             if (action) action();
         });
     cageNamePlates[sceneObject] = Nameplate{sceneObject, plate};

@@ -254,8 +254,7 @@ void KelUITopMenu::update() {
 void KelUITopMenu::onDestroy() {
     if (CatchMinigameMode) {
         engine::Messenger::global().unsubscribe<RefreshMoneyEvent>(this);
-    } else if (languageListener_ != 0) {
-        engine::Localization::removeOnLanguageChanged(languageListener_);
-        languageListener_ = 0;
+    } else {
+        languageListener_.reset();
     }
 }

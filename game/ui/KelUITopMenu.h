@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -85,5 +86,5 @@ private:
     void UpdateLabel(engine::GameObject* label, std::uint32_t value);
     static void UpdateBadge(engine::TextLabel* text, int value);
 
-    std::uint64_t languageListener_ = 0;
+    engine::ScopedConnection languageListener_;
 };

@@ -20,21 +20,13 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 
 }  // namespace
 
-LocalizedTMPText::~LocalizedTMPText() { Unsubscribe(); }
-
 void LocalizedTMPText::start() {
     if (Text.unset()) Text = getComponent<engine::TextLabel>();
     Localize();
-    if (languageListener_ == 0) languageListener_ = engine::Localization::onLanguageChanged([this] { Localize(); });
+    if (!languageListener_.connected()) languageListener_ = engine::Localization::onLanguageChanged([this] { Localize(); });
 }
 
-void LocalizedTMPText::onDestroy() { Unsubscribe(); }
-
-void LocalizedTMPText::Unsubscribe() {
-    if (languageListener_ == 0) return;
-    engine::Localization::removeOnLanguageChanged(languageListener_);
-    languageListener_ = 0;
-}
+void LocalizedTMPText::onDestroy() { languageListener_.reset(); }
 
 void LocalizedTMPText::Localize() {
     if (ItNamespace::It::IsNullOrWhiteSpace(LocalizationKey)) return;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -25,8 +26,6 @@ public:
     engine::Ref<engine::TextLabel> Text;  // the label written; the one on this object when unset
     std::string ChooseLocalizationKey;    // editor helper, see ChooseKey
 
-    ~LocalizedTMPText() override;
-
     // Writes the text; nothing without a key.
     void Localize();
     // Every key of the localization table (editor helper).
@@ -39,9 +38,7 @@ protected:
     void onDestroy() override;
 
 private:
-    void Unsubscribe();
-
-    std::uint64_t languageListener_ = 0;
+    engine::ScopedConnection languageListener_;
 };
 
 }  // namespace _SCRIPTS::Qiv

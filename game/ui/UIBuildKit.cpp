@@ -77,7 +77,7 @@ BUI::UIButton* button(GameObject* parent, const std::string& name, const std::st
     auto* b = o->addComponent<BUI::UIButton>();
     b->OnClickAnimation = BUI::UIButton::OnClickAnimationType::Scale;
     b->OnClickAudioClip = engine::AudioClips::find("UIClick");
-    if (onClick) b->OnClick.add(std::move(onClick));
+    if (onClick) b->OnClick.connect(std::move(onClick));
     if (!label.empty()) text(o, "Label", label, kCenter, {0, 0}, size, 34);
     return b;
 }

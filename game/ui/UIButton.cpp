@@ -12,14 +12,14 @@ void UIButton::onEnable() {
     if (_buttonHooked) return;
     _buttonHooked = true;
     _button = getComponent<engine::Button>();
-    if (_button) _button->addOnClick([this] { HandleButtonClick(); });
+    if (_button) _button->onClick().connect([this] { HandleButtonClick(); });
 }
 
 void UIButton::HandleButtonClick() {
     if (OnClickAudioClip && MasterCanvas) MasterCanvas->PlayAudioClip(OnClickAudioClip);
 
     if (OnClickAnimation == OnClickAnimationType::None) {
-        OnClick.invoke();
+        OnClick.emit();
         return;
     }
 
@@ -41,7 +41,7 @@ void UIButton::HandleButtonClick() {
                 if (!life->alive) return;
                 // A canvas that began to hide meanwhile keeps the button on its way out.
                 if (ElementState != State::AnimatingOut && ElementState != State::Hidden) StartIdleAnimation();
-                OnClick.invoke();
+                OnClick.emit();
             });
         });
 }

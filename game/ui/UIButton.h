@@ -27,7 +27,7 @@ public:
     };
 
     // The bound action, raised after the click animation.
-    engine::CallbackList<> OnClick;
+    engine::Signal<> OnClick;
     // Played through the master canvas on every click; may be null.
     const engine::AudioClip* OnClickAudioClip = nullptr;
     OnClickAnimationType OnClickAnimation = OnClickAnimationType::None;

@@ -39,22 +39,22 @@ bool UICanvas::CheckAllElementsReachedDesiredState(UIElement::State desiredState
 engine::Routine UICanvas::Show() {
     // Runs nested in the master canvas's routine; stop if this canvas goes away.
     const std::shared_ptr<engine::LifeToken> life = lifeToken();
-    OnInAnimationStart.invoke();
+    OnInAnimationStart.emit();
     if (!life->alive) co_return;
     for (UIElement* element : Elements()) startRoutine(element->AnimateIn());
     while (!CheckAllElementsReachedDesiredState(UIElement::State::Idle)) {
         co_await engine::nextFrame();
         if (!life->alive) co_return;
     }
-    OnInAnimationEnd.invoke();
+    OnInAnimationEnd.emit();
 }
 
 engine::Routine UICanvas::Hide() {
     const std::shared_ptr<engine::LifeToken> life = lifeToken();
-    OnOutAnimationStart.invoke();
+    OnOutAnimationStart.emit();
     if (!life->alive) co_return;
     if (!_elements) {
-        OnOutAnimationEnd.invoke();
+        OnOutAnimationEnd.emit();
         co_return;
     }
     // On the master canvas, so the out animations outlive this canvas's deactivation.
@@ -64,7 +64,7 @@ engine::Routine UICanvas::Hide() {
         co_await engine::nextFrame();
         if (!life->alive) co_return;
     }
-    OnOutAnimationEnd.invoke();
+    OnOutAnimationEnd.emit();
 }
 
 }  // namespace BUI

@@ -5,8 +5,8 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
-#include "engine/ui/ui_controls.h"
 #include "game/ui/UIElement.h"
 
 namespace BUI {
@@ -17,10 +17,10 @@ class UIMasterCanvas;
 // and reports when they have arrived.
 class UICanvas : public engine::Component {
 public:
-    engine::CallbackList<> OnInAnimationStart;
-    engine::CallbackList<> OnInAnimationEnd;
-    engine::CallbackList<> OnOutAnimationStart;
-    engine::CallbackList<> OnOutAnimationEnd;
+    engine::Signal<> OnInAnimationStart;
+    engine::Signal<> OnInAnimationEnd;
+    engine::Signal<> OnOutAnimationStart;
+    engine::Signal<> OnOutAnimationEnd;
 
     // Set by the master canvas when it collects its canvases.
     UIMasterCanvas* MasterCanvas = nullptr;

@@ -198,7 +198,7 @@ TEST_F(WindowTest, AClickedTextFieldTakesTypingUntilReturn) {
     o->addComponent<engine::Image>();
     auto* field = o->addComponent<engine::InputField>();
     std::string ended;
-    field->addOnEndEdit([&ended](const std::string& text) { ended = text; });
+    field->onEndEdit().connect([&ended](const std::string& text) { ended = text; });
     ASSERT_TRUE(run(1));
 
     click("TypingCanvas/Field");

@@ -128,20 +128,19 @@ std::shared_ptr<KelMapLocation> KelMapController::GetLocationForAgilityTutorial(
 }
 
 void KelMapController::OnChanceIncreased(KelAnimal* animal) {
-    onChanceIncreased.invoke(animal);
+    onChanceIncreased.emit(animal);
     SaveChances();
 }
 
-void KelMapController::OnDrawAgain() { onDrawAgain.invoke(nullptr); }
+void KelMapController::OnDrawAgain() { onDrawAgain.emit(nullptr); }
 
-void KelMapController::RegisterAdoptionCompletedEvent(std::function<void(KelAnimal*)> action) {
-    onChanceIncreased.add(std::move(action));
+engine::Connection KelMapController::RegisterAdoptionCompletedEvent(std::function<void(KelAnimal*)> action) {
+    return onChanceIncreased.connect(std::move(action));
 }
 
-void KelMapController::RegisterOnDrawAgain(std::function<void()> action) {
-    onDrawAgain.add([action = std::move(action)](KelAnimal*) {
-        if (action) action();
-    });
+engine::Connection KelMapController::RegisterOnDrawAgain(std::function<void()> action) {
+    if (!action) return {};
+    return onDrawAgain.connect([action = std::move(action)](KelAnimal*) { action(); });
 }
 
 void KelMapController::ResetLocations() {

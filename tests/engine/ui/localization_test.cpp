@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -152,18 +153,18 @@ TEST_F(LocalizationTest, OddEntriesAreSkippedWithAWarningOnce) {
 
 TEST_F(LocalizationTest, ListenersHearChangesUntilRemoved) {
     int once = 0, heard = 0, later = 0;
-    std::uint64_t remover = 0, victim = 0;
+    Connection remover, victim;
     remover = Localization::onLanguageChanged([&] {
         ++once;
-        Localization::removeOnLanguageChanged(remover);
-        Localization::removeOnLanguageChanged(victim);  // before its turn in this notification
+        remover.disconnect();
+        victim.disconnect();  // before its turn in this notification
     });
     victim = Localization::onLanguageChanged([&] { ++heard; });
     Localization::setCurrentLanguage("German");
     EXPECT_EQ(once, 1);
     EXPECT_EQ(heard, 0);
 
-    Localization::onLanguageChanged([&] { ++later; });
+    const ScopedConnection stays = Localization::onLanguageChanged([&] { ++later; });
     Localization::setCurrentLanguage("German");  // unchanged: no notification
     EXPECT_EQ(later, 0);
     ASSERT_TRUE(Localization::load("Test"));     // a new table is a change too
@@ -171,6 +172,16 @@ TEST_F(LocalizationTest, ListenersHearChangesUntilRemoved) {
     EXPECT_EQ(later, 2);
     EXPECT_EQ(once, 1);
     EXPECT_EQ(heard, 0);
+}
+
+TEST_F(LocalizationTest, AListenerThatThrowsIsLoggedAndTheOthersStillHear) {
+    int heard = 0;
+    LogCapture log;
+    const ScopedConnection throws = Localization::onLanguageChanged([] { throw std::runtime_error("broken label"); });
+    const ScopedConnection after = Localization::onLanguageChanged([&] { ++heard; });
+    Localization::setCurrentLanguage("German");
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(log.count(LogLevel::Error), 1);
 }
 
 TEST_F(LocalizationTest, LocalizedTextFollowsTheLanguage) {

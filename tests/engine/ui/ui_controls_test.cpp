@@ -20,25 +20,25 @@ protected:
 TEST_F(ControlsTest, ButtonRunsItsCallbacksInOrderAndCanLoseThem) {
     auto* button = control<Button>();
     std::vector<std::string> log;
-    const auto first = button->addOnClick([&] { log.push_back("first"); });
-    std::uint64_t third = 0;
-    button->addOnClick([&] {
+    engine::Connection first = button->onClick().connect([&] { log.push_back("first"); });
+    engine::Connection third;
+    button->onClick().connect([&] {
         log.push_back("second");
-        button->removeOnClick(third);  // removed before its turn: does not run
-        button->addOnClick([&] { log.push_back("late"); });  // runs from the next click on
+        third.disconnect();  // removed before its turn: does not run
+        button->onClick().connect([&] { log.push_back("late"); });  // runs from the next click on
     });
-    third = button->addOnClick([&] { log.push_back("third"); });
-    EXPECT_NE(first, third);
+    third = button->onClick().connect([&] { log.push_back("third"); });
 
     button->click();
     EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
     log.clear();
-    EXPECT_TRUE(button->removeOnClick(first));
-    EXPECT_FALSE(button->removeOnClick(first));
+    EXPECT_TRUE(first.connected());
+    first.disconnect();
+    EXPECT_FALSE(first.connected());
     button->click();
     EXPECT_EQ(log, (std::vector<std::string>{"second", "late"}));
-    button->removeAllOnClick();
-    EXPECT_EQ(button->onClickCount(), 0u);
+    button->onClick().disconnectAll();
+    EXPECT_TRUE(button->onClick().empty());
     log.clear();
     button->click();
     EXPECT_TRUE(log.empty());
@@ -47,7 +47,7 @@ TEST_F(ControlsTest, ButtonRunsItsCallbacksInOrderAndCanLoseThem) {
 TEST_F(ControlsTest, ClickIsIgnoredUnlessUsable) {
     auto* button = control<Button>();
     int clicks = 0;
-    button->addOnClick([&] { ++clicks; });
+    button->onClick().connect([&] { ++clicks; });
     auto* toggle = makeRect(button->gameObject().parent(), "Toggle", {200, 0, 50, 50})->addComponent<Toggle>();
 
     struct Block {
@@ -88,7 +88,7 @@ TEST_F(ControlsTest, ClickIsIgnoredUnlessUsable) {
 TEST_F(ControlsTest, SliderClampsRoundsAndNotifiesOnChangeOnly) {
     auto* slider = control<Slider>();
     std::vector<float> seen;
-    slider->addOnValueChanged([&](float v) { seen.push_back(v); });
+    slider->onValueChanged().connect([&](float v) { seen.push_back(v); });
 
     slider->setRange(2, 12);  // 0 is clamped up to 2
     slider->setValue(5.5f);
@@ -108,7 +108,7 @@ TEST_F(ControlsTest, SliderClampsRoundsAndNotifiesOnChangeOnly) {
     slider->setRange(1, 1);
     EXPECT_FLOAT_EQ(slider->normalizedValue(), 0.f);
     const auto count = seen.size();
-    slider->removeAllOnValueChanged();
+    slider->onValueChanged().disconnectAll();
     slider->setRange(0, 100);
     slider->setValue(50);
     EXPECT_EQ(seen.size(), count);
@@ -130,7 +130,7 @@ TEST_F(ControlsTest, ToggleFlipsOnClickAndNotifiesChangesOnly) {
     auto* toggle = control<Toggle>();
     toggle->gameObject().addComponent<Image>();
     std::vector<bool> seen;
-    toggle->addOnValueChanged([&](bool on) { seen.push_back(on); });
+    toggle->onValueChanged().connect([&](bool on) { seen.push_back(on); });
     toggle->setIsOn(true);
     toggle->setIsOn(true);
     toggle->setIsOnWithoutNotify(false);
@@ -146,7 +146,7 @@ TEST_F(ControlsTest, DropdownSelectsClampsAndShowsTheCaption) {
     auto* dropdown = control<Dropdown>();
     auto* caption = makeRect(&dropdown->gameObject(), "Caption", {0, 0, 100, 30})->addComponent<TextLabel>();
     std::vector<int> seen;
-    dropdown->addOnValueChanged([&](int i) { seen.push_back(i); });
+    dropdown->onValueChanged().connect([&](int i) { seen.push_back(i); });
     dropdown->setOptions({"Low", "Medium", "High"});
     dropdown->setCaptionLabel(caption);
     EXPECT_EQ(caption->text(), "Low");
@@ -176,8 +176,8 @@ TEST_F(ControlsTest, InputFieldLimitsTextAndRaisesChangeAndEndEdit) {
     auto* shown = makeRect(&field->gameObject(), "Text", {0, 0, 100, 30})->addComponent<TextLabel>();
     field->setTextLabel(shown);
     std::vector<std::string> changes, ends;
-    field->addOnValueChanged([&](const std::string& t) { changes.push_back(t); });
-    field->addOnEndEdit([&](const std::string& t) { ends.push_back(t); });
+    field->onValueChanged().connect([&](const std::string& t) { changes.push_back(t); });
+    field->onEndEdit().connect([&](const std::string& t) { ends.push_back(t); });
 
     field->setText("Rex");
     field->setText("Rex");  // unchanged
@@ -203,8 +203,8 @@ TEST_F(ControlsTest, InputFieldLimitsTextAndRaisesChangeAndEndEdit) {
 TEST_F(ControlsTest, AnEndEditCallbackMayDestroyTheField) {
     auto* field = control<InputField>();
     int ends = 0;
-    field->addOnValueChanged([&](const std::string&) { GameObject::destroyImmediate(&field->gameObject()); });
-    field->addOnEndEdit([&](const std::string&) { ++ends; });
+    field->onValueChanged().connect([&](const std::string&) { GameObject::destroyImmediate(&field->gameObject()); });
+    field->onEndEdit().connect([&](const std::string&) { ++ends; });
     field->submit("x");
     EXPECT_EQ(ends, 0);
 }

@@ -15,8 +15,8 @@ protected:
         canvas = makeCanvas("Canvas");
         button = makeButton(canvas, "Button", {100, 100, 200, 100});
         other = makeButton(canvas, "Other", {500, 100, 200, 100});
-        button->addOnClick([this] { ++clicks; });
-        other->addOnClick([this] { ++otherClicks; });
+        button->onClick().connect([this] { ++clicks; });
+        other->onClick().connect([this] { ++otherClicks; });
         events = makeEventSystem();
     }
     GameObject* canvas = nullptr;
@@ -149,7 +149,7 @@ TEST_F(EventSystemTest, AStillFingerTapsAButtonThatItsGrowingPanelMovedFromUnder
     panel->getComponent<RectTransform>()->setAnchoredPosition({1000, 500});
     Button* grown = makeButton(panel, "Close", {300, 300, 100, 100});
     int grownClicks = 0;
-    grown->addOnClick([&] { ++grownClicks; });
+    grown->onClick().connect([&] { ++grownClicks; });
     struct Case {
         const char* name;
         Vector2 moveBy;  // the finger between press and release
@@ -240,9 +240,9 @@ TEST_F(EventSystemTest, ATouchThatBeganUnseenDoesNotClick) {
 }
 
 TEST_F(EventSystemTest, ACallbackMayDestroyTheButton) {
-    button->addOnClick([this] { GameObject::destroy(&button->gameObject()); });
+    button->onClick().connect([this] { GameObject::destroy(&button->gameObject()); });
     int after = 0;
-    button->addOnClick([&] { ++after; });
+    button->onClick().connect([&] { ++after; });
     Ref<Button> ref(button);
     tap(onButton);
     EXPECT_EQ(clicks, 1);
@@ -262,7 +262,7 @@ TEST_F(SliderDragTest, DraggingMovesTheValueAlongTheWidth) {
     auto* slider = sliderObject->addComponent<Slider>();
     slider->setRange(0, 10);
     std::vector<float> seen;
-    slider->addOnValueChanged([&](float v) { seen.push_back(v); });
+    slider->onValueChanged().connect([&](float v) { seen.push_back(v); });
     makeEventSystem();
     const float f = 2.f / 3.f;
     auto at = [&](float canvasX) { return Vector2{canvasX * f, 540 * f}; };

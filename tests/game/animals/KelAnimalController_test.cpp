@@ -75,7 +75,7 @@ TEST_F(RosterTest, DecayTicksLowerEachStatOncePerIntervalForTheAnimalsItAppliesT
     KelAnimal* inCage = caged("4");
     KelAnimal* inPen = uncaged("5");
     std::vector<StatType> raised;
-    roster->onStatsDecreased.push_back([&](StatType s) { raised.push_back(s); });
+    roster->onStatsDecreased.connect([&](StatType s) { raised.push_back(s); });
 
     // 19.5 s: nothing has passed its interval yet.
     steps(39, 0.5);
@@ -110,7 +110,7 @@ TEST_F(RosterTest, RecentIncreaseBlocksTheTickOfThatStatOnly) {
 
 TEST_F(RosterTest, WithoutACagedAnimalTheStatEventRepeatsEveryFrame) {
     int health = 0;
-    roster->onStatsDecreased.push_back([&](StatType s) { health += s == StatType::Health; });
+    roster->onStatsDecreased.connect([&](StatType s) { health += s == StatType::Health; });
     steps(120, 0.5);  // 60 s
     EXPECT_EQ(health, 1);
     steps(3, 0.5);

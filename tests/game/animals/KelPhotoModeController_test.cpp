@@ -15,6 +15,7 @@
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelPhotoModeController.h"
 #include "game/animals/KelUIGalleryScreen.h"
+#include "game/economy/KelStatsController.h"
 #include "game/services/KelLocalPhotoGallery.h"
 
 namespace fs = std::filesystem;
@@ -94,7 +95,7 @@ protected:
 TEST_F(PhotoModeTest, PhotosAreRenderedIntoTheAlbumAndRecordedEvenWithinOneSecond) {
     startMainScene();
     int taken = 0;
-    photos().PhotoTakenEvent.push_back([&] { ++taken; });
+    photos().PhotoTakenEvent.connect([&] { ++taken; });
     KelAnimal* animal = firstAnimal();
     ASSERT_TRUE(photos().TakePhoto(animal));
     ASSERT_TRUE(photos().TakePhoto(animal));  // the same second
@@ -122,12 +123,26 @@ TEST_F(PhotoModeTest, PhotosAreRenderedIntoTheAlbumAndRecordedEvenWithinOneSecon
     EXPECT_EQ(photos().GetPhotoData(0).DateTime, engine::DateTime(2026, 12, 26, 10, 0, 0));
 }
 
+TEST_F(PhotoModeTest, AControllerThatCountedPhotosIsNotToldOnceItIsGone) {
+    startMainScene();
+    KelStatsController* stats = gm().statsController;
+    ASSERT_NE(stats, nullptr);
+    const std::int32_t before = stats->counters.numberOfPhotosTaken;
+    ASSERT_TRUE(photos().TakePhoto(firstAnimal()));
+    EXPECT_EQ(stats->counters.numberOfPhotosTaken, before + 1);
+    gm().statsController = nullptr;
+    engine::Component::destroy(stats);
+    frames(1);
+    EXPECT_TRUE(photos().TakePhoto(firstAnimal()));  // reaches no freed listener
+    photos().WaitForPhotoWrites();
+}
+
 TEST_F(PhotoModeTest, AnAlbumThatCannotBeWrittenRecordsNothing) {
     startMainScene();
     std::ofstream(dataDir / "NotAFolder") << "x";
     ::setenv("XDG_PICTURES_DIR", (dataDir / "NotAFolder").c_str(), 1);
     int taken = 0;
-    photos().PhotoTakenEvent.push_back([&] { ++taken; });
+    photos().PhotoTakenEvent.connect([&] { ++taken; });
     EXPECT_FALSE(photos().HasPermission());
     EXPECT_FALSE(photos().TakePhoto(firstAnimal()));
     EXPECT_EQ(taken, 0);

@@ -69,7 +69,7 @@ protected:
 
 TEST_F(PhotoModeScreensTest, TakingAPhotoFlashesSavesThePictureAndKeepsTheControlsOutOfIt) {
     int taken = 0;
-    photos().PhotoTakenEvent.push_back([&] { ++taken; });
+    photos().PhotoTakenEvent.connect([&] { ++taken; });
     ui().ShowPhotoModeMenu(animal);
     EXPECT_EQ(ui().ActiveScreen(), UIScreen::PhotoMode);
     EXPECT_TRUE(menu().PlaceTab->AnimalInCage);
@@ -194,7 +194,7 @@ TEST_F(PhotoModeScreensTest, TheGalleryKeepsADamagedPhotoAndSaysSo) {
 TEST_F(PhotoModeScreensTest, FullScreenShowsTheIndexedPhotoAndShareSaysWhenNothingTakesIt) {
     addPhoto(Species::Cat, "Solo");
     int shared = 0;
-    photos().PhotoGalleryPictureSharedEvent.push_back([&] { ++shared; });
+    photos().PhotoGalleryPictureSharedEvent.connect([&] { ++shared; });
     ui().ShowPhotoModeMenu(animal);
     gallery().gameObject().setActive(true);
     gallery().Show(Species::Cat);
@@ -218,8 +218,8 @@ TEST_F(PhotoModeScreensTest, FullScreenShowsTheIndexedPhotoAndShareSaysWhenNothi
 
 TEST_F(PhotoModeScreensTest, TheOutfitScreenChargesPutsOnAndEmptiesTheSlot) {
     std::vector<std::string> attempted, bought;
-    photos().PhotoOutfitBuyAttemptedEvent.push_back([&](OutfitSlot, const std::string& id) { attempted.push_back(id); });
-    photos().PhotoOutfitBoughtEvent.push_back([&](OutfitSlot, const std::string& id) { bought.push_back(id); });
+    photos().PhotoOutfitBuyAttemptedEvent.connect([&](OutfitSlot, const std::string& id) { attempted.push_back(id); });
+    photos().PhotoOutfitBoughtEvent.connect([&](OutfitSlot, const std::string& id) { bought.push_back(id); });
     ui().ShowPhotoModeMenu(animal);
     menu().ShowOutfitTab();
     KelUIPhotoModeOutfitScreen& tab = *menu().OutfitTab;

@@ -98,8 +98,8 @@ TEST_F(MinigameScreensTest, FinishClosesTheNeedRaisesTheStatCountsAndThenRewards
             EXPECT_NE(ui().ActiveScreen(), UIScreen::RewardScreen);
             log.push_back("stat");
         });
-        hub().MinigameCompletedPriotrity.push_back([&] { log.push_back("priority"); });
-        hub().MinigameCompleted.push_back([&] { log.push_back("completed"); });
+        hub().MinigameCompletedPriotrity.connect([&] { log.push_back("priority"); });
+        hub().MinigameCompleted.connect([&] { log.push_back("completed"); });
         ui().calls.clear();
 
         hub().OnFinishButtonClicked();

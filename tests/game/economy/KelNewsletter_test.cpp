@@ -78,7 +78,7 @@ TEST_F(NewsletterTest, TabsAreBuiltOnceAndTheScreenClosesBackToWhereItOpened) {
     EXPECT_EQ(letter().tabController.runtimeTabs.size(), 1u);
     EXPECT_EQ(letter().tabController.container->childCount(), 1);
     // The back button closes it once, however often the screen was shown.
-    letter().backButton->OnClick.invoke();
+    letter().backButton->OnClick.emit();
     driver.runSeconds(0.6);
     EXPECT_FALSE(letter().gameObject().activeSelf());
     EXPECT_EQ(ui().ActiveScreen(), UIScreen::ShelterMenu);
@@ -117,7 +117,7 @@ TEST_F(NewsletterTest, ADisabledTabKeepsItsPlaceInTheIndexOfTheOthers) {
     EXPECT_TRUE(panels[0]->gameObject().activeSelf());
     for (const Press& p : {Press{0, 1, 1}, Press{1, 2, 0}}) {
         SCOPED_TRACE(p.button);
-        tc.runtimeTabs[static_cast<std::size_t>(p.button)]->button->OnClick.invoke();
+        tc.runtimeTabs[static_cast<std::size_t>(p.button)]->button->OnClick.emit();
         EXPECT_EQ(tc.ActiveTab, p.index);
         for (int b = 0; b < 2; ++b) EXPECT_EQ(tc.runtimeTabs[static_cast<std::size_t>(b)]->highlighted, b == p.highlightedButton) << b;
         EXPECT_EQ(letter()._activeKelUITabContent, panels[static_cast<std::size_t>(p.index)]);

@@ -46,8 +46,8 @@ TEST_F(LostAnimalsTest, SavedPostersLoadAndExpireOnTheTick) {
     EXPECT_TRUE(db().EntryExists("LostAnimals", "8")) << "a broken entry was dropped from the save";
 
     int expired = 0, updated = 0;
-    lost().LostAnimalPosterExpired.add([&] { ++expired; });
-    lost().LostAnimalsPostersUpdated.add([&] { ++updated; });
+    lost().LostAnimalPosterExpired.connect([&] { ++expired; });
+    lost().LostAnimalsPostersUpdated.connect([&] { ++updated; });
     driver.runSeconds(3);
     EXPECT_EQ(expired, 0);
     EXPECT_GE(updated, 2);

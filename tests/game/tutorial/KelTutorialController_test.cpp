@@ -211,7 +211,7 @@ TEST_F(TutorialTest, ShippedDefaultsInsideTheRangeRestartTheChainInsteadOfResett
 TEST_F(TutorialTest, CompletedChainsAreAnnouncedAtLoadTheMainAndMapAtTheirLastStep) {
     startMainScene();
     std::vector<std::pair<TutorialChain, int>> raised;
-    tutorial().onTutorialCompleted.push_back([&](TutorialChain c, int level) { raised.push_back({c, level}); });
+    tutorial().onTutorialCompleted.connect([&](TutorialChain c, int level) { raised.push_back({c, level}); });
     const int main = tutorial().StepCount(TutorialChain::Main), map = tutorial().StepCount(TutorialChain::Map);
     const int upgrade = tutorial().StepCount(TutorialChain::Upgrade), photo = tutorial().StepCount(TutorialChain::PhotoMode);
     const int agility = tutorial().StepCount(TutorialChain::Agility);
@@ -269,7 +269,7 @@ TEST_F(TutorialTest, AStepThatContinuesShowsItsSuccessorAtOnceOnlyOnItsOwnScreen
                                 at(UIScreen::MissionsScreen)};
     tutorial().MainTutorialLevel = 0;
     std::vector<int> shown;
-    tutorial().onTutorialShown.push_back([&](TutorialChain, int level) { shown.push_back(level); });
+    tutorial().onTutorialShown.connect([&](TutorialChain, int level) { shown.push_back(level); });
     ui().SetActiveScreen(UIScreen::OfficeMenu);
     ui().tutorialScreen->OnOkButtonClicked();  // step 0 continues with step 1 on the same screen
     EXPECT_EQ(shown, (std::vector<int>{0, 1}));
@@ -295,7 +295,7 @@ TEST_F(TutorialTest, TheBuildPurchaseStepPointsAtTheSecondCardsPurchaseButton) {
     tutorial().mainTutorials = {step, step};
     tutorial().MainTutorialLevel = 0;
     std::vector<int> shown;
-    tutorial().onTutorialShown.push_back([&](TutorialChain, int level) { shown.push_back(level); });
+    tutorial().onTutorialShown.connect([&](TutorialChain, int level) { shown.push_back(level); });
     ui().ShowBuildMenu();
     frames(2);
     ASSERT_EQ(shown, std::vector<int>{0});

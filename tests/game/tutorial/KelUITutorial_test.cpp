@@ -97,9 +97,9 @@ protected:
             br->setSizeDelta({180, 90});
             br->setAnchoredPosition({i == 0 ? -100.f : 100.f, 0});
             b->addComponent<engine::Image>()->setRaycastTarget(true);
-            b->addComponent<engine::Button>()->addOnClick([this, i] { pressed.push_back(i == 0 ? "first" : "second"); });
+            b->addComponent<engine::Button>()->onClick().connect([this, i] { pressed.push_back(i == 0 ? "first" : "second"); });
         }
-        tutorial().onTutorialCompleted.push_back([this](TutorialChain, int level) {
+        tutorial().onTutorialCompleted.connect([this](TutorialChain, int level) {
             pressed.push_back("complete " + std::to_string(level));
         });
     }

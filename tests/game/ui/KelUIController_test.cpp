@@ -65,7 +65,7 @@ TEST_F(UIControllerTest, ScreenChangeAsksTheChainsInOrderAndPublishesOnlyWhenNoS
         {"upgrade step due", false, false, true, {TutorialChain::Upgrade}, false},
     };
     std::vector<TutorialChain> shown;
-    tutorial().onTutorialShown.push_back([&](TutorialChain chain, int) { shown.push_back(chain); });
+    tutorial().onTutorialShown.connect([&](TutorialChain chain, int) { shown.push_back(chain); });
     KelTutorialStep here, elsewhere;
     here.uiLocation = s;
     elsewhere.uiLocation = UIScreen::OfficeMenu;

@@ -24,7 +24,7 @@ protected:
         o->addComponent<engine::RectTransform>();
         engineButton = o->addComponent<engine::Button>();
         button = o->addComponent<UIButton>();
-        button->OnClick.add([this] { clicks.push_back(now()); });
+        button->OnClick.connect([this] { clicks.push_back(now()); });
     }
     void showCanvas() {
         enableMaster();
@@ -61,7 +61,7 @@ TEST_F(BuiButtonTest, HandlerIsAddedOnceAcrossShows) {
         master->Hide("UI_Buttons");
         master->Show("UI_Buttons", ShowCanvasMode::Additive);
     }
-    EXPECT_EQ(engineButton->onClickCount(), 1u);
+    EXPECT_EQ(engineButton->onClick().size(), 1u);
     engineButton->click();
     EXPECT_EQ(clicks.size(), 1u);
 }

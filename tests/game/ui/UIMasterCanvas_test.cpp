@@ -34,10 +34,10 @@ protected:
                 events.push_back({n + "." + what, engine::Time::frameCount(), master->FindVisibleCanvases().size()});
             };
         };
-        c->OnInAnimationStart.add(note("inStart"));
-        c->OnInAnimationEnd.add(note("inEnd"));
-        c->OnOutAnimationStart.add(note("outStart"));
-        c->OnOutAnimationEnd.add(note("outEnd"));
+        c->OnInAnimationStart.connect(note("inStart"));
+        c->OnInAnimationEnd.connect(note("inEnd"));
+        c->OnOutAnimationStart.connect(note("outStart"));
+        c->OnOutAnimationEnd.connect(note("outEnd"));
     }
     std::vector<std::string> labels() const {
         std::vector<std::string> out;
