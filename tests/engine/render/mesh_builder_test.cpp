@@ -65,7 +65,8 @@ TEST(MeshBuilder, RoundedEdgesStayInsideTheSharpBox) {
     round.addBox({}, {2, 2, 2}, {}, 0.5f);
     // The corner of the rounded box is cut off: no vertex reaches the sharp corner's distance.
     float farthest = 0.f;
-    for (const MeshVertex& v : round.build()->vertices) farthest = std::max(farthest, v.position.magnitude());
+    const MeshPtr rounded = round.build();
+    for (const MeshVertex& v : rounded->vertices) farthest = std::max(farthest, v.position.magnitude());
     EXPECT_LT(farthest, std::sqrt(3.f) - 0.1f);
     EXPECT_GT(farthest, 1.f);
     EXPECT_EQ(sharp.build()->triangleCount(), 12);
