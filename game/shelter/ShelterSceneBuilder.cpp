@@ -21,6 +21,7 @@
 #include "engine/core/di_container.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/physics/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/material.h"
 #include "engine/render/paint.h"
@@ -80,8 +81,10 @@ void ShelterSceneBuilder::BuildCages(KelGameManager* gm) {
         floor->setSize({3.f, CageFloorTop, 3.f});
         floor->setCenter({0.f, CageFloorTop * 0.5f, 0.f});
         floor->setSharedMaterial(0, floorMaterial);
-        // A built cage stands in the first-person walk's way (an unbuilt one is inactive).
+        // A built cage stands in the way of the first-person walk and of animals walking by (an
+        // unbuilt one is inactive); its own animal walks inside it.
         cageObject->addComponent<FPPObstacle>()->Size = {3.f, 1.f, 3.f};
+        cageObject->addComponent<engine::NavMeshObstacle>()->size = {3.f, 1.f, 3.f};
 
         GameObject::create("CameraAnchor", cageObject)->transform().setLocalPosition({0.8f, 1.4f, -2.2f});
 
@@ -195,11 +198,14 @@ DecorationCategory category(const std::string& s) {
     return DecorationCategory::PaintBuildings;
 }
 
-// A footprint the first-person body cannot enter, around the object's origin plus `center`.
+// A footprint that neither the first-person body nor a walking animal enters, around the object's origin plus `center`.
 void solid(GameObject* o, engine::Vector3 size, engine::Vector3 center = {}) {
     auto* obstacle = o->addComponent<FPPObstacle>();
     obstacle->Size = size;
     obstacle->Center = center;
+    auto* around = o->addComponent<engine::NavMeshObstacle>();
+    around->size = size;
+    around->center = center;
 }
 
 // A box standing on its object's origin.
