@@ -20,6 +20,7 @@
 #include "app/Numbers.h"
 #include "app/Screenshot.h"
 #include "app/UiInspector.h"
+#include "app/ViewInspector.h"
 #include "engine/core/date_time.h"
 #include "engine/core/preferences.h"
 #include "engine/core/screen.h"
@@ -601,6 +602,7 @@ std::string ScriptRunner::Dump() {
         }
     j["animals"] = animals;
     j["shelter"] = UiInspector::ShelterState();
+    j["view"] = {{"objects", ViewInspector::Objects()}};
     j["minigame"] = MinigameInspector::Describe();
     j["tools"] = MinigameInspector::Tools();
     AdoptionInspector::AddTo(j);

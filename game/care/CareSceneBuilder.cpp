@@ -25,6 +25,7 @@
 #include "game/care/KelInputController.h"
 #include "game/care/KelMinigameController.h"
 #include "game/care/KelMinigameControllerDatabaseLinking.h"
+#include "game/care/KelParticleLook.h"
 #include "game/care/KelParticleSystem.h"
 #include "game/care/KelToolCatalogue.h"
 #include "game/care/KelWashDroplet.h"
@@ -33,7 +34,10 @@
 #include "game/core/KelCameraController.h"
 #include "game/shelter/KelCage.h"
 #include "game/shelter/KelCageManager.h"
+#include "game/shelter/ShelterSceneBuilder.h"
+#include "game/shelter/WorldModelLibrary.h"
 #include <algorithm>
+#include <map>
 #include "game/core/KelGameManager.h"
 #include "game/ui/KelUIController.h"
 #include <memory>
@@ -41,6 +45,40 @@
 #include <vector>
 
 using engine::GameObject;
+
+namespace {
+
+// Draws `o` as the world model `model`; parts in the materials named in `instead` take the
+// material given there (a tool's own colour).
+bool look(GameObject* o, const char* model, const std::map<std::string, engine::MaterialPtr>& instead = {}) {
+    return ShelterSceneBuilder::Models()->AddTo(model, o, instead);
+}
+
+// What a particle effect on `o` shows while it plays: pieces of the one-material model `model`.
+void pieces(GameObject* o, const char* model, KelParticleLook::Motion motion, int count, float lifetime, float speed) {
+    const std::shared_ptr<WorldModelLibrary> models = ShelterSceneBuilder::Models();
+    const auto& meshes = models->MeshesOf(model);
+    if (meshes.empty()) return;
+    auto* show = o->addComponent<KelParticleLook>();
+    show->mesh = meshes.front().second;
+    show->material = models->Material(meshes.front().first);
+    show->motion = motion;
+    show->count = count;
+    show->lifetime = lifetime;
+    show->speed = speed;
+}
+
+// A renderer showing one droplet of water on `o`.
+void droplet(GameObject* o) {
+    const std::shared_ptr<WorldModelLibrary> models = ShelterSceneBuilder::Models();
+    const auto& meshes = models->MeshesOf("Droplet");
+    if (meshes.empty()) return;
+    auto* r = o->addComponent<engine::Renderer>();
+    r->setMesh(meshes.front().second);
+    r->setSharedMaterial(0, models->Material(meshes.front().first));
+}
+
+}  // namespace
 
 void CareSceneBuilder::BuildMinigames(KelGameManager* gm) {
     auto* minigames = gm->minigameController;
@@ -60,6 +98,7 @@ void CareSceneBuilder::BuildMinigames(KelGameManager* gm) {
         const engine::Color color = catalogue.ColorOf(b.ID());
         b._toolPrefab = [solid, id = b.ID(), color](GameObject* parent) {
             GameObject* broom = GameObject::create(id, parent);
+            if (look(broom, "Broom", {{"ToolColor", engine::Material::make(engine::Material(id, color))}})) return broom;
             solid(GameObject::create("Handle", broom), engine::RendererShape::Box, {0.03f, 0.9f, 0.03f}, color, id);
             solid(GameObject::create("Head", broom), engine::RendererShape::Box, {0.3f, 0.08f, 0.1f}, color, id + "Head");
             return broom;
@@ -69,8 +108,12 @@ void CareSceneBuilder::BuildMinigames(KelGameManager* gm) {
         const engine::Color color = catalogue.ColorOf(h.ID());
         h._toolPrefab = [solid, id = h.ID(), color](GameObject* parent) {
             GameObject* hose = GameObject::create(id, parent);
-            solid(hose, engine::RendererShape::Capsule, {0.05f, 0.05f, 0.25f}, color, id);
-            GameObject::create("Particles", hose)->addComponent<KelParticleSystem>();
+            if (!look(hose, "Hose", {{"ToolColor", engine::Material::make(engine::Material(id, color))}}))
+                solid(hose, engine::RendererShape::Capsule, {0.05f, 0.05f, 0.25f}, color, id);
+            GameObject* water = GameObject::create("Particles", hose);
+            water->transform().setLocalPosition({0.f, 0.f, 0.18f});
+            water->addComponent<KelParticleSystem>();
+            pieces(water, "Droplet", KelParticleLook::Motion::Spray, 14, 0.5f, 2.4f);
             return hose;
         };
     }
@@ -79,6 +122,14 @@ void CareSceneBuilder::BuildMinigames(KelGameManager* gm) {
         t._toolPrefab = [solid, id = t.ID(), color](GameObject* parent) {
             GameObject* ball = GameObject::create(id, parent);
             solid(ball, engine::RendererShape::Sphere, {0.1f, 0.1f, 0.1f}, color, id);
+            // The ball's seam.
+            if (GameObject* seam = GameObject::create("Seam", ball)) {
+                auto* r = seam->addComponent<engine::Renderer>(engine::RendererShape::Sphere);
+                r->setSize({0.104f, 0.012f, 0.104f});
+                r->setRadius(0.052f);
+                seam->transform().setLocalScale({1.f, 0.12f, 1.f});
+                r->setSharedMaterial(0, ShelterSceneBuilder::Models()->Material("White"));
+            }
             ball->addComponent<engine::SphereCollider>()->setRadius(0.05f);
             auto* body = ball->addComponent<engine::Rigidbody>();
             body->setMass(20.f);
@@ -103,15 +154,27 @@ void CareSceneBuilder::BuildMinigames(KelGameManager* gm) {
             dish->setSize({size, size * 0.4f, size});
             dish->setCenter({0.f, size * 0.2f, 0.f});
             dish->setSharedMaterial(0, engine::Material::make(engine::Material(name, {0.85f, 0.85f, 0.9f, 1.f})));
+            // A round dish with a rim; its colour is the bowl's own, what fills it the food's.
+            const auto dishColor = engine::Material::make(engine::Material(name, {0.85f, 0.85f, 0.9f, 1.f}));
+            const auto contentColor = engine::Material::make(engine::Material(name + "Content", color));
+            GameObject* shape = GameObject::create("Dish", object);
+            shape->transform().setLocalScale({size * 0.5f, size, size * 0.5f});
+            if (look(shape, "BowlDish", {{"BowlColor", dishColor}})) dish->setEnabled(false);
             GameObject* content = GameObject::create("Content", object);
             auto* fill = content->addComponent<engine::Renderer>();
             fill->setSize({size * 0.85f, 0.02f, size * 0.85f});
-            fill->setSharedMaterial(0, engine::Material::make(engine::Material(name + "Content", color)));
+            fill->setSharedMaterial(0, contentColor);
+            GameObject* surface = GameObject::create("Surface", content);
+            surface->transform().setLocalScale({size * 0.5f, 0.2f, size * 0.5f});
+            if (look(surface, "BowlContent", {{"ContentColor", contentColor}})) fill->setEnabled(false);
             auto* bowl = object->addComponent<KelBowl>();
             bowl->_minBowlContentHeight = 0.02f;
             bowl->_maxBowlContentHeight = size * 0.35f;
             bowl->BowlContent = content;
-            GameObject::create("Particles", object)->addComponent<KelParticleSystem>();
+            GameObject* crumbs = GameObject::create("Particles", object);
+            crumbs->transform().setLocalPosition({0.f, size * 0.4f, 0.f});
+            crumbs->addComponent<KelParticleSystem>();
+            pieces(crumbs, "DirtPuff", KelParticleLook::Motion::Burst, 6, 0.5f, 0.8f);
             return object;
         };
     };
@@ -143,13 +206,16 @@ constexpr int CageFloorLayer = 20;
 static_assert(KelInputController::CageFloorLayerMask == 1 << CageFloorLayer);
 
 // A particle effect that plays for `seconds` and is then gone.
-KelMinigameController::Template effect(const char* name, float seconds) {
-    return [name, seconds](GameObject* parent) {
+// Its pieces: `model` moving as `motion` says.
+KelMinigameController::Template effect(const char* name, float seconds, const char* model = "Sparkle",
+                                       KelParticleLook::Motion motion = KelParticleLook::Motion::Burst) {
+    return [name, seconds, model, motion](GameObject* parent) {
         GameObject* o = GameObject::create(name, parent);
         auto* p = o->addComponent<KelParticleSystem>();
         p->duration = seconds;
         p->destroyOnFinish = seconds > 0.f;
         p->Play();
+        pieces(o, model, motion, 6, seconds > 0.f ? seconds : 0.8f, motion == KelParticleLook::Motion::Rise ? 0.5f : 0.8f);
         return o;
     };
 }
@@ -157,31 +223,34 @@ KelMinigameController::Template effect(const char* name, float seconds) {
 
 void CareSceneBuilder::BuildMinigameTemplates(KelGameManager* gm) {
     auto* minigames = gm->minigameController;
-    minigames->heartParticleEffectPrefab = effect("HeartParticles", 1.f);
+    minigames->heartParticleEffectPrefab = effect("HeartParticles", 1.f, "Heart", KelParticleLook::Motion::Rise);
     minigames->healthBurstParticleEffectPrefab = effect("HealthBurstParticles", 1.f);
     // The examine's emitter stays at its location until the next one replaces it.
     minigames->healthParticleEffectPrefab = [](GameObject* parent) {
         GameObject* o = GameObject::create("HealthParticles", parent);
         o->addComponent<KelParticleSystem>();
+        pieces(o, "Sparkle", KelParticleLook::Motion::Rise, 6, 0.8f, 0.3f);
         return o;
     };
     minigames->cleanDirtParticleEffectPrefab = [](GameObject* parent) {
         GameObject* o = GameObject::create("DirtParticles", parent);
         o->addComponent<KelParticleSystem>();
+        pieces(o, "DirtPuff", KelParticleLook::Motion::Burst, 8, 0.6f, 1.f);
         return o;
     };
     minigames->pettingHandPrefab = [](GameObject* parent) {
         GameObject* hand = GameObject::create("PettingHand", parent);
-        hand->addComponent<engine::Renderer>()->setSize({0.08f, 0.03f, 0.1f});
+        if (!look(hand, "PettingHand")) hand->addComponent<engine::Renderer>()->setSize({0.08f, 0.03f, 0.1f});
         return hand;
     };
     minigames->stethoscopePrefab = [](GameObject* parent) {
         GameObject* s = GameObject::create("Stethoscope", parent);
-        s->addComponent<engine::Renderer>(engine::RendererShape::Sphere)->setRadius(0.03f);
+        if (!look(s, "Stethoscope")) s->addComponent<engine::Renderer>(engine::RendererShape::Sphere)->setRadius(0.03f);
         return s;
     };
     minigames->waterDropletPrefab = [](GameObject* parent) {
         GameObject* drop = GameObject::create("WaterDroplet", parent);
+        droplet(drop);
         drop->addComponent<engine::Rigidbody>();
         drop->addComponent<engine::PaintSphere>();
         drop->addComponent<KelWashDroplet>();
@@ -189,21 +258,26 @@ void CareSceneBuilder::BuildMinigameTemplates(KelGameManager* gm) {
     };
     minigames->bandageHosePrefab = [](GameObject* parent) {
         GameObject* hose = GameObject::create("BandageHose", parent);
-        hose->addComponent<engine::Renderer>(engine::RendererShape::Capsule)->setSize({0.03f, 0.03f, 0.15f});
-        GameObject::create("Particles", hose)->addComponent<KelParticleSystem>();
+        if (!look(hose, "BandageHose"))
+            hose->addComponent<engine::Renderer>(engine::RendererShape::Capsule)->setSize({0.03f, 0.03f, 0.15f});
+        GameObject* water = GameObject::create("Particles", hose);
+        water->transform().setLocalPosition({0.f, 0.f, 0.08f});
+        water->addComponent<KelParticleSystem>();
+        pieces(water, "Droplet", KelParticleLook::Motion::Spray, 10, 0.4f, 1.6f);
         return hose;
     };
     minigames->bandageWaterDropletPrefab = [](GameObject* parent) {
         GameObject* drop = GameObject::create("BandageWaterDroplet", parent);
+        droplet(drop);
         drop->addComponent<engine::Rigidbody>();
         auto* d = drop->addComponent<KelBandageWaterDroplet>();
-        d->waterSplashParticleEffect = effect("WaterSplash", 0.5f);
+        d->waterSplashParticleEffect = effect("WaterSplash", 0.5f, "Droplet");
         d->healthBurstParticleEffect = effect("HealthBurstParticles", 1.f);
         return drop;
     };
     minigames->bandAidPrefab = [](GameObject* parent) {
         GameObject* aid = GameObject::create("BandAid", parent);
-        aid->addComponent<engine::Renderer>()->setSize({0.08f, 0.01f, 0.03f});
+        if (!look(aid, "BandAid")) aid->addComponent<engine::Renderer>()->setSize({0.08f, 0.01f, 0.03f});
         auto* decal = aid->addComponent<engine::PaintDecal>();
         decal->textureName = "BandAid";
         aid->addComponent<KelBandageBandAid>();
@@ -243,8 +317,8 @@ void CareSceneBuilder::BuildMinigameTemplates(KelGameManager* gm) {
         if (GameObject* floor = cage->gameObject().find("Floor")) {
                 floor->setLayer(CageFloorLayer);
                 auto* box = floor->addComponent<engine::BoxCollider>();
-                box->setSize({3.f, 0.1f, 3.f});
-                box->setCenter({0.f, -0.05f, 0.f});
+                box->setSize({3.f, ShelterSceneBuilder::CageFloorTop, 3.f});
+                box->setCenter({0.f, ShelterSceneBuilder::CageFloorTop * 0.5f, 0.f});
                 // The clean's camera looks down on the floor from the cage's camera anchor.
                 if (GameObject* anchor = cage->gameObject().find("CameraAnchor"))
                     anchor->transform().setLocalRotation(engine::lookRotation(anchor->transform().localPosition() * -1.f));

@@ -271,6 +271,7 @@ void GameScenes::BuildMainScene() {
 
     ShelterSceneBuilder::BuildCages(gm);
     ShelterSceneBuilder::BuildBuildings(gm);
+    ShelterSceneBuilder::FrameShelterCamera(gm);
     ShelterSceneBuilder::BuildCustomisation(gm);
 
     AnimalsSceneBuilder::BuildBodies(gm);

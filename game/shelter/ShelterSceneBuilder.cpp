@@ -16,10 +16,12 @@
 #include "game/fpp/ShitTrash.h"
 #include "game/fpp/VetTableInteractable.h"
 #include "game/fpp/WashInteractable.h"
+#include "game/shelter/WorldModelLibrary.h"
 
 #include "engine/core/di_container.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/physics/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/material.h"
 #include "engine/render/paint.h"
@@ -36,6 +38,7 @@
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_graphics.h"
 #include "game/core/IntVarHolder.h"
+#include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/Species.h"
 #include "game/fpp/FPPObstacle.h"
@@ -75,17 +78,19 @@ void ShelterSceneBuilder::BuildCages(KelGameManager* gm) {
         cage->PrefferedAnimalSpecies = preferred;
 
         auto* floor = GameObject::create("Floor", cageObject)->addComponent<engine::Renderer>();
-        floor->setSize({3.f, 0.1f, 3.f});
-        floor->setCenter({0.f, -0.05f, 0.f});
+        floor->setSize({3.f, CageFloorTop, 3.f});
+        floor->setCenter({0.f, CageFloorTop * 0.5f, 0.f});
         floor->setSharedMaterial(0, floorMaterial);
-        // A built cage stands in the first-person walk's way (an unbuilt one is inactive).
+        // A built cage stands in the way of the first-person walk and of animals walking by (an
+        // unbuilt one is inactive); its own animal walks inside it.
         cageObject->addComponent<FPPObstacle>()->Size = {3.f, 1.f, 3.f};
+        cageObject->addComponent<engine::NavMeshObstacle>()->size = {3.f, 1.f, 3.f};
 
         GameObject::create("CameraAnchor", cageObject)->transform().setLocalPosition({0.8f, 1.4f, -2.2f});
 
         GameObject* dirtRoot = GameObject::create("Cage Dirt", cageObject);
         GameObject* dirt = GameObject::create("Dirt", dirtRoot);
-        dirt->transform().setLocalPosition({0.f, 0.01f, 0.f});
+        dirt->transform().setLocalPosition({0.f, CageFloorTop + 0.01f, 0.f});
         auto* dirtRenderer = dirt->addComponent<engine::Renderer>();
         dirtRenderer->setSize({2.6f, 0.02f, 2.6f});
         dirtRenderer->setSharedMaterial(0, dirtMaterial);
@@ -193,11 +198,14 @@ DecorationCategory category(const std::string& s) {
     return DecorationCategory::PaintBuildings;
 }
 
-// A footprint the first-person body cannot enter, around the object's origin plus `center`.
+// A footprint that neither the first-person body nor a walking animal enters, around the object's origin plus `center`.
 void solid(GameObject* o, engine::Vector3 size, engine::Vector3 center = {}) {
     auto* obstacle = o->addComponent<FPPObstacle>();
     obstacle->Size = size;
     obstacle->Center = center;
+    auto* around = o->addComponent<engine::NavMeshObstacle>();
+    around->size = size;
+    around->center = center;
 }
 
 // A box standing on its object's origin.
@@ -209,7 +217,39 @@ engine::Renderer* box(GameObject* o, engine::Vector3 size, engine::MaterialPtr m
     return r;
 }
 
+// The models of the scene being built.
+std::shared_ptr<WorldModelLibrary>& library() {
+    static std::shared_ptr<WorldModelLibrary> models;
+    return models;
+}
+
+// Every cage of the three groups, in group order.
+std::vector<KelCage*> allCages(KelCageManager* manager) {
+    std::vector<KelCage*> all;
+    if (!manager) return all;
+    for (GameObject* root : {manager->DogEnclosure, manager->CatEnclosure, manager->DogCagesBuilding})
+        if (root)
+            for (KelCage* c : root->getComponentsInChildren<KelCage>(true)) all.push_back(c);
+    return all;
+}
+
+// A model of the library put at `at`, turned by `degrees`, under `parent` (nullptr: the scene's root).
+GameObject* place(WorldModelLibrary& models, const std::string& model, GameObject* parent, engine::Vector3 at,
+                  engine::Vector3 degrees = {}, const std::string& name = "") {
+    GameObject* o = models.Build(model, parent, name);
+    if (o) {
+        o->transform().setLocalPosition(at);
+        o->transform().setLocalEulerAngles(degrees);
+    }
+    return o;
+}
+
 }  // namespace
+
+std::shared_ptr<WorldModelLibrary> ShelterSceneBuilder::Models() {
+    if (!library()) library() = std::make_shared<WorldModelLibrary>(WorldModelLibrary::Load());
+    return library();
+}
 
 void ShelterSceneBuilder::BuildBuildings(KelGameManager* gm) {
     KelBuildingController* b = gm->buildingController;
@@ -226,26 +266,66 @@ void ShelterSceneBuilder::BuildBuildings(KelGameManager* gm) {
     shared("PaintMetal", b->MetalMaterial, b->MetalDefaultMaterial);
     shared("PaintInteriors", b->InteriorsMaterial, b->InteriorsDefaultMaterial);
 
+    // Every model paints its walls, roofs, metal and interiors with the shared materials, so that
+    // a decoration repaints the whole shelter.
+    library() = std::make_shared<WorldModelLibrary>(WorldModelLibrary::Load());
+    WorldModelLibrary& models = *library();
+    models.SetMaterial("PaintBuildings", b->BuildingMaterial);
+    models.SetMaterial("PaintRoofs", b->RoofsMaterial);
+    models.SetMaterial("PaintMetal", b->MetalMaterial);
+    models.SetMaterial("PaintInteriors", b->InteriorsMaterial);
+
+    // The cages: bars, a door, a bed and bowls on the floor of each built cage, and every place's
+    // foundation, which stays when the cage is not built.
+    for (KelCage* cage : allCages(gm->cageManager)) {
+        GameObject* cageObject = &cage->gameObject();
+        if (GameObject* floor = cageObject->find("Floor"))
+            if (auto* r = floor->getComponent<engine::Renderer>()) r->setSharedMaterial(0, b->InteriorsMaterial);
+        models.Build("Cage", cageObject, "CageModel");
+        models.Build("CageBowls", cageObject, "CageBowls");
+        place(models, "CageFoundation", cageObject->parent(), cageObject->transform().localPosition(), {},
+              "Foundation" + std::to_string(cage->ID));
+    }
+    if (gm->cageManager) {
+        for (GameObject* enclosure : {gm->cageManager->DogEnclosure, gm->cageManager->CatEnclosure})
+            if (enclosure) models.Build("Enclosure", enclosure, "EnclosureGround");
+    }
+    // The yard: paths, fences, trees and the places of the care minigames, the photos and the office.
+    GameObject* yard = GameObject::create("Yard");
+    for (const WorldModelLibrary::Placement& p : models.Yard()) place(models, p.model, yard, p.position, p.rotation);
+    GameObject* office = GameObject::create("Office");
+    office->transform().setPosition({9.5f, 0.f, -15.5f});
+    models.Build("Office", office, "OfficeRoom");
+    GameObject* officeRoof = models.Build("OfficeRoof", office, "Roof");
+    solid(GameObject::create("OfficeBackWall", office), {9.f, 3.f, 0.2f}, {0.f, 0.f, 4.f});
+    solid(GameObject::create("OfficeSideWall", office), {0.2f, 3.f, 8.f}, {4.5f, 0.f, 0.f});
+    solid(GameObject::create("OfficeDesk", office), {1.6f, 1.f, 1.2f}, {0.2f, 0.f, 0.5f});
+    auto* officeBuilding = office->addComponent<KelBuilding>();
+    if (officeRoof) officeBuilding->roofsGameObjects.push_back(officeRoof);
+    auto* officeTrigger = office->addComponent<engine::BoxCollider>();
+    officeTrigger->setIsTrigger(true);
+    officeTrigger->setSize({9.f, 8.f, 8.f});
+    officeTrigger->setCenter({0.f, 3.f, 0.f});
+
     // The dog-cages building: walls, roofs, a metal fence and the floor inside, in the shared materials.
     if (GameObject* building = gm->cageManager ? gm->cageManager->DogCagesBuilding : nullptr) {
         GameObject* shell = GameObject::create("BuildingShell", building);
         shell->transform().setLocalPosition({3.5f, 0, -2});
-        box(GameObject::create("Walls", shell), {12, 3, 10}, b->BuildingMaterial)->setCenter({0, 1.5f, -5.2f});
-        box(GameObject::create("Interior", shell), {11.5f, 0.05f, 9.5f}, b->InteriorsMaterial);
+        models.Build("DogCagesBuilding", shell, "Walls");
         GameObject* fence = GameObject::create("Fence", shell);
-        box(fence, {12, 1.2f, 0.1f}, b->MetalMaterial)->setCenter({0, 0.6f, 5});
         // First person walks in past the fence's ends; the walls' back and sides hold it in.
         solid(fence, {12, 1.2f, 0.1f}, {0, 0, 5});
         solid(GameObject::create("BackWall", shell), {12, 3, 0.2f}, {0, 0, -10.1f});
         solid(GameObject::create("LeftWall", shell), {0.2f, 3, 10}, {-5.9f, 0, -5.2f});
         solid(GameObject::create("RightWall", shell), {0.2f, 3, 10}, {5.9f, 0, -5.2f});
         auto* kb = building->addComponent<KelBuilding>();
-        GameObject* roof = GameObject::create("Roof", shell);
-        box(roof, {13, 0.4f, 11}, b->RoofsMaterial)->setCenter({0, 3.2f, 0});
-        kb->roofsGameObjects.push_back(roof);
-        auto* trigger = shell->addComponent<engine::BoxCollider>();
+        if (GameObject* roof = models.Build("DogCagesRoof", shell, "Roof")) kb->roofsGameObjects.push_back(roof);
+        // The building's trigger, on the building itself, which hears the camera's trigger: over
+        // the walls, the floor inside and the fence.
+        auto* trigger = building->addComponent<engine::BoxCollider>();
         trigger->setIsTrigger(true);
-        trigger->setSize({12, 6, 10});
+        trigger->setSize({12, 8, 15.4f});
+        trigger->setCenter({3.5f, 3, -4.6f});
         b->BuildingDogCages = building;
     }
     b->BuildingParticleEffectPrefab = [] {
@@ -273,10 +353,11 @@ void ShelterSceneBuilder::BuildBuildings(KelGameManager* gm) {
             const engine::Vector3 size = vec(s.value("size", json{}), {1, 1, 1});
             const auto material = engine::Material::make(engine::Material(item->Id, color(s.value("color", json{}))));
             const std::string name = item->Id + "Stage" + std::to_string(index++);
-            stage._stageObject = [name, at, size, material] {
+            const std::string model = s.value("model", std::string{});
+            stage._stageObject = [name, at, size, material, model, shared = library()] {
                 GameObject* o = GameObject::create(name);
                 o->transform().setPosition(at);
-                box(o, size, material);
+                if (model.empty() || !shared->AddTo(model, o)) box(o, size, material);
                 solid(o, size);
                 o->setActive(false);
                 return o;
@@ -309,7 +390,8 @@ void ShelterSceneBuilder::BuildBuildings(KelGameManager* gm) {
 
 namespace {
 
-std::vector<KelCustomisationOptionPtr> options(const json& list, KelCustomisationOption::CustomisationOptionTypes type) {
+std::vector<KelCustomisationOptionPtr> options(const json& list, KelCustomisationOption::CustomisationOptionTypes type,
+                                                const std::shared_ptr<WorldModelLibrary>& models) {
     std::vector<KelCustomisationOptionPtr> out;
     for (const json& o : list) {
         auto option = std::make_shared<KelCustomisationOption>();
@@ -323,9 +405,10 @@ std::vector<KelCustomisationOptionPtr> options(const json& list, KelCustomisatio
         const engine::Vector3 size = vec(o.value("size", json{}), {1, 1, 1});
         const auto material = engine::Material::make(engine::Material(option->Id, color(o.value("color", json{}))));
         const std::string name = option->Id;
-        option->UpgradeObjectRef = [name, size, material](GameObject* parent) {
+        const std::string model = o.value("model", std::string{});
+        option->UpgradeObjectRef = [name, size, material, model, models](GameObject* parent) {
             GameObject* d = GameObject::create(name, parent);
-            box(d, size, material);
+            if (model.empty() || !models->AddTo(model, d)) box(d, size, material);
             return d;
         };
         out.push_back(option);
@@ -354,6 +437,38 @@ GameObject* slotObject(GameObject* parent, const std::string& name, engine::Vect
 
 }  // namespace
 
+void ShelterSceneBuilder::FrameShelterCamera(KelGameManager* gm) {
+    GameObject* rig = gm && gm->cameraController ? gm->cameraController->shelterCameraRig : nullptr;
+    if (!rig) return;
+    const json shelter = loadData("cameras").value("shelter", json::object());
+    // The rig is the point looked at, the camera stands back from it along the rig's view.
+    rig->transform().setPosition(vec(shelter.value("lookAt", json{}), {0, 0, 0}));
+    rig->transform().setEulerAngles({shelter.value("pitch", 45.f), shelter.value("yaw", 0.f), 0.f});
+    if (auto* pan = rig->getComponent<engine::DragPan>()) {
+        const engine::Vector3 low = vec(shelter.value("panMin", json{}), {-50, 0, -50});
+        const engine::Vector3 high = vec(shelter.value("panMax", json{}), {50, 0, 50});
+        pan->clampToBounds = true;
+        pan->boundsMin = {low.x, low.y};
+        pan->boundsMax = {high.x, high.y};
+    }
+    if (engine::PinchZoom* pinch = rig->getComponentInChildren<engine::PinchZoom>(true)) {
+        GameObject& cameraObject = pinch->gameObject();
+        cameraObject.transform().setLocalPosition({0, 0, -shelter.value("distance", 20.f)});
+        pinch->zoom = shelter.value("fieldOfView", 60.f);
+        pinch->minZoom = shelter.value("minFieldOfView", 20.f);
+        pinch->maxZoom = shelter.value("maxFieldOfView", 80.f);
+        if (auto* camera = cameraObject.getComponent<engine::Camera>()) camera->setFieldOfView(pinch->zoom);
+    }
+    // Where the view's middle comes near a building, its roofs go (see KelBuilding).
+    GameObject* trigger = GameObject::create("CameraTrigger", rig);
+    trigger->setTag(KelBuilding::CameraTriggerTag);
+    trigger->addComponent<engine::SphereCollider>()->setRadius(shelter.value("roofTriggerRadius", 5.f));
+    trigger->getComponent<engine::SphereCollider>()->setIsTrigger(true);
+    auto* body = trigger->addComponent<engine::Rigidbody>();
+    body->setIsKinematic(true);
+    body->setUseGravity(false);
+}
+
 void ShelterSceneBuilder::BuildCustomisation(KelGameManager* gm) {
     const json doc = loadData("ShelterCustomisation");
     const auto markerMaterial = engine::Material::make(engine::Material("SlotMarker", {1.f, 0.85f, 0.2f, 1.f}));
@@ -361,13 +476,12 @@ void ShelterSceneBuilder::BuildCustomisation(KelGameManager* gm) {
     KelAnimalPenCustomisationController* pen = gm->penCustomizationController;
     pen->gameObject().addComponent<KelPenCustomisationControllerDatabaseLinking>();
     pen->allPenCustomisationOptions =
-        options(doc.value("penOptions", json::array()), KelCustomisationOption::CustomisationOptionTypes::PenDecoration);
+        options(doc.value("penOptions", json::array()), KelCustomisationOption::CustomisationOptionTypes::PenDecoration, Models());
     auto penList = std::make_shared<KelCustomisationOptionsList>();
     penList->options = pen->allPenCustomisationOptions;
     GameObject* penObject = GameObject::create("AnimalPen");
     penObject->transform().setPosition(KelAnimalPenCustomisationController::PenCustomizationCameraPosition);
-    box(GameObject::create("PenGround", penObject), {12, 0.05f, 9},
-        engine::Material::make(engine::Material("PenGrass", {0.45f, 0.7f, 0.35f, 1.f})));
+    Models()->Build("AnimalPen", penObject, "PenGround");
     solid(penObject, {12, 1, 9});
     pen->AnimalPen = penObject;
     GameObject* holder = GameObject::create("PenUpgrades", penObject);
@@ -384,17 +498,13 @@ void ShelterSceneBuilder::BuildCustomisation(KelGameManager* gm) {
     KelCageCustomisationController* cages = gm->cageCustomisationController;
     cages->gameObject().addComponent<KelCageCustomizationDatabaseLinking>();
     cages->allCageDecorations =
-        options(doc.value("cageOptions", json::array()), KelCustomisationOption::CustomisationOptionTypes::CageDecoration);
+        options(doc.value("cageOptions", json::array()), KelCustomisationOption::CustomisationOptionTypes::CageDecoration, Models());
     auto cageList = std::make_shared<KelCustomisationOptionsList>();
     cageList->options = cages->allCageDecorations;
     const json& cageSlots = doc.value("cageSlots", json::array());
     if (!gm->cageManager) return;
     // Each cage's slots go under the cage, so that an unbuilt cage hides them.
-    std::vector<KelCage*> all;
-    for (GameObject* root : {gm->cageManager->DogEnclosure, gm->cageManager->CatEnclosure, gm->cageManager->DogCagesBuilding})
-        if (root)
-            for (KelCage* c : root->getComponentsInChildren<KelCage>(true)) all.push_back(c);
-    for (KelCage* cage : all) {
+    for (KelCage* cage : allCages(gm->cageManager)) {
         std::vector<KelCustomisationSlot> slots;
         for (std::size_t j = 0; j < cageSlots.size(); ++j) {
             GameObject* slot = slotObject(&cage->gameObject(), "Cage" + std::to_string(cage->ID) + "Slot" + std::to_string(j),
@@ -422,14 +532,22 @@ GameObject* fppTarget(GameObject* parent, const std::string& name, engine::Vecto
 
 ShelterSceneBuilder::FirstPersonScene ShelterSceneBuilder::BuildFirstPerson(KelGameManager* gm) {
     (void)gm;
+    const std::shared_ptr<WorldModelLibrary> models = Models();
+    // Draws `o` as the model instead of its simple shape (the shape stays where there is no such model).
+    const auto look = [&models](GameObject* o, const char* model, engine::Renderer* shape = nullptr) {
+        if (!models->AddTo(model, o)) return;
+        if (shape) shape->setEnabled(false);
+    };
     const auto brown = engine::Material::make(engine::Material("Poop", {0.36f, 0.22f, 0.1f, 1.f}));
     const auto gold = engine::Material::make(engine::Material("Coin", {1.f, 0.8f, 0.1f, 1.f}));
     const auto bowlColor = engine::Material::make(engine::Material("FPPBowl", {0.3f, 0.5f, 0.9f, 1.f}));
 
     GameObject* body = GameObject::create("FPPBody");
-    body->transform().setPosition({3.5f, 1.6f, 6.f});
-    // Facing away from the dog-cages building's fence, toward the office, the boards and the car.
-    body->transform().setEulerAngles({0.f, 0.f, 0.f});
+    // At eye height, facing away from the dog-cages building's fence, toward the office, the boards and the car.
+    const json firstPerson = loadData("cameras").value("firstPerson", json::object());
+    const engine::Vector3 start = vec(firstPerson.value("start", json{}), {3.5f, 0.f, 6.f});
+    body->transform().setPosition({start.x, firstPerson.value("eyeHeight", 1.6f), start.z});
+    body->transform().setEulerAngles({0.f, firstPerson.value("heading", 0.f), 0.f});
     auto* rb = body->addComponent<engine::Rigidbody>();
     rb->setUseGravity(false);
     body->setLayer(6);
@@ -451,9 +569,12 @@ ShelterSceneBuilder::FirstPersonScene ShelterSceneBuilder::BuildFirstPerson(KelG
             target->CageContainingElement = cageObject;
             target->FoodMinigameType = type;
             GameObject* bowlObject = fppTarget(holder, "Bowl", {food ? -1.f : -0.5f, 0.1f, 1.1f}, {0.4f, 0.2f, 0.4f});
-            box(bowlObject, {0.4f, 0.15f, 0.4f}, bowlColor);
+            if (!models->AddTo("FPPBowlDish", bowlObject)) box(bowlObject, {0.4f, 0.15f, 0.4f}, bowlColor);
             auto* bowl = bowlObject->addComponent<KelBowl>();
             GameObject* content = GameObject::create("Content", bowlObject);
+            auto* fill = content->addComponent<engine::Renderer>(engine::RendererShape::Sphere);
+            fill->setSize({0.28f, 0.03f, 0.28f});
+            fill->setSharedMaterial(0, models->Material(food ? "Food" : "Water"));
             bowl->BowlContent = content;
             bowl->_maxBowlContentHeight = 0.06f;
             target->Bowl = bowl;
@@ -477,11 +598,15 @@ ShelterSceneBuilder::FirstPersonScene ShelterSceneBuilder::BuildFirstPerson(KelG
 
     GameObject* spawnerObject = GameObject::create("CageShitSpawner");
     auto* spawner = spawnerObject->addComponent<CageShitSpawner>();
-    spawner->ShitCollectionWithSizes.push_back({[brown](GameObject* parent) {
+    spawner->ShitCollectionWithSizes.push_back({[brown, models](GameObject* parent) {
                                                     GameObject* poop = GameObject::create("Poop", parent);
                                                     poop->setLayer(3);
                                                     auto* r = poop->addComponent<engine::Renderer>(engine::RendererShape::Sphere);
                                                     r->setSharedMaterial(0, brown);
+                                                    if (const auto& meshes = models->MeshesOf("Poop"); !meshes.empty()) {
+                                                        r->setMesh(meshes.front().second);
+                                                        r->setSharedMaterial(0, models->Material(meshes.front().first));
+                                                    }
                                                     poop->addComponent<engine::SphereCollider>()->setRadius(0.3f);
                                                     return poop;
                                                 },
@@ -498,6 +623,7 @@ ShelterSceneBuilder::FirstPersonScene ShelterSceneBuilder::BuildFirstPerson(KelG
         coinObject->addComponent<engine::SphereCollider>()->setRadius(0.3f);
         auto* r = coinObject->addComponent<engine::Renderer>(engine::RendererShape::Sphere);
         r->setSharedMaterial(0, gold);
+        if (const auto& meshes = models->MeshesOf("Coin"); !meshes.empty()) r->setMesh(meshes.front().second);
         coinObject->addComponent<FPPCoin>()->MeshRenderer = r;
     }
 
@@ -512,28 +638,34 @@ ShelterSceneBuilder::FirstPersonScene ShelterSceneBuilder::BuildFirstPerson(KelG
     solid(computer, {0.8f, 0.6f, 0.2f});
     computer->addComponent<KelOfficeComputer>();
     GameObject* animalsBoard = fppTarget(nullptr, "FPPAnimalsBoard", {5.f, 1.6f, 10.f}, {1.2f, 0.8f, 0.1f});
-    box(animalsBoard, {1.2f, 0.8f, 0.1f}, furniture)->setCenter({});
+    look(animalsBoard, "BoardStand", box(animalsBoard, {1.2f, 0.8f, 0.1f}, furniture));
+    animalsBoard->getComponent<engine::Renderer>()->setCenter({});
     solid(animalsBoard, {1.2f, 0.8f, 0.1f});
     animalsBoard->addComponent<FPPAnimalListInteractable>()->InteractableName = "UI.ANIMALS";
-    const auto handOver = [&](const std::string& name, engine::Vector3 at, engine::Vector3 size, const char* key) {
+    const auto handOver = [&](const std::string& name, engine::Vector3 at, engine::Vector3 size, const char* key,
+                              const char* model) {
         GameObject* o = fppTarget(nullptr, name, at, size);
-        box(o, size, furniture)->setCenter({});
+        engine::Renderer* shape = box(o, size, furniture);
+        shape->setCenter({});
+        look(o, model, shape);
         solid(o, size);
         auto* board = o->addComponent<FPPAnimalListInteractable>();
         board->InteractableName = key;
         board->CanInteractWithHeldAnimal = true;
         return o;
     };
-    GameObject* vet = handOver("FPPVetTable", {-1.f, 0.9f, 10.f}, {1.5f, 0.1f, 0.8f}, "UI.HEALTH");
+    GameObject* vet = handOver("FPPVetTable", {-1.f, 0.9f, 10.f}, {1.5f, 0.1f, 0.8f}, "UI.HEALTH", "VetTable");
     auto* vetTable = vet->addComponent<VetTableInteractable>();
     vet->getComponent<FPPAnimalListInteractable>()->InteractWithHeldAnimal.connect(
         [vetTable](KelAnimal* a) { vetTable->Interact(a); });
-    GameObject* washSpot = handOver("FPPWashSpot", {-4.f, 0.5f, 10.f}, {1.2f, 1.f, 1.2f}, "UI.WASH");
+    GameObject* washSpot = handOver("FPPWashSpot", {-4.f, 0.5f, 10.f}, {1.2f, 1.f, 1.2f}, "UI.WASH", "WashTub");
     auto* wash = washSpot->addComponent<WashInteractable>();
     washSpot->getComponent<FPPAnimalListInteractable>()->InteractWithHeldAnimal.connect(
         [wash](KelAnimal* a) { wash->Interact(a); });
     GameObject* car = fppTarget(nullptr, "FPPCar", {12.f, 0.8f, 10.f}, {2.f, 1.6f, 4.f});
-    box(car, {2.f, 1.6f, 4.f}, furniture)->setCenter({});
+    engine::Renderer* carShape = box(car, {2.f, 1.6f, 4.f}, furniture);
+    carShape->setCenter({});
+    look(car, "Car", carShape);
     solid(car, {2.f, 1.6f, 4.f});
     car->addComponent<CarInteractable>();
     // A sign floating over the car stands for it.
@@ -548,7 +680,10 @@ ShelterSceneBuilder::FirstPersonScene ShelterSceneBuilder::BuildFirstPerson(KelG
 
     // The cages' top-view names go at once when first person shows.
     auto* topViewOnly = GameObject::create("FPPTopViewOnly")->addComponent<DisableIfFPPActive>();
-    for (KelCage* cage : engine::SceneManager::findObjectsOfType<KelCage>(true))
+    // The cage's own bowls make way for the first person's, which show how full they are.
+    for (KelCage* cage : engine::SceneManager::findObjectsOfType<KelCage>(true)) {
         if (GameObject* name = cage->gameObject().find("Labels/JustAnimalName")) topViewOnly->GOToDisable.push_back(name);
+        if (GameObject* bowls = cage->gameObject().find("CageBowls")) topViewOnly->GOToDisable.push_back(bowls);
+    }
     return {body, ground};
 }

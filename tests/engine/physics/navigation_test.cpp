@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/time.h"
 #include "tests/engine/engine_fixture.h"
@@ -190,6 +192,86 @@ TEST_F(NavigationTest, FollowTargetRetargetsEveryFrame) {
     EXPECT_EQ(agent->followedTarget(), nullptr);
     driver.runSeconds(2.0);
     expectNear(agent->transform().position(), {4, 0, 8}, 1e-3f, "walked to the last known position");
+}
+
+}  // namespace
+
+namespace {
+
+class NavigationObstacleTest : public NavigationTest {
+protected:
+    NavMeshObstacle* obstacleAt(Vector3 position, Vector3 size) {
+        GameObject* o = GameObject::create("Obstacle");
+        o->transform().setPosition(position);
+        auto* obstacle = o->addComponent<NavMeshObstacle>();
+        obstacle->size = size;
+        return obstacle;
+    }
+    // Walks the agent to its destination; false when any step of it ends inside a footprint
+    // grown by most of the agent's clearance.
+    bool walkOutside(NavMeshAgent* agent, const std::vector<NavMeshObstacle*>& obstacles, int limit = 2000) {
+        bool outside = true;
+        const float margin = agent->radius() * 0.9f;
+        for (int n = 0; agent->hasPath() && n < limit; ++n) {
+            frames(1);
+            const Vector3 p = agent->transform().position();
+            for (const NavMeshObstacle* o : obstacles) {
+                Vector2 low, high;
+                o->footprint(low, high);
+                if (p.x > low.x - margin && p.x < high.x + margin && p.z > low.y - margin && p.z < high.y + margin)
+                    outside = false;
+            }
+        }
+        return outside;
+    }
+};
+
+TEST_F(NavigationObstacleTest, GoesAroundWhatStandsInTheWayAndStraightWhereNothingDoes) {
+    // A cage-sized box across the way, a wall of two boxes side by side, and the same way without them.
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Vector3, Vector3>> boxes;  // position, size
+        bool detour;
+    } cases[] = {
+        {"one box", {{{5, 0, 0}, {3, 1, 3}}}, true},
+        {"two boxes in a row", {{{5, 0, -1.6f}, {3, 1, 3}}, {{5, 0, 1.6f}, {3, 1, 3}}}, true},
+        {"a box beside the way", {{{5, 0, 6}, {3, 1, 3}}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<NavMeshObstacle*> made;
+        for (const auto& [at, size] : c.boxes) made.push_back(obstacleAt(at, size));
+        NavMeshAgent* agent = agentAt({0, 0, 0});
+        agent->setDestination({10, 0, 0});
+        frames(1);
+        EXPECT_EQ(!agent->corners().empty(), c.detour);
+        EXPECT_TRUE(walkOutside(agent, made));
+        expectNear(agent->transform().position(), {10, 0, 0}, 1e-3f, "arrives");
+        for (NavMeshObstacle* o : made) GameObject::destroy(&o->gameObject());
+        GameObject::destroy(&agent->gameObject());
+        frames(1);
+    }
+}
+
+TEST_F(NavigationObstacleTest, AnObstacleItStandsInOrGoesIntoDoesNotHoldIt) {
+    NavMeshObstacle* cage = obstacleAt({5, 0, 0}, {3, 1, 3});
+    NavMeshAgent* leaving = agentAt({5, 0, 0});
+    leaving->setDestination({12, 0, 0});
+    NavMeshAgent* entering = agentAt({0, 0, 0});
+    entering->setDestination({5, 0, 0.5f});
+    frames(1);
+    EXPECT_TRUE(leaving->corners().empty());
+    EXPECT_TRUE(entering->corners().empty());
+
+    // Switched off, an obstacle no longer counts; switched on again, a new way goes around it.
+    NavMeshAgent* passing = agentAt({0, 0, 0});
+    cage->setEnabled(false);
+    passing->setDestination({10, 0, 0});
+    frames(1);
+    EXPECT_TRUE(passing->corners().empty());
+    cage->setEnabled(true);
+    frames(1);
+    EXPECT_FALSE(passing->corners().empty());
 }
 
 }  // namespace
