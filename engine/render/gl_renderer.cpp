@@ -32,9 +32,13 @@ struct UiClip {
 
 namespace {
 
+// Samples a pixel of off-screen views, and of frames on a GPU.
 constexpr int kSamples = 4;
 constexpr int kShadowSize = 1024;
-constexpr int kGlyphAtlasSize = 1024;
+// The side of an interface atlas page, the pages kept at most, and the white corner of each.
+constexpr int kAtlasSize = 2048;
+constexpr int kAtlasPages = 4;
+constexpr int kWhiteCorner = 4;
 constexpr int kMaxOverlays = 3;
 // Sprite pictures kept on the GPU before they are all let go (about 64 MB).
 constexpr std::size_t kSpritePixelBudget = 16u * 1024u * 1024u;
@@ -146,6 +150,13 @@ uniform bool uOrthographic;
 uniform vec3 uViewDirection;
 uniform bool uTwoSided;         // the ground is lit from either side
 out vec4 fragColor;
+// Linear light to the sRGB values the picture stores, within half a step of 255
+// (three square roots cost a software renderer far less than a power).
+vec3 toSrgb(vec3 c) {
+    c = clamp(c, 0.0, 1.0);
+    vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
+    return clamp(0.585122381 * s1 + 0.783140355 * s2 - 0.368262736 * s3, 0.0, 1.0);
+}
 
 uint hash3(ivec3 c) {
     uint h = uint(c.x) * 73856093u ^ uint(c.y) * 19349663u ^ uint(c.z) * 83492791u;
@@ -211,7 +222,7 @@ void main() {
 #endif
     float sun = max(dot(n, uSunDirection), 0.0) * sunShadow(n);
     vec3 sky = mix(uGroundBounce, uSkyColor, n.y * 0.5 + 0.5);
-    fragColor = vec4(base.rgb * (uSunColor * sun + sky), base.a);
+    fragColor = vec4(toSrgb(base.rgb * (uSunColor * sun + sky)), base.a);
 }
 )";
 
@@ -232,8 +243,8 @@ void main() {
 
 const char* kGroundFragment = R"(#version 330 core
 in vec3 vLight;
-uniform vec3 uSunLit;   // linear: the sun's share where it reaches the ground
-uniform vec3 uShade;    // linear: the sky's share, everywhere
+uniform vec3 uSunLit;   // sRGB: the ground where the sun reaches it
+uniform vec3 uShade;    // sRGB: the ground in the shadow
 uniform bool uShadows;
 uniform float uBias;
 uniform sampler2DShadow uShadowMap;
@@ -242,7 +253,7 @@ void main() {
     float sun = 1.0;
     if (uShadows && all(greaterThan(vLight.xy, vec2(0.0))) && all(lessThan(vLight.xy, vec2(1.0))) && vLight.z < 1.0)
         sun = texture(uShadowMap, vec3(vLight.xy, vLight.z - uBias));
-    fragColor = vec4(uSunLit * sun + uShade, 1.0);
+    fragColor = vec4(mix(uShade, uSunLit, sun), 1.0);
 }
 )";
 
@@ -359,6 +370,11 @@ GLuint link(const char* vertex, const char* fragment, std::string& log, const ch
     return p;
 }
 
+float toSrgb(float v) {
+    v = std::clamp(v, 0.f, 1.f);
+    return v <= 0.0031308f ? v * 12.92f : 1.055f * std::pow(v, 1.f / 2.4f) - 0.055f;
+}
+
 Color toLinear(Color c) {
     const auto ch = [](float v) {
         v = std::clamp(v, 0.f, 1.f);
@@ -367,11 +383,12 @@ Color toLinear(Color c) {
     return {ch(c.r), ch(c.g), ch(c.b), std::clamp(c.a, 0.f, 1.f)};
 }
 
-// A 4x multisampled colour and depth target with a single-sample picture it resolves into.
+// A colour and depth target drawn with `samples` samples a pixel, with the
+// single-sample picture it resolves into (with one sample it is drawn into directly).
 struct Target {
     GLuint msFbo = 0, msColour = 0, msDepth = 0;
-    GLuint fbo = 0, picture = 0;
-    int width = 0, height = 0;
+    GLuint fbo = 0, picture = 0, depth = 0;
+    int width = 0, height = 0, samples = 0;
 
     void release() {
         glDeleteFramebuffers(1, &msFbo);
@@ -379,23 +396,31 @@ struct Target {
         glDeleteRenderbuffers(1, &msDepth);
         glDeleteFramebuffers(1, &fbo);
         glDeleteTextures(1, &picture);
+        glDeleteRenderbuffers(1, &depth);
         *this = {};
     }
-    void ensure(int w, int h) {
-        if (w == width && h == height && fbo) return;
+    // The framebuffer the 3D view is drawn into.
+    GLuint drawFbo() const { return samples > 1 ? msFbo : fbo; }
+    void ensure(int w, int h, int sampleCount) {
+        sampleCount = sampleCount > 1 ? sampleCount : 1;
+        if (w == width && h == height && sampleCount == samples && fbo) return;
         release();
         width = w;
         height = h;
-        glGenRenderbuffers(1, &msColour);
-        glBindRenderbuffer(GL_RENDERBUFFER, msColour);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_SRGB8_ALPHA8, w, h);
-        glGenRenderbuffers(1, &msDepth);
-        glBindRenderbuffer(GL_RENDERBUFFER, msDepth);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_DEPTH_COMPONENT24, w, h);
-        glGenFramebuffers(1, &msFbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, msFbo);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColour);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msDepth);
+        samples = sampleCount;
+        // The 3D view's shaders write sRGB values themselves: its colour is stored as it comes.
+        if (samples > 1) {
+            glGenRenderbuffers(1, &msColour);
+            glBindRenderbuffer(GL_RENDERBUFFER, msColour);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+            glGenRenderbuffers(1, &msDepth);
+            glBindRenderbuffer(GL_RENDERBUFFER, msDepth);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, w, h);
+            glGenFramebuffers(1, &msFbo);
+            glBindFramebuffer(GL_FRAMEBUFFER, msFbo);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColour);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msDepth);
+        }
         glGenTextures(1, &picture);
         glBindTexture(GL_TEXTURE_2D, picture);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -404,8 +429,16 @@ struct Target {
         glGenFramebuffers(1, &fbo);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture, 0);
+        if (samples == 1) {
+            glGenRenderbuffers(1, &depth);
+            glBindRenderbuffer(GL_RENDERBUFFER, depth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        }
     }
+    // Averages the samples into the picture (raw values: the sRGB conversion must be off).
     void resolve() const {
+        if (samples <= 1) return;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo);
         glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -438,42 +471,108 @@ struct UiBatch {
     bool fills = false;
 };
 
-// A shelf-packed page of glyph coverage.
-struct GlyphAtlas {
-    GLuint id = 0;
-    int shelfX = 0, shelfY = 0, shelfH = 0;
+// The interface's pictures (sprites) and glyphs, shelf-packed into a few sRGB
+// pages, so that the interface draws in few batches: a glyph is white with its
+// coverage as alpha, and each page keeps a white corner for flat rectangles.
+struct UiAtlas {
     struct Place {
-        int x, y, w, h;
+        int page = 0;
+        int x = 0, y = 0, w = 0, h = 0;
     };
-    std::unordered_map<const Glyph*, Place> places;
+    struct Page {
+        GLuint id = 0;
+        int shelfX = 0, shelfY = 0, shelfH = 0;
+    };
+    std::vector<Page> pages;
+    std::unordered_map<const void*, Place> places;
+    std::vector<std::uint8_t> scratch;  // a picture with its border, as it is uploaded
+    int used = 0;                       // pages holding something since the last reset
 
+    // Starts every page anew (what they hold is drawn first by the caller).
     void reset() {
         places.clear();
-        shelfX = shelfY = shelfH = 0;
+        for (Page& p : pages) p.shelfX = kWhiteCorner, p.shelfY = 0, p.shelfH = kWhiteCorner;
+        used = pages.empty() ? 0 : 1;
     }
-    // Where the glyph lies in the page, uploading it when new; false when the page is full.
-    bool find(const Glyph& g, Place& out) {
-        if (auto it = places.find(&g); it != places.end()) {
-            out = it->second;
+    // Where `key`'s picture lies, or nullptr.
+    const Place* find(const void* key) const {
+        const auto it = places.find(key);
+        return it == places.end() ? nullptr : &it->second;
+    }
+    // Puts a `w` x `h` RGBA picture (rows from the top) into a page, inside a
+    // border of clear texels, so that smoothing at its edges never reaches a
+    // neighbour; false when every page is full or it is larger than a page.
+    // `uploads` counts new pages.
+    bool add(const void* key, int w, int h, const std::uint8_t* rgba, Place& out, std::uint64_t* uploads) {
+        return add(key, w, h, out, uploads, [&](std::uint8_t* dst, std::size_t stride) {
+            for (int y = 0; y < h; ++y)
+                std::copy_n(rgba + static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * 4,
+                            static_cast<std::size_t>(w) * 4, dst + static_cast<std::size_t>(y) * stride);
+        });
+    }
+    // The same for a glyph's coverage, as white of that alpha.
+    bool addGlyph(const Glyph& g, Place& out, std::uint64_t* uploads) {
+        return add(&g, g.width, g.height, out, uploads, [&](std::uint8_t* dst, std::size_t stride) {
+            for (int y = 0; y < g.height; ++y)
+                for (int x = 0; x < g.width; ++x) {
+                    std::uint8_t* p = dst + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x) * 4;
+                    p[0] = p[1] = p[2] = 255;
+                    p[3] = g.coverage[static_cast<std::size_t>(y * g.width + x)];
+                }
+        });
+    }
+    template <class Fill>
+    bool add(const void* key, int w, int h, Place& out, std::uint64_t* uploads, Fill fill) {
+        const int bw = w + 2, bh = h + 2;  // with the border
+        if (w <= 0 || h <= 0 || bw > kAtlasSize || bh > kAtlasSize) return false;
+        for (int i = 0; i < kAtlasPages; ++i) {
+            if (i >= used) {
+                if (i >= static_cast<int>(pages.size())) pages.push_back(newPage(uploads));
+                used = i + 1;
+            }
+            Page& p = pages[static_cast<std::size_t>(i)];
+            if (p.shelfX + bw > kAtlasSize) {
+                p.shelfX = 0;
+                p.shelfY += p.shelfH;
+                p.shelfH = 0;
+            }
+            if (p.shelfY + bh > kAtlasSize) continue;
+            const std::size_t stride = static_cast<std::size_t>(bw) * 4;
+            scratch.assign(stride * static_cast<std::size_t>(bh), 0);
+            fill(scratch.data() + stride + 4, stride);
+            glBindTexture(GL_TEXTURE_2D, p.id);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, p.shelfX, p.shelfY, bw, bh, GL_RGBA, GL_UNSIGNED_BYTE, scratch.data());
+            out = {i, p.shelfX + 1, p.shelfY + 1, w, h};
+            p.shelfX += bw;
+            p.shelfH = std::max(p.shelfH, bh);
+            places.emplace(key, out);
             return true;
         }
-        const int w = g.width + 1, h = g.height + 1;
-        if (w > kGlyphAtlasSize || h > kGlyphAtlasSize) return false;
-        if (shelfX + w > kGlyphAtlasSize) {
-            shelfX = 0;
-            shelfY += shelfH;
-            shelfH = 0;
-        }
-        if (shelfY + h > kGlyphAtlasSize) return false;
-        out = {shelfX, shelfY, g.width, g.height};
-        if (g.width > 0 && g.height > 0) {
-            glBindTexture(GL_TEXTURE_2D, id);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, shelfX, shelfY, g.width, g.height, GL_RED, GL_UNSIGNED_BYTE, g.coverage.data());
-        }
-        shelfX += w;
-        shelfH = std::max(shelfH, h);
-        places.emplace(&g, out);
-        return true;
+        return false;
+    }
+    static Page newPage(std::uint64_t* uploads) {
+        Page p;
+        glGenTextures(1, &p.id);
+        glBindTexture(GL_TEXTURE_2D, p.id);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, kAtlasSize, kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        const std::vector<std::uint8_t> white(static_cast<std::size_t>(kWhiteCorner * kWhiteCorner * 4), 255);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWhiteCorner, kWhiteCorner, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+        p.shelfX = kWhiteCorner;
+        p.shelfH = kWhiteCorner;
+        if (uploads) ++*uploads;
+        return p;
+    }
+    void release() {
+        for (Page& p : pages) glDeleteTextures(1, &p.id);
+        pages.clear();
+        places.clear();
+        used = 0;
     }
 };
 
@@ -534,7 +633,7 @@ struct GlRenderer::Gpu {
     GLuint shadowFbo = 0, shadowMap = 0;
     GLuint groundVao = 0, groundVbo = 0, groundIbo = 0;
     Target frameTarget, viewTarget;
-    GlyphAtlas glyphs;
+    UiAtlas atlas;
     std::unordered_map<const Mesh*, GpuMesh> meshes;
     std::unordered_map<const Texture2D*, GpuTexture> textures;
     struct SpriteTexture {
@@ -590,7 +689,7 @@ struct GlRenderer::Gpu {
         for (auto& [k, t] : textures) glDeleteTextures(1, &t.id);
         for (auto& [k, t] : sprites) glDeleteTextures(1, &t.id);
         for (auto& [k, c] : coverage) glDeleteTextures(1, &c.id);
-        glDeleteTextures(1, &glyphs.id);
+        atlas.release();
         glDeleteTextures(1, &white);
         glDeleteTextures(1, &clearCoverage);
         glDeleteTextures(1, &shadowMap);
@@ -647,7 +746,6 @@ struct GlRenderer::Gpu {
         white = makeTexture(GL_RGBA8, 1, 1, GL_RGBA, whitePixel, false);
         const std::uint8_t none = 0;
         clearCoverage = makeTexture(GL_R8, 1, 1, GL_RED, &none, false);
-        glyphs.id = makeTexture(GL_R8, kGlyphAtlasSize, kGlyphAtlasSize, GL_RED, nullptr, false);
 
         glGenTextures(1, &shadowMap);
         glBindTexture(GL_TEXTURE_2D, shadowMap);
@@ -766,21 +864,67 @@ struct GlRenderer::Gpu {
         return t.id;
     }
 
-    GLuint spriteTexture(const SpriteBitmap& bitmap, std::uint64_t generation) {
+    // A texture and its corners (u0, v0 top-left; u1, v1 bottom-right) showing a sprite picture:
+    // its place in the atlas, or a texture of its own when it is larger than a page.
+    struct Picture {
+        GLuint texture = 0;
+        float u0 = 0.f, v0 = 0.f, u1 = 1.f, v1 = 1.f;
+    };
+    Picture spritePicture(const SpriteBitmap& bitmap, std::uint64_t generation) {
         if (generation != spriteGeneration || spritePixels > kSpritePixelBudget) {
             flushUi(uiWidth, uiHeight);  // queued quads may show the pictures let go here
             for (auto& [k, t] : sprites) glDeleteTextures(1, &t.id);
             sprites.clear();
             spritePixels = 0;
+            if (generation != spriteGeneration) atlas.reset();
             spriteGeneration = generation;
         }
-        if (auto it = sprites.find(&bitmap); it != sprites.end()) return it->second.id;
+        if (const UiAtlas::Place* place = atlas.find(&bitmap)) return atlasPicture(*place);
+        if (auto it = sprites.find(&bitmap); it != sprites.end()) return {it->second.id};
+        UiAtlas::Place place;
+        if (placeInAtlas([&] { return atlas.add(&bitmap, bitmap.width, bitmap.height, reinterpret_cast<const std::uint8_t*>(bitmap.pixels.data()), place, texturesUploaded); }))
+            return atlasPicture(place);
         SpriteTexture t;
         t.id = makeTexture(GL_SRGB8_ALPHA8, bitmap.width, bitmap.height, GL_RGBA, bitmap.pixels.data(), true);
         t.pixels = bitmap.pixels.size();
         spritePixels += t.pixels;
         sprites.emplace(&bitmap, t);
-        return t.id;
+        return {t.id};
+    }
+    // A glyph's place in the atlas; false when it is larger than a page.
+    bool glyphPicture(const Glyph& glyph, Picture& out) {
+        if (const UiAtlas::Place* place = atlas.find(&glyph)) {
+            out = atlasPicture(*place);
+            return true;
+        }
+        UiAtlas::Place place;
+        if (!placeInAtlas([&] { return atlas.addGlyph(glyph, place, texturesUploaded); })) return false;
+        out = atlasPicture(place);
+        return true;
+    }
+    // Runs `add`; when every page is full, draws what is queued, starts the pages anew and tries once more.
+    template <class Add>
+    bool placeInAtlas(Add add) {
+        if (add()) return true;
+        flushUi(uiWidth, uiHeight);
+        atlas.reset();
+        return add();
+    }
+    // The corners of a place in its page.
+    Picture atlasPicture(const UiAtlas::Place& p) const {
+        const float size = static_cast<float>(kAtlasSize);
+        return {atlas.pages[static_cast<std::size_t>(p.page)].id, static_cast<float>(p.x) / size,
+                static_cast<float>(p.y) / size, static_cast<float>(p.x + p.w) / size, static_cast<float>(p.y + p.h) / size};
+    }
+    // A texture with a white texel for flat rectangles: the atlas page the queued quads use, if any.
+    Picture flatPicture() {
+        if (atlas.pages.empty()) atlas.pages.push_back(UiAtlas::newPage(texturesUploaded)), atlas.used = 1;
+        GLuint page = atlas.pages.front().id;
+        if (!uiBatches.empty())
+            for (const UiAtlas::Page& p : atlas.pages)
+                if (p.id == uiBatches.back().texture) page = p.id;
+        const float c = 0.5f * static_cast<float>(kWhiteCorner) / static_cast<float>(kAtlasSize);
+        return {page, c, c, c, c};
     }
 
     // The painted cells of a paintable texture as a coverage texture, uploaded again after each change.
@@ -991,6 +1135,15 @@ bool inView(const Mat4& viewProjection, Vector3 lo, Vector3 hi) {
 
 }  // namespace
 
+namespace {
+// True for Mesa's renderers on the CPU, which pay for every sample of every pixel.
+bool softwareRenderer(const std::string& description) {
+    for (const char* name : {"llvmpipe", "softpipe", "swrast", "SWR"})
+        if (description.find(name) != std::string::npos) return true;
+    return false;
+}
+}  // namespace
+
 GlRenderer::GlRenderer() : GlRenderer(nullptr, "") {}
 
 GlRenderer::GlRenderer(std::unique_ptr<GlContext> context, const std::string& reason) {
@@ -1017,6 +1170,7 @@ GlRenderer::GlRenderer(std::unique_ptr<GlContext> context, const std::string& re
     gpu_ = std::move(gpu);
     reason_.clear();
     description_ = GlContext::describeCurrent();
+    frameSamples_ = softwareRenderer(description_) ? 1 : kSamples;
 }
 
 GlRenderer::~GlRenderer() {
@@ -1080,8 +1234,7 @@ void GlRenderer::useContext(std::unique_ptr<GlContext> context) {
 void GlRenderer::drawScene(const Camera* camera, int width, int height, Color skyColour, bool drawGround) {
     Gpu& g = *gpu_;
     meshesDrawn_ = 0;
-    const Color skyLinear = toLinear({skyColour.r, skyColour.g, skyColour.b, 1.f});
-    glClearColor(skyLinear.r, skyLinear.g, skyLinear.b, 1.f);
+    glClearColor(std::clamp(skyColour.r, 0.f, 1.f), std::clamp(skyColour.g, 0.f, 1.f), std::clamp(skyColour.b, 0.f, 1.f), 1.f);
     glClearDepth(1.0);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -1186,7 +1339,6 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
     glBindTexture(GL_TEXTURE_2D, g.shadowMap);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glEnable(GL_FRAMEBUFFER_SRGB);
     // The meshes wind clockwise seen from outside (x right, y up, z ahead).
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
@@ -1210,8 +1362,9 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
         const std::array<float, 3> base{gl.r, gl.g, gl.b};
         std::array<float, 3> sunLit{}, shade{};
         for (std::size_t i = 0; i < 3; ++i) {
-            sunLit[i] = base[i] * kSunColour[i] * sunCos;
-            shade[i] = base[i] * (kGroundBounce[i] + (kSkyLight[i] - kGroundBounce[i]) * skyShare);
+            const float sky = base[i] * (kGroundBounce[i] + (kSkyLight[i] - kGroundBounce[i]) * skyShare);
+            sunLit[i] = toSrgb(sky + base[i] * kSunColour[i] * sunCos);
+            shade[i] = toSrgb(sky);
         }
         glUseProgram(g.groundProgram);
         glUniformMatrix4fv(g.u.groundModel, 1, GL_FALSE, model.m.data());
@@ -1337,15 +1490,18 @@ void GlRenderer::draw() {
     if (!gpu_ || !context_->makeCurrent()) return;
     Gpu& g = *gpu_;
     g.sweep();
-    g.frameTarget.ensure(w, h);
-    glBindFramebuffer(GL_FRAMEBUFFER, g.frameTarget.msFbo);
+    g.frameTarget.ensure(w, h, frameSamples_);
+    glBindFramebuffer(GL_FRAMEBUFFER, g.frameTarget.drawFbo());
     glViewport(0, 0, w, h);
-    glEnable(GL_FRAMEBUFFER_SRGB);
+    // The 3D view's shaders write sRGB values themselves (the target holds them as
+    // they are, far cheaper for a software renderer than converting each sample).
+    glDisable(GL_FRAMEBUFFER_SRGB);
     drawScene(lastCamera_, w, h, sky, true);
     g.frameTarget.resolve();
     // The interface goes over the resolved picture: its rectangles are axis-aligned and its
     // pictures smooth their own edges, so it needs no samples of its own.
     glBindFramebuffer(GL_FRAMEBUFFER, g.frameTarget.fbo);
+    glEnable(GL_FRAMEBUFFER_SRGB);  // the interface blends in linear light
     drawInterface(w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -1390,10 +1546,10 @@ Texture2D GlRenderer::renderView(const Camera& camera, int width, int height, Co
     Texture2D out(width, height, {skyColour.r, skyColour.g, skyColour.b, 1.f});
     if (!gpu_ || !context_->makeCurrent()) return out;
     Gpu& g = *gpu_;
-    g.viewTarget.ensure(width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, g.viewTarget.msFbo);
+    g.viewTarget.ensure(width, height, kSamples);
+    glBindFramebuffer(GL_FRAMEBUFFER, g.viewTarget.drawFbo());
     glViewport(0, 0, width, height);
-    glEnable(GL_FRAMEBUFFER_SRGB);
+    glDisable(GL_FRAMEBUFFER_SRGB);
     drawScene(&camera, width, height, skyColour, drawGround);
     g.viewTarget.resolve();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, g.viewTarget.fbo);
@@ -1486,7 +1642,8 @@ void GlRenderer::drawImage(const Image& img, const RectTransform& rect, const Ui
     if (img.spriteName().empty() || style.isFlat()) {
         if (!img.spriteName().empty()) c = Color{c.r * style.fill.r, c.g * style.fill.g, c.b * style.fill.b, c.a * style.fill.a};
         if (c.a <= 0.f) return;
-        g.quad(x0, y0, x1, y1, 0.f, 0.f, 1.f, 1.f, c, fill, 0, 0, area);
+        const Gpu::Picture white = g.flatPicture();
+        g.quad(x0, y0, x1, y1, white.u0, white.v0, white.u1, white.v1, c, fill, white.texture, 1, area);
         return;
     }
     // The picture is made at the rectangle's own size, so that a scale animation
@@ -1501,7 +1658,8 @@ void GlRenderer::drawImage(const Image& img, const RectTransform& rect, const Ui
     }
     const SpriteBitmap& bitmap = sprites_.bitmap(img.spriteName(), pw, ph, &fonts_);
     // Bitmap rows run from the top: v = 0 is the top.
-    g.quad(x0, y0, x1, y1, 0.f, 0.f, 1.f, 1.f, c, fill, g.spriteTexture(bitmap, sprites_.generation()), 1, area);
+    const Gpu::Picture picture = g.spritePicture(bitmap, sprites_.generation());
+    g.quad(x0, y0, x1, y1, picture.u0, picture.v0, picture.u1, picture.v1, c, fill, picture.texture, 1, area);
 }
 
 void GlRenderer::drawText(const TextLabel& text, const RectTransform& rect, const UiClip& area) {
@@ -1547,18 +1705,12 @@ void GlRenderer::drawText(const TextLabel& text, const RectTransform& rect, cons
                                      Pass{0.f, o, dark},
                                      Pass{0.f, 0.f, Color{colour.r, colour.g, colour.b, alpha}}};
     const std::array<float, 4> noFill{0.f, 0.f, 1.f, 0.f};
-    const float atlas = static_cast<float>(kGlyphAtlasSize);
     for (std::size_t pass = light ? 0 : passes.size() - 1; pass < passes.size(); ++pass) {
         for (const auto& p : layout->glyphs) {
             const Glyph& gl = *p.glyph;
             if (gl.width <= 0 || gl.height <= 0) continue;
-            GlyphAtlas::Place place{};
-            if (!g.glyphs.find(gl, place)) {
-                // The page is full: draw what uses it, then start it anew.
-                g.flushUi(g.uiWidth, g.uiHeight);
-                g.glyphs.reset();
-                if (!g.glyphs.find(gl, place)) continue;
-            }
+            Gpu::Picture place;
+            if (!g.glyphPicture(gl, place)) continue;
             const float lineWidth = layout->lineWidths[static_cast<std::size_t>(p.line)];
             float x0 = r.xMin();
             if (column == 1) x0 = r.xMin() + (r.width - lineWidth) * 0.5f;
@@ -1567,9 +1719,7 @@ void GlRenderer::drawText(const TextLabel& text, const RectTransform& rect, cons
             const float baseline = blockTop + layout->ascender + layout->lineHeight * static_cast<float>(p.line);
             const float gy = static_cast<float>(std::lround(baseline) - gl.top) + passes[pass].dy;
             g.quad(gx, gy, gx + static_cast<float>(gl.width), gy + static_cast<float>(gl.height),
-                   static_cast<float>(place.x) / atlas, static_cast<float>(place.y) / atlas,
-                   static_cast<float>(place.x + place.w) / atlas, static_cast<float>(place.y + place.h) / atlas,
-                   passes[pass].c, noFill, g.glyphs.id, 2, area);
+                   place.u0, place.v0, place.u1, place.v1, passes[pass].c, noFill, place.texture, 1, area);
         }
     }
 }
