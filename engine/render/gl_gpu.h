@@ -105,6 +105,7 @@ struct GlRenderer::Gpu {
         std::array<float, 9> normal;
         float distance;
         bool blended;
+        int order;  ///< its place in the scene's order
     };
     std::vector<Draw> draws;
     /// The uniforms of the programs other than the scene shader.

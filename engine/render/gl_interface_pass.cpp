@@ -108,8 +108,9 @@ void collectRootCanvases(std::vector<Canvas*>& out) {
     out.clear();
     for (Canvas* c : SceneManager::findObjectsOfType<Canvas>())
         if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    // Sorted by insertion, which keeps equals in order and takes no memory (there are few canvases).
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0 && out[j]->sortingOrder() < out[j - 1]->sortingOrder(); --j) std::swap(out[j], out[j - 1]);
 }
 
 // A screen rectangle (y up) as pixels from the top-left of a screen `height` pixels high.
@@ -148,16 +149,13 @@ void GlRenderer::drawInterface(int w, int h) {
                 if (auto* mask = o->getComponent<RectMask>(); mask && mask->enabled())
                     clipBox = intersect(clipBox, toPixels(rect->screenRect(), h));
                 if (clipBox.empty()) continue;
-                for (Graphic* gr : o->getComponents<Graphic>()) {
-                    if (!gr->enabled()) continue;
-                    if (auto* img = dynamic_cast<Image*>(gr))
-                        drawImage(*img, *rect, clipBox);
-                    else if (auto* text = dynamic_cast<TextLabel*>(gr))
-                        drawText(*text, *rect, clipBox);
-                }
+                // An object shows one graphic: an image or a text.
+                if (auto* img = o->getComponent<Image>(); img && img->enabled())
+                    drawImage(*img, *rect, clipBox);
+                else if (auto* text = o->getComponent<TextLabel>(); text && text->enabled())
+                    drawText(*text, *rect, clipBox);
             }
-            const auto children = o->children();
-            for (auto it = children.rbegin(); it != children.rend(); ++it) g.visits.push_back({*it, clipBox});
+            for (int i = o->childCount() - 1; i >= 0; --i) g.visits.push_back({o->child(i), clipBox});
         }
     }
     g.flushUi(w, h);

@@ -128,7 +128,7 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
         Vector3 meshScale;
         const MeshPtr mesh = renderer->drawnMesh(&meshScale);
         if (!mesh || mesh->indices.empty()) continue;
-        Gpu::Draw d{renderer, &g.meshFor(mesh), {}, {}, 0.f, c.a < 0.999f};
+        Gpu::Draw d{renderer, &g.meshFor(mesh), {}, {}, 0.f, c.a < 0.999f, 0};
         modelOf(*renderer, meshScale, d.model, d.normal);
         const Bounds b = renderer->bounds();
         d.distance = Vector3::dot(b.center - eye, ahead);
@@ -139,12 +139,15 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
             lo = {std::min(lo.x, bl.x), std::min(lo.y, bl.y), std::min(lo.z, bl.z)};
             hi = {std::max(hi.x, bh.x), std::max(hi.y, bh.y), std::max(hi.z, bh.z)};
         }
+        d.order = static_cast<int>(g.draws.size());
         g.draws.push_back(d);
     }
-    std::stable_sort(g.draws.begin(), g.draws.end(), [](const Gpu::Draw& a, const Gpu::Draw& b) {
+    // (A plain sort, with the scene's order breaking ties: a stable one would take memory each frame.)
+    std::sort(g.draws.begin(), g.draws.end(), [](const Gpu::Draw& a, const Gpu::Draw& b) {
         if (a.blended != b.blended) return !a.blended;
         // Opaque ones near first (hidden pixels are not shaded), blended ones far first.
-        return a.blended ? a.distance > b.distance : a.distance < b.distance;
+        if (a.distance != b.distance) return a.blended ? a.distance > b.distance : a.distance < b.distance;
+        return a.order < b.order;
     });
 
     // The sun's view over every drawn mesh, for shadows.
