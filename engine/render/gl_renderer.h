@@ -77,6 +77,13 @@ public:
     /// false when it is missing or not valid (`error` says why).
     bool loadSpriteResource(std::string* error = nullptr);
 
+    /// Samples a pixel of a frame: 4 on a GPU; 1 on a software renderer (Mesa's
+    /// llvmpipe), where four would cost several times the rest of the frame.
+    /// Off-screen views (`renderView`) always take 4.
+    int frameSamples() const { return frameSamples_; }
+    /// Sets the samples a pixel of the next frames (1 or more).
+    void setFrameSamples(int samples) { frameSamples_ = samples > 1 ? samples : 1; }
+
     /// Draws the current frame on the GPU (see `present` and `render`).
     void draw();
     /// Draws the current frame and reads it back; the picture is the screen's size.
@@ -146,6 +153,7 @@ private:
     std::uint64_t texturesUploaded_ = 0;
     std::uint64_t meshesUploaded_ = 0;
     std::uint64_t serial_ = 0;
+    int frameSamples_ = 4;
 };
 
 }  // namespace engine

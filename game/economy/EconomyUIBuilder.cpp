@@ -317,17 +317,27 @@ GameObject* page(GameObject* parent, const std::string& name) {
     return o;
 }
 
+// The colour of texts on the shop's light cards: white ones could hardly be read there.
+const engine::Color kCardTextColor(0.2f, 0.15f, 0.1f, 1);
+
+engine::TextLabel* cardText(GameObject* card, const std::string& name, const std::string& key, Vector2 pos, Vector2 size,
+                            float fontSize) {
+    engine::TextLabel* label = text(card, name, key, kCenter, pos, size, fontSize);
+    label->setColor(kCardTextColor);
+    return label;
+}
+
 KelUIPremiumShopCurrencyPack* currencyCard(GameObject* group, const std::string& name, Vector2 pos) {
     BUI::UIButton* b = button(group, name, "", kCenter, pos, {300, 300}, nullptr);
     GameObject* o = &b->gameObject();
     auto* card = o->addComponent<KelUIPremiumShopCurrencyPack>();
     b->OnClick.connect([card] { card->OnClick(); });
-    card->titleText = text(o, "Title", "", kCenter, {0, 100}, {280, 60}, 30);
-    card->amountText = text(o, "Amount", "", kCenter, {0, 20}, {280, 70}, 44);
+    card->titleText = cardText(o, "Title", "", {0, 100}, {280, 60}, 30);
+    card->amountText = cardText(o, "Amount", "", {0, 20}, {280, 70}, 44);
     card->adIcon = imageRect(o, "AdIcon", "VideoIcon", kCenter, {0, -90}, {80, 60});
     GameObject* bottom = rect(o, "Bottom", kCenter, {0, -90}, {280, 60});
     card->botTextGroup = bottom;
-    card->botText = text(bottom, "Text", "", kCenter, {20, 0}, {240, 60}, 28);
+    card->botText = cardText(bottom, "Text", "", {20, 0}, {240, 60}, 28);
     card->botCoin = imageRect(bottom, "Coin", "CoinIcon", kCenter, {-110, 0}, {40, 40});
     return card;
 }
@@ -338,6 +348,7 @@ void buildShopScreen(GameObject* root, KelUIController& ui) {
     screen->titleLabel = text(o, "Title", "", kCenter, {0, 470}, {900, 90}, 56);
     screen->moneyLabel = text(o, "MoneyLabel", "", kTopLeft, {40, -30}, {300, 70}, 40);
     screen->goldCoinsLabel = text(o, "GoldLabel", "", kTopLeft, {380, -30}, {300, 70}, 40);
+    for (engine::TextLabel* label : {screen->titleLabel, screen->moneyLabel, screen->goldCoinsLabel}) label->setColor(kCardTextColor);
     button(o, "AddMoneyButton", "UI.CASH", kTopLeft, {40, -110}, {200, 70}, [screen] { screen->OnAddMoneyButtonClicked(); });
     button(o, "AddCoinsButton", "UI.GOLD", kTopLeft, {380, -110}, {200, 70}, [screen] { screen->OnAddCoinsButtonClicked(); });
     button(o, "NoAdsButton", "UI.NOADS", kTopRight, {-260, -30}, {200, 90}, [screen] { screen->OnNoAdsButtonClicked(); });
@@ -346,8 +357,8 @@ void buildShopScreen(GameObject* root, KelUIController& ui) {
     screen->contentContainer = content->getComponent<engine::RectTransform>();
     BUI::UIButton* pack = button(content, "SpecialPack", "", kCenter, {-780, 0}, {320, 700}, [screen] { screen->SpecialPackClicked(); });
     screen->specialPackSlot = &pack->gameObject();
-    screen->specialPackTitle = text(screen->specialPackSlot, "Title", "", kCenter, {0, 280}, {300, 80}, 32);
-    screen->specialPackPrice = text(screen->specialPackSlot, "Price", "", kCenter, {0, -290}, {300, 70}, 36);
+    screen->specialPackTitle = cardText(screen->specialPackSlot, "Title", "", {0, 280}, {300, 80}, 32);
+    screen->specialPackPrice = cardText(screen->specialPackSlot, "Price", "", {0, -290}, {300, 70}, 36);
     // The card rows fit between the pack (up to x -620 from the middle) and the VIP card (from x 630),
     // shrunk to three quarters, so no card lies under another.
     const auto cardRow = [content](const char* name, float y, int cards) {
@@ -361,9 +372,10 @@ void buildShopScreen(GameObject* root, KelUIController& ui) {
     screen->coinsItemsGroup = cardRow("CoinsGroup", -150, 5);
     for (int i = 0; i < 5; ++i)
         screen->coinsProductsSlots.push_back(currencyCard(screen->coinsItemsGroup, "CoinsCard" + std::to_string(i), {-640.f + 320.f * i, 0}));
-    BUI::UIButton* vip = button(content, "VipOffer", "UI.VIP", kCenter, {780, 0}, {300, 500}, [screen] { screen->OnVipOfferClicked(); });
+    BUI::UIButton* vip = button(content, "VipOffer", "", kCenter, {780, 0}, {300, 500}, [screen] { screen->OnVipOfferClicked(); });
     screen->vipOfferSlot = &vip->gameObject();
-    screen->vipPriceText = text(screen->vipOfferSlot, "Price", "", kCenter, {0, -200}, {280, 70}, 36);
+    cardText(screen->vipOfferSlot, "Label", "UI.VIP", {0, 0}, {300, 500}, 34);
+    screen->vipPriceText = cardText(screen->vipOfferSlot, "Price", "", {0, -200}, {280, 70}, 36);
     // The exchange confirmation dims and blocks the shop until it is answered.
     GameObject* popup = stretched(o, "ExchangePopup");
     backdrop(popup);

@@ -162,6 +162,12 @@ void buildBottomMenu(GameObject* hud, KelUIController& ui) {
     bottom->FreePrizeButton = fp;
     bottom->FreePrizeNotificationIcon = imageRect(fp, "NotificationIcon", "NotificationMark", kTopRight, {10, 10}, {44, 44});
     bottom->freePrizeRosette = imageRect(fp, "Rosette", "Rosette", kBottomLeft, {0, 0}, {60, 60});
+    // The label keeps above the rosette in the lower-left corner, also where it takes two lines.
+    if (GameObject* label = fp->find("Label"))
+        if (auto* r = label->getComponent<engine::RectTransform>()) {
+            r->setAnchoredPosition({0, 28});
+            r->setSizeDelta({140, 70});
+        }
     bottom->freePrizePadlock = imageRect(fp, "Padlock", "Padlock", kCenter, {0, 0}, {60, 60});
     bottom->freePrizeImages = {fp->getComponent<engine::Image>()};
     GameObject* locked = rect(bar, "LockedContainer", kBottomLeft, {520, 40}, {140, 90});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/camera.h"
@@ -194,4 +196,34 @@ TEST_F(GlRendererTest, TheCameraWithTheHighestDepthDrawsTheScene) {
     (void)low;
 }
 
+// A GPU draws frames with four samples a pixel, a software renderer with one: both
+// must give the frame the same colours, resolved into the picture the interface
+// is blended over.
+TEST_F(GlRendererTest, FramesOfOneAndOfFourSamplesShowTheSameColours) {
+    const int chosen = renderer.frameSamples();
+    renderer.sky = {0.2f, 0.4f, 0.8f, 1};
+    GameObject::create("Eye")->addComponent<Camera>();
+    GameObject* box = GameObject::create("Box");
+    box->transform().setPosition({0, 0, 5});
+    box->addComponent<Renderer>()->setMaterial(0, Material("Box", Color::red));
+    colouredImage(canvas, "Veil", {0, 0, 300, 300}, Color{1, 1, 1, 0.5f});
+    const Rgba32 sky = packRgba(renderer.sky);
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
+    for (int samples : {1, 4}) {
+        SCOPED_TRACE(samples);
+        renderer.setFrameSamples(samples);
+        render();
+        const Rgba32 open = at(180, 100);  // the sky as it is
+        EXPECT_TRUE(near(redOf(open), redOf(sky)) && near(greenOf(open), greenOf(sky)) && near(blueOf(open), blueOf(sky)));
+        EXPECT_GT(redOf(at(96, 54)), 60);                  // the lit box
+        EXPECT_LT(greenOf(at(96, 54)), 30);
+        // Half white over the sky, blended in linear light.
+        const Rgba32 veiled = at(10, 10);
+        EXPECT_GT(blueOf(veiled), blueOf(sky));
+        EXPECT_GT(redOf(veiled), 150);
+    }
+    renderer.setFrameSamples(chosen);
+}
+
 }  // namespace
+

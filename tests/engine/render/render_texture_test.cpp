@@ -7,7 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
-#include "tests/engine/engine_fixture.h"
+#include "tests/engine/render/view_fixture.h"
 
 using namespace engine;
 
@@ -19,22 +19,8 @@ const Rgb8 kSky = Rgb8::fromColor(kDefaultSkyColor);
 const Rgb8 kRed{255, 0, 0};
 const Rgb8 kGreen{0, 255, 0};
 
-class RenderTextureTest : public enginetest::EngineTest {
+class RenderTextureTest : public enginetest::ViewTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        camera = GameObject::create("Camera")->addComponent<Camera>();
-    }
-    Renderer* shape(const std::string& name, Vector3 position, Color color, RendererShape kind = RendererShape::Box,
-                    Vector3 size = {1, 1, 1}) {
-        GameObject* o = GameObject::create(name);
-        o->transform().setPosition(position);
-        auto* r = o->addComponent<Renderer>(kind);
-        r->setSize(size);
-        r->setRadius(size.x * 0.5f);
-        r->setMaterial(0, Material(name, color));
-        return r;
-    }
     Texture2D render() const { return renderCamera(*camera, kW, kH); }
     static Rgb8 centre(const Texture2D& t) { return t.getPixel32(kW / 2, kH / 2); }
     // True when a pixel shows `colour`: the sky as it is (within rounding), a
@@ -73,7 +59,6 @@ protected:
         }
         return false;
     }
-    Camera* camera = nullptr;
 };
 
 TEST_F(RenderTextureTest, EmptySceneIsSkyEverywhere) {

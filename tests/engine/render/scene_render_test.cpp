@@ -6,7 +6,7 @@
 
 #include "engine/render/paint.h"
 #include "engine/render/renderer.h"
-#include "tests/engine/engine_fixture.h"
+#include "tests/engine/render/view_fixture.h"
 
 using namespace engine;
 
@@ -20,29 +20,17 @@ bool reddish(Rgba32 p) { return redOf(p) > 80 && greenOf(p) < 30 && blueOf(p) < 
 bool greenish(Rgba32 p) { return greenOf(p) > 80 && redOf(p) < 30 && blueOf(p) < 30; }
 
 // The 3D view drawn into a small off-screen target and read back.
-class SceneRenderTest : public enginetest::EngineTest {
+class SceneRenderTest : public enginetest::ViewTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        ViewTest::SetUp();
         if (!renderer.available()) GTEST_SKIP() << "no OpenGL: " << renderer.unavailableReason();
-        camera = GameObject::create("Camera")->addComponent<Camera>();
         image.resize(kW, kH);
         savedGround = renderer.ground;
     }
     void TearDown() override {
         renderer.ground = savedGround;
-        EngineTest::TearDown();
-    }
-    Renderer* shape(const std::string& name, Vector3 position, Color color, RendererShape kind = RendererShape::Box,
-                    Vector3 size = {1, 1, 1}) {
-        GameObject* o = GameObject::create(name);
-        o->transform().setPosition(position);
-        auto* r = o->addComponent<Renderer>(kind);
-        r->setSize(size);
-        r->setRadius(size.x * 0.5f);
-        r->setHeight(size.y);
-        r->setMaterial(0, Material(name, color));
-        return r;
+        ViewTest::TearDown();
     }
     // Draws the camera's view, with the ground plane in `ground` unless it is transparent.
     void draw(Color ground = Color::clear) {
@@ -67,7 +55,6 @@ protected:
         return n;
     }
 
-    Camera* camera = nullptr;
     RgbaImage image;
     GlRenderer& renderer = GlRenderer::shared();
     Color savedGround;

@@ -1,0 +1,222 @@
+#include "engine/render/gl_gpu.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace engine {
+
+using namespace gl;
+
+GlRenderer::Gpu::~Gpu() {
+    if (contextLost) return;
+    frameTarget.release();
+    viewTarget.release();
+    for (auto& [k, m] : meshes) releaseMesh(m);
+    for (auto& [k, t] : textures) glDeleteTextures(1, &t.id);
+    for (auto& [k, t] : sprites) glDeleteTextures(1, &t.id);
+    for (auto& [k, c] : coverage) glDeleteTextures(1, &c.id);
+    atlas.release();
+    glDeleteTextures(1, &white);
+    glDeleteTextures(1, &clearCoverage);
+    glDeleteTextures(1, &shadowMap);
+    glDeleteFramebuffers(1, &shadowFbo);
+    glDeleteVertexArrays(1, &uiVao);
+    glDeleteBuffers(1, &uiVbo);
+    glDeleteVertexArrays(1, &groundVao);
+    glDeleteBuffers(1, &groundVbo);
+    glDeleteBuffers(1, &groundIbo);
+    glDeleteProgram(plain.id);
+    glDeleteProgram(layered.id);
+    glDeleteProgram(depthProgram);
+    glDeleteProgram(groundProgram);
+    glDeleteProgram(uiProgram);
+}
+
+bool GlRenderer::Gpu::setUp(std::string& error) {
+    std::string log;
+    const bool scene = plain.build("#version 330 core\n#define LAYERS 0\n", log) &&
+                       layered.build("#version 330 core\n#define LAYERS 1\n", log);
+    depthProgram = link(kDepthVertex, kDepthFragment, log);
+    uiProgram = link(kUiVertex, kUiFragment, log);
+    groundProgram = link(kGroundVertex, kGroundFragment, log);
+    if (!scene || !depthProgram || !uiProgram || !groundProgram) {
+        error = "the shaders do not build: " + log;
+        return false;
+    }
+    u.depthModel = glGetUniformLocation(depthProgram, "uModel");
+    u.depthLight = glGetUniformLocation(depthProgram, "uLightViewProjection");
+    u.uiScreen = glGetUniformLocation(uiProgram, "uScreen");
+    u.uiMode = glGetUniformLocation(uiProgram, "uMode");
+    u.uiTexture = glGetUniformLocation(uiProgram, "uTexture");
+    u.uiFills = glGetUniformLocation(uiProgram, "uFills");
+    glUseProgram(uiProgram);
+    glUniform1i(u.uiTexture, 0);
+    const auto groundAt = [this](const char* name) { return glGetUniformLocation(groundProgram, name); };
+    u.groundModel = groundAt("uModel");
+    u.groundViewProjection = groundAt("uViewProjection");
+    u.groundLight = groundAt("uLightViewProjection");
+    u.groundSunLit = groundAt("uSunLit");
+    u.groundShade = groundAt("uShade");
+    u.groundShadows = groundAt("uShadows");
+    u.groundBias = groundAt("uBias");
+    glUseProgram(groundProgram);
+    glUniform1i(groundAt("uShadowMap"), 4);
+
+    const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
+    white = makeTexture(GL_RGBA8, 1, 1, GL_RGBA, whitePixel, false);
+    const std::uint8_t none = 0;
+    clearCoverage = makeTexture(GL_R8, 1, 1, GL_RED, &none, false);
+
+    glGenTextures(1, &shadowMap);
+    glBindTexture(GL_TEXTURE_2D, shadowMap);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+
+    glGenVertexArrays(1, &uiVao);
+    glGenBuffers(1, &uiVbo);
+    glBindVertexArray(uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
+    const auto attribute = [](GLuint index, int count, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 2, offsetof(UiVertex, x));
+    attribute(1, 2, offsetof(UiVertex, u));
+    attribute(2, 4, offsetof(UiVertex, r));
+    attribute(3, 4, offsetof(UiVertex, fillMethod));
+    attribute(4, 2, offsetof(UiVertex, lx));
+    glBindVertexArray(0);
+
+    // The ground: a square of side 2 at y = 0, scaled to the view.
+    Mesh ground;
+    for (int i = 0; i < 4; ++i) {
+        MeshVertex v;
+        v.position = {(i & 1) ? 1.f : -1.f, 0.f, (i & 2) ? 1.f : -1.f};
+        v.normal = {0, 1, 0};
+        ground.vertices.push_back(v);
+    }
+    ground.indices = {0, 1, 3, 0, 3, 2};
+    GpuMesh g = gl::uploadMesh(ground);
+    if (meshesUploaded) ++*meshesUploaded;
+    groundVao = g.vao;
+    groundVbo = g.vbo;
+    groundIbo = g.ibo;
+    uiVertices.reserve(4096);
+    return true;
+}
+
+GLuint GlRenderer::Gpu::makeTexture(GLenum internal, int w, int h, GLenum format, const void* pixels, bool smooth) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (texturesUploaded) ++*texturesUploaded;
+    return id;
+}
+
+const gl::GpuMesh& GlRenderer::Gpu::meshFor(const MeshPtr& mesh) {
+    auto it = meshes.find(mesh.get());
+    if (it != meshes.end() && it->second.owner.lock() == mesh) return it->second;
+    if (it != meshes.end()) {
+        releaseMesh(it->second);
+        meshes.erase(it);
+    }
+    GpuMesh g = gl::uploadMesh(*mesh);
+    if (meshesUploaded) ++*meshesUploaded;
+    g.owner = mesh;
+    return meshes.emplace(mesh.get(), g).first->second;
+}
+
+GLuint GlRenderer::Gpu::textureFor(const std::shared_ptr<const Texture2D>& texture) {
+    auto it = textures.find(texture.get());
+    if (it != textures.end() && it->second.owner.lock() == texture) return it->second.id;
+    if (it != textures.end()) {
+        flushUi(uiWidth, uiHeight);
+        glDeleteTextures(1, &it->second.id);
+        textures.erase(it);
+    }
+    GpuTexture t;
+    t.owner = texture;
+    t.id = makeTexture(GL_SRGB8, texture->width(), texture->height(), GL_RGB, texture->data().data(), true);
+    textures.emplace(texture.get(), t);
+    return t.id;
+}
+
+GLuint GlRenderer::Gpu::coverageFor(const PaintableTexture& paint) {
+    Coverage& c = coverage[&paint];
+    c.seen = true;
+    if (c.owner.get() != &paint) {
+        c.owner = &paint;
+        c.changes = ~0ull;
+    }
+    if (c.id && c.changes == paint.changeCounter() && c.width == paint.width() && c.height == paint.height()) return c.id;
+    coverageScratch.resize(static_cast<std::size_t>(paint.width()) * static_cast<std::size_t>(paint.height()));
+    for (int y = 0; y < paint.height(); ++y)
+        for (int x = 0; x < paint.width(); ++x)
+            coverageScratch[static_cast<std::size_t>(y * paint.width() + x)] = paint.coverage(x, y);
+    if (!c.id || c.width != paint.width() || c.height != paint.height()) {
+        glDeleteTextures(1, &c.id);
+        glGenTextures(1, &c.id);
+        glBindTexture(GL_TEXTURE_2D, c.id);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, paint.width(), paint.height(), 0, GL_RED, GL_FLOAT, coverageScratch.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, c.id);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, paint.width(), paint.height(), GL_RED, GL_FLOAT, coverageScratch.data());
+    }
+    c.changes = paint.changeCounter();
+    c.width = paint.width();
+    c.height = paint.height();
+    return c.id;
+}
+
+void GlRenderer::Gpu::sweep() {
+    for (auto it = meshes.begin(); it != meshes.end();) {
+        if (it->second.owner.expired()) {
+            releaseMesh(it->second);
+            it = meshes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = textures.begin(); it != textures.end();) {
+        if (it->second.owner.expired()) {
+            glDeleteTextures(1, &it->second.id);
+            it = textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = coverage.begin(); it != coverage.end();) {
+        if (!it->second.seen) {
+            glDeleteTextures(1, &it->second.id);
+            it = coverage.erase(it);
+        } else {
+            it->second.seen = false;
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

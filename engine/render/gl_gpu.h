@@ -1,0 +1,188 @@
+#pragma once
+// What the OpenGL renderer keeps on the GPU between frames, shared by its world
+// and interface passes: the shader programs, the targets, the shadow map, and
+// the meshes, pictures, atlas pages and paint coverage uploaded for the scene's
+// objects, each kept while its owner lives.
+#include <epoxy/gl.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/render/gl_math.h"
+#include "engine/render/gl_mesh_upload.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/gl_shaders.h"
+#include "engine/render/gl_target.h"
+#include "engine/render/gl_ui_atlas.h"
+#include "engine/render/paint.h"
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+
+namespace gl {
+/// Samples a pixel of off-screen views, and of frames on a GPU.
+constexpr int kSamples = 4;
+/// The side of the sun's shadow map in texels.
+constexpr int kShadowSize = 1024;
+/// Dirt and wound layers laid over one mesh at most.
+constexpr int kMaxOverlays = 3;
+/// Sprite pictures larger than an atlas page kept on the GPU before they are all let go (about 64 MB).
+constexpr std::size_t kSpritePixelBudget = 16u * 1024u * 1024u;
+}  // namespace gl
+
+struct GlRenderer::Gpu {
+    using GpuMesh = gl::GpuMesh;
+    using GpuTexture = gl::GpuTexture;
+    using Mat4 = gl::Mat4;
+    using UiAtlas = gl::UiAtlas;
+    using UiBatch = gl::UiBatch;
+    using UiVertex = gl::UiVertex;
+
+    /// The scene shader without and with its layers (texture, pattern, dirt and wounds).
+    gl::SceneProgram plain, layered;
+    /// The sun's depth, the interface's and the ground's programs.
+    GLuint depthProgram = 0, uiProgram = 0, groundProgram = 0;
+    /// The interface's vertex array and buffer, and the buffer's size in bytes.
+    GLuint uiVao = 0, uiVbo = 0;
+    std::size_t uiVboCapacity = 0;
+    /// A white texel, and a coverage texel of nothing painted.
+    GLuint white = 0, clearCoverage = 0;
+    /// The sun's shadow map and its framebuffer.
+    GLuint shadowFbo = 0, shadowMap = 0;
+    /// The ground's square.
+    GLuint groundVao = 0, groundVbo = 0, groundIbo = 0;
+    /// Where frames are drawn, and where off-screen views are.
+    gl::Target frameTarget, viewTarget;
+    /// The interface's sprites and glyphs.
+    UiAtlas atlas;
+    /// Meshes and pictures uploaded, by their objects' addresses.
+    std::unordered_map<const Mesh*, GpuMesh> meshes;
+    std::unordered_map<const Texture2D*, GpuTexture> textures;
+    /// A sprite picture too large for an atlas page, as a texture of its own.
+    struct SpriteTexture {
+        GLuint id = 0;
+        std::size_t pixels = 0;
+    };
+    std::unordered_map<const SpriteBitmap*, SpriteTexture> sprites;
+    /// The sprite generation the pictures were made in, and the pixels of `sprites`.
+    std::uint64_t spriteGeneration = 0;
+    std::size_t spritePixels = 0;
+    /// A paintable texture's painted cells as a texture.
+    struct Coverage {
+        Ref<const PaintableTexture> owner;  ///< another texture may later live at the same address
+        GLuint id = 0;
+        std::uint64_t changes = ~0ull;      ///< the owner's change counter when uploaded
+        int width = 0, height = 0;
+        bool seen = false;                  ///< drawn since the last sweep
+    };
+    std::unordered_map<const PaintableTexture*, Coverage> coverage;
+    std::vector<float> coverageScratch;
+    /// The interface's quads queued since the last flush, and the size they are drawn at.
+    std::vector<UiVertex> uiVertices;
+    int uiWidth = 1, uiHeight = 1;
+    std::vector<UiBatch> uiBatches;
+    /// A frame's pixels as read back.
+    std::vector<std::uint8_t> readback;
+    /// The root canvases of a frame, and the objects still to visit under one.
+    std::vector<Canvas*> canvases;
+    struct Visit {
+        GameObject* object;
+        UiClip clip;
+    };
+    std::vector<Visit> visits;
+    /// A mesh to draw this frame, with its matrices, distance along the view and whether it is blended.
+    struct Draw {
+        const Renderer* renderer;
+        const GpuMesh* mesh;
+        Mat4 model;
+        std::array<float, 9> normal;
+        float distance;
+        bool blended;
+        int order;  ///< its place in the scene's order
+    };
+    std::vector<Draw> draws;
+    /// The uniforms of the programs other than the scene shader.
+    struct Uniforms {
+        GLint depthModel, depthLight;
+        GLint uiScreen, uiMode, uiTexture, uiFills;
+        GLint groundModel, groundViewProjection, groundLight, groundSunLit, groundShade, groundShadows, groundBias;
+    } u{};
+    /// The renderer's counters of uploads.
+    std::uint64_t* texturesUploaded = nullptr;
+    std::uint64_t* meshesUploaded = nullptr;
+    /// The context is gone: no OpenGL call may be made.
+    bool contextLost = false;
+
+    /// Lets go of every GPU object (unless the context is gone).
+    ~Gpu();
+    /// Builds the programs, the shadow map and the fixed buffers; false with `error` set when they cannot be.
+    bool setUp(std::string& error);
+
+    // ---- uploads (gl_gpu.cpp)
+    /// A texture of `w` x `h` pixels in `format` (rows as given), smoothed or not, clamped at its edges.
+    GLuint makeTexture(GLenum internal, int w, int h, GLenum format, const void* pixels, bool smooth);
+    /// `mesh` on the GPU, uploaded the first time it is drawn.
+    const GpuMesh& meshFor(const MeshPtr& mesh);
+    /// A picture shown by an image or material, uploaded once while its owner keeps it.
+    GLuint textureFor(const std::shared_ptr<const Texture2D>& texture);
+    /// The painted cells of a paintable texture as a coverage texture, uploaded again after each change.
+    GLuint coverageFor(const PaintableTexture& paint);
+    /// Lets go of what belongs to objects that are gone (and of coverage not drawn since the last sweep).
+    void sweep();
+
+    // ---- the interface's batches (gl_interface_pass.cpp)
+    /// A texture and its corners (u0, v0 top-left; u1, v1 bottom-right) showing a picture.
+    struct Picture {
+        GLuint texture = 0;
+        float u0 = 0.f, v0 = 0.f, u1 = 1.f, v1 = 1.f;
+    };
+    /// A sprite picture: its place in the atlas, or a texture of its own when it is larger than a page.
+    Picture spritePicture(const SpriteBitmap& bitmap, std::uint64_t generation);
+    /// A glyph's place in the atlas; false when it is larger than a page.
+    bool glyphPicture(const Glyph& glyph, Picture& out);
+    /// The corners of a place in its page.
+    Picture atlasPicture(const UiAtlas::Place& p) const;
+    /// A texture with a white texel for flat rectangles: the atlas page the queued quads use, if any.
+    Picture flatPicture();
+    /// Runs `add`; when every page is full, draws what is queued, starts the pages anew and tries once more.
+    template <class Add>
+    bool placeInAtlas(Add add) {
+        if (add()) return true;
+        flushUi(uiWidth, uiHeight);
+        atlas.reset();
+        return add();
+    }
+    /// Copies the queued vertices into the interface's buffer, growing it when needed.
+    void ensureUiBuffer();
+    /// Draws the queued quads, batch by batch, at a screen of `width` x `height` pixels.
+    void flushUi(int width, int height);
+    /// Queues a quad from (x0, y0) to (x1, y1) in pixels from the top-left, texture corners (u0, v0) at the
+    /// top-left, in colour `c` with a filled image's `fill`, clipped to `clip`.
+    void quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, Color c,
+              const std::array<float, 4>& fill, GLuint texture, int mode, const UiClip& clip) {
+        if (uiBatches.empty() || uiBatches.back().texture != texture || uiBatches.back().mode != mode ||
+            uiBatches.back().clip.x0 != clip.x0 || uiBatches.back().clip.y0 != clip.y0 ||
+            uiBatches.back().clip.x1 != clip.x1 || uiBatches.back().clip.y1 != clip.y1)
+            uiBatches.push_back({static_cast<GLsizei>(uiVertices.size()), 0, texture, mode, clip});
+        const auto vertex = [&](float x, float y, float u, float v, float lx, float ly) {
+            uiVertices.push_back({x, y, u, v, c.r, c.g, c.b, c.a, fill[0], fill[1], fill[2], fill[3], lx, ly});
+        };
+        vertex(x0, y0, u0, v0, 0.f, 1.f);
+        vertex(x1, y0, u1, v0, 1.f, 1.f);
+        vertex(x1, y1, u1, v1, 1.f, 0.f);
+        vertex(x0, y0, u0, v0, 0.f, 1.f);
+        vertex(x1, y1, u1, v1, 1.f, 0.f);
+        vertex(x0, y1, u0, v1, 0.f, 0.f);
+        uiBatches.back().count += 6;
+        if (fill[0] != 0.f) uiBatches.back().fills = true;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,351 @@
+// The world pass of the OpenGL renderer: the camera's view of every enabled
+// renderer, lit by the sun and the sky, the sun's shadow map over what the
+// camera sees, and the ground plane.
+#include "engine/render/gl_gpu.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "engine/render/renderer.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+using namespace gl;
+
+namespace {
+
+// The paintable texture of `slot` on the renderer's object, or nullptr.
+const PaintableTexture* textureForSlot(const Renderer& r, int slot) {
+    for (const PaintableTexture* t : r.gameObject().getComponents<PaintableTexture>())
+        if (t->slot() == slot && t->isActiveAndEnabled()) return t;
+    return nullptr;
+}
+
+// An object's local position, rotation and scale as a matrix.
+Mat4 localMatrix(const Transform& t) {
+    const Quaternion q = t.localRotation();
+    const Vector3 s = t.localScale(), p = t.localPosition();
+    const Vector3 axes[3] = {q * Vector3{1, 0, 0}, q * Vector3{0, 1, 0}, q * Vector3{0, 0, 1}};
+    const float sizes[3] = {s.x, s.y, s.z};
+    Mat4 m = Mat4::identity();
+    for (int c = 0; c < 3; ++c) {
+        m.at(0, c) = axes[c].x * sizes[c];
+        m.at(1, c) = axes[c].y * sizes[c];
+        m.at(2, c) = axes[c].z * sizes[c];
+    }
+    m.at(0, 3) = p.x;
+    m.at(1, 3) = p.y;
+    m.at(2, 3) = p.z;
+    return m;
+}
+
+// The model matrix of a renderer's mesh (its objects' transforms from the root
+// down, then the mesh's place and scale) and the matrix its normals take.
+void modelOf(const Renderer& renderer, Vector3 meshScale, Mat4& model, std::array<float, 9>& normal) {
+    Mat4 world = Mat4::identity();
+    for (const GameObject* o = &renderer.gameObject(); o; o = o->parent()) world = localMatrix(o->transform()) * world;
+    const Vector3 c = renderer.center();
+    Mat4 mesh = Mat4::identity();
+    mesh.at(0, 0) = meshScale.x;
+    mesh.at(1, 1) = meshScale.y;
+    mesh.at(2, 2) = meshScale.z;
+    mesh.at(0, 3) = c.x;
+    mesh.at(1, 3) = c.y;
+    mesh.at(2, 3) = c.z;
+    model = world * mesh;
+    // Normals take the inverse transpose of the upper 3x3 (here its cofactors; the shader normalises).
+    const auto a = [&model](int r, int col) { return model.at(r, col); };
+    for (int r = 0; r < 3; ++r)
+        for (int col = 0; col < 3; ++col) {
+            const int r1 = (r + 1) % 3, r2 = (r + 2) % 3, c1 = (col + 1) % 3, c2 = (col + 2) % 3;
+            normal[static_cast<std::size_t>(col * 3 + r)] = a(r1, c1) * a(r2, c2) - a(r1, c2) * a(r2, c1);
+        }
+}
+
+const Vector3 kSunDirection = Vector3{-0.35f, 0.85f, -0.4f}.normalized();
+// The light, linear: the sun, the sky from above and the ground's bounce from below.
+constexpr std::array<float, 3> kSunColour{0.62f, 0.6f, 0.55f}, kSkyLight{0.5f, 0.54f, 0.6f}, kGroundBounce{0.36f, 0.35f, 0.32f};
+
+// True unless the box lies wholly outside one side of the view (clip space).
+bool inView(const Mat4& viewProjection, Vector3 lo, Vector3 hi) {
+    int outside[6] = {};
+    for (int i = 0; i < 8; ++i) {
+        const float p[3] = {(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z};
+        float c[4];
+        for (int r = 0; r < 4; ++r)
+            c[r] = viewProjection.at(r, 0) * p[0] + viewProjection.at(r, 1) * p[1] + viewProjection.at(r, 2) * p[2] +
+                   viewProjection.at(r, 3);
+        for (int axis = 0; axis < 3; ++axis) {
+            outside[axis * 2] += c[axis] < -c[3];
+            outside[axis * 2 + 1] += c[axis] > c[3];
+        }
+    }
+    for (int side : outside)
+        if (side == 8) return false;
+    return true;
+}
+
+}  // namespace
+
+void GlRenderer::drawScene(const Camera* camera, int width, int height, Color skyColour, bool drawGround) {
+    Gpu& g = *gpu_;
+    meshesDrawn_ = 0;
+    glClearColor(std::clamp(skyColour.r, 0.f, 1.f), std::clamp(skyColour.g, 0.f, 1.f), std::clamp(skyColour.b, 0.f, 1.f), 1.f);
+    glClearDepth(1.0);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!camera) return;
+
+    // The camera.
+    const Transform& ct = camera->transform();
+    const Vector3 eye = ct.position();
+    const Quaternion rot = ct.rotation();
+    const Vector3 right = rot * Vector3{1, 0, 0}, up = rot * Vector3{0, 1, 0}, ahead = rot * Vector3{0, 0, 1};
+    const bool ortho = camera->orthographic();
+    float halfHeight = ortho ? camera->orthographicSize()
+                             : std::tan(camera->fieldOfView() * 0.5f * std::numbers::pi_v<float> / 180.f);
+    if (halfHeight == 0.f) halfHeight = 1e-6f;
+    const float halfWidth = halfHeight * static_cast<float>(width) / static_cast<float>(height);
+    const float nearPlane = std::max(camera->nearClipPlane(), 1e-4f);
+    const float farPlane = std::max(camera->farClipPlane(), nearPlane * 1.001f);
+    const Mat4 viewProjection = (ortho ? orthographic(halfWidth, halfHeight, nearPlane, farPlane)
+                                       : perspective(halfWidth, halfHeight, nearPlane, farPlane)) *
+                                lookMatrix(eye, right, up, ahead);
+
+    // What is drawn: opaque meshes first, then the blended ones from back to front.
+    g.draws.clear();
+    Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+    for (const Renderer* renderer : SceneManager::findObjectsOfType<Renderer>()) {
+        if (!renderer->isActiveAndEnabled()) continue;
+        const Color c = renderer->color();
+        if (c.a <= 0.f) continue;
+        Vector3 meshScale;
+        const MeshPtr mesh = renderer->drawnMesh(&meshScale);
+        if (!mesh || mesh->indices.empty()) continue;
+        Gpu::Draw d{renderer, &g.meshFor(mesh), {}, {}, 0.f, c.a < 0.999f, 0};
+        modelOf(*renderer, meshScale, d.model, d.normal);
+        const Bounds b = renderer->bounds();
+        d.distance = Vector3::dot(b.center - eye, ahead);
+        const Vector3 bl = b.min(), bh = b.max();
+        if (inView(viewProjection, bl, bh)) {
+            // The sun's view covers what the camera sees, so that what lies out of
+            // sight changes no pixel of the picture.
+            lo = {std::min(lo.x, bl.x), std::min(lo.y, bl.y), std::min(lo.z, bl.z)};
+            hi = {std::max(hi.x, bh.x), std::max(hi.y, bh.y), std::max(hi.z, bh.z)};
+        }
+        d.order = static_cast<int>(g.draws.size());
+        g.draws.push_back(d);
+    }
+    // (A plain sort, with the scene's order breaking ties: a stable one would take memory each frame.)
+    std::sort(g.draws.begin(), g.draws.end(), [](const Gpu::Draw& a, const Gpu::Draw& b) {
+        if (a.blended != b.blended) return !a.blended;
+        // Opaque ones near first (hidden pixels are not shaded), blended ones far first.
+        if (a.distance != b.distance) return a.blended ? a.distance > b.distance : a.distance < b.distance;
+        return a.order < b.order;
+    });
+
+    // The sun's view over every drawn mesh, for shadows.
+    Mat4 lightViewProjection = Mat4::identity();
+    const bool shadows = lo.x <= hi.x;
+    if (shadows) {
+        lo.y = std::min(lo.y, 0.f);
+        const Vector3 centre = (lo + hi) * 0.5f;
+        const float radius = std::min(400.f, std::max(0.5f, (hi - lo).magnitude() * 0.5f));
+        const Vector3 lAhead = kSunDirection * -1.f;
+        const Vector3 lRight = Vector3::cross(Vector3{0, 0, 1}, lAhead).normalized();
+        const Vector3 lUp = Vector3::cross(lAhead, lRight);
+        // Deep enough for the ground far below what casts the shadows.
+        lightViewProjection = orthographic(radius, radius, 0.f, 5.f * radius) *
+                              lookMatrix(centre - lAhead * (2.f * radius), lRight, lUp, lAhead);
+        GLint previous = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+        glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFbo);
+        glViewport(0, 0, kShadowSize, kShadowSize);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 2.f);
+        glUseProgram(g.depthProgram);
+        glUniformMatrix4fv(g.u.depthLight, 1, GL_FALSE, lightViewProjection.m.data());
+        for (const Gpu::Draw& d : g.draws) {
+            if (d.blended) continue;
+            glUniformMatrix4fv(g.u.depthModel, 1, GL_FALSE, d.model.m.data());
+            glBindVertexArray(d.mesh->vao);
+            glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+        glViewport(0, 0, width, height);
+    }
+
+    // The frame's values, in both builds of the scene shader.
+    for (SceneProgram* p : {&g.plain, &g.layered}) {
+        glUseProgram(p->id);
+        glUniformMatrix4fv(p->viewProjection, 1, GL_FALSE, viewProjection.m.data());
+        glUniformMatrix4fv(p->lightViewProjection, 1, GL_FALSE, lightViewProjection.m.data());
+        glUniform3f(p->sun, kSunDirection.x, kSunDirection.y, kSunDirection.z);
+        glUniform3fv(p->sunColor, 1, kSunColour.data());
+        glUniform3fv(p->skyColor, 1, kSkyLight.data());
+        glUniform3fv(p->groundBounce, 1, kGroundBounce.data());
+        glUniform3f(p->eye, eye.x, eye.y, eye.z);
+        glUniform1i(p->orthographic, ortho ? 1 : 0);
+        glUniform3f(p->viewDirection, ahead.x, ahead.y, ahead.z);
+        glUniform1i(p->shadows, shadows ? 1 : 0);
+        glUniform1i(p->twoSided, 0);
+    }
+    glActiveTexture(GL_TEXTURE4);
+    glBindTexture(GL_TEXTURE_2D, g.shadowMap);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // The meshes wind clockwise seen from outside (x right, y up, z ahead).
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+
+    const auto drawGroundPlane = [&] {
+        if (!drawGround || ground.a <= 0.f) return;
+        // The ground around the point below the camera, out to the far plane, seen from either side;
+        // drawn after the opaque meshes so that what they hide is not shaded.
+        const float extent = std::min(farPlane, 5000.f);
+        Mat4 model = Mat4::identity();
+        model.at(0, 0) = extent;
+        model.at(2, 2) = extent;
+        model.at(0, 3) = eye.x;
+        model.at(2, 3) = eye.z;
+        // The scene shader's light for a face of normal (0, +-1, 0), worked out once.
+        const bool fromBelow = ortho ? ahead.y > 0.f : eye.y < 0.f;
+        const float ny = fromBelow ? -1.f : 1.f;
+        const float sunCos = std::max(kSunDirection.y * ny, 0.f);
+        const float skyShare = ny * 0.5f + 0.5f;
+        const Color gl = toLinear(ground);
+        const std::array<float, 3> base{gl.r, gl.g, gl.b};
+        std::array<float, 3> sunLit{}, shade{};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const float sky = base[i] * (kGroundBounce[i] + (kSkyLight[i] - kGroundBounce[i]) * skyShare);
+            sunLit[i] = toSrgb(sky + base[i] * kSunColour[i] * sunCos);
+            shade[i] = toSrgb(sky);
+        }
+        glUseProgram(g.groundProgram);
+        glUniformMatrix4fv(g.u.groundModel, 1, GL_FALSE, model.m.data());
+        glUniformMatrix4fv(g.u.groundViewProjection, 1, GL_FALSE, viewProjection.m.data());
+        glUniformMatrix4fv(g.u.groundLight, 1, GL_FALSE, lightViewProjection.m.data());
+        glUniform3fv(g.u.groundSunLit, 1, sunLit.data());
+        glUniform3fv(g.u.groundShade, 1, shade.data());
+        glUniform1i(g.u.groundShadows, shadows && sunCos > 0.f ? 1 : 0);
+        glUniform1f(g.u.groundBias, 0.0015f + 0.003f * (1.f - std::abs(kSunDirection.y)));
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.f, 4.f);
+        glBindVertexArray(g.groundVao);
+        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glEnable(GL_CULL_FACE);
+    };
+    glEnable(GL_CULL_FACE);
+
+    bool blending = false, groundDrawn = false;
+    for (const Gpu::Draw& d : g.draws) {
+        const Renderer& r = *d.renderer;
+        if (d.blended && !groundDrawn) {
+            drawGroundPlane();
+            groundDrawn = true;
+        }
+        if (d.blended && !blending) {
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            blending = true;
+        }
+        const MaterialPtr base = r.sharedMaterial(0);
+        const Color baseColour = r.color();
+        const bool textured = base && base->texture() && !base->texture()->empty();
+        const int pattern = base ? static_cast<int>(base->getFloat(kPatternProperty, 0.f)) : 0;
+
+        // Dirt and wounds laid over the base colour.
+        struct Overlay {
+            const PaintableTexture* texture;
+            Color colour;
+            int kind;
+        };
+        std::array<Overlay, kMaxOverlays> overlays{};
+        int count = 0;
+        for (int slot = 0; slot < r.materialCount() && count < kMaxOverlays; ++slot) {
+            const MaterialPtr m = r.sharedMaterial(slot);
+            const PaintableTexture* texture = textureForSlot(r, slot);
+            if (slot == 0) {
+                if (texture) overlays[static_cast<std::size_t>(count++)] = {texture, baseColour, 2};
+                continue;
+            }
+            if (!m || m == base) continue;
+            if (m->color().a > 0.f) {
+                if (m->color() == baseColour) continue;
+                overlays[static_cast<std::size_t>(count++)] = {texture, m->color(), 0};
+            } else if (texture && texture->paintedRatio() > 0.f) {
+                overlays[static_cast<std::size_t>(count++)] = {texture, Color{0.55f, 0.06f, 0.06f, 1.f}, 1};
+            }
+        }
+
+        const bool layers = textured || pattern != 0 || count > 0;
+        const SceneProgram& p = layers ? g.layered : g.plain;
+        glUseProgram(p.id);
+        const Color lin = toLinear(baseColour);
+        glUniformMatrix4fv(p.model, 1, GL_FALSE, d.model.m.data());
+        glUniformMatrix3fv(p.normal, 1, GL_FALSE, d.normal.data());
+        glUniform4f(p.color, lin.r, lin.g, lin.b, lin.a);
+        if (layers) {
+            glUniform1i(p.hasTexture, textured ? 1 : 0);
+            if (textured) {
+                glActiveTexture(GL_TEXTURE0);
+                glBindTexture(GL_TEXTURE_2D, g.textureFor(base->texture()));
+            }
+            glUniform1i(p.pattern, pattern);
+            if (pattern != 0) {
+                const Color pc = toLinear(base->getColor(kPatternColorProperty, Color{0.2f, 0.15f, 0.1f, 1.f}));
+                glUniform4f(p.patternColor, pc.r, pc.g, pc.b, pc.a);
+                glUniform1f(p.patternScale, base->getFloat(kPatternScaleProperty, 0.08f));
+            }
+            GLint kinds[kMaxOverlays] = {};
+            float colours[kMaxOverlays * 4] = {};
+            for (int i = 0; i < count; ++i) {
+                const Overlay& o = overlays[static_cast<std::size_t>(i)];
+                const Color l = toLinear(o.colour);
+                kinds[i] = o.kind;
+                colours[i * 4] = l.r;
+                colours[i * 4 + 1] = l.g;
+                colours[i * 4 + 2] = l.b;
+                colours[i * 4 + 3] = 1.f;
+                glActiveTexture(static_cast<GLenum>(GL_TEXTURE1 + i));
+                glBindTexture(GL_TEXTURE_2D, o.texture ? g.coverageFor(*o.texture) : g.clearCoverage);
+            }
+            glUniform1i(p.overlayCount, count);
+            if (count > 0) {
+                const Bounds box = r.bounds();
+                glUniform1iv(p.overlayKind, kMaxOverlays, kinds);
+                glUniform4fv(p.overlayColor, kMaxOverlays, colours);
+                const Vector3 bmin = box.min(), bsize = box.size();
+                glUniform4f(p.box, bmin.x, bmin.z, bsize.x, bsize.z);
+                const Vector3 e = box.extents;
+                glUniform1f(p.spotCell, std::max(0.01f, std::max({e.x, e.y, e.z}) * 0.2f));
+            }
+        }
+        glBindVertexArray(d.mesh->vao);
+        glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++meshesDrawn_;
+    }
+    if (!groundDrawn) drawGroundPlane();
+    if (blending) {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+    glDisable(GL_DEPTH_TEST);
+}
+
+}  // namespace engine
