@@ -2,6 +2,7 @@
 
 #include "app/AdoptionInspector.h"
 #include "app/RescueInspector.h"
+#include "app/ViewInspector.h"
 #include "app/FirstPersonInspector.h"
 #include "app/FirstPersonWalker.h"
 
@@ -594,5 +595,6 @@ std::string ScriptRunner::Dump() {
     dumpEconomy(j, gm);
     FirstPersonInspector::AddTo(j);
     RescueInspector::AddTo(j);
+    ViewInspector::AddTo(j);
     return j.dump();
 }

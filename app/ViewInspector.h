@@ -1,0 +1,36 @@
+#pragma once
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/math.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+}  // namespace engine
+
+// The "view" field of the driver's dump: where what a player can touch in the 3D
+// world shows on the screen, in the camera the frame is drawn with.
+class ViewInspector {
+public:
+    // A rectangle of screen pixels, lower-left origin.
+    struct Rect {
+        float x = 0, y = 0, width = 0, height = 0;
+    };
+
+    // Adds "view" to `dump`: `camera` (the drawn camera's object, or null), `screen`
+    // ([width, height]) and `objects`, one per visible object: `kind` ("animal"),
+    // `id`, `name` (the body's model) and `rect` ([x, y, width, height]).
+    static void AddTo(nlohmann::ordered_json& dump);
+
+    // The screen rectangle around every shown mesh of `root` and its children in
+    // `camera` (their boxes' corners projected), or none when no corner lies in front
+    // of the camera or the rectangle misses the screen.
+    static std::optional<Rect> ScreenRect(const engine::Camera& camera, const engine::GameObject& root);
+
+private:
+    // Every visible object of the world, in a fixed order: the animals (by roster
+    // order) first; other kinds are added after them here.
+    static nlohmann::ordered_json Objects(const engine::Camera& camera);
+};
