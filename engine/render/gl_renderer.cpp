@@ -1269,7 +1269,7 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
                 if (m->color() == baseColour) continue;
                 overlays[static_cast<std::size_t>(count++)] = {texture, m->color(), 0};
             } else if (texture && texture->paintedRatio() > 0.f) {
-                overlays[static_cast<std::size_t>(count++)] = {texture, Color{0.55f, 0.06f, 0.06f, 1.f}, 1};
+                overlays[static_cast<std::size_t>(count++)] = {texture, m->getColor(kPaintColorProperty, Color{0.55f, 0.06f, 0.06f, 1.f}), 1};
             }
         }
 
