@@ -898,9 +898,11 @@ struct GlRenderer::Gpu {
 
 namespace {
 
+// A texture switched off still shows what was painted on it: switching off only stops painting
+// (an animal's wound stays drawn between the minigames).
 const PaintableTexture* textureForSlot(const Renderer& r, int slot) {
     for (const PaintableTexture* t : r.gameObject().getComponents<PaintableTexture>())
-        if (t->slot() == slot && t->isActiveAndEnabled()) return t;
+        if (t->slot() == slot) return t;
     return nullptr;
 }
 
