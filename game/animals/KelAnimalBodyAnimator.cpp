@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "engine/core/time.h"
@@ -54,8 +55,12 @@ KelAnimalBodyAnimator::JointState* KelAnimalBodyAnimator::Joint(const std::strin
 
 void KelAnimalBodyAnimator::start() {
     if (!shape_) return;
+    std::map<std::string, std::string> paths;  // each joint's path below the body
     for (const KelAnimalBodyShape::Joint& j : shape_->Joints) {
-        engine::GameObject* object = gameObject().find(j.Name);
+        const auto parent = paths.find(j.Parent);
+        const std::string path = parent == paths.end() ? j.Name : parent->second + "/" + j.Name;
+        paths[j.Name] = path;
+        engine::GameObject* object = gameObject().find(path);
         if (!object) continue;
         joints_.push_back({j.Name, {object, j.Position, j.Rotation}});
         if (j.Name == KelAnimalBodyShape::Trunk) trunk_ = object->getComponent<engine::Renderer>();

@@ -46,6 +46,11 @@ const char* TintName(KelAnimalBodyPlan::Tint tint) {
 // animal and 40 degrees to its right, so that its length shows.
 constexpr float kFramingPitch = 10.f, kFramingYaw = 220.f;
 
+// The body the outfit items of data/outfits.json are sized for (a tabby cat's):
+// its head's width, its trunk's width, height and length, its legs' thickness.
+constexpr float kOutfitHeadWidth = 0.13f, kOutfitLegThickness = 0.038f;
+constexpr Vector3 kOutfitTrunk{0.17f, 0.16f, 0.4f};
+
 // A camera place that shows the whole standing body: the body's box, seen at the
 // framing turn through a 65-degree view of a 16:9 screen, fills at most half of the
 // height and a little under half of the width.
@@ -200,6 +205,15 @@ GameObject* KelAnimalBodyTemplate::Create(GameObject* parent, const std::string&
         for (int i = 0; i < 4; ++i)
             shoes[i] = slot(shoeNames[i], KelAnimalBodyShape::Legs[i],
                             i < static_cast<int>(shape->Feet.size()) ? shape->Feet[static_cast<std::size_t>(i)] : Vector3::zero);
+        if (Plan) {
+            // The items are made for a tabby cat; the anchors stretch them to this body's head, trunk and feet.
+            const float head = Plan->HeadSize.x / kOutfitHeadWidth, feet = Plan->LegThickness / kOutfitLegThickness;
+            outfit->_hatSlot->transform().setLocalScale({head, head, head});
+            outfit->_glassesSlot->transform().setLocalScale({head, head, head});
+            outfit->_costumeSlot->transform().setLocalScale(
+                {Plan->Width / kOutfitTrunk.x, Plan->Height / kOutfitTrunk.y, Plan->Length / kOutfitTrunk.z});
+            for (GameObject* shoe : shoes) shoe->transform().setLocalScale({feet, feet, feet});
+        }
     } else {
         const Vector3 lo = box.min(), hi = box.max();
         outfit->_hatSlot = slot("HatSlot", "", shape ? shape->Hat : Vector3{0.f, Size.y, Size.z * 0.4f});
