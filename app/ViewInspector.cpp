@@ -73,8 +73,8 @@ ordered_json ViewInspector::Objects(const engine::Camera& camera) {
             if (!rect) continue;
             ordered_json o;
             o["kind"] = "animal";
-            o["id"] = animal->AnimalID;
-            o["name"] = animal->ModelName;
+            o["animal"] = animal->AnimalID;
+            o["model"] = animal->ModelName;
             o["rect"] = RectJson(*rect);
             objects.push_back(o);
         }

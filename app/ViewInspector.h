@@ -21,7 +21,7 @@ public:
 
     // Adds "view" to `dump`: `camera` (the drawn camera's object, or null), `screen`
     // ([width, height]) and `objects`, one per visible object: `kind` ("animal"),
-    // `id`, `name` (the body's model) and `rect` ([x, y, width, height]).
+    // for an animal `animal` (its id) and `model`, and `rect` ([x, y, width, height]).
     static void AddTo(nlohmann::ordered_json& dump);
 
     // The screen rectangle around every shown mesh of `root` and its children in

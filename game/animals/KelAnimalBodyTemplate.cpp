@@ -90,8 +90,18 @@ GameObject* KelAnimalBodyTemplate::Create(GameObject* parent, const std::string&
     const std::shared_ptr<const KelAnimalBodyShape> shape = BodyShape(name);
     // What the body's size and anchors are taken from: the shape standing, or the plain size.
     const engine::Bounds box = shape ? shape->Standing : engine::Bounds{{0.f, Size.y * 0.5f, 0.f}, Size * 0.5f};
-    const Vector3 extent = box.size();
-    const Vector3 middle = box.center;
+    // A generated body's collider reaches from the ground up to its back (what the wound rays and
+    // the care tools land on) and over its whole length and width.
+    engine::Bounds hull = box;
+    if (shape && Plan && shape->Joints.size() > 1) {
+        const float pitch = Plan->Pitch * 3.14159265f / 180.f;
+        const float back = Plan->LegLength + Plan->Height * 0.5f +
+                           std::abs(std::cos(pitch)) * Plan->Height * 0.5f + std::abs(std::sin(pitch)) * Plan->Length * 0.5f;
+        const float top = std::min(box.max().y, back), bottom = box.min().y;
+        hull = {{box.center.x, (top + bottom) * 0.5f, box.center.z}, {box.extents.x, (top - bottom) * 0.5f, box.extents.z}};
+    }
+    const Vector3 extent = hull.size();
+    const Vector3 middle = hull.center;
     const engine::RendererShape colliderShape = shape ? engine::RendererShape::Box : Shape;
 
     switch (colliderShape) {

@@ -53,14 +53,14 @@ for line in open(sys.argv[1]):
     shown = [e["text"] for e in d["elements"] if e["path"].endswith("AnimalDetailsMenu/NameLabel")]
     width, height = d["view"]["screen"]
     for o in d["view"]["objects"]:
-        if not shown or o["kind"] != "animal" or o["name"] != shown[0]:
+        if not shown or o["kind"] != "animal" or o["model"] != shown[0]:
             continue
-        seen.add(o["name"])
+        seen.add(o["model"])
         x, y, w, h = o["rect"]
         if x < 0 or y < 0 or x + w > width or y + h > height:
-            bad.append("%s is cut by the frame: %s" % (o["name"], o["rect"]))
+            bad.append("%s is cut by the frame: %s" % (o["model"], o["rect"]))
         if not height / 5 <= h <= height * 2 / 3:
-            bad.append("%s is %.0f of %d pixels high" % (o["name"], h, height))
+            bad.append("%s is %.0f of %d pixels high" % (o["model"], h, height))
 models = {"CatTabby", "CatPersian", "CatSiamese", "DogBeagle", "DogLabrador", "DogDachshund", "Rabbit1", "Rabbit2",
           "Hedgehog", "GuineaPig", "Koala", "Panther", "Kangaroo", "Alpaca", "Lion", "Crocodile"}
 bad += ["%s is not in the view" % m for m in sorted(models - seen)]
