@@ -3,6 +3,7 @@
 #include "app/AdoptionInspector.h"
 #include "app/RescueInspector.h"
 #include "app/ServicesInspector.h"
+#include "app/ViewInspector.h"
 #include "app/FirstPersonInspector.h"
 #include "app/FirstPersonWalker.h"
 #include "app/RescueInspector.h"
@@ -20,7 +21,6 @@
 #include "app/Numbers.h"
 #include "app/Screenshot.h"
 #include "app/UiInspector.h"
-#include "app/ViewInspector.h"
 #include "engine/core/date_time.h"
 #include "engine/core/preferences.h"
 #include "engine/core/screen.h"
@@ -602,7 +602,6 @@ std::string ScriptRunner::Dump() {
         }
     j["animals"] = animals;
     j["shelter"] = UiInspector::ShelterState();
-    j["view"] = {{"objects", ViewInspector::Objects()}};
     j["minigame"] = MinigameInspector::Describe();
     j["tools"] = MinigameInspector::Tools();
     AdoptionInspector::AddTo(j);
@@ -612,5 +611,6 @@ std::string ScriptRunner::Dump() {
     FirstPersonInspector::AddTo(j);
     RescueInspector::AddTo(j);
     ServicesInspector::AddTo(j);
+    ViewInspector::AddTo(j);
     return j.dump();
 }

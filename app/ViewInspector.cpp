@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <optional>
-#include <string>
 
+#include "engine/core/screen.h"
+#include "engine/render/gl_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/camera.h"
-#include "engine/scene/object.h"
-#include "game/core/KelCameraController.h"
+#include "game/animals/KelAnimal.h"
+#include "game/animals/KelAnimalController.h"
+#include "game/animals/KelAnimalModel.h"
 #include "game/core/KelGameManager.h"
 #include "game/shelter/KelAnimalPenCustomisationController.h"
 #include "game/shelter/KelBuildingController.h"
@@ -17,57 +17,78 @@
 #include "game/shelter/KelCageManager.h"
 #include "game/shelter/KelEquipmentItem.h"
 
+using nlohmann::ordered_json;
+
 namespace {
 
-struct Rect {
-    float x0, y0, x1, y1;
-};
+ordered_json RectJson(const ViewInspector::Rect& r) {
+    const auto round = [](float v) { return std::round(v * 10.f) / 10.f; };
+    return ordered_json::array({round(r.x), round(r.y), round(r.width), round(r.height)});
+}
 
-// The screen box around every shown renderer of `object`, or nothing when none is in front of the camera.
-std::optional<Rect> screenRect(const engine::Camera& camera, engine::GameObject& object) {
-    Rect r{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
-           std::numeric_limits<float>::lowest()};
+void Collect(const engine::GameObject& o, std::vector<const engine::Renderer*>& out) {
+    if (!o.activeSelf()) return;
+    for (const engine::Renderer* r : o.getComponents<engine::Renderer>())
+        if (r->enabled()) out.push_back(r);
+    for (const engine::GameObject* child : o.children()) Collect(*child, out);
+}
+
+}  // namespace
+
+std::optional<ViewInspector::Rect> ViewInspector::ScreenRect(const engine::Camera& camera,
+                                                            const engine::GameObject& root) {
+    if (!root.activeInHierarchy()) return std::nullopt;
+    std::vector<const engine::Renderer*> renderers;
+    Collect(root, renderers);
+    float lox = 1e30f, loy = 1e30f, hix = -1e30f, hiy = -1e30f;
     bool any = false;
-    for (engine::Renderer* renderer : object.getComponentsInChildren<engine::Renderer>(false)) {
-        if (!renderer->isActiveAndEnabled()) continue;
-        const engine::Bounds b = renderer->bounds();
-        for (int c = 0; c < 8; ++c) {
-            const engine::Vector3 corner{c & 1 ? b.max().x : b.min().x, c & 2 ? b.max().y : b.min().y,
-                                         c & 4 ? b.max().z : b.min().z};
-            const engine::Vector3 p = camera.worldToScreenPoint(corner);
-            if (p.z <= 0.f) return std::nullopt;  // partly behind the camera: no honest rectangle
-            r = {std::min(r.x0, p.x), std::min(r.y0, p.y), std::max(r.x1, p.x), std::max(r.y1, p.y)};
+    for (const engine::Renderer* r : renderers) {
+        engine::Vector3 scale;
+        const engine::MeshPtr mesh = r->drawnMesh(&scale);
+        if (!mesh || mesh->vertices.empty()) continue;
+        const engine::Bounds box = mesh->bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const engine::Vector3 e{corner & 1 ? box.extents.x : -box.extents.x,
+                                    corner & 2 ? box.extents.y : -box.extents.y,
+                                    corner & 4 ? box.extents.z : -box.extents.z};
+            const engine::Vector3 local = r->center() + engine::Vector3::scale(box.center + e, scale);
+            const engine::Vector3 s = camera.worldToScreenPoint(r->transform().transformPoint(local));
+            if (s.z <= 0.f) continue;
             any = true;
+            lox = std::min(lox, s.x);
+            loy = std::min(loy, s.y);
+            hix = std::max(hix, s.x);
+            hiy = std::max(hiy, s.y);
         }
     }
     if (!any) return std::nullopt;
     const float w = static_cast<float>(camera.pixelWidth()), h = static_cast<float>(camera.pixelHeight());
-    if (r.x1 < 0.f || r.y1 < 0.f || r.x0 > w || r.y0 > h) return std::nullopt;
-    return r;
+    if (hix < 0.f || hiy < 0.f || lox > w || loy > h) return std::nullopt;
+    return Rect{lox, loy, hix - lox, hiy - loy};
 }
 
-double px(float v) { return std::round(static_cast<double>(v) * 10.0) / 10.0; }
-
-}  // namespace
-
-nlohmann::ordered_json ViewInspector::Objects() {
-    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+ordered_json ViewInspector::Objects(const engine::Camera& camera) {
+    ordered_json objects = ordered_json::array();
     KelGameManager* gm = KelGameManager::instance.get();
-    // The camera the player looks through: the shelter's while it is on, else the details camera.
-    engine::Camera* camera = nullptr;
-    if (KelCameraController* cameras = gm ? gm->cameraController : nullptr) {
-        engine::Camera* shelter = cameras->GetShelter3DCamera();
-        engine::Camera* details = cameras->GetAnimalDetailCamera();
-        if (shelter && shelter->isActiveAndEnabled()) camera = shelter;
-        else if (details && details->isActiveAndEnabled()) camera = details;
-    }
-    if (!camera) return out;
-    const auto add = [&](engine::GameObject* object, const char* kind, const nlohmann::ordered_json& id) {
-        if (!object || !object->activeInHierarchy()) return;
-        const std::optional<Rect> r = screenRect(*camera, *object);
-        if (!r) return;
-        out.push_back({{"name", object->name()}, {"kind", kind}, {"id", id},
-                       {"rect", {px(r->x0), px(r->y0), px(r->x1 - r->x0), px(r->y1 - r->y0)}}});
+    if (gm && gm->animalController)
+        for (const auto& animal : gm->animalController->GetAnimalsNotSorted()) {
+            const KelAnimalModel* body = animal->MyModel.get();
+            if (!body) continue;
+            const auto rect = ScreenRect(camera, body->gameObject());
+            if (!rect) continue;
+            ordered_json o;
+            o["kind"] = "animal";
+            o["animal"] = animal->AnimalID;
+            o["model"] = animal->ModelName;
+            o["rect"] = RectJson(*rect);
+            objects.push_back(o);
+        }
+    if (!gm) return objects;
+    const auto add = [&](engine::GameObject* object, const char* kind, const ordered_json& id) {
+        if (!object) return;
+        const auto rect = ScreenRect(camera, *object);
+        if (!rect) return;
+        objects.push_back({{"kind", kind}, {"name", object->name()}, {"id", id}, {"rect", RectJson(*rect)}});
     };
     if (KelCageManager* cages = gm->cageManager)
         for (engine::GameObject* root : {cages->DogEnclosure, cages->CatEnclosure, cages->DogCagesBuilding})
@@ -80,5 +101,14 @@ nlohmann::ordered_json ViewInspector::Objects() {
             if (item)
                 for (const auto& ref : item->stagesInstancesRefs)
                     if (engine::GameObject* stage = ref.get()) add(stage, "equipment", stage->name());
-    return out;
+    return objects;
+}
+
+void ViewInspector::AddTo(ordered_json& dump) {
+    ordered_json view;
+    const engine::Camera* camera = engine::GlRenderer::viewCamera();
+    view["camera"] = camera ? ordered_json(camera->gameObject().name()) : ordered_json(nullptr);
+    view["screen"] = ordered_json::array({engine::Screen::width(), engine::Screen::height()});
+    view["objects"] = camera ? Objects(*camera) : ordered_json::array();
+    dump["view"] = view;
 }

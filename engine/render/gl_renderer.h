@@ -38,7 +38,7 @@ class Renderer;
 /// visible material is laid over as spots where its texture is unpainted
 /// (painting wipes it off), a slot 0 with its own texture shows only as such
 /// spots, and where a slot holding a transparent material is painted it is
-/// drawn dark red.
+/// drawn in that material's "_PaintColor" (dark red when not set).
 ///
 /// Then the active objects under each active root canvas are drawn depth first,
 /// parents before children: images in their colour times their sprite (see

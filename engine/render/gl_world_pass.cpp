@@ -20,10 +20,11 @@ using namespace gl;
 
 namespace {
 
-// The paintable texture of `slot` on the renderer's object, or nullptr.
+// The paintable texture of `slot` on the renderer's object, or nullptr. A texture switched off still
+// shows what was painted on it: switching off only stops painting (a wound stays drawn between minigames).
 const PaintableTexture* textureForSlot(const Renderer& r, int slot) {
     for (const PaintableTexture* t : r.gameObject().getComponents<PaintableTexture>())
-        if (t->slot() == slot && t->isActiveAndEnabled()) return t;
+        if (t->slot() == slot) return t;
     return nullptr;
 }
 
@@ -287,7 +288,8 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
                 if (m->color() == baseColour) continue;
                 overlays[static_cast<std::size_t>(count++)] = {texture, m->color(), 0};
             } else if (texture && texture->paintedRatio() > 0.f) {
-                overlays[static_cast<std::size_t>(count++)] = {texture, Color{0.55f, 0.06f, 0.06f, 1.f}, 1};
+                overlays[static_cast<std::size_t>(count++)] = {
+                    texture, m->getColor(kPaintColorProperty, Color{0.55f, 0.06f, 0.06f, 1.f}), 1};
             }
         }
 

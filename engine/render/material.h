@@ -21,6 +21,10 @@ inline constexpr const char* kPatternColorProperty = "_PatternColor";
 /// The size of the pattern's marks in world units (default 0.08).
 inline constexpr const char* kPatternScaleProperty = "_PatternScale";
 
+/// The colour a slot holding a transparent material shows where its paintable
+/// texture is painted (a wound's dark red when not set; a bandage sets its own).
+inline constexpr const char* kPaintColorProperty = "_PaintColor";
+
 /// A reference to a material that may be shared by several renderers.
 using MaterialPtr = std::shared_ptr<Material>;
 

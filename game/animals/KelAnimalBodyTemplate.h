@@ -1,13 +1,16 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/math.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
+#include "game/animals/KelAnimalBodyPlan.h"
+#include "game/animals/KelAnimalMeshGenerator.h"
 
-// The authored look of a model's body: its shape and size and a few camera
-// settings. Create builds a fresh body object from it.
+// The authored look of a model's body: its body plan (or, without one, a plain
+// shape and size) and a few camera settings. Create builds a fresh body object from it.
 //
 // A body: the root on the animal layer with the collider, rigid body,
 // locomotion, navigation and KelAnimalModel; child "Mesh" with the renderer
@@ -17,12 +20,16 @@
 // object per wound place (a paint decal, child 0 where the ray starts, child 1
 // where it aims).
 struct KelAnimalBodyTemplate {
+    // The body plan; without one the body is the plain shape below.
+    std::shared_ptr<const KelAnimalBodyPlan> Plan;
+    // Without a plan: the shape and its size.
     engine::RendererShape Shape = engine::RendererShape::Box;
     // Full width, height and length of the body.
     engine::Vector3 Size{0.4f, 0.5f, 0.8f};
     // Uniform scale of the root.
     float Scale = 1.f;
-    // Local position of "CameraAnchorPoint"; in front of the head when not given.
+    // Local position of "CameraAnchorPoint"; when not given, in front of the animal,
+    // a little to its right and above, far enough to show all of it.
     std::optional<engine::Vector3> CameraAnchor;
     // Number of wound places on the back (0: the model never shows a wound).
     int WoundLocationCount = 3;
@@ -34,4 +41,16 @@ struct KelAnimalBodyTemplate {
 
     // Builds a new body named `name` under `parent`.
     engine::GameObject* Create(engine::GameObject* parent, const std::string& name) const;
+
+    // The meshes of the body: the model's data/models/<name>.glb when there is one,
+    // else the plan's; made on first use and kept. nullptr without either.
+    std::shared_ptr<const KelAnimalBodyShape> BodyShape(const std::string& name) const;
+
+private:
+    struct ShapeCache {
+        std::shared_ptr<const KelAnimalBodyShape> shape;
+        bool made = false;
+    };
+    // Shared by the copies of the template.
+    std::shared_ptr<ShapeCache> cache_ = std::make_shared<ShapeCache>();
 };

@@ -22,6 +22,8 @@ KelAnimalFactory* Factory() {
     return gm ? gm->animalFactory : nullptr;
 }
 constexpr float kRayLength = 20.f;
+constexpr engine::Color kBandAidColour{0.94f, 0.84f, 0.7f, 1.f};
+constexpr engine::Color kWoundColour{0.55f, 0.06f, 0.06f, 1.f};
 }  // namespace
 
 // ---- life ----
@@ -303,6 +305,12 @@ engine::Routine KelAnimalModel::DrawRoutine(int location, int magnitude, float a
     engine::Physics::raycast(from, (to - from).normalized(), hit, kRayLength, 1 << AnimalLayer);
     const float opacity = decal ? decal->opacity : 1.f;
     const std::string name = decal ? decal->textureName : std::string("BandAid");
+    // The overlay shows a band-aid in its own light colour and a wound dark red.
+    if (engine::Renderer* renderer = MeshRenderer())
+        if (engine::MaterialPtr overlay = renderer->sharedMaterial(WoundSlot); overlay && overlay->color().a <= 0.f) {
+            if (HasBandAid) overlay->setColor(engine::kPaintColorProperty, kBandAidColour);
+            else overlay->setColor(engine::kPaintColorProperty, kWoundColour);
+        }
     if (decal) decal->target = bandage;
     if (engine::DecalPainter::paintAt(hit.point, -hit.normal, *bandage, scale, angle, opacity, name)) ++decalsDrawn_;
     co_await engine::waitSeconds(0.1);

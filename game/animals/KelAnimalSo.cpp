@@ -48,8 +48,10 @@ engine::MaterialPtr ReadMaterial(const json& j) {
     return material;
 }
 
-KelAnimalBodyTemplate ReadBody(const json& j) {
+KelAnimalBodyTemplate ReadBody(const json& j, const std::string& model) {
     KelAnimalBodyTemplate body;
+    const auto& plans = KelAnimalBodyPlan::Catalogue();
+    if (auto it = plans.find(model); it != plans.end()) body.Plan = std::make_shared<const KelAnimalBodyPlan>(it->second);
     const std::string shape = j.value("shape", std::string("Box"));
     body.Shape = shape == "Sphere"    ? engine::RendererShape::Sphere
                  : shape == "Capsule" ? engine::RendererShape::Capsule
@@ -121,7 +123,7 @@ std::vector<KelAnimalSo> KelAnimalSo::LoadAll(const std::string& catalogueText) 
         }
         so.BowlSettings = std::make_shared<KelAnimalBowlSettings>();
         // The body is built from its description on first use.
-        so.TemplateAsset = [body = ReadBody(a.value("body", json::object())), name = so.Name]() -> Template {
+        so.TemplateAsset = [body = ReadBody(a.value("body", json::object()), so.Name), name = so.Name]() -> Template {
             return [body, name](engine::GameObject* parent) { return body.Create(parent, name); };
         };
         out.push_back(std::move(so));

@@ -14,9 +14,15 @@ engine::GameObject* OutfitTemplate::Create(engine::GameObject* parent) const {
     engine::GameObject* shape = engine::GameObject::create("Shape", root);
     shape->transform().setLocalPosition(Offset);
     auto* renderer = shape->addComponent<engine::Renderer>(Shape);
-    renderer->setSize(Size);
-    renderer->setRadius(std::min(Size.x, Size.y) * 0.5f);
-    renderer->setHeight(Size.z);
+    if (Shape == engine::RendererShape::Sphere) {
+        // A sphere of the item's three sizes: a cap's dome, a sweater round the trunk.
+        renderer->setRadius(0.5f);
+        shape->transform().setLocalScale(Size);
+    } else {
+        renderer->setSize(Size);
+        renderer->setRadius(std::min(Size.x, Size.y) * 0.5f);
+        renderer->setHeight(Size.z);
+    }
     renderer->setSharedMaterial(0, std::make_shared<engine::Material>(Name, Color));
     return root;
 }

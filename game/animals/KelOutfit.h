@@ -11,7 +11,8 @@
 #include "game/animals/OutfitSlot.h"
 #include "game/core/Currency.h"
 
-// The look of a worn item: a coloured shape placed on its anchor.
+// The look of a worn item: a coloured shape placed on its anchor (a sphere is
+// stretched to the three sizes).
 struct OutfitTemplate {
     std::string Name;
     engine::RendererShape Shape = engine::RendererShape::Box;

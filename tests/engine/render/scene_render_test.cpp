@@ -148,6 +148,12 @@ TEST_F(SceneRenderTest, DirtShowsAsSpotsUntilWipedAndPaintedWoundsShowRed) {
     draw();
     EXPECT_EQ(count(greenish), 0);
     EXPECT_TRUE(reddish(centre()));
+
+    // A bandage over the wound: the painted slot shows the colour it names instead.
+    body->sharedMaterial(2)->setColor(kPaintColorProperty, Color::blue);
+    draw();
+    EXPECT_FALSE(reddish(centre()));
+    EXPECT_GT(blueOf(centre()), redOf(centre()) + 60);
 }
 
 TEST_F(SceneRenderTest, ALayerWithItsOwnTextureShowsOnlyWhereUnpainted) {
