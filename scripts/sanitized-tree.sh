@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Configures the sanitized tree that scripts/test.sh and scripts/fuzz.sh build in:
 #   bash scripts/sanitized-tree.sh DIR [CMAKE-ARGS...]
-# Debug (-O1, with line tables), AddressSanitizer and UndefinedBehaviorSanitizer. With clang++ installed it is built with
+# Debug, AddressSanitizer and UndefinedBehaviorSanitizer. With clang++ installed it is built with
 # clang and libFuzzer's coverage instrumentation (LORVALE_FUZZ), so that one build serves the tests
 # and the fuzz harnesses; without clang it is the default compiler's build without the harnesses.
 # ccache is used where installed. A tree made with another compiler is made afresh.
@@ -9,9 +9,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 dir="$1"
 shift
-# -O1: the sanitized tests run about twice as fast as at -O0, and line tables are all that the
-# sanitizers' reports need.
-args=(-G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only" -DLORVALE_SANITIZE=ON)
+args=(-G Ninja -DCMAKE_BUILD_TYPE=Debug -DLORVALE_SANITIZE=ON)
 compiler=""
 if command -v clang++ >/dev/null; then
   compiler="$(command -v clang++)"

@@ -3,7 +3,8 @@
 # UndefinedBehaviorSanitizer, with clang also the fuzz harnesses; see scripts/sanitized-tree.sh),
 # runs a short pass of the fuzz harnesses and then every test.
 #   LORVALE_FUZZ_SECONDS  how long each fuzz harness runs (default 60; 0 skips them)
-#   LORVALE_JOBS          parallel build steps and tests (default: the cores this process may use)
+#   LORVALE_JOBS          parallel build steps and tests (default: the cores this process may use,
+#                         at most one for each GiB of free memory)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/test"
@@ -11,17 +12,29 @@ started=$SECONDS
 took() { local s=$((SECONDS - $1)); printf '%dm%02ds' $((s / 60)) $((s % 60)); }
 step() { echo "test.sh [$(took "$started")]: $*" >&2; }
 
+step "installing what is missing (scripts/install-deps.sh)"
 bash "$root/scripts/install-deps.sh"
-# nproc counts the cores this process may run on (taskset, a container's limit), not the machine's.
-jobs="${LORVALE_JOBS:-$(nproc)}"
-[[ "$jobs" =~ ^[1-9][0-9]*$ ]] || { echo "test.sh: LORVALE_JOBS must be a whole number above 0, not '$jobs'" >&2; exit 2; }
+[[ "${LORVALE_JOBS:-1}" =~ ^[1-9][0-9]*$ ]] || { echo "test.sh: LORVALE_JOBS must be a whole number above 0, not '$LORVALE_JOBS'" >&2; exit 2; }
+# How many compilers or tests run at once: one a core that this process may use (nproc follows
+# taskset and a container's limit), but no more than one for each GiB of memory free now, as a
+# sanitized compile or test takes up to some 750 MB, and a machine that runs short of memory
+# crawls for everyone on it. LORVALE_JOBS sets the number.
+parallel() {
+  if [ -n "${LORVALE_JOBS:-}" ]; then echo "$LORVALE_JOBS"; return; fi
+  local cores free_gib
+  cores="$(nproc)"
+  free_gib="$(awk '/^MemAvailable:/ {print int($2 / 1048576)}' /proc/meminfo 2>/dev/null || echo "$cores")"
+  [ "${free_gib:-0}" -ge 1 ] || free_gib=1
+  echo $((free_gib < cores ? free_gib : cores))
+}
 fuzz_seconds="${LORVALE_FUZZ_SECONDS:-60}"
 [[ "$fuzz_seconds" =~ ^[0-9]+$ ]] || { echo "test.sh: LORVALE_FUZZ_SECONDS must be a whole number, not '$fuzz_seconds'" >&2; exit 2; }
 
 step "configuring build/test"
 bash "$root/scripts/sanitized-tree.sh" "$build" -DLORVALE_TESTS=ON
 t=$SECONDS
-step "building build/test with $jobs jobs (ninja prints each step)"
+jobs="$(parallel)"
+step "building build/test, $jobs steps at a time (ninja prints each step)"
 cmake --build "$build" -j "$jobs"
 build_time="$(took "$t")"
 
@@ -45,10 +58,10 @@ else
 fi
 
 # Each test is one process on one thread: Mesa's software renderer draws on the test's own thread
-# (no pool of driver threads a test, which at one test a core overloaded the machine), so the tests
-# run one a core.
+# (no pool of driver threads a test, which at one test a core overloaded the machine).
 export LP_NUM_THREADS=0
 t=$SECONDS
+jobs="$(parallel)"
 step "running the tests (ctest, $jobs at a time)"
 cd "$build"
 ctest_args=(--output-on-failure -j "$jobs")
