@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer harnesses with clang (build/fuzz) and runs each of them at
-# the same time for the given number of seconds (default 60).
+# Builds the libFuzzer harnesses and runs each of them at the same time for the given number of
+# seconds (default 60).
 #   bash scripts/fuzz.sh [SECONDS] [HARNESS...]
 # Harnesses: save_decode_fuzz, save_store_fuzz, preferences_fuzz, game_load_fuzz, csv_fuzz.
-# The corpus grows in build/fuzz/corpus/NAME; a finding is written to
-# build/fuzz/findings/NAME/ and makes the script exit with 1. Replay one with
-#   build/fuzz/fuzz/NAME build/fuzz/findings/NAME/crash-...
+# They are built in the sanitized tree of scripts/test.sh (build/test) when that tree has them
+# (it is built with clang), else in a tree of their own, build/fuzz; LORVALE_FUZZ_TREE names
+# another. The corpus grows in TREE/corpus/NAME; a finding is written to TREE/findings/NAME/
+# and makes the script exit with 1. Replay one with
+#   TREE/fuzz/NAME TREE/findings/NAME/crash-...
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
@@ -14,19 +16,17 @@ harnesses=("$@")
 [ "${#harnesses[@]}" -gt 0 ] || harnesses=(save_decode_fuzz save_store_fuzz preferences_fuzz game_load_fuzz csv_fuzz)
 command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is not installed" >&2; exit 2; }
 
-build="$root/build/fuzz"
-mkdir -p "$build"
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-echo "fuzz.sh: building the fuzz harnesses with clang in build/fuzz (log: build/fuzz/build.log)" >&2
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" \
-      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
-      -DLORVALE_FUZZ=ON -DLORVALE_TESTS=OFF >/dev/null
-if ! cmake --build "$build" -j "${FUZZ_JOBS:-$(nproc)}" --target lorvale lorvale_import "${harnesses[@]}" >"$build/build.log" 2>&1; then
-  tail -n 40 "$build/build.log" >&2
-  echo "fuzz.sh: the build failed, see $build/build.log" >&2
-  exit 1
+build="${LORVALE_FUZZ_TREE:-}"
+if [ -z "$build" ]; then
+  build="$root/build/fuzz"
+  grep -qs '^LORVALE_FUZZ:BOOL=ON' "$root/build/test/CMakeCache.txt" && build="$root/build/test"
 fi
+if ! grep -qs '^LORVALE_FUZZ:BOOL=ON' "$build/CMakeCache.txt"; then
+  echo "fuzz.sh: configuring the sanitized clang tree $build" >&2
+  bash "$root/scripts/sanitized-tree.sh" "$build" -DLORVALE_TESTS=OFF
+fi
+echo "fuzz.sh: building the fuzz harnesses in $build" >&2
+cmake --build "$build" -j "${LORVALE_JOBS:-$(nproc)}" --target lorvale lorvale_import "${harnesses[@]}"
 
 echo "fuzz.sh: running ${#harnesses[@]} harnesses for ${seconds} s" >&2
 # Seeds: the shipped databases, and a real save and preferences made by a short run.

@@ -1,40 +1,81 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs them all, after a short run of the fuzz
-# harnesses (scripts/fuzz.sh) where clang is installed.
+# Installs what is missing, builds one sanitized tree (build/test: AddressSanitizer and
+# UndefinedBehaviorSanitizer, with clang also the fuzz harnesses; see scripts/sanitized-tree.sh),
+# runs a short pass of the fuzz harnesses and then every test.
+#   LORVALE_FUZZ_SECONDS  how long each fuzz harness runs (default 60; 0 skips them)
+#   LORVALE_JOBS          parallel build steps and tests (default: the cores this process may use,
+#                         at most one for each GiB of free memory)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build/test"
+started=$SECONDS
+took() { local s=$((SECONDS - $1)); printf '%dm%02ds' $((s / 60)) $((s % 60)); }
+step() { echo "test.sh [$(took "$started")]: $*" >&2; }
+
+step "installing what is missing (scripts/install-deps.sh)"
 bash "$root/scripts/install-deps.sh"
-# ccache, where installed, makes a re-run after a small change quick.
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-echo "test.sh: building the sanitized tests in build/test" >&2
-cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLORVALE_SANITIZE=ON -DLORVALE_TESTS=ON \
-      "${launcher[@]}" >/dev/null
-cmake --build "$root/build/test"
+[[ "${LORVALE_JOBS:-1}" =~ ^[1-9][0-9]*$ ]] || { echo "test.sh: LORVALE_JOBS must be a whole number above 0, not '$LORVALE_JOBS'" >&2; exit 2; }
+# How many compilers or tests run at once: one a core that this process may use (nproc follows
+# taskset and a container's limit), but no more than one for each GiB of memory free now, as a
+# sanitized compile or test takes up to some 750 MB, and a machine that runs short of memory
+# crawls for everyone on it. LORVALE_JOBS sets the number.
+parallel() {
+  if [ -n "${LORVALE_JOBS:-}" ]; then echo "$LORVALE_JOBS"; return; fi
+  local cores free_gib
+  cores="$(nproc)"
+  free_gib="$(awk '/^MemAvailable:/ {print int($2 / 1048576)}' /proc/meminfo 2>/dev/null || echo "$cores")"
+  [ "${free_gib:-0}" -ge 1 ] || free_gib=1
+  echo $((free_gib < cores ? free_gib : cores))
+}
+fuzz_seconds="${LORVALE_FUZZ_SECONDS:-60}"
+[[ "$fuzz_seconds" =~ ^[0-9]+$ ]] || { echo "test.sh: LORVALE_FUZZ_SECONDS must be a whole number, not '$fuzz_seconds'" >&2; exit 2; }
+
+step "configuring build/test"
+bash "$root/scripts/sanitized-tree.sh" "$build" -DLORVALE_TESTS=ON
+t=$SECONDS
+jobs="$(parallel)"
+step "building build/test, $jobs steps at a time (ninja prints each step)"
+cmake --build "$build" -j "$jobs"
+build_time="$(took "$t")"
+
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Mesa's OpenGL driver keeps some memory for the whole run: not ours to report (see the file).
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
-# A short run of every fuzz harness at once, where clang is installed
-# (LORVALE_FUZZ_SECONDS sets how long; 0 skips them).
+
+# The fuzz harnesses were built in the same tree where clang is installed.
 fuzz_status=0
-fuzz_seconds="${LORVALE_FUZZ_SECONDS:-60}"
-if command -v clang++ >/dev/null && [ "$fuzz_seconds" != 0 ]; then
-  bash "$root/scripts/fuzz.sh" "$fuzz_seconds" || fuzz_status=$?
+fuzz_time="skipped"
+if ! grep -q '^LORVALE_FUZZ:BOOL=ON' "$build/CMakeCache.txt"; then
+  step "clang++ is not installed: the fuzz harnesses are not built and not run"
+elif [ "$fuzz_seconds" = 0 ]; then
+  step "LORVALE_FUZZ_SECONDS=0: the fuzz pass is skipped"
+else
+  t=$SECONDS
+  step "running the fuzz harnesses for $fuzz_seconds s (LORVALE_FUZZ_SECONDS)"
+  LORVALE_FUZZ_TREE="$build" bash "$root/scripts/fuzz.sh" "$fuzz_seconds" || fuzz_status=$?
+  fuzz_time="$(took "$t")"
 fi
-echo "test.sh: running the tests (ctest)" >&2
-cd "$root/build/test"
-if ! ctest --output-on-failure -j "$(nproc)"; then
+
+# Each test is one process on one thread: Mesa's software renderer draws on the test's own thread
+# (no pool of driver threads a test, which at one test a core overloaded the machine).
+export LP_NUM_THREADS=0
+t=$SECONDS
+jobs="$(parallel)"
+step "running the tests (ctest, $jobs at a time)"
+cd "$build"
+ctest_args=(--output-on-failure -j "$jobs")
+if ! ctest "${ctest_args[@]}"; then
   # LeakSanitizer's own tracer can crash at exit ("Tracer caught signal 11") while a driver thread ends at the
   # same moment: a fault of the tool, not of the test. Only then are the failed tests run once more.
   if grep -q "LeakSanitizer has encountered a fatal error" Testing/Temporary/LastTest.log; then
-    echo "test.sh: LeakSanitizer itself crashed in a test; running the failed tests once more" >&2
-    ctest --output-on-failure --rerun-failed
+    step "LeakSanitizer itself crashed in a test; running the failed tests once more"
+    ctest "${ctest_args[@]}" --rerun-failed
   else
     exit 1
   fi
 fi
+step "done: build $build_time, fuzz pass $fuzz_time, tests $(took "$t")"
 if [ "$fuzz_status" != 0 ]; then
   echo "test.sh: the fuzz harnesses reported a finding (see above)" >&2
   exit "$fuzz_status"

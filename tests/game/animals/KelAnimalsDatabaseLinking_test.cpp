@@ -246,7 +246,7 @@ TEST_F(ShelterRestoreTest, AnimalsComeIntoLoadedCagesWithLabelsDirtAndPlace) {
         EXPECT_EQ(home->FPPNameClipboardText->text(), std::string("Pet") + id);
         EXPECT_EQ(home->GetDirt()->activeSelf(), dirty);
         const engine::Vector3 body = animal->MyModel->transform().position();
-        EXPECT_NE(home->SpawnPosition, engine::Vector3(0, 0, 0));
+        EXPECT_NE(home->SpawnPosition, (engine::Vector3{0, 0, 0}));
         EXPECT_NEAR(body.x, home->SpawnPosition.x, 1e-3);
         EXPECT_NEAR(body.z, home->SpawnPosition.z, 1e-3);
         EXPECT_TRUE(gm().uiController->shelterMenu->UpdateNameplate(&home->gameObject(), std::string("Pet") + id));

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -196,7 +197,7 @@ TEST(ItSequenceTest, PresenceAndEmptiness) {
     EXPECT_TRUE(It::IsNullOrEmpty(&empty));
     EXPECT_FALSE(It::IsNullOrEmpty(std::list<int>{1}));
     // Any forward range counts, views included.
-    EXPECT_FALSE(It::IsAny(two | std::views::filter([](int v) { return v > 9; })));
+    EXPECT_FALSE(It::IsAny(std::span<const int>(two).first(0)));
 }
 
 TEST(ItSequenceTest, Indexes) {

@@ -118,6 +118,24 @@ void collectDataKeys(const nlohmann::json& value, const std::string& where, std:
     }
 }
 
+// The texts between two double quotes with neither a quote nor a backslash between them, as a
+// search for "([^"\\]*)" finds them. A hand loop: the standard regex recurses once a character and
+// runs out of stack on a long stretch between quotes in a sanitized build.
+std::vector<std::string> plainStringLiterals(const std::string& text) {
+    std::vector<std::string> found;
+    for (std::size_t open = text.find('"'); open != std::string::npos;) {
+        const std::size_t stop = text.find_first_of("\"\\", open + 1);
+        if (stop == std::string::npos) break;
+        if (text[stop] == '"') {
+            found.push_back(text.substr(open + 1, stop - open - 1));
+            open = text.find('"', stop + 1);
+        } else {
+            open = text.find('"', open + 1);
+        }
+    }
+    return found;
+}
+
 // A mission's name key is a stem: the missions screen adds "LESSTHENFIVE" or "FIVEORMORE" to it.
 bool presentInEveryLanguage(const std::string& key) {
     if (engine::Localization::has(key)) return true;
@@ -136,14 +154,12 @@ TEST_F(LocalizationTable, EveryKeyTheDataAndTheCodeUseExists) {
         collectDataKeys(json, entry.path().filename().string(), used);
     }
     const std::size_t fromData = used.size();
-    static const std::regex literal("\"([^\"\\\\]*)\"");
     for (const char* folder : {"game", "app"}) {
         for (const auto& entry : fs::recursive_directory_iterator(data.parent_path() / folder)) {
             const auto ext = entry.path().extension();
             if (ext != ".cpp" && ext != ".h") continue;
-            const std::string text = readFile(entry.path());
-            for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator(); ++it)
-                if (const std::string s = (*it)[1]; std::regex_match(s, keyPattern()))
+            for (const std::string& s : plainStringLiterals(readFile(entry.path())))
+                if (std::regex_match(s, keyPattern()))
                     used.emplace(s, fs::relative(entry.path(), data.parent_path()).string());
         }
     }
