@@ -2,7 +2,7 @@
 # Builds the libFuzzer harnesses and runs each of them at the same time for the given number of
 # seconds (default 60).
 #   bash scripts/fuzz.sh [SECONDS] [HARNESS...]
-# Harnesses: save_decode_fuzz, save_store_fuzz, preferences_fuzz, game_load_fuzz, csv_fuzz.
+# Harnesses: save_decode_fuzz, save_store_fuzz, preferences_fuzz, game_load_fuzz, csv_fuzz, content_cache_fuzz.
 # They are built in the sanitized tree of scripts/test.sh (build/test) when that tree has them
 # (it is built with clang), else in a tree of their own, build/fuzz; LORVALE_FUZZ_TREE names
 # another. The corpus grows in TREE/corpus/NAME; a finding is written to TREE/findings/NAME/
@@ -13,7 +13,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
 shift || true
 harnesses=("$@")
-[ "${#harnesses[@]}" -gt 0 ] || harnesses=(save_decode_fuzz save_store_fuzz preferences_fuzz game_load_fuzz csv_fuzz)
+[ "${#harnesses[@]}" -gt 0 ] || harnesses=(save_decode_fuzz save_store_fuzz preferences_fuzz game_load_fuzz csv_fuzz content_cache_fuzz)
 command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is not installed" >&2; exit 2; }
 
 build="${LORVALE_FUZZ_TREE:-}"
@@ -33,7 +33,7 @@ echo "fuzz.sh: running ${#harnesses[@]} harnesses for ${seconds} s" >&2
 seeds="$build/seeds"
 rm -rf "$seeds"
 mkdir -p "$seeds/run" "$seeds/save_decode_fuzz" "$seeds/save_store_fuzz" "$seeds/preferences_fuzz" "$seeds/game_load_fuzz" \
-         "$seeds/csv_fuzz"
+         "$seeds/csv_fuzz" "$seeds/content_cache_fuzz"
 "$build/app/lorvale" --data-dir "$seeds/run" --seconds 3 >/dev/null 2>&1
 cp "$root/data/Data.json" "$root/data/InitialDatabase.json" "$seeds/run/SaveData" "$seeds/save_decode_fuzz/"
 head -c 512 /dev/zero | tr '\0' '\1' > "$seeds/save_store_fuzz/ones"
@@ -41,6 +41,8 @@ cp "$seeds/run/preferences.json" "$seeds/preferences_fuzz/"
 { printf '\000'; cat "$root/data/Data.json"; } > "$seeds/game_load_fuzz/version0"
 { printf '\001'; cat "$seeds/run/SaveData"; } > "$seeds/game_load_fuzz/version1"
 "$build/tools/lorvale_import" export "$root/data/species.json" "$seeds/csv_fuzz/species.csv" >/dev/null
+# The content cache starts from nothing: the harness's own round trip finds the file's shape.
+printf '\000\001\000\000\000\377\377\377\377\001\000\000\000\000\000\000\000\013' > "$seeds/content_cache_fuzz/header"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
