@@ -373,7 +373,9 @@ TEST_F(DataStoreFile, KillAtAnyInstantOfASaveLeavesTheOldOrTheNewSave) {
     store.add<std::string>("Progress", "Player", "Padding", padding);
     ASSERT_TRUE(store.save());
     int killedInsideAWrite = 0;
-    for (int round = 0; round < 30; ++round) {
+    // Thirty rounds at least, and more (up to 200) until one kill has fallen inside a write: the write is
+    // a small share of a save, smaller still on a fast build, and the test must have seen one.
+    for (int round = 0; round < 200 && (round < 30 || killedInsideAWrite == 0); ++round) {
         int done[2];
         ASSERT_EQ(::pipe(done), 0);
         const pid_t child = ::fork();
