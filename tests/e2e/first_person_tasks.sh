@@ -28,8 +28,14 @@ gold() { field "$1" goldCoins; }
 # The number of poop markers shown.
 markers() { fp "$1" | sed 's/.*"markers":\(.*\),"poopTutorialDone".*/\1/' | grep -o '"scale"' | wc -l; }
 
+# The clock stands at the start's minute and moves with the frames only: the run plays out the same however
+# long it takes on the machine. Poops come on the clock (a new one two minutes after the last, when first
+# person opens); the script sets the clock back to that minute before first person opens again after the
+# sweep, so that the day holds the two poops of the start.
+T0="$(date +%Y-%m-%dT%H:%M)"
 # Up to the cage's broom: the lessons, the poop lesson, a bowl, and the sweep about to start.
-S='wait 1
+S='clock '"$T0"'
+wait 1
 tap FPPToggleButton
 wait 1
 dump
@@ -78,6 +84,7 @@ for ((i = 0; i + 3 < ${#dirt[@]}; i += 4)); do S="$S"$'\n'"drag ${dirt[i]} ${dir
 S="$S"'
 wait 0.5
 dump
+clock '"$T0"'
 tap FinishButton
 wait 1
 tap UI_RewardScreen/Panel/OkButton
