@@ -240,6 +240,10 @@ GameObject* KelAnimalBodyTemplate::Create(GameObject* parent, const std::string&
     outfit->_shoeSlotRightFrontLeg = shoes[3];
 
     auto* model = root->addComponent<KelAnimalModel>();
+    // Where the bowl minigames put the bowl down: on the ground a little in front of the head.
+    GameObject* bowlPoint = GameObject::create("DefaultBowlPoint", root);
+    bowlPoint->transform().setLocalPosition({middle.x, 0.f, box.max().z + 0.2f * (box.max().z - box.min().z)});
+    model->defaultBowlPoint = bowlPoint;
     model->washCameraFov = WashCameraFOV;
     model->changeCameraFovOnHealthLocation = ChangeCameraFovOnHealthLocation;
     model->cameraFovOnHealthLocation = CameraFovOnHealthLocation;
