@@ -29,6 +29,11 @@ std::string locationDelayKey(const std::string& location) {
 
 }  // namespace
 
+void VantorAdsManager::LogNotReady(const std::string& location) {
+    Logger::Info("Interstitial " + location + " is not ready! " +
+                 decimal(nextInterstitialsTimesMap_[location] - engine::Time::time()) + "s to display ad");
+}
+
 void VantorAdsManager::Initialize() {
     Ads::AdsManager::Initialize();
     if (initialized_) return;
@@ -81,8 +86,7 @@ bool VantorAdsManager::ShowInterstitial(const Ads::AdCallback& onCompleted, cons
         return false;
     }
     if (!CanShowInterstitial(location)) {
-        Logger::Info("Interstitial " + location + " is not ready! " +
-                     decimal(nextInterstitialsTimesMap_[location] - engine::Time::time()) + "s to display ad");
+        LogNotReady(location);
         if (onFailed) onFailed();
         return false;
     }
@@ -129,8 +133,7 @@ bool VantorAdsManager::ShowRewardedVideo(const Ads::AdCallback& onCompleted, con
 bool VantorAdsManager::HasInterstitial(const std::string& location) {
     if (!initialized_) return Ads::AdsManager::HasInterstitial();
     if (!CanShowInterstitial(location)) {
-        Logger::Info("Interstitial " + location + " is not ready! " +
-                     decimal(nextInterstitialsTimesMap_[location] - engine::Time::time()) + "s to display ad");
+        LogNotReady(location);
         return false;
     }
     const Config::Configuration* c = Vantor::CurrentConfiguration();

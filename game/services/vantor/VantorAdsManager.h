@@ -38,6 +38,8 @@ private:
     static Ads::IHasRewardedVideo* GetRewardedNetworkByName(const std::string& name);
     static float GetInterstitialDelay(const std::string& location);
     static float CalculateNextInterstitialTimeForLocation(const std::string& location);
+    // The line telling how long `location` still waits for its next interstitial.
+    static void LogNotReady(const std::string& location);
     static bool ShowDefaultInterstitial(const Ads::AdCallback& onCompleted, const Ads::AdCallback& onFailed,
                                         const std::string& location);
     template <class T>

@@ -16,11 +16,7 @@ void ConfigurationDownloader::Download(const std::string& appKey) {
     noServer_ = url.empty();
     if (noServer_) {
         Utils::Logger::Info("no configuration server is set: the services start offline");
-        DownloadConfigResult result;
-        result.Success = LoadJson(ConfigurationBackup::GetLastSavedConfig(), result.ConfigurationJson, false);
-        if (!result.Success) result.ConfigurationJson = {};
-        lastSource_ = result.Success ? "backup" : "default";
-        OnDownloadConfigCompleted.emit(result);
+        Finish({DataId, {}, false});
         return;
     }
     DownloadFromUrl(url);
@@ -46,12 +42,12 @@ void ConfigurationDownloader::Finish(const VantorDataDownloader::DownloadedData&
         result.Success = LoadJson(text, result.ConfigurationJson, true);
         lastSource_ = result.Success ? "server" : "default";
     } else {
-        Utils::Logger::Info("Couldn't download config file, trying to reach a backup");
+        // Offline by setting is said once, by Download; a failed download is told here.
+        if (!noServer_) Utils::Logger::Info("Couldn't download config file, trying to reach a backup");
         result.Success = LoadJson(ConfigurationBackup::GetLastSavedConfig(), result.ConfigurationJson, false);
         lastSource_ = result.Success ? "backup" : "default";
     }
-    if (!result.Success) result.ConfigurationJson = {};
-    OnDownloadConfigCompleted.emit(result);
+    OnDownloadConfigCompleted.emit(result);  // LoadJson leaves the record empty when it fails
 }
 
 bool ConfigurationDownloader::LoadJson(const std::string& json, ConfigurationJson& configJson, bool doBackup) {
