@@ -124,6 +124,7 @@ void SceneTransition::UnloadScene(const std::string& sceneName, Action onUnloade
 }
 
 void SceneTransition::Begin(Request request) {
+    ++requests_;
     request_ = std::move(request);
     operation_.reset();
     PreparePaws();
@@ -235,7 +236,11 @@ engine::Routine SceneTransition::Progress() {
 void SceneTransition::Complete() {
     Action done = request_.onAnimationComplete;
     if (request_.load) {
+        const int request = requests_;
         if (done) done();
+        // The callback asked for the next transition at once (a scene that cannot run is taken
+        // away again): that one goes on from the closed covering.
+        if (requests_ != request) return;
         FadePawsOut([this] { FadeOut(nullptr); });
     } else {
         FadePawsOut([this, done] { FadeOut(done); });

@@ -54,7 +54,8 @@ public:
     BundleScenes bundleScenes;
 
     // Loads `sceneName` additively behind the covering. `onLoaded` runs when the scene may
-    // activate, `onAnimationComplete` when the load has completed, before the paws fade out.
+    // activate, `onAnimationComplete` when the load has completed, before the paws fade out (a
+    // transition asked for in it goes on from the closed covering).
     // When the scene cannot be loaded (not registered, no bundle, not in the bundle) the
     // covering opens again, the failure is logged, the main interface takes touches again
     // and `onFailed` runs.
@@ -114,4 +115,6 @@ private:
     double pawDelay_ = 0;
     bool complete_ = false;
     bool beganActivation_ = false;
+    // Counts the transitions asked for.
+    int requests_ = 0;
 };
