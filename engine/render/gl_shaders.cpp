@@ -11,12 +11,14 @@ uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 out vec3 vWorld;
+out vec3 vLocal;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vLight;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
+    vLocal = aPosition;
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv;
     vLight = uLightViewProjection * world;
@@ -28,6 +30,7 @@ void main() {
 // and with LAYERS set for meshes with a texture, a pattern or dirt and wounds.
 const char* const kSceneFragment = R"(
 in vec3 vWorld;
+in vec3 vLocal;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vLight;
@@ -37,6 +40,7 @@ uniform sampler2D uTexture;
 uniform int uPattern;           // 0 none, 1 spots, 2 stripes, 3 patches
 uniform vec4 uPatternColor;     // linear; alpha is the strength
 uniform float uPatternScale;
+uniform bool uPatternLocal;     // laid on the mesh (its z across the stripes), else on the world
 uniform int uOverlayCount;
 uniform int uOverlayKind[3];    // 0 spots where unpainted, 1 paint where painted, 2 base only as spots
 uniform vec4 uOverlayColor[3];
@@ -112,7 +116,7 @@ void main() {
     vec4 base = uColor;
 #if LAYERS
     if (uHasTexture) base *= texture(uTexture, vUv);
-    if (uPattern != 0) base.rgb = mix(base.rgb, uPatternColor.rgb, uPatternColor.a * patternAt(vWorld));
+    if (uPattern != 0) base.rgb = mix(base.rgb, uPatternColor.rgb, uPatternColor.a * patternAt(uPatternLocal ? vLocal.zyx : vWorld));
     for (int i = 0; i < uOverlayCount; ++i) {
         float painted = coverageAt(i);
         if (uOverlayKind[i] == 1) {
@@ -288,6 +292,7 @@ bool SceneProgram::build(const char* header, std::string& log) {
     pattern = at("uPattern");
     patternColor = at("uPatternColor");
     patternScale = at("uPatternScale");
+    patternLocal = at("uPatternLocal");
     overlayCount = at("uOverlayCount");
     overlayKind = at("uOverlayKind");
     overlayColor = at("uOverlayColor");

@@ -41,6 +41,7 @@ std::vector<KelAnimalMaterialsSo> KelAnimalMaterialsSo::LoadAll(const std::strin
             if (plan && plan->Pattern != 0 && material->hasColor(engine::kPatternColorProperty)) {
                 material->setFloat(engine::kPatternProperty, static_cast<float>(plan->Pattern));
                 material->setFloat(engine::kPatternScaleProperty, plan->PatternScale);
+                material->setFloat(engine::kPatternSpaceProperty, 1.f);  // the coat moves with the body
             }
             so.Materials.push_back(material);
         }
