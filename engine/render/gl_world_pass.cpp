@@ -307,11 +307,11 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
                 glBindTexture(GL_TEXTURE_2D, g.textureFor(base->texture()));
             }
             glUniform1i(p.pattern, pattern);
+            glUniform1i(p.localMarks, base && base->getFloat(kPatternSpaceProperty, 0.f) > 0.5f ? 1 : 0);
             if (pattern != 0) {
                 const Color pc = toLinear(base->getColor(kPatternColorProperty, Color{0.2f, 0.15f, 0.1f, 1.f}));
                 glUniform4f(p.patternColor, pc.r, pc.g, pc.b, pc.a);
                 glUniform1f(p.patternScale, base->getFloat(kPatternScaleProperty, 0.08f));
-                glUniform1i(p.patternLocal, base->getFloat(kPatternSpaceProperty, 0.f) > 0.5f ? 1 : 0);
             }
             GLint kinds[kMaxOverlays] = {};
             float colours[kMaxOverlays * 4] = {};
