@@ -15,6 +15,7 @@
 #include "app/ScriptRunner.h"
 #include "app/Window.h"
 #include "engine/core/di_container.h"
+#include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/preferences.h"
 #include "engine/core/random.h"
@@ -117,6 +118,16 @@ int GameApp::Run(const Options& options, std::istream& in, std::ostream& out, st
         err << "lorvale: cannot use the data folder '" << data.string() << "': " << why << '\n';
         return 1;
     }
+    // The whole log goes to the data folder; the console shows what a player should read.
+    if (!engine::Log::setFile(data / "lorvale.log"))
+        err << "lorvale: cannot write the log file '" << (data / "lorvale.log").string() << "'\n";
+    engine::Log::setEchoLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+    struct LogBack {
+        ~LogBack() {
+            engine::Log::setFile({});
+            engine::Log::setEchoLevel(engine::LogLevel::Info);
+        }
+    } logBack;
     engine::Random::global().seed(options.seed);
     // A window opens before anything of the game starts, so that a failure leaves nothing to undo.
     std::unique_ptr<GameWindow> window;

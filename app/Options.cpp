@@ -27,13 +27,14 @@ bool parseSize(const std::string& text, int& width, int& height) {
 
 const char* Options::Usage() {
     return "usage: lorvale [--data-dir DIR] [--resources DIR] [--seconds S | --frames N] [--script FILE|-]\n"
-           "               [--seed N] [--headless] [--size WxH] [--help]\n"
+           "               [--seed N] [--headless] [--size WxH] [--verbose] [--help]\n"
            "Opens the game in a window where there is a display, until the window is closed (or\n"
            "for --seconds of real time or --frames). With --headless, a script, or no display it\n"
            "runs headless at 60 frames per simulated second: without a script it runs --seconds\n"
            "(default 5) or --frames and prints one dump line; with a script it runs the script's\n"
            "commands (see the README). Both start once the game takes input. --size sets the\n"
-           "headless screen in pixels (default 1920x1080).\n";
+           "headless screen in pixels (default 1920x1080). The game's log goes to lorvale.log in\n"
+           "the data folder; standard error shows its warnings and errors (--verbose: all of it).\n";
 }
 
 std::optional<Options> Options::Parse(int argc, const char* const* argv, std::string& error) {
@@ -57,6 +58,8 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv, std::st
             o.help = true;
         } else if (flag == "--headless") {
             o.headless = true;
+        } else if (flag == "--verbose") {
+            o.verbose = true;
         } else if (flag == "--size") {
             if (!value(v)) return std::nullopt;
             if (!parseSize(v, o.width, o.height)) {

@@ -13,6 +13,7 @@ struct Options {
     std::uint64_t seed = 20261226;
     bool help = false;
     bool headless = false;  // never open a window
+    bool verbose = false;   // the game's plain log lines on standard error too, not only in the log file
     // The headless screen in pixels (default 1920 x 1080, landscape); a window takes its own size.
     int width = 1920;
     int height = 1080;

@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 
 #include <algorithm>
+#include <fstream>
 #include <iostream>
 
 namespace engine {
@@ -12,6 +13,14 @@ std::vector<LogCapture*>& captures() {
 bool& echo() {
     static bool enabled = true;
     return enabled;
+}
+LogLevel& least() {
+    static LogLevel level = LogLevel::Info;
+    return level;
+}
+std::ofstream& file() {
+    static std::ofstream out;
+    return out;
 }
 const char* prefix(LogLevel level) {
     switch (level) {
@@ -29,11 +38,24 @@ void Log::error(const std::string& message) { write(LogLevel::Error, message); }
 void Log::write(LogLevel level, const std::string& message) {
     auto& list = captures();
     for (LogCapture* capture : list) capture->records_.push_back({level, message});
-    if (list.empty() && echo()) std::cerr << prefix(level) << message << '\n';
+    if (!list.empty() || !echo()) return;
+    if (level >= least()) std::cerr << prefix(level) << message << '\n';
+    if (std::ofstream& out = file(); out.is_open()) out << prefix(level) << message << std::endl;
 }
 
 void Log::setEchoEnabled(bool enabled) { echo() = enabled; }
 bool Log::echoEnabled() { return echo(); }
+void Log::setEchoLevel(LogLevel level) { least() = level; }
+LogLevel Log::echoLevel() { return least(); }
+
+bool Log::setFile(const std::filesystem::path& path) {
+    std::ofstream& out = file();
+    if (out.is_open()) out.close();
+    out.clear();
+    if (path.empty()) return true;
+    out.open(path, std::ios::out | std::ios::trunc);
+    return out.is_open();
+}
 
 LogCapture::LogCapture() { captures().push_back(this); }
 LogCapture::~LogCapture() {

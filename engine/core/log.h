@@ -1,6 +1,8 @@
 #pragma once
 // The engine's log: plain, warning and error messages. Messages go to standard
-// error unless a capture is active, in which case they are recorded for tests.
+// error (from a chosen level up) and to the log file when one is set, unless a
+// capture is active, in which case they are recorded for tests.
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,6 +33,15 @@ public:
     static void setEchoEnabled(bool enabled);
     /// Whether messages are printed to standard error.
     static bool echoEnabled();
+    /// Messages below `level` are not printed to standard error (they still reach the
+    /// log file); Info (everything) until set.
+    static void setEchoLevel(LogLevel level);
+    /// The least level printed to standard error.
+    static LogLevel echoLevel();
+    /// Writes every message from now on to `file` as well (emptied first), a line each with its
+    /// level, flushed line by line so that a killed run keeps what it logged; an empty path
+    /// closes it. False when the file cannot be written (then there is none).
+    static bool setFile(const std::filesystem::path& file);
 };
 
 /// Records every message logged while it lives; nests (the innermost is fed,

@@ -15,5 +15,5 @@ has "Cannot read the save file" "$WORK/err" || fail "no clear message: $(cat "$W
 has "left as it is" "$WORK/err" || fail "the message does not say the file is kept"
 [ -z "$out" ] || fail "a failed start printed a dump: $out"
 [ "$(cat "$D/SaveData/inside")" = "kept" ] || fail "the save was changed"
-[ "$(ls "$D")" = "$(printf 'SaveData\npreferences.json')" ] || fail "files were added: $(ls "$D")"
+[ "$(ls "$D" | grep -vx lorvale.log)" = "$(printf 'SaveData\npreferences.json')" ] || fail "files were added: $(ls "$D")"
 echo "unreadable_save passed"

@@ -6,7 +6,7 @@ command -v xvfb-run >/dev/null 2>&1 || { echo "xvfb-run is not installed: skippe
 D="$WORK/data"
 out="$(xvfb-run -a -s "-screen 0 1280x1024x24" "$LORVALE" --data-dir "$D" --frames 40 2>"$WORK/err")" \
   || fail "the windowed run failed: $(cat "$WORK/err")"
-has "Window opened: [0-9]*x[0-9]*" "$WORK/err" || fail "no window was opened: $(cat "$WORK/err")"
+has "Window opened: [0-9]*x[0-9]*" "$D/lorvale.log" || fail "no window was opened: $(cat "$WORK/err" "$D/lorvale.log")"
 expect_field "$out" saveLoaded true
 # The run counts from the frame the game takes input.
 boot="$(field "$("$LORVALE" --data-dir "$WORK/other" --headless --frames 0)" frame)"
