@@ -239,8 +239,12 @@ void CareSceneBuilder::BuildMinigameTemplates(KelGameManager* gm) {
         return o;
     };
     minigames->pettingHandPrefab = [](GameObject* parent) {
+        // The palm faces the hand's -z, which the minigame turns into the animal along the touched
+        // surface's normal, fingers up. The template's scale is a dog's hand; a cat and a rabbit
+        // get smaller ones.
         GameObject* hand = GameObject::create("PettingHand", parent);
-        if (!look(hand, "PettingHand")) hand->addComponent<engine::Renderer>()->setSize({0.08f, 0.03f, 0.1f});
+        hand->transform().setLocalScale({4.5f, 4.5f, 4.5f});
+        if (!look(hand, "PettingHand")) hand->addComponent<engine::Renderer>()->setSize({0.026f, 0.028f, 0.008f});
         return hand;
     };
     minigames->stethoscopePrefab = [](GameObject* parent) {
