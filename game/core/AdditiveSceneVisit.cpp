@@ -1,9 +1,7 @@
 #include "game/core/AdditiveSceneVisit.h"
 
 #include "engine/core/log.h"
-#include "game/core/KelGameManager.h"
 #include "game/core/SceneTransition.h"
-#include "game/ui/KelUIController.h"
 
 AdditiveSceneVisit::AdditiveSceneVisit(std::string sceneName, bool fromBundle)
     : sceneName_(std::move(sceneName)), fromBundle_(fromBundle) {}
@@ -31,8 +29,7 @@ void AdditiveSceneVisit::SetObjects(bool active) {
 void AdditiveSceneVisit::SetInput(bool enabled) {
     inputOff_ = !enabled;
     if (main.setInputEnabled) return main.setInputEnabled(enabled);
-    KelGameManager* gm = KelGameManager::instance.get();
-    if (gm && gm->uiController) gm->uiController->SetMainUIRaycasterEnabled(enabled);
+    SceneTransition::SetMainInputEnabled(enabled);
 }
 
 bool AdditiveSceneVisit::EnterScene(Ready ready, std::function<void(const std::string&)> failed) {

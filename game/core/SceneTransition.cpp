@@ -112,6 +112,11 @@ void SceneTransition::FadeOut(Action OnComplete) {
         });
 }
 
+void SceneTransition::SetMainInputEnabled(bool enabled) {
+    KelGameManager* gm = KelGameManager::instance.get();
+    if (gm && gm->uiController) gm->uiController->SetMainUIRaycasterEnabled(enabled);
+}
+
 void SceneTransition::LoadScene(const std::string& sceneName, bool sceneFromAssetBundle, Action onLoaded,
                                 Action onAnimationComplete, Action onFailed) {
     Begin({true, sceneName, sceneFromAssetBundle, std::move(onLoaded), std::move(onAnimationComplete),
@@ -199,8 +204,7 @@ void SceneTransition::Fail(const std::string& why) {
     FadePawsOut([this, onFailed] {
         FadeOut([onFailed] {
             // The caller switched the main interface's touch off when it asked for the scene.
-            KelGameManager* gm = KelGameManager::instance.get();
-            if (gm && gm->uiController) gm->uiController->SetMainUIRaycasterEnabled(true);
+            SetMainInputEnabled(true);
             if (onFailed) onFailed();
         });
     });

@@ -65,6 +65,9 @@ public:
     // `onAnimationComplete` once the iris is fully open again.
     void UnloadScene(const std::string& sceneName, Action onUnloaded, Action onAnimationComplete,
                      Action onFailed = nullptr);
+    // Switches the touches of the main interface (its raycaster) on or off, as every caller of a
+    // transition does while it runs.
+    static void SetMainInputEnabled(bool enabled);
     // Closes the iris; returns its tween.
     engine::Tween FadeIn();
     // Opens the iris, then runs `OnComplete`.
