@@ -72,8 +72,9 @@ void AgilityUIBuilder::BuildTrainForAgilityChampionship(GameObject* c, KelUICont
     auto* view = p->addComponent<KelUITrainForAgilityChampionship>();
     text(p, "Title", "UI.TRAINFORAGILITY_TITLE", kCenter, {0, 260}, {900, 90}, 52);
     text(p, "Message", "UI.TRAINFORAGILITY_MESSAGE", kCenter, {0, 110}, {880, 170}, 34);
-    text(p, "PrizeLabel", "UI.CHAMPIONSHIP_PRIZE", kCenter, {0, -20}, {700, 60}, 32);
-    view->goldCoinsPrizeText = coins(p, "Prize", {-20, -85}, 44);
+    view->prizeGroup = rect(p, "PrizeGroup", kCenter, {0, -50}, {700, 140});
+    text(view->prizeGroup, "PrizeLabel", "UI.CHAMPIONSHIP_PRIZE", kCenter, {0, 30}, {700, 60}, 32);
+    view->goldCoinsPrizeText = coins(view->prizeGroup, "Prize", {-20, -35}, 44);
     view->agilityPreviewTextGroup = rect(p, "PreviewGroup", kCenter, {0, 60}, {900, 300});
     imageRect(view->agilityPreviewTextGroup, "PreviewBackground", "TrayBackground", kCenter, {0, 0}, {900, 300});
     text(view->agilityPreviewTextGroup, "PreviewMessage", "UI.AGILITY_PREVIEW", kCenter, {0, 50}, {860, 170}, 34);
@@ -90,12 +91,12 @@ void AgilityUIBuilder::BuildTrainForAgilityChampionship(GameObject* c, KelUICont
 }
 
 void AgilityUIBuilder::BuildSelectNutrimentView(GameObject* c, KelUIController& ui) {
-    GameObject* p = panel(c, {1240, 760});
+    GameObject* p = panel(c, {1240, 860});
     auto* view = p->addComponent<KelUISelectNutrimentView>();
-    text(p, "Title", "UI.SELECTNUTRIMENT", kCenter, {0, 300}, {1000, 90}, 52);
+    text(p, "Title", "UI.SELECTNUTRIMENT", kCenter, {0, 350}, {1000, 90}, 52);
     const auto offer = [&](const char* name, const char* key, const char* icon, float x, KelUISelectNutrimentView::Offer& out,
                            std::function<void()> onBuy) {
-        GameObject* card = imageRect(p, name, "TrayBackground", kCenter, {x, -10}, {520, 500});
+        GameObject* card = imageRect(p, name, "TrayBackground", kCenter, {x, 40}, {520, 500});
         text(card, "Name", key, kCenter, {0, 200}, {480, 70}, 40);
         imageRect(card, "Icon", icon, kCenter, {0, 70}, {160, 160});
         out.boostText = text(card, "Boost", "", kCenter, {0, -40}, {300, 70}, 48);
@@ -109,8 +110,8 @@ void AgilityUIBuilder::BuildSelectNutrimentView(GameObject* c, KelUIController& 
           [view] { view->OnNormalButtonClicked(); });
     offer("SuperNutriment", "UI.NUTRIMENT_SUPER", "NutrimentSuperIcon", 290, view->super,
           [view] { view->OnSuperButtonClicked(); });
-    BUI::UIButton* back = button(p, "BackButton", "", kTopLeft, {20, -20}, {110, 110}, [view] { view->OnBackButtonClicked(); });
-    image(objectOf(back), "BackButton", true);
+    BUI::UIButton* back = button(p, "BackButton", "UI.BACK", kCenter, {0, -320}, {300, 100}, [view] { view->OnBackButtonClicked(); });
+    image(objectOf(back), "CancelButton", true);
     backButton(ui, back);
     ui.selectNutrimentView = view;
 }
@@ -142,14 +143,15 @@ void AgilityUIBuilder::BuildChampionshipCageAnimalDetails(GameObject* c, KelUICo
     view->animalNameText = text(objectOf(nameLabel), "Name", "", kCenter, {40, 0}, {440, 90}, 44);
     view->animalSpeciesImage =
         imageRect(objectOf(nameLabel), "SpeciesIcon", "", kLeft, {10, 0}, {80, 80})->getComponent<engine::Image>();
-    BUI::UIButton* close = button(c, "CloseButton", "", kTopLeft, {30, -30}, {120, 120}, [view] { view->OnCloseButtonClicked(); });
-    image(objectOf(close), "CloseButton", true);
+    BUI::UIButton* close = button(c, "CloseButton", "UI.CLOSE", kBottomLeft, {40, 40}, {300, 110}, [view] { view->OnCloseButtonClicked(); });
+    image(objectOf(close), "CancelButton", true);
     backButton(ui, close);
-    button(c, "AdoptionButton", "UI.ADOPT", kBottomLeft, {40, 40}, {300, 110}, [view] { view->OnAdoptionButtonClicked(); });
+    button(c, "AdoptionButton", "UI.ADOPT", kBottomLeft, {40, 170}, {300, 110}, [view] { view->OnAdoptionButtonClicked(); });
     view->photoModeButton =
-        objectOf(button(c, "PhotoModeButton", "UI.PHOTO", kBottomLeft, {40, 170}, {300, 110}, [view] { view->OnPhotoButtonClicked(); }));
+        objectOf(button(c, "PhotoModeButton", "UI.PHOTO", kBottomLeft, {40, 300}, {300, 110}, [view] { view->OnPhotoButtonClicked(); }));
 
-    GameObject* group = imageRect(c, "StatsGroup", "TrayBackground", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-40, -40}, {560, 760});
+    // Left of the right menu.
+    GameObject* group = imageRect(c, "StatsGroup", "TrayBackground", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-260, -40}, {560, 760});
     auto* stats = group->addComponent<KelUIChampionshipAnimalStatsGroup>();
     text(group, "TrainingLevelLabel", "UI.TRAININGLEVEL", kCenter, {0, 320}, {500, 60}, 34);
     stats->trainingBar = trainingBar(group, {0, 250}, {460, 60});
@@ -175,12 +177,12 @@ void AgilityUIBuilder::BuildChampionshipCageAnimalDetails(GameObject* c, KelUICo
 }
 
 void AgilityUIBuilder::BuildChampionshipAnimalsView(GameObject* c, KelUIController& ui) {
-    GameObject* p = panel(c, {1760, 820});
+    GameObject* p = panel(c, {1760, 900});
     auto* view = p->addComponent<KelChampionshipAnimalsView>();
-    text(p, "Title", "UI.CHAMPIONSHIPANIMALS", kCenter, {0, 340}, {1200, 90}, 52);
+    text(p, "Title", "UI.CHAMPIONSHIPANIMALS", kCenter, {0, 390}, {1200, 90}, 52);
     for (int i = 0; i < 4; ++i) {
         GameObject* card = imageRect(p, "ChampionshipAnimalElement" + std::to_string(i), "AgilityTrainCard", kCenter,
-                                     {-630.f + 420.f * static_cast<float>(i), -40}, {390, 640});
+                                     {-630.f + 420.f * static_cast<float>(i), 20}, {390, 640});
         auto* element = card->addComponent<KelChampionshipAnimalElement>();
         element->backgroundImage = card->getComponent<engine::Image>();
         element->photoImage = imageRect(card, "Photo", "AnimalPreview", kCenter, {0, 140}, {330, 300})->getComponent<engine::Image>();
@@ -195,8 +197,8 @@ void AgilityUIBuilder::BuildChampionshipAnimalsView(GameObject* c, KelUIControll
         if (!element->buttonText) element->buttonText = text(objectOf(b), "Label", "", kCenter, {0, 0}, {280, 90}, 38);
         view->championshipAnimalElements.push_back(element);
     }
-    BUI::UIButton* back = button(p, "BackButton", "", kTopLeft, {20, -20}, {110, 110}, [view] { view->OnBackButtonClicked(); });
-    image(objectOf(back), "BackButton", true);
+    BUI::UIButton* back = button(p, "BackButton", "UI.BACK", kCenter, {0, -360}, {300, 90}, [view] { view->OnBackButtonClicked(); });
+    image(objectOf(back), "CancelButton", true);
     backButton(ui, back);
     ui.championshipAnimalsView = view;
 }
