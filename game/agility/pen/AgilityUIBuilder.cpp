@@ -7,11 +7,13 @@
 #include "engine/ui/ui_graphics.h"
 #include "game/agility/pen/KelChampionshipAnimalElement.h"
 #include "game/agility/pen/KelChampionshipAnimalsView.h"
+#include "game/agility/pen/KelUIAgilityMarker.h"
 #include "game/agility/pen/KelUIChampionshipAnimalStatsGroup.h"
 #include "game/agility/pen/KelUIChampionshipCageAnimalDetailsView.h"
 #include "game/agility/pen/KelUIFinishedNutrimentView.h"
 #include "game/agility/pen/KelUIGoToChampionshipView.h"
 #include "game/agility/pen/KelUIGoToDinoTrainingView.h"
+#include "game/agility/pen/KelUINewsletterChampionshipElement.h"
 #include "game/agility/pen/KelUINoEmptyAgilitySlotView.h"
 #include "game/agility/pen/KelUISelectNutrimentView.h"
 #include "game/agility/pen/KelUITrainForAgilityChampionship.h"
@@ -241,4 +243,32 @@ void AgilityUIBuilder::BuildGoToDinoTrainingView(GameObject* c, KelUIController&
     view->confirmButton = objectOf(confirm);
     view->confirmCostText = coins(objectOf(confirm), "Cost", {10, 0}, 40);
     ui.goToDinoTrainingView = view;
+}
+
+KelUIAgilityMarker* AgilityUIBuilder::BuildAgilityMarker(GameObject* parent) {
+    GameObject* root = rect(parent, "AgilityMarker", kCenter, {0, 0}, {220, 260});
+    auto* marker = root->addComponent<KelUIAgilityMarker>();
+    GameObject* background = imageRect(root, "Background", "AgilityButtonYellow", kCenter, {0, 30}, {180, 180});
+    marker->backgroundImage = background->getComponent<engine::Image>();
+    marker->cupImage = imageRect(background, "Cup", "AgilityCupIcon", kCenter, {0, 0}, {130, 130})->getComponent<engine::Image>();
+    marker->padlock = imageRect(background, "Padlock", "Padlock", kBottomRight, {10, -10}, {70, 70});
+    GameObject* label = imageRect(root, "Label", "AgilityButtonGreen", kCenter, {0, -95}, {220, 64});
+    marker->buttonImage = label->getComponent<engine::Image>();
+    marker->unlockAtText = text(label, "Text", "", kCenter, {0, 0}, {210, 60}, 26);
+    return marker;
+}
+
+KelUINewsletterChampionshipElement* AgilityUIBuilder::BuildNewsletterChampionshipElement(GameObject* parent) {
+    GameObject* card = imageRect(parent, "ChampionshipElement", "AgilityChooseCard", kCenter, {0, 0}, {900, 220});
+    auto* element = card->addComponent<KelUINewsletterChampionshipElement>();
+    imageRect(card, "Cup", "AgilityCupIcon", kLeft, {30, 0}, {150, 150})->getComponent<engine::Image>()->setColor(
+        {0.96f, 0.72f, 0.f, 1.f});
+    text(card, "Title", "UI.STARTTOURNAMENT", kCenter, {-60, 60}, {420, 60}, 38);
+    element->goldCoinsPrizeText = coins(card, "Prize", {-80, -10}, 44);
+    element->endsInText = text(card, "EndsIn", "", kCenter, {-60, -75}, {460, 50}, 30);
+    element->startsInText = text(card, "StartsIn", "", kCenter, {-60, -75}, {460, 50}, 30);
+    BUI::UIButton* b = button(card, "Button", "UI.TAKE_PART", kRight, {-30, 0}, {260, 110},
+                              [element] { element->OnButtonClicked(); });
+    element->button = objectOf(b);
+    return element;
 }
