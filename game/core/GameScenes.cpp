@@ -52,6 +52,7 @@
 #include "game/economy/KelShelterRatingController.h"
 #include "game/economy/KelStatsController.h"
 #include "game/rescue/CatchMinigameController.h"
+#include "game/rescue/catch/CatchSceneBuilder.h"
 #include "game/rescue/KelCarController.h"
 #include "game/rescue/KelLostAnimalsController.h"
 #include "game/rescue/KelLostAnimalsDatabaseLinking.h"
@@ -111,6 +112,7 @@ void GameScenes::Register() {
     engine::SceneManager::registerScene(MainSceneIndex, MainSceneName, [](engine::Scene&) { BuildMainScene(); });
     engine::SceneManager::registerScene(TransitionTestSceneIndex, TransitionTestSceneName,
                                         [](engine::Scene&) { GameObject::create("TransitionTestMarker"); });
+    CatchSceneBuilder::Register();
     if (engine::ProjectContext::installerCount() == 0)
         engine::ProjectContext::registerInstaller(std::make_shared<RuntimeDataboxInstaller>(&GameDataboxes::Runtime()));
 }
