@@ -52,6 +52,7 @@
 #include "game/economy/KelShelterRatingController.h"
 #include "game/economy/KelStatsController.h"
 #include "game/rescue/catch/CatchMinigameController.h"
+#include "game/rescue/catch/CatchSceneBuilder.h"
 #include "game/rescue/KelCarController.h"
 #include "game/rescue/lostpets/KelLostAnimalsController.h"
 #include "game/rescue/lostpets/KelLostAnimalsDatabaseLinking.h"
@@ -78,8 +79,6 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/camera_gestures.h"
 #include "engine/scene/resources.h"
-#include <nlohmann/json.hpp>
-#include "engine/core/log.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_graphics.h"
 #include "game/core/KelAudioControllerDatabaseLinking.h"
@@ -116,6 +115,7 @@ void GameScenes::Register() {
     engine::SceneManager::registerScene(MainSceneIndex, MainSceneName, [](engine::Scene&) { BuildMainScene(); });
     engine::SceneManager::registerScene(TransitionTestSceneIndex, TransitionTestSceneName,
                                         [](engine::Scene&) { GameObject::create("TransitionTestMarker"); });
+    CatchSceneBuilder::Register();
     if (engine::ProjectContext::installerCount() == 0)
         engine::ProjectContext::registerInstaller(std::make_shared<RuntimeDataboxInstaller>(&GameDataboxes::Runtime()));
 }
@@ -135,21 +135,11 @@ T* controller(const char* name) {
     return GameObject::create(name)->addComponent<T>();
 }
 
-// The catch scenes a lost pet can be caught in (authored in "catch_scenes").
+// The catch scenes a lost pet can be caught in: the ones the catch scene builder registers.
 std::vector<std::shared_ptr<const KelCatchAnimalSceneSo>> catchAnimalScenes() {
     std::vector<std::shared_ptr<const KelCatchAnimalSceneSo>> out;
-    const auto text = engine::Resources::loadText("catch_scenes");
-    const auto root = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    if (root.is_object() && root.contains("scenes") && root["scenes"].is_array())
-        for (const auto& s : root["scenes"]) {
-            if (!s.is_object() || !s.value("id", nlohmann::json()).is_string()) continue;
-            auto scene = std::make_shared<KelCatchAnimalSceneSo>();
-            scene->Id = s.value("id", "");
-            scene->SceneName = s.value("scene", "");
-            scene->AmbientSoundKey = s.value("ambient", "");
-            out.push_back(std::move(scene));
-        }
-    if (out.empty()) engine::Log::error("The catch scene list 'catch_scenes' is missing or empty");
+    for (const KelCatchAnimalSceneSo& so : CatchSceneBuilder::Scenes())
+        out.push_back(std::make_shared<const KelCatchAnimalSceneSo>(so));
     return out;
 }
 

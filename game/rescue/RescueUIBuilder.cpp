@@ -54,7 +54,7 @@ void buildPosterView(GameObject* c, CatchMinigameUIMain& main) {
     GameObject* o = stretched(c, "PosterView");
     auto* view = o->addComponent<CatchMinigameUIPosterView>();
     GameObject* dim = stretched(o, "Background");
-    image(dim, "White", true)->setColor(engine::Color(0, 0, 0, 1));
+    image(dim, "White", true)->setColor(engine::Color(0.04f, 0.03f, 0.06f, 1));
     view->background = dim->addComponent<engine::CanvasGroup>();
     GameObject* p = rect(o, "Poster", kCenter, {0, 0}, {760, 900});
     image(p, "PopupPanel", true);
@@ -72,7 +72,7 @@ void buildPosterView(GameObject* c, CatchMinigameUIMain& main) {
     view->coinText = text(p, "Coins", "", kCenter, {-110, -230}, {140, 60}, 44);
     imageRect(p, "MoneyIcon", "MoneyIcon", kCenter, {60, -230}, {56, 56});
     view->moneyText = text(p, "Money", "", kCenter, {170, -230}, {180, 60}, 44);
-    view->acceptButton = button(p, "AcceptButton", "", kCenter, {0, -345}, {360, 110}, [view] { view->OnAcceptButtonClicked(); });
+    view->acceptButton = button(p, "AcceptButton", "", kCenter, {170, -345}, {340, 110}, [view] { view->OnAcceptButtonClicked(); });
     GameObject* accept = &view->acceptButton->gameObject();
     view->acceptButtonImage = accept->getComponent<engine::Image>();
     GameObject* free = &text(accept, "Free", "UI.FINDPET", kCenter, {0, 0}, {340, 100}, 40)->gameObject();
@@ -85,8 +85,8 @@ void buildPosterView(GameObject* c, CatchMinigameUIMain& main) {
     view->contents = {{KelLostAnimal::PosterTypes::Free, "", free, nullptr},
                       {KelLostAnimal::PosterTypes::Ad, "", ad, nullptr},
                       {KelLostAnimal::PosterTypes::Premium, "", premium, price}};
-    view->closeButton = button(p, "CloseButton", "", kTopRight, {-10, -10}, {90, 90}, [view] { view->OnCloseButtonClicked(); });
-    image(&view->closeButton->gameObject(), "CloseButton", true);
+    view->closeButton = button(p, "CloseButton", "UI.CLOSE", kCenter, {-190, -345}, {300, 110}, [view] { view->OnCloseButtonClicked(); });
+    if (auto* look = view->closeButton->getComponent<engine::Image>()) look->setSpriteName("CloseButton");
     o->setActive(false);
     main.posterView = view;
 }

@@ -12,6 +12,7 @@
 #include "game/core/KelGameManager.h"
 #include "game/core/KelUIOptionsMenu.h"
 #include "game/economy/KelUINewsletterScreen.h"
+#include "game/rescue/catch/CatchMinigameSceneController.h"
 #include "game/rescue/catch/KelCatchAnimalSceneSo.h"
 #include "game/rescue/lostpets/CatchMinigameUIMain.h"
 #include "game/rescue/lostpets/KelLostAnimalsController.h"
@@ -19,18 +20,10 @@
 #include "game/ui/KelUIController.h"
 #include "game/ui/KelUIShelterMenu.h"
 
-#if __has_include("game/rescue/catch/CatchMinigameSceneController.h")
-#include "game/rescue/catch/CatchMinigameSceneController.h"
-#define LORVALE_HAS_CATCH_SCENE 1
-#endif
 
 namespace {
 KelGameManager* gm() { return KelGameManager::instance.get(); }
 KelUIController* ui() { return gm() ? gm()->uiController : nullptr; }
-#ifndef LORVALE_HAS_CATCH_SCENE
-// Until the catch scene is part of the build, no scene has what runs it and every visit comes back.
-struct CatchSceneNotBuilt : engine::Component {};
-#endif
 CatchMinigameUIMain* posterUI() { return ui() ? ui()->catchMinigameUIMain : nullptr; }
 KelLostAnimalsController* lostAnimals() { return gm() ? gm()->lostAnimalsController : nullptr; }
 }  // namespace
@@ -157,17 +150,19 @@ void CatchMinigameController::LoadMinigame(bool fromBundle, Price price) {
     const auto failed = [self, price](const std::string& why) {
         if (self) self->GiveBack(price, why);
     };
-#ifdef LORVALE_HAS_CATCH_SCENE
     const bool entered = visit_->Enter<CatchMinigameSceneController>(
         [self](CatchMinigameSceneController& controller) {
             if (!self) return;
-            controller.PrepareMinigame(self->petModelTemplate, self->lostAnimalMaterial, self->NoCashOnMinigame,
-                                       self->BoughtSnack);
+            controller.PrepareMinigame(
+                self->petModelTemplate, self->lostAnimalMaterial,
+                [self] {
+                    if (self) self->NoCashOnMinigame.emit();
+                },
+                [self](const KelSnackSo& snack) {
+                    if (self) self->BoughtSnack.emit(snack);
+                });
         },
         failed);
-#else
-    const bool entered = visit_->Enter<CatchSceneNotBuilt>([](CatchSceneNotBuilt&) {}, failed);
-#endif
     if (!entered) failed("the scene transition is busy or missing");
 }
 

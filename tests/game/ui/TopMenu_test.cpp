@@ -9,7 +9,7 @@
 #include "engine/core/messenger.h"
 #include "engine/core/time.h"
 #include "game/core/RefreshMoneyEvent.h"
-#include "game/rescue/CatchMinigameUIGame.h"
+#include "game/rescue/catch/CatchMinigameUIGame.h"
 
 namespace {
 
