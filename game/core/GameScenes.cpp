@@ -89,6 +89,8 @@
 #include "game/core/UICameraMarker.h"
 #include "game/core/UICameraStack.h"
 #include "game/ui/MainUIBuilder.h"
+#include "game/ui/KelUIController.h"
+#include "game/ui/UIMasterCanvas.h"
 
 using engine::GameObject;
 
@@ -322,4 +324,11 @@ void GameScenes::BuildMainScene() {
 
     // The interface comes last: it refers to the controllers above.
     MainUIBuilder::Build(*gm);
+
+    // A catch scene has its own interface: the shelter's HUD and menu go while one is open.
+    if (gm->uiController && gm->uiController->masterCanvas) {
+        GameObject& master = gm->uiController->masterCanvas->gameObject();
+        for (const char* name : {"HUD", "UI_ShelterMenu"})
+            if (GameObject* o = master.find(name)) gm->catchMinigameController->objectsToSwitchOff.push_back(o);
+    }
 }

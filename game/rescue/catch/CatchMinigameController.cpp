@@ -125,8 +125,19 @@ void CatchMinigameController::CloseNewsletterAndPoster() {
 }
 
 void CatchMinigameController::SetActiveMainSceneObjects(bool active) {
-    for (engine::GameObject* o : objectsToSwitchOff)
-        if (o) o->setActive(active);
+    // Only what was on comes back on: a menu closed before the catch stays closed.
+    if (!active) {
+        switchedOff_.clear();
+        for (engine::GameObject* o : objectsToSwitchOff)
+            if (o && o->activeSelf()) {
+                o->setActive(false);
+                switchedOff_.emplace_back(o);
+            }
+    } else {
+        for (const auto& o : switchedOff_)
+            if (o) o->setActive(true);
+        switchedOff_.clear();
+    }
     if (KelGameManager* g = gm(); g && g->animalController) g->animalController->SetActiveAnimalsModels(active);
 }
 

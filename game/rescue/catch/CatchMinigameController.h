@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/core/signal.h"
 #include "engine/render/material.h"
 #include "engine/scene/object.h"
@@ -88,5 +89,6 @@ private:
     void CloseNewsletterAndPoster();
 
     std::unique_ptr<AdditiveSceneVisit> visit_;
+    std::vector<engine::Ref<engine::GameObject>> switchedOff_;
     bool finishing_ = false;
 };
