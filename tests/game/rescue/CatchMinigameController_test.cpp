@@ -11,6 +11,9 @@
 #include "game/rescue/catch/CatchMinigameController.h"
 #include "game/rescue/catch/KelCatchAnimalSceneSo.h"
 #include "game/rescue/lostpets/CatchMinigameUIMain.h"
+#include "game/rescue/lostpets/CatchMinigameUIPosterView.h"
+#include "engine/ui/ui_graphics.h"
+#include <cmath>
 #include "game/rescue/lostpets/KelLostAnimalsController.h"
 #include "game/services/ads/KelAdsController.h"
 #include "game/ui/KelUIController.h"
@@ -166,6 +169,47 @@ TEST_F(CatchMinigameControllerTest, ACatchPaysOnceDoubledAfterAVideo) {
         EXPECT_EQ(lost().FindLostAnimal(id), nullptr) << "the claimed poster is gone";
         EXPECT_FALSE(views().IsSuccessViewActive());
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CatchMinigameControllerTest, ThePosterSpinsInAndShowsItsPrice) {
+    const KelLostAnimal& premium = poster(2, T::Premium, T::Premium);
+    catchGame().ShowAnimalPoster(premium);
+    CatchMinigameUIPosterView& view = *views().posterView;
+    const auto face = [&](T type) {
+        for (const auto& c : view.contents)
+            if (c.Type == type) return c.ButtonContent->activeSelf();
+        return false;
+    };
+    EXPECT_TRUE(face(T::Premium));
+    EXPECT_FALSE(face(T::Free));
+    EXPECT_EQ(view.contents[2].Text->text(), "50");
+    EXPECT_NE(view.photoImage->texture(), nullptr) << "the poster shows the pet's photo";
+
+    const auto scale = [&] { return view.poster->transform().localScale().x; };
+    EXPECT_EQ(scale(), 0.f);
+    driver.runSeconds(0.35);
+    EXPECT_NEAR(view.background->alpha(), 0.85f, 0.05f) << "the backdrop darkens first";
+    EXPECT_EQ(scale(), 0.f) << "the poster waits for the backdrop";
+    driver.runSeconds(0.45);
+    EXPECT_GT(scale(), 0.2f);
+    EXPECT_LT(scale(), 0.9f);
+    driver.runSeconds(0.5);
+    EXPECT_FLOAT_EQ(scale(), 1.f);
+    EXPECT_FLOAT_EQ(view.canvasGroup->alpha(), 1.f);
+    const engine::Quaternion upright = engine::Quaternion::fromEuler(0, 0, 1080);
+    const engine::Quaternion now = view.poster->transform().localRotation();
+    EXPECT_NEAR(std::abs(now.x * upright.x + now.y * upright.y + now.z * upright.z + now.w * upright.w), 1.f, 1e-3f)
+        << "it settles upright";
+
+    // A type without a face of its own shows the Free face.
+    view.contents.erase(view.contents.begin() + 1);
+    view.SetupAcceptButton(T::Ad, "50");
+    EXPECT_TRUE(face(T::Free));
+    EXPECT_FALSE(face(T::Premium));
 }
 
 }  // namespace
