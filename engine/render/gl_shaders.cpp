@@ -11,12 +11,14 @@ uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 out vec3 vWorld;
+out vec3 vLocal;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vLight;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
+    vLocal = aPosition;
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv;
     vLight = uLightViewProjection * world;
@@ -28,6 +30,7 @@ void main() {
 // and with LAYERS set for meshes with a texture, a pattern or dirt and wounds.
 const char* const kSceneFragment = R"(
 in vec3 vWorld;
+in vec3 vLocal;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vLight;
@@ -37,6 +40,7 @@ uniform sampler2D uTexture;
 uniform int uPattern;           // 0 none, 1 spots, 2 stripes, 3 patches
 uniform vec4 uPatternColor;     // linear; alpha is the strength
 uniform float uPatternScale;
+uniform bool uLocalMarks;       // the pattern and dirt spots laid on the mesh (its z across the stripes), else on the world
 uniform int uOverlayCount;
 uniform int uOverlayKind[3];    // 0 spots where unpainted, 1 paint where painted, 2 base only as spots
 uniform vec4 uOverlayColor[3];
@@ -94,9 +98,14 @@ float coverageAt(int i) {
     if (i == 1) return texture(uCoverage[1], uv).r;
     return texture(uCoverage[2], uv).r;
 }
+// Round blots, one in most cells of a grid, each off the cell's centre by its own amount.
 bool spotAt(vec3 p) {
-    ivec3 c = ivec3(floor(p / uSpotCell));
-    return (hash3(c) & 255u) < 100u;
+    vec3 q = p / uSpotCell;
+    uint h = hash3(ivec3(floor(q)));
+    if ((h & 255u) >= 190u) return false;
+    vec3 centre = 0.5 + 0.2 * (vec3(float((h >> 8u) & 15u), float((h >> 12u) & 15u), float((h >> 16u) & 15u)) / 7.5 - 1.0);
+    vec3 d = fract(q) - centre;
+    return dot(d, d) < 0.2;
 }
 float sunShadow(vec3 n) {
     if (!uShadows) return 1.0;
@@ -112,13 +121,13 @@ void main() {
     vec4 base = uColor;
 #if LAYERS
     if (uHasTexture) base *= texture(uTexture, vUv);
-    if (uPattern != 0) base.rgb = mix(base.rgb, uPatternColor.rgb, uPatternColor.a * patternAt(vWorld));
+    if (uPattern != 0) base.rgb = mix(base.rgb, uPatternColor.rgb, uPatternColor.a * patternAt(uLocalMarks ? vLocal.zyx : vWorld));
     for (int i = 0; i < uOverlayCount; ++i) {
         float painted = coverageAt(i);
         if (uOverlayKind[i] == 1) {
             base.rgb = mix(base.rgb, uOverlayColor[i].rgb, min(1.0, painted));
         } else {
-            bool spot = painted < 0.5 && spotAt(vWorld);
+            bool spot = painted < 0.5 && spotAt(uLocalMarks ? vLocal : vWorld);
             if (uOverlayKind[i] == 2 && !spot) discard;
             if (uOverlayKind[i] == 0 && spot) base.rgb = mix(base.rgb, uOverlayColor[i].rgb, 0.85);
         }
@@ -288,6 +297,7 @@ bool SceneProgram::build(const char* header, std::string& log) {
     pattern = at("uPattern");
     patternColor = at("uPatternColor");
     patternScale = at("uPatternScale");
+    localMarks = at("uLocalMarks");
     overlayCount = at("uOverlayCount");
     overlayKind = at("uOverlayKind");
     overlayColor = at("uOverlayColor");

@@ -36,7 +36,7 @@ struct SceneProgram {
     GLuint id = 0;
     /// Its uniforms' locations.
     GLint model, normal, viewProjection, lightViewProjection, color, hasTexture, texture, pattern, patternColor,
-        patternScale, overlayCount, overlayKind, overlayColor, coverage, box, spotCell, sun, sunColor, skyColor,
+        patternScale, localMarks, overlayCount, overlayKind, overlayColor, coverage, box, spotCell, sun, sunColor, skyColor,
         groundBounce, shadows, shadowMap, eye, orthographic, viewDirection, twoSided;
 
     /// Builds the program with `header` (the version line and LAYERS) before the

@@ -307,6 +307,7 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
                 glBindTexture(GL_TEXTURE_2D, g.textureFor(base->texture()));
             }
             glUniform1i(p.pattern, pattern);
+            glUniform1i(p.localMarks, base && base->getFloat(kPatternSpaceProperty, 0.f) > 0.5f ? 1 : 0);
             if (pattern != 0) {
                 const Color pc = toLinear(base->getColor(kPatternColorProperty, Color{0.2f, 0.15f, 0.1f, 1.f}));
                 glUniform4f(p.patternColor, pc.r, pc.g, pc.b, pc.a);

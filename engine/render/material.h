@@ -20,6 +20,10 @@ inline constexpr const char* kPatternProperty = "_Pattern";
 inline constexpr const char* kPatternColorProperty = "_PatternColor";
 /// The size of the pattern's marks in world units (default 0.08).
 inline constexpr const char* kPatternScaleProperty = "_PatternScale";
+/// Where the pattern and the dirt spots are laid: 0 (default) on the world, for objects
+/// that stay put; 1 on the mesh itself, so that they move with the object (a coat), the
+/// stripes running across the mesh's z axis.
+inline constexpr const char* kPatternSpaceProperty = "_PatternSpace";
 
 /// The colour a slot holding a transparent material shows where its paintable
 /// texture is painted (a wound's dark red when not set; a bandage sets its own).

@@ -38,6 +38,7 @@ std::vector<KelAnimalMaterialsSo> KelAnimalMaterialsSo::LoadAll(const std::strin
             ReadColour(m, "accent", *material, KelAnimalBodyAnimator::AccentColorProperty);
             ReadColour(m, "light", *material, KelAnimalBodyAnimator::LightColorProperty);
             ReadColour(m, "patternColor", *material, engine::kPatternColorProperty);
+            material->setFloat(engine::kPatternSpaceProperty, 1.f);  // the coat and its dirt move with the body
             if (plan && plan->Pattern != 0 && material->hasColor(engine::kPatternColorProperty)) {
                 material->setFloat(engine::kPatternProperty, static_cast<float>(plan->Pattern));
                 material->setFloat(engine::kPatternScaleProperty, plan->PatternScale);

@@ -11,7 +11,7 @@ expect_field "$list" activeScreen AnimalsMenu
 printf '%s' "$list" | has 'Content/1","kind":"Button","text":"Mittens"' || fail "the list does not show Mittens"
 printf '%s' "$list" | has 'Content/3","kind":"Button","text":"Biscuit"' || fail "the list does not show Biscuit"
 expect_field "$details" activeScreen AnimalDetailsMenu
-expect_field "$details" canvases "[UI_AnimalDetailsMenu]"
+expect_field "$details" canvases '["UI_AnimalDetailsMenu"]'
 printf '%s' "$details" | has 'AnimalDetailsMenu/NameLabel","kind":"Button","text":"Mittens"' \
   || fail "the details do not show Mittens"
 echo "animal_screens passed"

@@ -26,8 +26,7 @@ JSON
 printf '{"saveVersion":{"int":0}}' > "$D/preferences.json"
 
 stat() {  # dump animal-id field
-  printf '%s' "$1" | grep -o "\"id\":\"$2\",\"name\":\"[^\"]*\",\"species\":[0-9]*,\"model\":\"[^\"]*\",\"cage\":-\?[0-9]*,\"health\":[0-9]*,\"food\":[0-9]*,\"hygiene\":[0-9]*,\"fun\":[0-9]*" \
-    | grep -o "\"$3\":[^,]*" | cut -d: -f2 | tr -d '"'
+  field "$1" "animals[id=$2].$3"
 }
 
 first="$(printf 'wait 1\ndump\nwait 600\ndump\n' | "$LORVALE" --data-dir "$D" --script - 2>"$WORK/err")" || fail "$(cat "$WORK/err")"

@@ -65,7 +65,7 @@ play() { "$LORVALE" --data-dir "$D" --script - 2>"$WORK/err" <<<"$1" || fail "sc
 point() { printf '%s' "$MINIGAME" | grep -o "\"$1\":\[[-0-9]*,[-0-9]*\]" | sed -n 1p | grep -o '[-0-9]*,[-0-9]*' | tr , ' '; }
 # Every point of a list field: "x y" lines.
 points() { printf '%s' "$MINIGAME" | sed -n "s/.*\"$1\":\[\(\[[^\"]*\]\)\].*/\1/p" | grep -o '\[[-0-9]*,[-0-9]*\]' | tr -d '[]' | tr , ' '; }
-rex() { printf '%s' "$1" | grep -o '"id":"1","name":"Rex"[^}]*}'; }
+rex() { jget "$1" 'animals[id=1]'; }
 done_action() {  # the dump after an action: the care action counted and its need closed
   local out="$1" need="$2" count="$3"
   rex "$out" | has "\"$need\"" && fail "the $need need is still open: $(rex "$out")"
@@ -73,13 +73,13 @@ done_action() {  # the dump after an action: the care action counted and its nee
   [ "$count" = "$actions" ] || fail "expected $count actions"
 }
 actions=0
-needs_of() { rex "$1" | grep -o '"needs":\[[^]]*\]'; }
+needs_of() { jget "$1" 'animals[id=1].needs'; }
 
 before="$(play 'wait 1
 dump')"
 coins0="$(field "$before" goldCoins)"
 money0="$(field "$before" money)"
-[ "$(needs_of "$before")" = '"needs":["Examine","Medicine","Bandage","Food","Water","Snack","Clean","Wash","Walk","Pet","Ball"]' ] \
+[ "$(needs_of "$before")" = '["Examine","Medicine","Bandage","Food","Water","Snack","Clean","Wash","Walk","Pet","Ball"]' ] \
   || fail "Rex does not start with every need open: $(needs_of "$before")"
 
 # ---- Health ----
@@ -175,7 +175,7 @@ finish '"type":"Ball","progress":100' "the ball game did not fill"; done_action 
 # ---- After a restart ----
 again="$(play 'wait 1
 dump')"
-[ "$(needs_of "$again")" = '"needs":[]' ] || fail "needs are open after the restart: $(needs_of "$again")"
+[ "$(needs_of "$again")" = '[]' ] || fail "needs are open after the restart: $(needs_of "$again")"
 for stat in health food hygiene fun; do
   v="$(rex "$again" | grep -o "\"$stat\":[0-9]*" | cut -d: -f2)"
   [ "$v" -ge 90 ] || fail "$stat is $v after every care action"

@@ -26,7 +26,7 @@ wait 1
 dump
 SCRIPT
 out="$("$LORVALE" --data-dir "$D" --script "$WORK/care.script" 2>"$WORK/err")" || fail "script failed: $(cat "$WORK/err")"
-mittens() { printf '%s' "$1" | grep -o '"id":"1","name":"Mittens"[^}]*}'; }
+mittens() { jget "$1" 'animals[id=1]'; }
 before="$(printf '%s\n' "$out" | sed -n 1p)"
 running="$(printf '%s\n' "$out" | sed -n 2p)"
 after="$(printf '%s\n' "$out" | sed -n 3p)"

@@ -4,7 +4,7 @@
 source "$(dirname "$0")/lib.bash"
 tutorial_done_runs
 D="$WORK/data"
-fp() { printf '%s' "$1" | grep -o '"firstPerson":{.*' ; }
+fp() { jget "$1" firstPerson; }
 
 out="$(printf '%s\n' 'wait 1' 'tap FPPToggleButton' 'wait 1' 'dump' 'drag 1500 500 1900 500 2.5' 'dump' \
   'drag 300 300 300 600 2.5' 'dump' 'key W down' 'wait 1' 'key W up' 'wait 0.2' 'dump' 'tap FPPToggleButton' 'wait 1' 'dump' \

@@ -19,7 +19,7 @@ JSON
 printf '{"saveVersion":{"int":0}}' > "$D/preferences.json"
 
 play() { "$LORVALE" --data-dir "$1" --script - 2>"$WORK/err" <<<"$2" || fail "script failed: $(tail -3 "$WORK/err")"; }
-fp() { printf '%s' "$1" | grep -o '"firstPerson":{.*'; }
+fp() { jget "$1" firstPerson; }
 tasks() { fp "$1" | grep -o '"tasks":\[[^]]*\]'; }
 row() { printf '{"task":"%s","progress":"(%s)","done":%s}' "$1" "$2" "$3"; }
 expect_tasks() { [ "$(tasks "$1")" = "\"tasks\":[$2]" ] || fail "$3: $(tasks "$1")"; }

@@ -20,7 +20,7 @@ SCRIPT
 out="$("$LORVALE" --data-dir "$D" --script "$WORK/hud.script" 2>"$WORK/err")" || fail "script failed: $(cat "$WORK/err")"
 first="$(printf '%s\n' "$out" | sed -n 1p)"
 expect_field "$first" activeScreen ShelterMenu
-expect_field "$first" canvases "[UI_ShelterMenu]"
+expect_field "$first" canvases '["UI_ShelterMenu"]'
 printf '%s' "$first" | has 'RightMenu/ShelterButtonSelected","kind":"Button"' \
   || fail "the shelter button is not shown selected at start"
 printf '%s' "$first" | has '"path":"UI/MasterCanvas/HUD/TopMenu/MoneyLabel","kind":"Button","text":"500"' \

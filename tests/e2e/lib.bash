@@ -9,11 +9,18 @@ trap 'rm -rf "$WORK"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # Like `grep -q`, but reads all its input: under pipefail an early exit would fail the writer with SIGPIPE.
 has() { grep "$@" >/dev/null; }
-# The value of a top-level field of a dump line (numbers, booleans, null, strings without quotes).
-field() { printf '%s' "$1" | grep -o "\"$2\":[^,}]*" | sed -n 1p | cut -d: -f2- | tr -d '"'; }
+# Dump values are read through one JSON reader (tests/e2e/dumpjson.py: `economy.money`, `animals.0.name`,
+# `animals[name=Rex].needs`; a first name not at the top is the first field of that name anywhere).
+E2E_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+command -v python3 >/dev/null || { echo "SKIP: python3 is needed to read the dump"; exit 0; }
+# `jget DUMP PATH`: the value at PATH in the first dump line holding it; fails (status 3) where none does.
+jget() { printf '%s\n' "$1" | python3 "$E2E_DIR/dumpjson.py" "$2"; }
+# `field DUMP PATH`: the same, empty where no line holds it.
+field() { jget "$1" "$2" 2>/dev/null || true; }
+# `expect_field DUMP PATH VALUE`: fails naming the field, what it held and what was expected.
 expect_field() {
   local got; got="$(field "$1" "$2")"
-  [ "$got" = "$3" ] || fail "$2 is '$got', expected '$3' in: $1"
+  [ "$got" = "$3" ] || fail "$2 is '$got', expected '$3'"
 }
 
 # A new game starts inside the main tutorial. `tutorial_done DIR` gives DIR a save whose five tutorial

@@ -62,16 +62,16 @@ expect_field "$cancelled" activeScreen AnimalDetailsMenu
 expect_field "$(line 6)" activeScreen AnimalsMenu
 expect_field "$(line 7)" activeScreen ShelterMenu
 expect_field "$(line 8)" activeScreen ShelterMenu
-expect_field "$(line 8)" canvases "[UI_ShelterMenu]"
+expect_field "$(line 8)" canvases '["UI_ShelterMenu"]'
 
 # The care road backs out the same way: the item choice to the stats menu, the stats menu to the details.
 care="$(printf 'tap RightMenu/AnimalsButton\nwait 0.6\ntap 1\nwait 1.2\ntap AnimalStatusTray/FoodButton\nwait 1.2
 tap FoodActions/FoodButton\nwait 1\ndump\nkey Escape\nwait 1\ndump\nkey Escape\nwait 1.2\ndump\n' \
   | "$LORVALE" --data-dir "$WORK/care" --script - 2>"$WORK/err")" || fail "$(grep -v '^\[' "$WORK/err")"
-expect_field "$(printf '%s\n' "$care" | sed -n 1p)" canvases "[UI_PreMinigameScreen]"
-expect_field "$(printf '%s\n' "$care" | sed -n 2p)" canvases "[UI_StatsMenu]"
+expect_field "$(printf '%s\n' "$care" | sed -n 1p)" canvases '["UI_PreMinigameScreen"]'
+expect_field "$(printf '%s\n' "$care" | sed -n 2p)" canvases '["UI_StatsMenu"]'
 expect_field "$(printf '%s\n' "$care" | sed -n 3p)" activeScreen AnimalDetailsMenu
-expect_field "$(printf '%s\n' "$care" | sed -n 3p)" canvases "[UI_AnimalDetailsMenu]"
+expect_field "$(printf '%s\n' "$care" | sed -n 3p)" canvases '["UI_AnimalDetailsMenu"]'
 
 again="$(printf 'dump\n' | "$LORVALE" --data-dir "$D" --script - 2>"$WORK/err")" || fail "$(grep -v '^\[' "$WORK/err")"
 [ "$(name_of_1 "$again")" = "Whiskers the Brave" ] || fail "the new name was not saved: $(name_of_1 "$again")"

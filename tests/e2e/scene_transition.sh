@@ -20,12 +20,12 @@ sed -i -e 's/"developerMenuEnabled": false/"developerMenuEnabled": true/' \
 out="$("$LORVALE" --data-dir "$WORK/data" --resources "$R" --script "$WORK/transition.script" 2>"$WORK/err")" \
   || fail "script failed: $(cat "$WORK/err")"
 line() { printf '%s\n' "$out" | sed -n "${1}p"; }
-expect_field "$(line 1)" scenes "[KelMain]"
+expect_field "$(line 1)" scenes '["KelMain"]'
 line 1 | has '"path":"UI/UI_SceneTransition/LoadingText","kind":"Text","text":"Loading..."' \
   || fail "the covering is not shown while the scene loads: $(line 1)"
 line 2 | has '"scenes":\["KelMain","KelTransitionTest"\]' || fail "the test scene did not load: $(line 2)"
 if line 2 | has 'UI_SceneTransition/LoadingText'; then fail "the covering stayed: $(line 2)"; fi
 line 3 | has '"path":"UI/UI_SceneTransition/LoadingText"' || fail "the unload is not covered: $(line 3)"
-expect_field "$(line 4)" scenes "[KelMain]"
+expect_field "$(line 4)" scenes '["KelMain"]'
 if grep -q "Scene transition failed" "$WORK/err"; then fail "the transition failed: $(cat "$WORK/err")"; fi
 echo "scene_transition passed"

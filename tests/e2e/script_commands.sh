@@ -17,7 +17,7 @@ out="$("$LORVALE" --data-dir "$D" --script "$WORK/ok.script")"
 boot="$(field "$(printf 'dump\n' | "$LORVALE" --data-dir "$WORK/other" --script -)" frame)"
 expect_field "$(printf '%s\n' "$out" | sed -n 1p)" frame $((boot + 30))
 expect_field "$(printf '%s\n' "$out" | sed -n 2p)" frame $((boot + 180))
-expect_field "$(printf '%s\n' "$out" | sed -n 2p)" scenes "[KelMain]"
+expect_field "$(printf '%s\n' "$out" | sed -n 2p)" scenes '["KelMain"]'
 
 # A script starts once the game takes input, and a byte-order mark in front of it is skipped.
 first="$(printf '\xEF\xBB\xBFdump\nlanguage German\ntap RightMenu/AnimalsButton\nwait 0.6\ndump\n' \
@@ -26,7 +26,7 @@ start="$(printf '%s\n' "$first" | sed -n 1p)"
 expect_field "$start" saveLoaded true
 expect_field "$start" level 1
 expect_field "$start" activeScreen ShelterMenu
-expect_field "$start" canvases "[UI_ShelterMenu]"
+expect_field "$start" canvases '["UI_ShelterMenu"]'
 expect_field "$(printf '%s\n' "$first" | sed -n 2p)" activeScreen AnimalsMenu
 expect_field "$(printf '%s\n' "$first" | sed -n 2p)" language German
 

@@ -62,6 +62,18 @@ TEST_F(LocalizationTable, HasTheFourteenLanguagesInOrder) {
     EXPECT_EQ(engine::Localization::languages(), expected);
 }
 
+// A key written twice reads as its last text only, so an edit to the first would never show.
+TEST_F(LocalizationTable, EachKeyIsWrittenOnce) {
+    std::ifstream in(std::filesystem::path(LORVALE_BUILTIN_DATA_DIR) / "KelLocalization.json");
+    ASSERT_TRUE(in);
+    std::map<std::string, int> written;
+    nlohmann::json::parse(in, [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        if (event == nlohmann::json::parse_event_t::key && depth == 2) ++written[parsed.get<std::string>()];
+        return true;
+    });
+    for (const auto& [key, times] : written) EXPECT_EQ(times, 1) << key;
+}
+
 TEST_F(LocalizationTable, NoTextIsMissing) {
     ASSERT_FALSE(engine::Localization::keys().empty());
     const auto missing = engine::Localization::missingTranslations();

@@ -14,6 +14,7 @@
 #include "engine/render/png_codec.h"
 #include "game/services/vantor/Content/ContentAssetListFile.h"
 #include "game/services/vantor/Content/ContentManager.h"
+#include "game/services/vantor/CrossPromo/CrossPromoDataParser.h"
 #include "game/services/vantor/CrossPromo/CrossPromoManager.h"
 #include "game/services/vantor/Vantor.h"
 #include "game/services/vantor/VantorSettings.h"
@@ -249,6 +250,38 @@ TEST_F(ContentCacheTest, APromotionIsOfferedUntilItsShowsRunOutOrItsTargetWasCli
     engine::LogCapture log;
     third.CrossPromoAdClicked(nullptr);
     EXPECT_TRUE(log.contains("Cross Promo Data in CrossPromoAdClicked function is null", engine::LogLevel::Error));
+}
+
+TEST_F(ContentCacheTest, TheParserTurnsOneAssetIntoPromotionData) {
+    engine::Texture2D picture(3, 1, engine::Color::green);
+    const std::vector<std::uint8_t> png = engine::encodePng(picture), broken{1, 2, 3};
+    const struct {
+        const char* what;
+        ContentAsset asset;
+        int events;
+        bool data, frame, error;
+    } cases[] = {
+        {"a video", {"crosspromo_app", ContentType::Video, "", std::nullopt, 10, 20, "t", 3, 0}, 1, true, false, false},
+        {"an image", {"crosspromostatic_app", ContentType::Image, "", png, 1, 1, "", 0, 0}, 1, true, true, false},
+        {"an image that is not one", {"crosspromostatic_app", ContentType::Image, "", broken, 1, 1, "", 0, 0}, 1,
+         false, false, true},
+        {"a gif", {"crosspromostatic_app", ContentType::Gif, "", png, 1, 1, "", 0, 0}, 0, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        vantor::CrossPromo::CrossPromoDataParser parser;
+        std::vector<std::shared_ptr<vantor::CrossPromo::CrossPromoData>> handed;
+        engine::ScopedConnection s =
+            parser.OnFinishedParsing.connect([&](std::shared_ptr<vantor::CrossPromo::CrossPromoData> d) { handed.push_back(d); });
+        engine::LogCapture log;
+        parser.Parse(c.asset);
+        ASSERT_EQ(static_cast<int>(handed.size()), c.events);
+        if (c.events) {
+            EXPECT_EQ(handed[0] != nullptr, c.data);
+            if (handed[0]) EXPECT_EQ(handed[0]->StaticFrame != nullptr, c.frame);
+        }
+        EXPECT_EQ(log.contains("Couldn't extract a texture from asset", engine::LogLevel::Error), c.error);
+    }
 }
 
 }  // namespace
