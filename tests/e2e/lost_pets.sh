@@ -21,20 +21,7 @@ cat > "$D/SaveData" <<'JSON'
 JSON
 printf '{"saveVersion":{"int":0}}' > "$D/preferences.json"
 
-# The value at a path of a dump line ("lostPets.posters.0.id"; lists by index).
-get() {
-  printf '%s' "$1" | python3 -c '
-import json, sys
-v = json.load(sys.stdin)
-for k in sys.argv[1].split("."):
-    v = v[int(k)] if isinstance(v, list) else v.get(k) if isinstance(v, dict) else None
-print(json.dumps(v) if not isinstance(v, str) else v)' "$2"
-}
-expect() {
-  local got; got="$(get "$1" "$2")"
-  [ "$got" = "$3" ] || fail "$2 is '$got', expected '$3'"
-}
-ids() { get "$1" lostPets.posters | python3 -c 'import json,sys; print(" ".join(str(p["id"]) for p in json.load(sys.stdin)))'; }
+ids() { field "$1" lostPets.posters | python3 -c 'import json,sys; print(" ".join(str(p["id"]) for p in json.load(sys.stdin)))'; }
 
 cat > "$WORK/first.script" <<SCRIPT
 clock 2030-03-10T09:00
@@ -65,43 +52,43 @@ ad="$(line 1)"; popped="$(line 2)"; refused="$(line 3)"; letter="$(line 4)"; ope
 
 # The hour's advertisement poster comes at once (the save has no time for it), silently.
 [ "$(ids "$ad")" = "1 2" ] || fail "posters after the start: $(ids "$ad")"
-expect "$ad" lostPets.posters.1.type Ad
-expect "$ad" lostPets.posters.1.rewardMoney 350
-expect "$ad" lostPets.posters.1.photoSaved true
-expect "$ad" lostPets.view null
-expect "$ad" lostPets.freePostersMade 0
+expect_field "$ad" lostPets.posters.1.type Ad
+expect_field "$ad" lostPets.posters.1.rewardMoney 350
+expect_field "$ad" lostPets.posters.1.photoSaved true
+expect_field "$ad" lostPets.view null
+expect_field "$ad" lostPets.freePostersMade 0
 
 # Five minutes on, the day's free poster pops up with its photo.
 [ "$(ids "$popped")" = "1 2 3" ] || fail "posters after five minutes: $(ids "$popped")"
-expect "$popped" lostPets.posters.2.type Free
-expect "$popped" lostPets.posters.2.rewardCoins 5
-expect "$popped" lostPets.posters.2.photoSaved true
-expect "$popped" lostPets.view poster
-expect "$popped" lostPets.poster.id 3
-expect "$popped" lostPets.poster.photoShown true
-expect "$popped" lostPets.freePostersMade 1
+expect_field "$popped" lostPets.posters.2.type Free
+expect_field "$popped" lostPets.posters.2.rewardCoins 5
+expect_field "$popped" lostPets.posters.2.photoSaved true
+expect_field "$popped" lostPets.view poster
+expect_field "$popped" lostPets.poster.id 3
+expect_field "$popped" lostPets.poster.photoShown true
+expect_field "$popped" lostPets.freePostersMade 1
 [ -s "$D/LostAnimals/3.png" ] || fail "the free poster's photo was not written"
 printf '%s' "$popped" | has '"path":"[^"]*PosterView/Poster/AcceptButton","kind":"Button","text":"Find it","key":"UI.FINDPET","pressable":true' \
   || fail "the poster cannot be accepted"
 
 # Closed, the poster stays; the newsletter lists all three and opens the free one.
-expect "$refused" lostPets.view null
+expect_field "$refused" lostPets.view null
 [ "$(ids "$refused")" = "1 2 3" ] || fail "closing the poster removed one: $(ids "$refused")"
-expect "$letter" activeScreen NewsletterLostAnimals
+expect_field "$letter" activeScreen NewsletterLostAnimals
 for i in 0 1 2; do
-  name="$(get "$letter" "lostPets.posters.$i.name")"
+  name="$(field "$letter" "lostPets.posters.$i.name")"
   printf '%s' "$letter" | has "\"path\":\"[^\"]*Poster$i/Name\",\"kind\":\"Text\",\"text\":\"$name\"" \
     || fail "poster $i ($name) has no row in the newsletter"
 done
-expect "$opened" lostPets.view poster
-expect "$opened" lostPets.poster.id 3
-expect "$opened" lostPets.poster.type Free
+expect_field "$opened" lostPets.view poster
+expect_field "$opened" lostPets.poster.id 3
+expect_field "$opened" lostPets.poster.type Free
 
 # The Premium poster with 20 gold coins: the shop opens, nothing is paid, the poster stays Premium.
 printf '%s' "$premium" | has '"shop":{"tab":"PremiumShop"' || fail "the shop did not open for the missing gold"
-expect "$premium" goldCoins 20
-expect "$premium" lostPets.posters.0.type Premium
-expect "$premium" lostPets.view null
+expect_field "$premium" goldCoins 20
+expect_field "$premium" lostPets.posters.0.type Premium
+expect_field "$premium" lostPets.view null
 
 # After a restart the posters, their photos and the counters are back.
 cat > "$WORK/second.script" <<'SCRIPT'
@@ -114,15 +101,15 @@ out="$("$LORVALE" --data-dir "$D" --script "$WORK/second.script" 2>"$WORK/err")"
 back="$(line 1)"; later="$(line 2)"
 [ "$(ids "$back")" = "1 2 3" ] || fail "posters after the restart: $(ids "$back")"
 for i in 0 1 2; do
-  expect "$back" "lostPets.posters.$i.name" "$(get "$popped" "lostPets.posters.$i.name")"
-  expect "$back" "lostPets.posters.$i.expires" "$(get "$popped" "lostPets.posters.$i.expires")"
+  expect_field "$back" "lostPets.posters.$i.name" "$(field "$popped" "lostPets.posters.$i.name")"
+  expect_field "$back" "lostPets.posters.$i.expires" "$(field "$popped" "lostPets.posters.$i.expires")"
 done
-expect "$back" lostPets.posters.1.photoSaved true
-expect "$back" lostPets.posters.2.photoSaved true
-expect "$back" lostPets.freePostersMade 1
-expect "$back" lostPets.lastPosterId 3
-expect "$back" lostPets.lastFreePoster "$(get "$popped" lostPets.lastFreePoster)"
-expect "$back" lostPets.nextAdPoster "$(get "$popped" lostPets.nextAdPoster)"
+expect_field "$back" lostPets.posters.1.photoSaved true
+expect_field "$back" lostPets.posters.2.photoSaved true
+expect_field "$back" lostPets.freePostersMade 1
+expect_field "$back" lostPets.lastPosterId 3
+expect_field "$back" lostPets.lastFreePoster "$(field "$popped" lostPets.lastFreePoster)"
+expect_field "$back" lostPets.nextAdPoster "$(field "$popped" lostPets.nextAdPoster)"
 
 # A day later the two new posters have expired: gone with their photos; a new advertisement poster came.
 [ "$(ids "$later")" = "1 4" ] || fail "posters a day later: $(ids "$later")"
