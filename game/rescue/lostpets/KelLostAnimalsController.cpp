@@ -191,6 +191,7 @@ void KelLostAnimalsController::OnDataLoaded(const std::vector<KelLostAnimalDatab
     showedLostAnimalPostersCount = postersCount;
     NextAdPosterDateTime = nextAdPoster;
     lastLostAnimalDateTime = lastPosterDate;
+    loaded_ = true;
     if (databaseLinking) {
         databaseLinking->SetLastLostAnimalId(lastLostAnimalId, false);
         databaseLinking->SetTimeToNextPoster(timeToNextLostAnimalPoster, false);
@@ -238,6 +239,8 @@ void KelLostAnimalsController::update() {
     KelGameManager* g = gm();
     const CatchMinigameController* catchGame = g ? g->catchMinigameController : nullptr;
     if (!catchGame || !catchGame->CatchMinigameEnabled()) return;
+    // Nothing is made, written or removed before the save has loaded (nor when it could not be read).
+    if (!loaded_) return;
     counter += KelGameManager::DeltaTime;
     if (counter <= 1) return;
     Tick();

@@ -104,4 +104,5 @@ protected:
 
 private:
     void CreateAdPoster();
+    bool loaded_ = false;
 };
