@@ -51,11 +51,14 @@
 #include "game/economy/KelPremiumShopController.h"
 #include "game/economy/KelShelterRatingController.h"
 #include "game/economy/KelStatsController.h"
-#include "game/rescue/CatchMinigameController.h"
+#include "game/rescue/catch/CatchMinigameController.h"
 #include "game/rescue/catch/CatchSceneBuilder.h"
 #include "game/rescue/KelCarController.h"
-#include "game/rescue/KelLostAnimalsController.h"
-#include "game/rescue/KelLostAnimalsDatabaseLinking.h"
+#include "game/rescue/lostpets/KelLostAnimalsController.h"
+#include "game/rescue/lostpets/KelLostAnimalsDatabaseLinking.h"
+#include "game/rescue/lostpets/CatchPosterCamera.h"
+#include "game/rescue/catch/KelCatchAnimalSceneSo.h"
+#include "game/fpp/FPPToggle.h"
 #include "game/rescue/KelMapController.h"
 #include "game/rescue/car/KelCarControllerDatabaseLinking.h"
 #include "game/rescue/map/KelMapControllerDatabaseLinking.h"
@@ -76,6 +79,8 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/camera_gestures.h"
 #include "engine/scene/resources.h"
+#include <nlohmann/json.hpp>
+#include "engine/core/log.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_graphics.h"
 #include "game/core/KelAudioControllerDatabaseLinking.h"
@@ -130,6 +135,49 @@ namespace {
 template <class T>
 T* controller(const char* name) {
     return GameObject::create(name)->addComponent<T>();
+}
+
+// The catch scenes a lost pet can be caught in (authored in "catch_scenes").
+std::vector<std::shared_ptr<const KelCatchAnimalSceneSo>> catchAnimalScenes() {
+    std::vector<std::shared_ptr<const KelCatchAnimalSceneSo>> out;
+    const auto text = engine::Resources::loadText("catch_scenes");
+    const auto root = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (root.is_object() && root.contains("scenes") && root["scenes"].is_array())
+        for (const auto& s : root["scenes"]) {
+            if (!s.is_object() || !s.value("id", nlohmann::json()).is_string()) continue;
+            auto scene = std::make_shared<KelCatchAnimalSceneSo>();
+            scene->Id = s.value("id", "");
+            scene->SceneName = s.value("scene", "");
+            scene->AmbientSoundKey = s.value("ambient", "");
+            out.push_back(std::move(scene));
+        }
+    if (out.empty()) engine::Log::error("The catch scene list 'catch_scenes' is missing or empty");
+    return out;
+}
+
+// The lost pets: their scenes, what gates a free poster, and the camera that takes the posters' photos,
+// far below the shelter so nothing else is in the picture.
+void setUpLostPets(KelGameManager& gm) {
+    KelLostAnimalsController* lost = gm.lostAnimalsController;
+    lost->catchAnimalScenes = catchAnimalScenes();
+    lost->FPP = [] {
+        const FPPToggle* toggle = FPPToggle::Find();
+        return toggle && toggle->IsFPPActive();
+    };
+    lost->MainTutorialCompleted = [] {
+        KelGameManager* g = KelGameManager::instance.get();
+        return g && g->tutorialController && g->tutorialController->IsTutorialCompleted(TutorialChain::Main);
+    };
+    lost->gameObject().addComponent<KelLostAnimalsDatabaseLinking>();
+
+    GameObject* rig = GameObject::create("PosterCamera");
+    rig->transform().setPosition({0, -500, 0});
+    GameObject* lens = GameObject::create("Lens", rig);
+    auto* camera = lens->addComponent<engine::Camera>();
+    camera->setTargetSize(512, 384);
+    camera->setFarClipPlane(20);
+    lens->setActive(false);
+    rig->addComponent<CatchPosterCamera>()->Camera = camera;
 }
 }  // namespace
 
@@ -209,7 +257,7 @@ void GameScenes::BuildMainScene() {
     gm->newsController->displayNews = settings.displayNews;
     gm->newsController->appVersion = settings.appVersion;
     gm->newsController->gameObject().addComponent<KelNewsControllerDatabaseLinking>();
-    gm->lostAnimalsController->gameObject().addComponent<KelLostAnimalsDatabaseLinking>();
+    setUpLostPets(*gm);
 
     // >>> cameras, audio, language and quality (links, catalogues, rigs)
     {

@@ -128,7 +128,7 @@ void Load() {
             list.push_back(std::move(so));
         }
     else
-        engine::Log::error("The catch scenes (catch_scenes) could not be read; the built-in park and garden are used");
+        engine::Log::error("The catch scenes (catch_scenes) could not be read; the built-in park and backyard are used");
     // The poster rules need the park and at least one other scene.
     const auto has = [&](const std::string& id) {
         for (const auto& so : list)
@@ -137,13 +137,13 @@ void Load() {
     };
     if (!has(KelCatchAnimalSceneSo::DefaultSceneId)) {
         engine::Log::warning("The catch scenes have no \"Park\": the built-in park is added");
-        list.insert(list.begin(), Made(KelCatchAnimalSceneSo::DefaultSceneId, "KelCatchPark", SceneLook{}.sky));
+        list.insert(list.begin(), Made(KelCatchAnimalSceneSo::DefaultSceneId, "CatchAnimalPark", SceneLook{}.sky));
         Looks()[KelCatchAnimalSceneSo::DefaultSceneId] = SceneLook{};
     }
     if (list.size() < 2) {
-        engine::Log::warning("The catch scenes hold only one scene: the built-in garden is added");
-        list.push_back(Made("Garden", "KelCatchGarden", Color{0.96f, 0.84f, 0.65f, 1}));
-        Looks()["Garden"] = SceneLook{};
+        engine::Log::warning("The catch scenes hold only one scene: the built-in backyard is added");
+        list.push_back(Made("Backyard", "CatchAnimalBackyard", Color{0.96f, 0.84f, 0.65f, 1}));
+        Looks()["Backyard"] = SceneLook{};
     }
 }
 

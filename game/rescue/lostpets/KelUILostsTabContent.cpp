@@ -1,4 +1,4 @@
-#include "game/rescue/KelUILostsTabContent.h"
+#include "game/rescue/lostpets/KelUILostsTabContent.h"
 
 #include <algorithm>
 
@@ -8,8 +8,8 @@
 #include "game/agility/KelChampionshipController.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelUINewsletterScreen.h"
-#include "game/rescue/KelLostAnimalsController.h"
-#include "game/rescue/KelUINewsletterLostAnimalElement.h"
+#include "game/rescue/lostpets/KelLostAnimalsController.h"
+#include "game/rescue/lostpets/KelUINewsletterLostAnimalElement.h"
 
 KelUINewsletterLostAnimalElement* KelUILostsTabContent::MakeElement() {
     KelUINewsletterLostAnimalElement* e = elementTemplate ? elementTemplate(lostAnimalElementsContainer) : nullptr;

@@ -1,4 +1,4 @@
-#include "game/rescue/KelUINewsletterLostAnimalElement.h"
+#include "game/rescue/lostpets/KelUINewsletterLostAnimalElement.h"
 
 #include <cmath>
 #include <cstdio>
@@ -8,6 +8,8 @@
 #include "engine/ui/localization.h"
 #include "engine/ui/ui_graphics.h"
 #include "game/animals/SpeciesNames.h"
+#include "game/animals/KelSpeciesController.h"
+#include "game/core/KelGameManager.h"
 #include "game/core/TimerText.h"
 #include "game/economy/KelUINewsletterScreen.h"
 
@@ -22,8 +24,12 @@ std::string KelUINewsletterLostAnimalElement::FormatSpan(double seconds) { retur
 
 void KelUINewsletterLostAnimalElement::Render() {
     if (!hasPoster) return;
+    if (petImage) petImage->setTexture(lostAnimal.GetTexture());
     if (petName) petName->setText(lostAnimal.AnimalName);
     if (petSpecies) petSpecies->setText(engine::Localization::get("Species." + SpeciesName(lostAnimal.AnimalSpecies)));
+    KelGameManager* gm = KelGameManager::instance.get();
+    if (petSpeciesIcon && gm && gm->SpeciesController)
+        petSpeciesIcon->setSpriteName(gm->SpeciesController->GetSpeciesProperties(lostAnimal.AnimalSpecies).Icon);
     if (coinReward) coinReward->setText(std::to_string(lostAnimal.RewardCoins));
     if (moneyReward) moneyReward->setText(std::to_string(lostAnimal.RewardMoney));
     if (remainTime)

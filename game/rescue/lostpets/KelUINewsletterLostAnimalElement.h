@@ -3,11 +3,12 @@
 #include <map>
 
 #include "engine/scene/object.h"
-#include "game/rescue/KelLostAnimal.h"
+#include "game/rescue/lostpets/KelLostAnimal.h"
 
 namespace engine {
+class Image;
 class TextLabel;
-}
+}  // namespace engine
 
 // One poster in the newsletter's lost-pets panel: the pet's name and species, the
 // reward, the time left and a claim button whose face shows how the poster opens.
@@ -15,7 +16,10 @@ class KelUINewsletterLostAnimalElement : public engine::Component {
 public:
     static constexpr const char* EndInLocalizationKey = "UI.ENDIN";
 
+    // The poster's photo.
+    engine::Image* petImage = nullptr;
     engine::TextLabel* petName = nullptr;
+    engine::Image* petSpeciesIcon = nullptr;
     engine::TextLabel* petSpecies = nullptr;
     engine::TextLabel* coinReward = nullptr;
     engine::TextLabel* moneyReward = nullptr;

@@ -7,7 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/ui_controls.h"
 #include "game/economy/KelUITabContent.h"
-#include "game/rescue/KelLostAnimal.h"
+#include "game/rescue/lostpets/KelLostAnimal.h"
 
 namespace engine {
 class TextLabel;
