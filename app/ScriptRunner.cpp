@@ -2,6 +2,7 @@
 
 #include "app/AdoptionInspector.h"
 #include "app/LostPetsInspector.h"
+#include "app/CatchInspector.h"
 #include "app/RescueInspector.h"
 #include "app/ServicesInspector.h"
 #include "app/ViewInspector.h"
@@ -607,6 +608,7 @@ std::string ScriptRunner::Dump() {
     FirstPersonInspector::AddTo(j);
     RescueInspector::AddTo(j);
     LostPetsInspector::AddTo(j);
+    CatchInspector::AddTo(j);
     ServicesInspector::AddTo(j);
     ViewInspector::AddTo(j);
     return j.dump();

@@ -62,6 +62,24 @@ void CatchMinigameSceneController::PrepareMinigame(const KelAnimalSo::Template& 
     }
 }
 
+void CatchMinigameSceneController::PrepareMinigame(const KelAnimalSo::Template& modelTemplate, engine::MaterialPtr coat,
+                                                   engine::Signal<>& noCash, engine::Signal<const KelSnackSo&>& bought) {
+    // A connection of our own tells whether the signal still exists when the scene calls it back.
+    const engine::Connection noCashAlive = noCash.connect([] {});
+    const engine::Connection boughtAlive = bought.connect([](const KelSnackSo&) {});
+    PrepareMinigame(
+        modelTemplate, std::move(coat),
+        [&noCash, noCashAlive] {
+            if (noCashAlive.connected()) noCash.emit();
+        },
+        [&bought, boughtAlive](const KelSnackSo& snack) {
+            if (boughtAlive.connected()) bought.emit(snack);
+        });
+    // They end with the scene.
+    connections.emplace_back(noCashAlive);
+    connections.emplace_back(boughtAlive);
+}
+
 void CatchMinigameSceneController::Finish() {
     if (finished) return;
     finished = true;

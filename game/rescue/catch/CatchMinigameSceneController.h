@@ -37,6 +37,9 @@ public:
     /// the snack controller started, the ambient sound played. `noCash` and `bought` are called back.
     void PrepareMinigame(const KelAnimalSo::Template& modelTemplate, engine::MaterialPtr coat,
                          std::function<void()> noCash, std::function<void(const KelSnackSo&)> bought);
+    /// The same with the shelter controller's own callbacks, raised for as long as they exist.
+    void PrepareMinigame(const KelAnimalSo::Template& modelTemplate, engine::MaterialPtr coat, engine::Signal<>& noCash,
+                         engine::Signal<const KelSnackSo&>& bought);
     /// The pet (nullptr before PrepareMinigame or once gone).
     CatchMinigameAnimal* Animal() const { return animal.get(); }
     const CatchMinigameResult& Result() const { return catchMinigameResult; }

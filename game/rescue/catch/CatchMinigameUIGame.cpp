@@ -16,8 +16,14 @@
 #include "game/rescue/catch/CatchMinigameUILeftThrowsView.h"
 #include "game/rescue/catch/CatchMinigameUITutorialView.h"
 #include "game/services/ads/KelAdsController.h"
+#include "game/core/KelUIOptionsMenu.h"
+#include "game/ui/KelUIBottomMenu.h"
 #include "game/ui/KelUIController.h"
+#include "game/ui/KelUIRightMenu.h"
+#include "game/ui/KelUIShelterMenu.h"
+#include "game/ui/KelUITopMenu.h"
 #include "game/ui/UIButton.h"
+#include "game/ui/UICanvas.h"
 #include "game/ui/UIElement.h"
 #include "game/ui/UIScreen.h"
 
@@ -39,7 +45,22 @@ void SetInteractable(BUI::UIButton* b, bool on) {
 }
 }  // namespace
 
+void CatchMinigameUIGame::HideMainInterface() {
+    KelUIController* ui = Ui();
+    if (!ui) return;
+    // The shelter view's whole canvas goes (its walk button too), the menus with it.
+    const BUI::UICanvas* shelterCanvas = ui->shelterMenu ? ui->shelterMenu->getComponentInParent<BUI::UICanvas>(true) : nullptr;
+    const engine::Component* menus[] = {ui->topMenu, ui->rightMenu, ui->bottomMenu, shelterCanvas, ui->shelterMenu, ui->optionsMenu};
+    for (const engine::Component* menu : menus)
+        if (menu && menu->gameObject().activeSelf()) {
+            menu->gameObject().setActive(false);
+            hiddenMainInterface.emplace_back(&menu->gameObject());
+        }
+}
+
 void CatchMinigameUIGame::start() {
+    // The scene has its own balances and buttons: the shelter's menus would lie over it.
+    HideMainInterface();
     spawned = engine::Messenger::global().subscribe<CatchMinigameAnimalSpawnedEvent>(
         [this](const CatchMinigameAnimalSpawnedEvent& e) { animal = e.Animal; });
     summonButtonCanvasGroup = summonButton ? summonButton->gameObject().getComponent<engine::CanvasGroup>() : nullptr;
@@ -65,6 +86,9 @@ void CatchMinigameUIGame::start() {
 
 void CatchMinigameUIGame::onDestroy() {
     spawned.reset();
+    for (auto& menu : hiddenMainInterface)
+        if (menu) menu->setActive(true);
+    hiddenMainInterface.clear();
     // A shared screen still open over the scene gives the main interface back its own state.
     KelUIController* ui = Ui();
     if ((subscribedToShopClose || subscribedToExchangeClose) && ui) ui->SetMainUIRaycasterEnabled(false);

@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/messenger.h"
+#include "engine/core/ref.h"
 #include "engine/core/signal.h"
 #include "engine/scene/object.h"
 
@@ -83,6 +86,7 @@ private:
     bool ExchangeActive() const;
     void PanelStep(float target);
     void FadeExit(bool show);
+    void HideMainInterface();
 
     CatchMinigameAnimal* animal = nullptr;
     bool forceHidenPanel = true;
@@ -93,4 +97,6 @@ private:
     engine::CanvasGroup* exitButtonCanvasGroup = nullptr;
     engine::ScopedConnection shopClose, exchangeClose, summonPress;
     engine::Subscription spawned;
+    // The shelter's menus that were shown when the scene opened; shown again when it closes.
+    std::vector<engine::Ref<engine::GameObject>> hiddenMainInterface;
 };

@@ -76,6 +76,9 @@ struct SceneLook {
     std::vector<WorldModelLibrary::Placement> props;
 };
 
+// Where a catch scene stands in the world: away from the shelter's objects.
+constexpr Vector3 SceneOffset{0, 0, 400};
+
 std::vector<KelCatchAnimalSceneSo>& List() {
     static std::vector<KelCatchAnimalSceneSo> list;
     return list;
@@ -128,7 +131,7 @@ void Load() {
             list.push_back(std::move(so));
         }
     else
-        engine::Log::error("The catch scenes (catch_scenes) could not be read; the built-in park and garden are used");
+        engine::Log::error("The catch scenes (catch_scenes) could not be read; the built-in park and backyard are used");
     // The poster rules need the park and at least one other scene.
     const auto has = [&](const std::string& id) {
         for (const auto& so : list)
@@ -137,13 +140,13 @@ void Load() {
     };
     if (!has(KelCatchAnimalSceneSo::DefaultSceneId)) {
         engine::Log::warning("The catch scenes have no \"Park\": the built-in park is added");
-        list.insert(list.begin(), Made(KelCatchAnimalSceneSo::DefaultSceneId, "KelCatchPark", SceneLook{}.sky));
+        list.insert(list.begin(), Made(KelCatchAnimalSceneSo::DefaultSceneId, "CatchAnimalPark", SceneLook{}.sky));
         Looks()[KelCatchAnimalSceneSo::DefaultSceneId] = SceneLook{};
     }
     if (list.size() < 2) {
-        engine::Log::warning("The catch scenes hold only one scene: the built-in garden is added");
-        list.push_back(Made("Garden", "KelCatchGarden", Color{0.96f, 0.84f, 0.65f, 1}));
-        Looks()["Garden"] = SceneLook{};
+        engine::Log::warning("The catch scenes hold only one scene: the built-in backyard is added");
+        list.push_back(Made("Backyard", "CatchAnimalBackyard", Color{0.96f, 0.84f, 0.65f, 1}));
+        Looks()["Backyard"] = SceneLook{};
     }
 }
 
@@ -360,7 +363,7 @@ void BuildInterface(GameObject* sceneRoot, CatchMinigameSceneController* control
     progress->ProgressBar = uikit::image(fill, "CatchProgressFill");
     progress->ProgressBar->setImageType(engine::ImageType::Filled);
     progress->ProgressBar->setFillMethod(engine::FillMethod::Horizontal);
-    uikit::imageRect(bar, "Paw", "Paw", uikit::kCenter, {-290, 0}, {76, 76});
+    uikit::imageRect(bar, "Paw", "IconFun", uikit::kCenter, {-290, 0}, {76, 76});
     GameObject* throws = uikit::rect(stats, "LeftSnackPanel", uikit::kTopRight, {-190, -30}, {380, 120});
     auto* left = throws->addComponent<CatchMinigameUILeftSnackPanel>();
     left->text = uikit::text(throws, "Text", "", uikit::kCenter, {0, 28}, {380, 50}, 34);
@@ -370,7 +373,7 @@ void BuildInterface(GameObject* sceneRoot, CatchMinigameSceneController* control
         left->snackSlots.push_back(slot);
     }
 
-    BUI::UIButton* exit = Button(canvas, "ExitButton", "CloseButton", "", uikit::kTopRight, {-30, -30}, {110, 110});
+    BUI::UIButton* exit = Button(canvas, "ExitButton", "CatchExitButton", "", uikit::kTopRight, {-30, -30}, {110, 110});
     exit->gameObject().addComponent<engine::CanvasGroup>();
     ui->exitButton = exit;
     // Below the balances: the throws display sits left of the exit button.
@@ -391,7 +394,7 @@ void BuildInterface(GameObject* sceneRoot, CatchMinigameSceneController* control
     for (int i = 0; i < static_cast<int>(snacks->snackSos.size()); ++i) SnackButton(buttons, i, ui, snacks);
     tutorial->snackButtonsContainer = buttons;
 
-    GameObject* hand = uikit::rect(canvas, "TutorialHand", uikit::kBottomLeft, {0, 0}, {110, 110});
+    GameObject* hand = uikit::rect(canvas, "TutorialHand", uikit::kBottomLeft, {0, 0}, {80, 80});
     hand->getComponent<engine::RectTransform>()->setPivot({0.3f, 0.9f});
     uikit::image(hand, "HintHand");
     tutorial->TutorialHand = hand;
@@ -476,11 +479,11 @@ void CatchSceneBuilder::Build(const KelCatchAnimalSceneSo& so) {
     root->addComponent<CatchSceneFloor>();
 
     // The ground and the props.
-    GameObject* ground = Node("Ground", {0, -0.05f, 6}, root);
-    Shape(ground, engine::RendererShape::Box, look.ground, "CatchGround")->setSize({40, 0.1f, 40});
+    GameObject* ground = Node("Ground", {0, -0.05f, 4}, root);
+    Shape(ground, engine::RendererShape::Box, look.ground, "CatchGround")->setSize({80, 0.1f, 60});
     GameObject* sky = Node("Sky", {0, 8, 30}, root);
     Shape(sky, engine::RendererShape::Box, so.SkyboxMaterial ? so.SkyboxMaterial->color() : look.sky, "CatchSky")->setSize({90, 30, 0.2f});
-    GameObject* path = Node("Path", {0, 0.005f, 4}, root);
+    GameObject* path = Node("Path", {0, 0.005f, 3}, root);
     Shape(path, engine::RendererShape::Box, Color{0.85f, 0.76f, 0.55f, 1}, "CatchPath")->setSize({2.2f, 0.01f, 12});
     for (const auto& p : look.props)
         if (GameObject* prop = Models()->Build(p.model, root)) {
@@ -489,29 +492,29 @@ void CatchSceneBuilder::Build(const KelCatchAnimalSceneSo& so) {
         }
 
     // The camera, with the interface's cameras over it.
-    GameObject* cameraObject = Node("CatchCamera", {0, 1.8f, -3.2f}, root);
+    GameObject* cameraObject = Node("CatchCamera", {0, 1.45f, -1.6f}, root);
     auto* camera = cameraObject->addComponent<engine::Camera>();
     camera->setDepth(5);
     camera->setFieldOfView(55);
-    cameraObject->transform().setRotation(engine::lookRotation(Vector3{0, 0.2f, 5.5f} - Vector3{0, 1.8f, -3.2f}));
+    cameraObject->transform().setRotation(engine::lookRotation(Vector3{0, 0.25f, 3.6f} - Vector3{0, 1.45f, -1.6f}));
     auto* stack = cameraObject->addComponent<UICameraStack>();
     stack->Camera = camera;
     if (auto* marker = engine::SceneManager::findObjectOfType<UICameraMarker>(true)) stack->UICameras = {marker};
 
     // Where the pet goes.
     GameObject* points = Node("Points", {}, root);
-    GameObject* spawn = Node("AnimalSpawnPoint", {0.4f, 0, 2.2f}, points);
+    GameObject* spawn = Node("AnimalSpawnPoint", {0.3f, 0, 1.4f}, points);
     spawn->transform().setEulerAngles({0, 180, 0});
-    GameObject* hide = Node("AnimalHidePoint", {2.3f, 0, 8.4f}, points);
-    GameObject* wait = Node("AnimalWaitPoint", {0.6f, 0, 7.2f}, points);
-    GameObject* escape = Node("AnimalEscapePoint", {9, 0, 15}, points);
-    GameObject* snackSpawn = Node("SnackSpawnPoint", {0, 1.5f, -2.6f}, points);
+    GameObject* hide = Node("AnimalHidePoint", {1.7f, 0, 5.6f}, points);
+    GameObject* wait = Node("AnimalWaitPoint", {0.6f, 0, 4.9f}, points);
+    GameObject* escape = Node("AnimalEscapePoint", {7, 0, 11}, points);
+    GameObject* snackSpawn = Node("SnackSpawnPoint", {0, 1.2f, -1.1f}, points);
 
     // The stages, the farthest first.
     GameObject* regions = Node("ThrowRegions", {}, root);
-    std::vector<KelThrowRegion*> stages{Region(regions, 0, 6.2f, {-1.2f, 0.2f, 1.4f}, 0.7f),
-                                        Region(regions, 1, 4.4f, {-1.0f, 0.6f}, 0.65f),
-                                        Region(regions, 2, 2.8f, {-0.6f, 0.5f}, 0.6f)};
+    std::vector<KelThrowRegion*> stages{Region(regions, 0, 4.3f, {-0.9f, 0.1f, 1.0f}, 0.55f),
+                                        Region(regions, 1, 3.1f, {-0.7f, 0.5f}, 0.5f),
+                                        Region(regions, 2, 2.0f, {-0.4f, 0.4f}, 0.45f)};
 
     // The scene's container and what it holds.
     GameObject* context = Node("SceneContext", {}, root);
@@ -602,6 +605,8 @@ void CatchSceneBuilder::Build(const KelCatchAnimalSceneSo& so) {
     navigation->addComponent<FixNavmeshBS>()->navMeshSurface = navigation;
 
     BuildInterface(root, controller, snacks, tutorial, progress);
+    // The park lies far from the shelter, which is behind the camera and the sky.
+    root->transform().setPosition(SceneOffset);
     shopElements->PremiumShopElements = {controller->catchMinigameUIGame->addMoneyButton ? &controller->catchMinigameUIGame->addMoneyButton->gameObject() : nullptr,
                                          controller->catchMinigameUIGame->addCoinsButton ? &controller->catchMinigameUIGame->addCoinsButton->gameObject() : nullptr};
 }
