@@ -2,6 +2,8 @@
 
 #include "app/AdoptionInspector.h"
 #include "app/AgilityInspector.h"
+#include "app/LostPetsInspector.h"
+#include "app/CatchInspector.h"
 #include "app/RescueInspector.h"
 #include "app/ServicesInspector.h"
 #include "app/ViewInspector.h"
@@ -58,8 +60,8 @@
 #include "game/economy/KelUINewsletterTab.h"
 #include "game/economy/KelUIShopScreen.h"
 #include "game/fpp/FPPToggle.h"
-#include "game/rescue/CatchMinigameController.h"
-#include "game/rescue/KelLostAnimalsController.h"
+#include "game/rescue/catch/CatchMinigameController.h"
+#include "game/rescue/lostpets/KelLostAnimalsController.h"
 #include "game/services/ads/KelAdsController.h"
 #include "game/services/KelLocalStore.h"
 #include "game/services/LocalAdOutcomes.h"
@@ -307,11 +309,6 @@ void DumpNews(nlohmann::ordered_json& j, KelGameManager* gm) {
         for (const KelLostAnimal& a : lost->LostAnimals())
             posters.push_back({{"id", a.ID}, {"name", a.AnimalName}, {"type", KelLostAnimal::PosterTypeName(a.PosterType)}});
     letter["posters"] = posters;
-    nlohmann::ordered_json shown = nlohmann::ordered_json::array();
-    if (CatchMinigameController* c = gm ? gm->catchMinigameController : nullptr)
-        for (const auto& r : c->posterRequests)
-            shown.push_back({{"id", r.lostAnimalId}, {"type", KelLostAnimal::PosterTypeName(r.posterType)}});
-    letter["postersShown"] = shown;
     j["newsletter"] = letter;
 }
 
@@ -612,6 +609,8 @@ std::string ScriptRunner::Dump() {
     FirstPersonInspector::AddTo(j);
     RescueInspector::AddTo(j);
     AgilityInspector::AddTo(j);
+    LostPetsInspector::AddTo(j);
+    CatchInspector::AddTo(j);
     ServicesInspector::AddTo(j);
     ViewInspector::AddTo(j);
     return j.dump();

@@ -51,4 +51,10 @@ std::optional<RaycastHit> predictTrajectory(Vector3 start, Vector3 velocity, flo
     return std::nullopt;
 }
 
+Vector3 parabola(Vector3 start, Vector3 end, float height, float t) {
+    const float u = t < 0.f ? 0.f : (t > 1.f ? 1.f : t);
+    return {start.x + (end.x - start.x) * u, start.y + (end.y - start.y) * u + 4.f * height * (t - t * t),
+            start.z + (end.z - start.z) * u};
+}
+
 }  // namespace engine

@@ -22,6 +22,11 @@ std::optional<std::pair<float, float>> ballisticAngles(Vector3 from, Vector3 to,
 /// `elevationDegrees`.
 Vector3 ballisticDirection(Vector3 from, Vector3 to, float elevationDegrees);
 
+/// A point of a thrown arc from `start` to `end` at parameter `t`: x and z run straight
+/// with t clamped to 0..1, y runs straight plus a bump of 4 x `height` x (t - t^2) taken
+/// with t unclamped, so at t = 0.5 the point lies `height` above the straight line.
+Vector3 parabola(Vector3 start, Vector3 end, float height, float t);
+
 /// Follows a flight from `start` with `velocity` under `gravity` in steps of
 /// `step` seconds, at most `maxIterations` of them, casting a ray along each
 /// step against colliders on `layerMask` (triggers ignored); the first hit.

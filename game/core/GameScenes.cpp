@@ -52,10 +52,14 @@
 #include "game/economy/KelPremiumShopController.h"
 #include "game/economy/KelShelterRatingController.h"
 #include "game/economy/KelStatsController.h"
-#include "game/rescue/CatchMinigameController.h"
+#include "game/rescue/catch/CatchMinigameController.h"
+#include "game/rescue/catch/CatchSceneBuilder.h"
 #include "game/rescue/KelCarController.h"
-#include "game/rescue/KelLostAnimalsController.h"
-#include "game/rescue/KelLostAnimalsDatabaseLinking.h"
+#include "game/rescue/lostpets/KelLostAnimalsController.h"
+#include "game/rescue/lostpets/KelLostAnimalsDatabaseLinking.h"
+#include "game/rescue/lostpets/CatchPosterCamera.h"
+#include "game/rescue/catch/KelCatchAnimalSceneSo.h"
+#include "game/fpp/FPPToggle.h"
 #include "game/rescue/KelMapController.h"
 #include "game/rescue/car/KelCarControllerDatabaseLinking.h"
 #include "game/rescue/map/KelMapControllerDatabaseLinking.h"
@@ -86,6 +90,8 @@
 #include "game/core/UICameraMarker.h"
 #include "game/core/UICameraStack.h"
 #include "game/ui/MainUIBuilder.h"
+#include "game/ui/KelUIController.h"
+#include "game/ui/UIMasterCanvas.h"
 
 using engine::GameObject;
 
@@ -112,6 +118,7 @@ void GameScenes::Register() {
     engine::SceneManager::registerScene(MainSceneIndex, MainSceneName, [](engine::Scene&) { BuildMainScene(); });
     engine::SceneManager::registerScene(TransitionTestSceneIndex, TransitionTestSceneName,
                                         [](engine::Scene&) { GameObject::create("TransitionTestMarker"); });
+    CatchSceneBuilder::Register();
     if (engine::ProjectContext::installerCount() == 0)
         engine::ProjectContext::registerInstaller(std::make_shared<RuntimeDataboxInstaller>(&GameDataboxes::Runtime()));
 }
@@ -129,6 +136,39 @@ namespace {
 template <class T>
 T* controller(const char* name) {
     return GameObject::create(name)->addComponent<T>();
+}
+
+// The catch scenes a lost pet can be caught in: the ones the catch scene builder registers.
+std::vector<std::shared_ptr<const KelCatchAnimalSceneSo>> catchAnimalScenes() {
+    std::vector<std::shared_ptr<const KelCatchAnimalSceneSo>> out;
+    for (const KelCatchAnimalSceneSo& so : CatchSceneBuilder::Scenes())
+        out.push_back(std::make_shared<const KelCatchAnimalSceneSo>(so));
+    return out;
+}
+
+// The lost pets: their scenes, what gates a free poster, and the camera that takes the posters' photos,
+// far below the shelter so nothing else is in the picture.
+void setUpLostPets(KelGameManager& gm) {
+    KelLostAnimalsController* lost = gm.lostAnimalsController;
+    lost->catchAnimalScenes = catchAnimalScenes();
+    lost->FPP = [] {
+        const FPPToggle* toggle = FPPToggle::Find();
+        return toggle && toggle->IsFPPActive();
+    };
+    lost->MainTutorialCompleted = [] {
+        KelGameManager* g = KelGameManager::instance.get();
+        return g && g->tutorialController && g->tutorialController->IsTutorialCompleted(TutorialChain::Main);
+    };
+    lost->gameObject().addComponent<KelLostAnimalsDatabaseLinking>();
+
+    GameObject* rig = GameObject::create("PosterCamera");
+    rig->transform().setPosition({0, -500, 0});
+    GameObject* lens = GameObject::create("Lens", rig);
+    auto* camera = lens->addComponent<engine::Camera>();
+    camera->setTargetSize(512, 384);
+    camera->setFarClipPlane(20);
+    lens->setActive(false);
+    rig->addComponent<CatchPosterCamera>()->Camera = camera;
 }
 }  // namespace
 
@@ -208,7 +248,7 @@ void GameScenes::BuildMainScene() {
     gm->newsController->displayNews = settings.displayNews;
     gm->newsController->appVersion = settings.appVersion;
     gm->newsController->gameObject().addComponent<KelNewsControllerDatabaseLinking>();
-    gm->lostAnimalsController->gameObject().addComponent<KelLostAnimalsDatabaseLinking>();
+    setUpLostPets(*gm);
 
     // >>> cameras, audio, language and quality (links, catalogues, rigs)
     {
@@ -286,4 +326,11 @@ void GameScenes::BuildMainScene() {
 
     // The interface comes last: it refers to the controllers above.
     MainUIBuilder::Build(*gm);
+
+    // A catch scene has its own interface: the shelter's HUD and menu go while one is open.
+    if (gm->uiController && gm->uiController->masterCanvas) {
+        GameObject& master = gm->uiController->masterCanvas->gameObject();
+        for (const char* name : {"HUD", "UI_ShelterMenu"})
+            if (GameObject* o = master.find(name)) gm->catchMinigameController->objectsToSwitchOff.push_back(o);
+    }
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimalController.h"
+#include "game/rescue/lostpets/KelLostAnimalsController.h"
 #include "game/animals/KelAnimalFactory.h"
 #include "game/core/GameScenes.h"
 #include "game/core/KelGameManager.h"
@@ -157,10 +158,12 @@ void KelDevMenu::OnRemoveAllAnimalsButtonClicked() {
 }
 
 void KelDevMenu::OnRemoveAllLostAnimalsButtonClicked() {
-    NotAvailableYet("KelLostAnimalsController.RemoveAllLostAnimals");
+    KelGameManager* gm = manager();
+    if (gm && gm->lostAnimalsController) gm->lostAnimalsController->RemoveAllLostAnimals();
 }
 void KelDevMenu::OnShowLostAnimalButtonClicked() {
-    NotAvailableYet("KelLostAnimalsController.CreateRandomLostAnimalPosterAndShowPoster");
+    if (auto* lost = engine::SceneManager::findObjectOfType<KelLostAnimalsController>())
+        lost->CreateRandomLostAnimalPosterAndShowPoster();
 }
 
 void KelDevMenu::OnAddMoney() { KelGameManager::SetMoney(plusStep(KelGameManager::Money)); }

@@ -52,7 +52,7 @@
 #include "game/economy/KelUIShopScreen.h"
 #include "game/economy/KelUIStatisticsTab.h"
 #include "game/economy/KelUIThrophiesTab.h"
-#include "game/rescue/KelUILostsTabContent.h"
+#include "game/rescue/lostpets/KelUILostsTabContent.h"
 #include "game/rescue/RescueUIBuilder.h"
 #include "game/services/KelLocalAttributionSink.h"
 #include "game/services/KelLocalStore.h"

@@ -88,6 +88,7 @@ class KelUIAdoptionsTab;
 class KelUIAdoptionHistoryTab;
 class KelUINewsScreen;
 class KelUINewsletterScreen;
+class CatchMinigameUIMain;
 
 // Published when the active screen is set (once the main tutorial is done and
 // no agility or upgrade step was shown by the change).
@@ -326,6 +327,8 @@ public:
     void HideNewsScreen();
     KelUINewsScreen* newsScreen = nullptr;
     KelUINewsletterScreen* NewsletterScreen = nullptr;
+    // The lost-pet poster and the catch minigame's outcome over the shelter.
+    CatchMinigameUIMain* catchMinigameUIMain = nullptr;
     void ShowNewRareAnimalNoRoomScreen(KelWaitingAnimal* animal);
     // The daily reward's form, with the reward's picture index.
     void ShowNewRareAnimalNoRoomScreen(int spriteIndex);

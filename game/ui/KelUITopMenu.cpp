@@ -15,7 +15,7 @@
 #include "game/core/ShopScreenType.h"
 #include "game/economy/KelMissionsController.h"
 #include "game/economy/KelShelterRatingController.h"
-#include "game/rescue/CatchMinigameUIGame.h"
+#include "game/rescue/catch/CatchMinigameUIGame.h"
 #include "game/ui/KelUIController.h"
 
 namespace {

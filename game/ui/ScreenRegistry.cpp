@@ -35,6 +35,8 @@
 #include "game/economy/KelUIOfficeMenu.h"
 #include "game/economy/KelUIShelterRatingScreen.h"
 #include "game/economy/KelUIShopScreen.h"
+#include "game/rescue/RescueUIBuilder.h"
+#include "game/rescue/lostpets/CatchMinigameUIMain.h"
 #include "game/tutorial/KelUITutorial.h"
 #include "game/shelter/KelUIBuildCageScreen.h"
 #include "game/shelter/KelUIBuildMenu.h"
@@ -187,6 +189,8 @@ constexpr ScreenRow kRows[] = {
     {.canvas = "UI_CageUpgradeSlotMenu", .room = R::Shelter, .build = &ShelterUIBuilder::BuildCageUpgradeSlotMenu,
      .component = &field<&KelUIController::cageUpgradeSlotMenu>},
     {.canvas = "UI_CandidateFoundMenu", .room = R::Animals, .build = &AnimalsUIBuilder::BuildCandidateFound},
+    {.canvas = "UI_CatchMinigameMain", .room = R::Rescue, .build = &RescueUIBuilder::BuildCatchMinigameMain,
+     .component = &field<&KelUIController::catchMinigameUIMain>, .mustBeAnswered = true},
     {.canvas = "UI_ChampionshipAnimalsView", .room = R::Agility, .build = &AgilityUIBuilder::BuildChampionshipAnimalsView,
      .component = &field<&KelUIController::championshipAnimalsView>, .mustBeAnswered = true},
     {.canvas = "UI_DecorationCompleteScreen", .room = R::Shelter,

@@ -30,8 +30,8 @@
 #include "game/care/KelUINewToolSelectElement.h"
 #include "game/care/KelUIToolSelectMenu.h"
 #include "game/core/KelCameraController.h"
-#include "game/rescue/KelLostAnimal.h"
-#include "game/rescue/KelLostAnimalsController.h"
+#include "game/rescue/lostpets/KelLostAnimal.h"
+#include "game/rescue/lostpets/KelLostAnimalsController.h"
 #include "game/shelter/KelUIBuildMenu.h"
 #include "game/shelter/KelUICageUpgradeMenu.h"
 #include "game/shelter/KelUIPenUpgradeMenu.h"
@@ -103,7 +103,7 @@ public:
             poster.RewardCoins = 5;
             poster.RewardMoney = 350;
             poster.ExpiredDateTime = engine::WallClock::now().addDays(3);
-            poster.CatchAnimalScene = "Park";
+            poster.CatchAnimalScene = gm().lostAnimalsController->FindCatchAnimalScene("Park");
             gm().lostAnimalsController->lostAnimals.push_back(poster);
         }
     }

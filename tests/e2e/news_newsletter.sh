@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A hand-written save from an older version with two lost-pet posters: the news shows once at the start
 # and records the running version; the shelter's news button opens the newsletter, whose Ad poster opens
-# after a video and whose Premium poster, with too few gold coins, opens the shop and stays Premium.
+# after a video on the poster view and whose Premium poster, with too few gold coins, opens the shop and stays Premium.
 source "$(dirname "$0")/lib.bash"
 tutorial_done_runs
 D="$WORK/data"
@@ -31,6 +31,9 @@ wait 0.5
 dump
 video completed
 tap Poster1/ClaimButton
+wait 1.3
+dump
+tap UI_CatchMinigameMain/PosterView/Poster/CloseButton
 wait 0.3
 tap Poster0/ClaimButton
 wait 0.6
@@ -45,7 +48,7 @@ out="$("$LORVALE" --data-dir "$D" --script "$WORK/news.script" 2>"$WORK/err")" |
 line() { printf '%s\n' "$out" | sed -n "$1p"; }
 news() { printf '%s' "$1" | grep -o '"news":{[^}]*}'; }
 letter() { printf '%s' "$1" | grep -o '"newsletter":{.*\]}'; }
-start="$(line 1)"; shelter="$(line 2)"; opened="$(line 3)"; tapped="$(line 4)"; closed="$(line 5)"
+start="$(line 1)"; shelter="$(line 2)"; opened="$(line 3)"; shown="$(line 4)"; tapped="$(line 5)"; closed="$(line 6)"
 printf '%s' "$start" | has '"canvases":\["UI_NewsScreen"\]' || fail "the news did not show: $start"
 news "$start" | has '"lastSeenVersion":"0.0.9","savedVersion":"0.1.0"' || fail "the running version was not recorded: $(news "$start")"
 printf '%s' "$start" | has '"text":"What'"'"'s new"' || fail "the news title is missing"
@@ -58,7 +61,7 @@ letter "$opened" | has '"posters":\[{"id":1,"name":"Rex","type":"Premium"},{"id"
 printf '%s' "$opened" | has '"path":"[^"]*Poster1/Name","kind":"Text","text":"Bella"' || fail "the Ad poster has no row"
 gold="$(field "$opened" goldCoins)"
 [ "$gold" -lt 50 ] || fail "the save gives $gold gold coins, enough for the Premium poster"
-letter "$tapped" | has '"postersShown":\[{"id":2,"type":"Free"}\]' || fail "the video did not open the Ad poster: $(letter "$tapped")"
+printf '%s' "$shown" | has '"view":"poster","poster":{"id":2,"type":"Free"' || fail "the video did not open the Ad poster: $shown"
 letter "$tapped" | has '{"id":1,"name":"Rex","type":"Premium"}' || fail "the unpaid Premium poster changed"
 printf '%s' "$tapped" | has '"shop":{"tab":"PremiumShop"' || fail "the shop did not open for the missing gold"
 expect_field "$tapped" goldCoins "$gold"

@@ -69,3 +69,26 @@ TEST_F(BallisticsTest, ThePredictedFlightStopsAtTheFirstColliderItMeets) {
 }
 
 }  // namespace
+
+TEST(ParabolaTest, RunsStraightWithABumpOfTheGivenHeight) {
+    const Vector3 start{0, 1, 0}, end{2, 0, 4};
+    struct Case {
+        float t;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {0.f, {0, 1, 0}},          // the hand
+        {1.f, {2, 0, 4}},          // the landing spot
+        {0.5f, {1, 0.5f + 2, 2}},  // the top: `height` above the straight line
+        {0.25f, {0.5f, 0.75f + 4 * 2 * 0.1875f, 1}},
+        // Past the end the ground position stays at the end while the bump goes on below.
+        {1.5f, {2, 0 + 4 * 2 * (1.5f - 2.25f), 4}},
+        {-0.5f, {0, 1 + 4 * 2 * (-0.5f - 0.25f), 0}},
+    };
+    for (const Case& c : cases) {
+        const Vector3 p = parabola(start, end, 2.f, c.t);
+        EXPECT_NEAR(p.x, c.expected.x, 1e-5f) << c.t;
+        EXPECT_NEAR(p.y, c.expected.y, 1e-5f) << c.t;
+        EXPECT_NEAR(p.z, c.expected.z, 1e-5f) << c.t;
+    }
+}

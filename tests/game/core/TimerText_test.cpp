@@ -8,7 +8,7 @@
 #include "engine/core/date_time.h"
 #include "game/animals/KelUIAdoptionMenu.h"
 #include "game/economy/KelUIPremiumShopCurrencyPack.h"
-#include "game/rescue/KelUINewsletterLostAnimalElement.h"
+#include "game/rescue/lostpets/KelUINewsletterLostAnimalElement.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"
@@ -10,10 +11,11 @@
 #include "game/economy/KelUINewsletterScreen.h"
 #include "game/economy/KelUINewsletterTab.h"
 #include "game/economy/KelUITabContent.h"
-#include "game/rescue/CatchMinigameController.h"
-#include "game/rescue/KelLostAnimalsController.h"
-#include "game/rescue/KelUILostsTabContent.h"
-#include "game/rescue/KelUINewsletterLostAnimalElement.h"
+#include "game/rescue/catch/CatchMinigameController.h"
+#include "game/rescue/lostpets/CatchMinigameUIMain.h"
+#include "game/rescue/lostpets/KelLostAnimalsController.h"
+#include "game/rescue/lostpets/KelUILostsTabContent.h"
+#include "game/rescue/lostpets/KelUINewsletterLostAnimalElement.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/UIButton.h"
 #include "tests/game/GameFixture.h"
@@ -176,7 +178,20 @@ TEST_F(NewsletterTest, APosterOpensFreeAfterAVideoOrForFiftyGold) {
     EXPECT_TRUE(elements[2]->claimFaces[KelLostAnimal::PosterTypes::Premium]->activeSelf());
     EXPECT_FALSE(elements[2]->claimFaces[KelLostAnimal::PosterTypes::Free]->activeSelf());
     EXPECT_EQ(elements[2]->premiumPriceText->text(), "50");
-    const auto requests = [&] { return catchGame().posterRequests; };
+    // Each poster the newsletter opens is shown on the poster view, then closed again.
+    struct Shown {
+        int lostAnimalId;
+        KelLostAnimal::PosterTypes posterType;
+    };
+    std::vector<Shown> shown;
+    const auto requests = [&] {
+        CatchMinigameUIMain* view = ui().catchMinigameUIMain;
+        if (view && view->IsPosterViewActive()) {
+            shown.push_back({view->posterView->lostAnimal.ID, view->posterView->posterType});
+            catchGame().OnPosterRefused();
+        }
+        return shown;
+    };
     using T = KelLostAnimal::PosterTypes;
 
     elements[0]->OnClick();  // Free

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "game/rescue/CatchMinigameController.h"
-#include "game/rescue/KelLostAnimalsController.h"
+#include "game/rescue/catch/CatchMinigameController.h"
+#include "game/rescue/lostpets/KelLostAnimalsController.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -40,7 +40,7 @@ TEST_F(LostAnimalsTest, SavedPostersLoadAndExpireOnTheTick) {
     EXPECT_EQ(first.AnimalName, "Pet4");
     EXPECT_EQ(first.AnimalMaterialIndex, 2);
     EXPECT_EQ(first.RewardCoins, 55);
-    EXPECT_EQ(first.CatchAnimalScene, "Park");  // none stored
+    EXPECT_EQ(first.CatchAnimalSceneId(), "Park");  // none stored
     EXPECT_EQ(lost().ShowedLostAnimalPostersCount(), 2);
     EXPECT_TRUE(lost().NotificationActive());
     EXPECT_TRUE(db().EntryExists("LostAnimals", "8")) << "a broken entry was dropped from the save";

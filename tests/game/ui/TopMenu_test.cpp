@@ -9,7 +9,7 @@
 #include "engine/core/messenger.h"
 #include "engine/core/time.h"
 #include "game/core/RefreshMoneyEvent.h"
-#include "game/rescue/CatchMinigameUIGame.h"
+#include "game/rescue/catch/CatchMinigameUIGame.h"
 
 namespace {
 
@@ -248,11 +248,15 @@ TEST_F(TopMenuTest, CatchModeShowsBalancesOnlyAndRefreshesGoldBeforeMoney) {
     frames(10);
     EXPECT_EQ(menu->HapinnessEmoji->spriteName(), "");
 
+    // The labels open the shared shop over the catch scene, whose canvas goes off meanwhile.
+    GameObject* catchCanvas = object("CatchCanvas");
+    catchUi->MinigameCanvas = catchCanvas;
     menu->OnGoldCoinsLabelClicked();
+    EXPECT_FALSE(catchCanvas->activeSelf());
+    EXPECT_EQ(ui().lastShopType, ShopScreenType::PremiumShop);
     menu->OnMoneyLabelClicked();
-    EXPECT_EQ(catchUi->premiumShopRequests, 1);
-    EXPECT_EQ(catchUi->moneyExchangeRequests, 1);
-    EXPECT_EQ(ui().premiumShopRequests, 0);
+    EXPECT_EQ(ui().lastShopType, ShopScreenType::MoneyExchange);
+    EXPECT_EQ(ui().premiumShopRequests, 2);
 
     engine::Destroy(&menu->gameObject());
     frames(1);
