@@ -1,14 +1,19 @@
 // The catch minigame's parts that stand alone: the snack prices, the progress weights.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/paths.h"
 #include "game/core/CsvEditorHelper.h"
 #include "game/core/KelGameManager.h"
 #include "game/rescue/catch/CatchMinigameProgressController.h"
 #include "game/rescue/catch/CatchMinigameSnackController.h"
+#include "game/rescue/catch/CatchSceneBuilder.h"
 #include "game/rescue/catch/KelCSVSnacksDataParser.h"
 #include "game/rescue/catch/KelSnackSo.h"
 
@@ -113,6 +118,40 @@ TEST(MissingMoneyTest, TakesTheCheapestMoneyOnlySnackAndCopesWithoutOne) {
         EXPECT_EQ(controller.MissingMoney(), c.expected) << c.name;
     }
     KelGameManager::Money = 0;
+}
+
+TEST(CatchScenesTest, AListWithoutTheParkOrASecondSceneIsCompleted) {
+    const auto folder = std::filesystem::temp_directory_path() / ("lorvale-catch-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(folder);
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> ids;
+    };
+    const Case cases[] = {
+        {"as authored", R"({"scenes": [{"id": "Park", "scene": "P"}, {"id": "Beach", "scene": "B"}]})", {"Park", "Beach"}},
+        {"no park", R"({"scenes": [{"id": "Beach", "scene": "B"}, {"id": "Dock", "scene": "D"}]})", {"Park", "Beach", "Dock"}},
+        {"the park alone", R"({"scenes": [{"id": "Park", "scene": "P"}]})", {"Park", "Backyard"}},
+        {"a scene twice", R"({"scenes": [{"id": "Park", "scene": "P"}, {"id": "Park", "scene": "Q"}]})", {"Park", "Backyard"}},
+        {"not readable", "{scenes", {"Park", "Backyard"}},
+    };
+    engine::Paths::setResourcesPath(folder);
+    for (const Case& c : cases) {
+        std::ofstream(folder / "catch_scenes.json") << c.text;
+        CatchSceneBuilder::Reset();
+        std::vector<std::string> ids;
+        for (const auto& so : CatchSceneBuilder::Scenes()) {
+            ids.push_back(so.Id);
+            EXPECT_FALSE(so.SceneName.empty()) << c.name;
+        }
+        EXPECT_EQ(ids, c.ids) << c.name;
+        // A saved scene that is not configured opens the park.
+        EXPECT_EQ(CatchSceneBuilder::Find("Nowhere").Id, "Park") << c.name;
+    }
+    engine::Paths::setResourcesPath({});
+    CatchSceneBuilder::Reset();
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
 }
 
 }  // namespace
