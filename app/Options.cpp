@@ -27,13 +27,14 @@ bool parseSize(const std::string& text, int& width, int& height) {
 
 const char* Options::Usage() {
     return "usage: lorvale [--data-dir DIR] [--resources DIR] [--seconds S | --frames N] [--script FILE|-]\n"
-           "               [--seed N] [--headless] [--size WxH] [--help]\n"
+           "               [--seed N] [--headless] [--size WxH] [--open URL | lorvalegame://PATH] [--help]\n"
            "Opens the game in a window where there is a display, until the window is closed (or\n"
            "for --seconds of real time or --frames). With --headless, a script, or no display it\n"
            "runs headless at 60 frames per simulated second: without a script it runs --seconds\n"
            "(default 5) or --frames and prints one dump line; with a script it runs the script's\n"
            "commands (see the README). Both start once the game takes input. --size sets the\n"
-           "headless screen in pixels (default 1920x1080).\n";
+           "headless screen in pixels (default 1920x1080). A link of the game's scheme is handed to\n"
+           "the game already running with the same data folder, or opened by this start.\n";
 }
 
 std::optional<Options> Options::Parse(int argc, const char* const* argv, std::string& error) {
@@ -87,6 +88,11 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv, std::st
                 error = "--frames takes a whole number from 0 to 2147483647, not '" + v + "'";
                 return std::nullopt;
             }
+        } else if (flag == "--open") {
+            if (!value(v)) return std::nullopt;
+            o.openUrl = v;
+        } else if (flag.rfind("lorvalegame:", 0) == 0 || flag.rfind("LORVALEGAME:", 0) == 0) {
+            o.openUrl = flag;
         } else if (flag == "--seed") {
             std::uint64_t n = 0;
             if (!value(v)) return std::nullopt;

@@ -9,6 +9,7 @@
 #include "game/core/KelDevMenu.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/KelUIOptionsMenu.h"
+#include "game/services/consent/GDPRMain.h"
 #include "game/core/SceneTransition.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/UIBuildKit.h"
@@ -62,7 +63,9 @@ void buildOptionsTab(GameObject* screen, KelUIOptionsMenu* menu, KelUIController
            [menu] { menu->OnRestorePurchasesButtonClicked(); });
     button(tab, "ResetButton", "UI.RESETPROGRESS", kCenter, {-260, -170}, {480, 100},
            [menu] { menu->OnResetButtonClicked(); });
-    menu->DebugModeButton = &button(tab, "DebugModeButton", "UI.DEBUG", kCenter, {260, -170}, {480, 100}, [] {
+    button(tab, "ConsentButton", "UI.CONSENTCHOICES", kCenter, {260, -170}, {480, 100},
+           [] { Corvane::GDPR::GDPRMain::EnableGdprPanel(); });
+    menu->DebugModeButton = &button(tab, "DebugModeButton", "UI.DEBUG", kCenter, {0, -235}, {360, 60}, [] {
                                  if (KelGameManager* gm = KelGameManager::instance.get()) gm->SwitchDebugMode();
                              })->gameObject();
     menu->DebugModeButton->setActive(false);
