@@ -35,9 +35,9 @@ void toggleRow(GameObject* p, const std::string& name, float y, engine::TextLabe
     label = text(p, name + "Label", "", kCenter, {-220, y}, {640, 90}, 38);
     BUI::UIButton* toggle = button(p, name + "Toggle", "", kCenter, {330, y}, {260, 100}, std::move(onClick));
     GameObject* t = &toggle->gameObject();
-    groups[0] = imageRect(t, "On", "ButtonSelected", kCenter, {0, 0}, {250, 90});
+    groups[0] = imageRect(t, "On", "ConsentToggleOn", kCenter, {0, 0}, {250, 90});
     on = text(groups[0], "Text", "", kCenter, {0, 0}, {240, 80}, 34);
-    groups[1] = imageRect(t, "Off", "ButtonUnselected", kCenter, {0, 0}, {250, 90});
+    groups[1] = imageRect(t, "Off", "ConsentToggleOff", kCenter, {0, 0}, {250, 90});
     off = text(groups[1], "Text", "", kCenter, {0, 0}, {240, 80}, 34);
 }
 

@@ -171,6 +171,12 @@ running="$(cat "$WORK/listen.out")"
 printf '%s' "$running" | has '"firstPerson":{"chosen":true,"active":true' || fail "the link did not open first person: $running"
 printf '%s' "$running" | has '"deepLinks":{"handled":1,"last":"lorvalegame://fpp"' || fail "the link was not handled: $running"
 [ -e "$sock" ] && fail "the socket was left behind"
+# The desktop entry that registers the scheme for the user.
+XDG_DATA_HOME="$WORK/xdg" XDG_CONFIG_HOME="$WORK/xdg-config" bash "$(dirname "$0")/../../scripts/install-desktop.sh" \
+  "$LORVALE_BINARY" 2>"$WORK/desktop.err" || fail "install-desktop.sh failed: $(cat "$WORK/desktop.err")"
+entry="$WORK/xdg/applications/lorvale.desktop"
+has '^MimeType=x-scheme-handler/lorvalegame;$' "$entry" || fail "the entry does not take the scheme: $(cat "$entry")"
+has "^Exec=$(realpath "$LORVALE_BINARY") --open %u\$" "$entry" || fail "the entry does not open links: $(cat "$entry")"
 
 # ---- the SDK's dialog, answered; a link of another scheme and an unknown path change nothing ----
 out="$(printf '%s\n' 'wait 1' 'dialog open' 'dump' 'dialog Ok' 'dump' 'deeplink https://lorvale.example/fpp' \
