@@ -11,25 +11,24 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # A shelter at level 14 with one green animal to adopt and one hungry one; the tutorial done, no consent given.
 D="$WORK/data"
 mkdir -p "$D"
-cat > "$D/SaveData" <<'JSON'
-{"ProgressionData": {"GameManager": {"Level": {"int": 14}, "Money": {"int": 1000}, "GoldCoins": {"int": 50}},
-  "CageManager": {"EnabledCages": {"intList": [0, 1]}}},
- "Animals": {
-  "1": {"CageId": {"int": 0}, "Name": {"string": "Luna"}, "ModelName": {"string": "CatTabby"}, "TextureIndex": {"int": 0},
-   "Health": {"int": 100}, "ActiveExamine": {"bool": false}, "ActiveMedicine": {"bool": false}, "ActiveBandage": {"bool": false},
-   "WoundLevel": {"int": 0}, "WoundLocation": {"int": -1}, "WoundAngle": {"float": 0.0}, "HasBandage": {"bool": false},
-   "Food": {"int": 100}, "ActiveFood": {"bool": false}, "ActiveWater": {"bool": false}, "ActiveSnacke": {"bool": false},
-   "Hygiene": {"int": 100}, "WashLevel": {"int": 0}, "CleanLevel": {"int": 0}, "ActiveClean": {"bool": false},
-   "ActiveWash": {"bool": false}, "Fun": {"int": 100}, "ActiveWalk": {"bool": false}, "ActivePet": {"bool": false},
-   "ActiveBall": {"bool": false}},
-  "3": {"CageId": {"int": 1}, "Name": {"string": "Max"}, "ModelName": {"string": "DogBeagle"}, "TextureIndex": {"int": 0},
-   "Health": {"int": 60}, "ActiveExamine": {"bool": false}, "ActiveMedicine": {"bool": false}, "ActiveBandage": {"bool": false},
-   "WoundLevel": {"int": 0}, "WoundLocation": {"int": -1}, "WoundAngle": {"float": 0.0}, "HasBandage": {"bool": false},
-   "Food": {"int": 30}, "ActiveFood": {"bool": true}, "ActiveWater": {"bool": false}, "ActiveSnacke": {"bool": false},
-   "Hygiene": {"int": 60}, "WashLevel": {"int": 0}, "CleanLevel": {"int": 0}, "ActiveClean": {"bool": false},
-   "ActiveWash": {"bool": false}, "Fun": {"int": 60}, "ActiveWalk": {"bool": false}, "ActivePet": {"bool": false},
-   "ActiveBall": {"bool": false}}}}
+animal() {  # id cage name model health food hygiene fun food-need
+  cat <<JSON
+"$1": {"CageId": {"int": $2}, "Name": {"string": "$3"}, "ModelName": {"string": "$4"}, "TextureIndex": {"int": 0},
+  "Health": {"int": $5}, "ActiveExamine": {"bool": false}, "ActiveMedicine": {"bool": false},
+  "ActiveBandage": {"bool": false}, "WoundLevel": {"int": 0}, "WoundLocation": {"int": -1},
+  "WoundAngle": {"float": 0.0}, "HasBandage": {"bool": false}, "Food": {"int": $6}, "ActiveFood": {"bool": $9},
+  "ActiveWater": {"bool": false}, "ActiveSnacke": {"bool": false}, "Hygiene": {"int": $7}, "WashLevel": {"int": 0},
+  "CleanLevel": {"int": 0}, "ActiveClean": {"bool": false}, "ActiveWash": {"bool": false}, "Fun": {"int": $8},
+  "ActiveWalk": {"bool": false}, "ActivePet": {"bool": false}, "ActiveBall": {"bool": false}}
 JSON
+}
+{
+  printf '{"ProgressionData": {"GameManager": {"Level": {"int": 14}, "Money": {"int": 1000}, "GoldCoins": {"int": 50}},\n'
+  printf '  "CageManager": {"EnabledCages": {"intList": [0, 1]}}},\n "Animals": {\n'
+  animal 1 0 Luna CatTabby 100 100 100 100 false; printf ',\n'
+  animal 3 1 Max DogBeagle 60 30 60 60 true
+  printf '}}\n'
+} > "$D/SaveData"
 printf '{"saveVersion":{"int":0}}' > "$D/preferences.json"
 tutorial_done "$D"
 A="$D/analytics"
