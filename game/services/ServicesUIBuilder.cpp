@@ -48,6 +48,7 @@ void ServicesUIBuilder::BuildConsentScreen(GameObject* c, KelUIController& ui) {
     auto* gdprUi = root->addComponent<GDPRUI>();
     auto* main = root->addComponent<GDPRMain>();
     gdprUi->_gdprMain = main;
+    gdprUi->canvasObject = c;
     main->LocalizationCsv = engine::Resources::loadText("gdpr_localization.csv");
     if (const auto settings = engine::Resources::loadText("gdpr")) {
         const auto j = nlohmann::json::parse(*settings, nullptr, false);

@@ -96,10 +96,8 @@ engine::Routine UIMasterCanvas::ShowRoutine(engine::Ref<UICanvas> canvas, ShowCa
             break;
         case ShowCanvasMode::SingleSync: {
             // One hide after another, each to its deactivation, then the show.
-            // A screen that must be answered stays until it is answered.
-            std::vector<engine::Ref<UICanvas>> visible;
-            for (UICanvas* other : FindVisibleCanvases())
-                if (!MustBeAnswered(*other) || other == canvas.get()) visible.emplace_back(other);
+            const std::vector<UICanvas*> found = FindVisibleCanvases();
+            const std::vector<engine::Ref<UICanvas>> visible(found.begin(), found.end());
             for (const auto& other : visible) co_await HideRoutine(other);
             if (!canvas) co_return;
             canvas->gameObject().setActive(true);
@@ -112,7 +110,7 @@ engine::Routine UIMasterCanvas::ShowRoutine(engine::Ref<UICanvas> canvas, ShowCa
         case ShowCanvasMode::SingleAsync:
             // The target itself is not hidden, so it ends visible with its elements Idle.
             for (UICanvas* other : FindVisibleCanvases())
-                if (other != canvas.get() && !MustBeAnswered(*other)) startRoutine(HideRoutine(other));
+                if (other != canvas.get()) startRoutine(HideRoutine(other));
             canvas->gameObject().setActive(true);
             co_await canvas->Show();
             break;

@@ -55,7 +55,7 @@ consents_answered() {
     printf '{%s}\n' "$CONSENTS_ANSWERED" > "$prefs"
     return
   fi
-  has '"ANALYTICS_CONSENT"' "$prefs" && return 0
+  grep -q '"ANALYTICS_CONSENT"' "$prefs" && return 0
   sed -i -e '0,/{/s//{'"$CONSENTS_ANSWERED"', /' "$prefs"
 }
 with_data_dirs() {

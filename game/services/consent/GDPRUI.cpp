@@ -23,9 +23,15 @@ BUI::UIMasterCanvas* GDPRUI::Master() {
 
 void GDPRUI::update() {
     // On the first frame, once every start has run: the screen controller's first show hides what is visible.
-    if (firstFrameDone_) return;
-    firstFrameDone_ = true;
-    if (!GDPRMain::ConsentsGiven()) EnableGdprPanel(false);
+    if (!firstFrameDone_) {
+        firstFrameDone_ = true;
+        if (!GDPRMain::ConsentsGiven()) EnableGdprPanel(false);
+        return;
+    }
+    // The screen stays until it is answered: a screen shown alone (the shelter menu after the boot, a tutorial
+    // step) hides every canvas, this one included, so it comes back over them.
+    if (open_ && canvasObject && !canvasObject->activeSelf() && Master())
+        masterCanvas->Show(CanvasName, BUI::ShowCanvasMode::Additive);
 }
 
 void GDPRUI::ShowOnly(engine::GameObject* panel) {

@@ -28,6 +28,8 @@ public:
     // The interface's master canvas (the screen controller's, when not given).
     BUI::UIMasterCanvas* masterCanvas = nullptr;
     BUI::UIMasterCanvas* Master();
+    // The canvas "UI_GDPR".
+    engine::GameObject* canvasObject = nullptr;
     engine::GameObject* _gdpr1Panel = nullptr;
     engine::GameObject* _gdpr2Panel = nullptr;
     engine::GameObject* _ageControlPanel = nullptr;

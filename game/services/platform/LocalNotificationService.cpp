@@ -71,6 +71,8 @@ INotificationService::Status LocalNotificationService::CheckScheduledNotificatio
 
 void LocalNotificationService::CancelAllNotifications() {
     EnsureLoaded();
+    // Nothing waiting, nothing written (a start whose save could not be read leaves the folder as it was).
+    if (scheduled_.empty()) return;
     cancelled_ += static_cast<int>(scheduled_.size());
     scheduled_.clear();
     Save();
