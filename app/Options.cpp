@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <cctype>
 #include <charconv>
 
 #include "app/Numbers.h"
@@ -21,6 +22,14 @@ bool parseSize(const std::string& text, int& width, int& height) {
     if (w < 1 || h < 1 || w > 8192 || h > 8192) return false;
     width = w;
     height = h;
+    return true;
+}
+// A link of the game's scheme, in any case (the game checks the rest of it).
+bool startsWithScheme(const std::string& text) {
+    static const std::string scheme = "lorvalegame:";
+    if (text.size() < scheme.size()) return false;
+    for (std::size_t i = 0; i < scheme.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != scheme[i]) return false;
     return true;
 }
 }  // namespace
@@ -91,7 +100,7 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv, std::st
         } else if (flag == "--open") {
             if (!value(v)) return std::nullopt;
             o.openUrl = v;
-        } else if (flag.rfind("lorvalegame:", 0) == 0 || flag.rfind("LORVALEGAME:", 0) == 0) {
+        } else if (startsWithScheme(flag)) {
             o.openUrl = flag;
         } else if (flag == "--seed") {
             std::uint64_t n = 0;

@@ -10,6 +10,7 @@
 #include "game/core/KelGameManager.h"
 #include "game/core/KelUIOptionsMenu.h"
 #include "game/services/consent/GDPRMain.h"
+#include "game/services/platform/KelAssetsController.h"
 #include "game/core/SceneTransition.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/UIBuildKit.h"
@@ -196,6 +197,14 @@ SceneTransition* CoreUIBuilder::BuildSceneTransition(GameObject* uiRoot) {
     GameObject* overlay = rootCanvas(uiRoot, "UI_SceneTransition", 200);
     auto* transition = overlay->addComponent<SceneTransition>();
     transition->Canvas = overlay->getComponent<engine::RectTransform>();
+    // A scene from the content bundle comes from the bundle the assets controller keeps, once checked.
+    transition->bundleScenes = [](const std::string& bundleName) -> std::optional<std::vector<std::string>> {
+        KelGameManager* gm = KelGameManager::instance.get();
+        const KelContentBundle* bundle =
+            gm && gm->assetsController ? gm->assetsController->LoadAssetBundle(bundleName) : nullptr;
+        if (!bundle) return std::nullopt;
+        return bundle->scenes;
+    };
     // The backdrop takes every touch while the covering is up; the bars around the iris are the black.
     GameObject* black = stretched(overlay, "Black");
     image(black, "", true)->setColor(engine::Color(0, 0, 0, 0));
