@@ -27,6 +27,8 @@
 #include "game/core/KelGameManager.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/UIMasterCanvas.h"
+#include "game/services/platform/DeepLinkListener.h"
+#include "game/services/platform/DeepLinkSocket.h"
 
 namespace {
 
@@ -128,6 +130,16 @@ int GameApp::Run(const Options& options, std::istream& in, std::ostream& out, st
             engine::Log::setEchoLevel(engine::LogLevel::Info);
         }
     } logBack;
+    // A link for a game already running with this data folder is handed to it, and this start ends.
+    std::string socketWhy;
+    const auto socketPath = DeepLinkSocket::PathFor(data, socketWhy);
+    if (options.openUrl) {
+        if (socketPath && DeepLinkSocket::HandOver(*socketPath, *options.openUrl)) {
+            err << "lorvale: the link was handed to the game already running\n";
+            return 0;
+        }
+        DeepLinkListener::LaunchUrl = *options.openUrl;
+    }
     engine::Random::global().seed(options.seed);
     // A window opens before anything of the game starts, so that a failure leaves nothing to undo.
     std::unique_ptr<GameWindow> window;
@@ -163,6 +175,15 @@ int GameApp::Run(const Options& options, std::istream& in, std::ostream& out, st
         return 1;
     }
 
+    // Later starts hand their links over this socket while the game runs.
+    if (socketPath)
+        if (auto* listener = engine::SceneManager::findObjectOfType<DeepLinkListener>()) {
+            std::string why;
+            if (auto socket = DeepLinkSocket::Listen(*socketPath, why))
+                listener->Listen(std::move(socket));
+            else
+                engine::Log::info("Links of later starts are not taken: " + why);
+        }
     int code = 0;
     if (window) {
         window->Run(options.seconds, options.frames);

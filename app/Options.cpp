@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <cctype>
 #include <charconv>
 
 #include "app/Numbers.h"
@@ -23,18 +24,29 @@ bool parseSize(const std::string& text, int& width, int& height) {
     height = h;
     return true;
 }
+// A link of the game's scheme, in any case (the game checks the rest of it).
+bool startsWithScheme(const std::string& text) {
+    static const std::string scheme = "lorvalegame:";
+    if (text.size() < scheme.size()) return false;
+    for (std::size_t i = 0; i < scheme.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != scheme[i]) return false;
+    return true;
+}
 }  // namespace
 
 const char* Options::Usage() {
     return "usage: lorvale [--data-dir DIR] [--resources DIR] [--seconds S | --frames N] [--script FILE|-]\n"
            "               [--seed N] [--headless] [--size WxH] [--verbose] [--help]\n"
+           "               [--open URL | lorvalegame://PATH]\n"
            "Opens the game in a window where there is a display, until the window is closed (or\n"
            "for --seconds of real time or --frames). With --headless, a script, or no display it\n"
            "runs headless at 60 frames per simulated second: without a script it runs --seconds\n"
            "(default 5) or --frames and prints one dump line; with a script it runs the script's\n"
            "commands (see the README). Both start once the game takes input. --size sets the\n"
            "headless screen in pixels (default 1920x1080). The game's log goes to lorvale.log in\n"
-           "the data folder; standard error shows its warnings and errors (--verbose: all of it).\n";
+           "the data folder; standard error shows its warnings and errors (--verbose: all of it).\n"
+           "A link of the game's scheme is handed to the game already running with the same data\n"
+           "folder, or opened by this start.\n";
 }
 
 std::optional<Options> Options::Parse(int argc, const char* const* argv, std::string& error) {
@@ -90,6 +102,11 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv, std::st
                 error = "--frames takes a whole number from 0 to 2147483647, not '" + v + "'";
                 return std::nullopt;
             }
+        } else if (flag == "--open") {
+            if (!value(v)) return std::nullopt;
+            o.openUrl = v;
+        } else if (startsWithScheme(flag)) {
+            o.openUrl = flag;
         } else if (flag == "--seed") {
             std::uint64_t n = 0;
             if (!value(v)) return std::nullopt;

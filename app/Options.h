@@ -8,6 +8,8 @@ struct Options {
     std::optional<std::string> dataDir;
     std::optional<std::string> resourcesDir;
     std::optional<std::string> script;  // a file, or "-" for standard input
+    // A link of the game's scheme to open: `lorvale lorvalegame://PATH` or `--open URL`.
+    std::optional<std::string> openUrl;
     std::optional<double> seconds;
     std::optional<int> frames;
     std::uint64_t seed = 20261226;

@@ -6,6 +6,7 @@
 #include "app/CatchInspector.h"
 #include "app/RescueInspector.h"
 #include "app/ServicesInspector.h"
+#include "app/PlatformInspector.h"
 #include "app/ViewInspector.h"
 #include "app/FirstPersonInspector.h"
 #include "app/FirstPersonWalker.h"
@@ -63,6 +64,12 @@
 #include "game/rescue/catch/CatchMinigameController.h"
 #include "game/rescue/lostpets/KelLostAnimalsController.h"
 #include "game/services/ads/KelAdsController.h"
+#include "game/services/platform/DeepLinkListener.h"
+#include "game/services/platform/KelAssetsController.h"
+#include "game/services/platform/Messages.h"
+#include "game/services/vantor/Vantor.h"
+#include <chrono>
+#include <thread>
 #include "game/services/KelLocalStore.h"
 #include "game/services/LocalAdOutcomes.h"
 #include "game/shelter/KelAnimalPenCustomisationController.h"
@@ -429,10 +436,46 @@ bool ScriptRunner::RunLine(const std::string& raw, int number) {
             fail(number, "key takes down or up after the name, not '" + w[2] + "'");
         driver_.runFrames(1);
     } else if (cmd == "deeplink") {
-        expectArgs(w, 1, number, "deeplink PATH");
-        // Only the first-person link is known so far; any other path is ignored, as the game would.
-        if (w[1] == "fpp") FPPToggle::DeepLinkFPP = true;
-        FPPToggle::OnDeepLinkActivated();
+        expectArgs(w, 1, number, "deeplink PATH|URL");
+        // Through the game's own link path: a bare path gets the game's scheme.
+        const std::string url = w[1].find("://") == std::string::npos ? DeepLinkListener::URLStart + w[1] : w[1];
+        DeepLinkListener::OnDeepLinkActivated(url);
+        driver_.runFrames(1);
+    } else if (cmd == "listen") {
+        // Frames at the real pace until a link comes (from a second start) or the seconds are over.
+        expectArgs(w, 1, number, "listen SECONDS");
+        const double seconds = parseSeconds(w[1], number, "listen");
+        const int before = DeepLinkListener::LinksHandled;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (DeepLinkListener::LinksHandled == before && std::chrono::steady_clock::now() < end) {
+            driver_.runFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+        driver_.runFrames(6);
+    } else if (cmd == "dialog") {
+        expectArgs(w, 1, number, "dialog open|BUTTON");
+        if (w[1] == "open") {
+            vantor::Vantor::ShowGdprWindow();
+        } else {
+            auto* headless = NativeMessages::Messages::Headless();
+            if (!headless || !headless->Open()) fail(number, "no dialog is open");
+            if (!headless->Answer(w[1]))
+                fail(number, "the dialog has no button '" + w[1] + "'; its buttons are " + joined(headless->Open()->buttons));
+        }
+        driver_.runFrames(1);
+    } else if (cmd == "bundle") {
+        // Fetches a content bundle and waits (real time, at most 20 s) for its check; then tries to use it.
+        expectArgs(w, 1, number, "bundle NAME");
+        KelGameManager* gm = KelGameManager::instance.get();
+        if (!gm || !gm->assetsController) fail(number, "the game has not started yet");
+        bool finished = false;
+        gm->assetsController->StartBundleDownload(w[1], [&finished](bool) { finished = true; });
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!finished && std::chrono::steady_clock::now() < end) {
+            driver_.runFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        gm->assetsController->LoadAssetBundle(w[1]);
         driver_.runFrames(1);
     } else if (cmd == "hold") {
         expectArgs(w, 1, number, "hold SECONDS");
@@ -612,6 +655,7 @@ std::string ScriptRunner::Dump() {
     LostPetsInspector::AddTo(j);
     CatchInspector::AddTo(j);
     ServicesInspector::AddTo(j);
+    PlatformInspector::AddTo(j);
     ViewInspector::AddTo(j);
     return j.dump();
 }

@@ -14,6 +14,8 @@
 #include "engine/scene/input.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/event_system.h"
+#include "game/services/platform/Messages.h"
+#include "game/services/platform/NativeMessagesEvents.h"
 
 namespace {
 
@@ -65,6 +67,41 @@ bool GameWindow::DisplayAvailable() {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wayland && *wayland);
 }
+
+namespace {
+
+// The system's message boxes over the window: the box is modal (the game waits for the answer, as a native
+// dialog makes it), and the pressed button goes to the dialogs' listeners.
+class SdlMessagesPlatform : public NativeMessages::IMessagesPlatform {
+public:
+    explicit SdlMessagesPlatform(SDL_Window* window) : window_(window) {}
+    void ShowDialog(const std::string& title, const std::string& message, const std::string& yes,
+                    const std::string& no) override {
+        Show(title, message, {yes, no});
+    }
+    void ShowMessage(const std::string& title, const std::string& message, const std::string& ok) override {
+        Show(title, message, {ok});
+    }
+    void HideAllPopUps() override {}
+
+private:
+    void Show(const std::string& title, const std::string& message, const std::vector<std::string>& labels) {
+        std::vector<SDL_MessageBoxButtonData> buttons;
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            buttons.push_back({0, static_cast<int>(i), labels[i].c_str()});
+        const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, window_, title.c_str(), message.c_str(),
+                                      static_cast<int>(buttons.size()), buttons.data(), nullptr};
+        int pressed = -1;
+        if (SDL_ShowMessageBox(&data, &pressed) != 0) {
+            engine::Log::warning(std::string("The message box could not be shown: ") + SDL_GetError());
+            return;
+        }
+        if (pressed >= 0) NativeMessages::NativeMessagesEvents::OnDialogPopUpCallBack(std::to_string(pressed));
+    }
+    SDL_Window* window_;
+};
+
+}  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::Open(std::string& error, int width, int height) {
     if (!DisplayAvailable()) {
@@ -128,6 +165,10 @@ std::unique_ptr<GameWindow> GameWindow::Open(std::string& error, int width, int 
     SDL_GetWindowSize(w->window_, &ww, &wh);
     w->Resized(ww, wh);
     SDL_StopTextInput();  // until a text field is clicked
+    SDL_Window* sdlWindow = w->window_;
+    NativeMessages::MessagesPlatformFactory::SetWindowPlatform(
+        [sdlWindow] { return std::make_unique<SdlMessagesPlatform>(sdlWindow); });
+    NativeMessages::Messages::Reset();
     engine::Log::info("Window opened: " + std::to_string(ww) + "x" + std::to_string(wh));
     return w;
 }
@@ -135,6 +176,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(std::string& error, int width, int 
 GameWindow::~GameWindow() {
     // Frames go on headless (a script after the window, tests) on a context of their own.
     engine::GlRenderer::resetShared();
+    NativeMessages::MessagesPlatformFactory::SetWindowPlatform(nullptr);
+    NativeMessages::Messages::Reset();
     if (window_) SDL_DestroyWindow(window_);
     if (sdlVideoUp) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -7,7 +7,7 @@ packages=(build-essential cmake ninja-build pkg-config nlohmann-json3-dev
           googletest libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
           libsdl2-dev libfreetype-dev fonts-noto-core fonts-dejavu-core fonts-droid-fallback fonts-nanum
           xvfb xauth ccache libepoxy-dev libegl-dev libgl-dev libgl1-mesa-dri libegl-mesa0 libtinygltf-dev
-          libcurl4-openssl-dev ca-certificates clang libclang-rt-dev lld)
+          libcurl4-openssl-dev libssl-dev libdbus-1-dev ca-certificates clang libclang-rt-dev lld)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

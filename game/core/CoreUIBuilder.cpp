@@ -9,6 +9,8 @@
 #include "game/core/KelDevMenu.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/KelUIOptionsMenu.h"
+#include "game/services/consent/GDPRMain.h"
+#include "game/services/platform/KelAssetsController.h"
 #include "game/core/SceneTransition.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/UIBuildKit.h"
@@ -62,7 +64,9 @@ void buildOptionsTab(GameObject* screen, KelUIOptionsMenu* menu, KelUIController
            [menu] { menu->OnRestorePurchasesButtonClicked(); });
     button(tab, "ResetButton", "UI.RESETPROGRESS", kCenter, {-260, -170}, {480, 100},
            [menu] { menu->OnResetButtonClicked(); });
-    menu->DebugModeButton = &button(tab, "DebugModeButton", "UI.DEBUG", kCenter, {260, -170}, {480, 100}, [] {
+    button(tab, "ConsentButton", "UI.CONSENTCHOICES", kCenter, {260, -170}, {480, 100},
+           [] { Corvane::GDPR::GDPRMain::EnableGdprPanel(); });
+    menu->DebugModeButton = &button(tab, "DebugModeButton", "UI.DEBUG", kCenter, {0, -235}, {360, 60}, [] {
                                  if (KelGameManager* gm = KelGameManager::instance.get()) gm->SwitchDebugMode();
                              })->gameObject();
     menu->DebugModeButton->setActive(false);
@@ -193,6 +197,14 @@ SceneTransition* CoreUIBuilder::BuildSceneTransition(GameObject* uiRoot) {
     GameObject* overlay = rootCanvas(uiRoot, "UI_SceneTransition", 200);
     auto* transition = overlay->addComponent<SceneTransition>();
     transition->Canvas = overlay->getComponent<engine::RectTransform>();
+    // A scene from the content bundle comes from the bundle the assets controller keeps, once checked.
+    transition->bundleScenes = [](const std::string& bundleName) -> std::optional<std::vector<std::string>> {
+        KelGameManager* gm = KelGameManager::instance.get();
+        const KelContentBundle* bundle =
+            gm && gm->assetsController ? gm->assetsController->LoadAssetBundle(bundleName) : nullptr;
+        if (!bundle) return std::nullopt;
+        return bundle->scenes;
+    };
     // The backdrop takes every touch while the covering is up; the bars around the iris are the black.
     GameObject* black = stretched(overlay, "Black");
     image(black, "", true)->setColor(engine::Color(0, 0, 0, 0));

@@ -64,7 +64,14 @@
 #include "game/rescue/car/KelCarControllerDatabaseLinking.h"
 #include "game/rescue/map/KelMapControllerDatabaseLinking.h"
 #include "game/services/ads/KelAdsController.h"
-#include "game/services/KelAssetsController.h"
+#include "game/services/platform/KelAssetsController.h"
+#include "game/services/analytics/AnalyticsServices.h"
+#include "game/services/analytics/KelAnalyticsController.h"
+#include "game/services/analytics/KelSocialSdkStarter.h"
+#include "game/services/platform/DeepLinkListener.h"
+#include "game/services/platform/KelNotificationController.h"
+#include "game/services/platform/LocalNotificationService.h"
+#include "game/services/platform/Messages.h"
 #include "game/shelter/KelAnimalPenCustomisationController.h"
 #include "game/shelter/KelBuildingController.h"
 #include "game/shelter/KelCageCustomisationController.h"
@@ -111,6 +118,10 @@ void GameScenes::ResetProcess() {
     engine::Localization::reset();
     engine::Screen::reset();
     engine::AudioSink::clear();
+    AnalyticsServices::Reset();
+    KelAnalyticsController::RegisteredIAPEvents = false;
+    LocalNotificationService::instance().Reload();
+    NativeMessages::Messages::Reset();
 }
 
 void GameScenes::Register() {
@@ -249,6 +260,11 @@ void GameScenes::BuildMainScene() {
     gm->newsController->appVersion = settings.appVersion;
     gm->newsController->gameObject().addComponent<KelNewsControllerDatabaseLinking>();
     setUpLostPets(*gm);
+    // The services beside the play: analytics (its key a setting), the social SDK, reminders and deep links.
+    controller<KelAnalyticsController>("AnalyticsController")->AttributionApiKey = settings.attributionApiKey;
+    controller<KelSocialSdkStarter>("SocialSdkStarter");
+    controller<KelNotificationController>("NotificationController");
+    controller<DeepLinkListener>("DeepLinkListener");
 
     // >>> cameras, audio, language and quality (links, catalogues, rigs)
     {

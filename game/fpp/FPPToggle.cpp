@@ -9,12 +9,12 @@
 #include "game/fpp/FPPMobility.h"
 #include "game/fpp/FPPOpenEvent.h"
 #include "game/fpp/ShitMarkers.h"
+#include "game/services/platform/DeepLinkActivatedEvent.h"
+#include "game/services/platform/DeepLinkListener.h"
 #include "game/shelter/KelBuilding.h"
 #include "game/tutorial/KelTutorialController.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/UIMasterCanvas.h"
-
-bool FPPToggle::DeepLinkFPP = false;
 
 namespace {
 UIScreen ActiveScreenOf(const KelUIController* ui) { return ui ? ui->ActiveScreen() : UIScreen::ShelterMenu; }
@@ -128,8 +128,8 @@ FPPToggle* FPPToggle::Find() {
 }
 
 void FPPToggle::OnDeepLinkActivated() {
-    if (!DeepLinkFPP) return;
-    DeepLinkFPP = false;
+    if (!DeepLinkListener::DeepLinkFPP) return;
+    DeepLinkListener::DeepLinkFPP = false;
     auto* toggle = engine::SceneManager::findObjectOfType<FPPToggle>();
     if (toggle && !toggle->fppEnabled && toggle->CanFPPBeActive()) toggle->Toggle();
 }
@@ -137,6 +137,11 @@ void FPPToggle::OnDeepLinkActivated() {
 void FPPToggle::start() {
     Buildings = engine::SceneManager::findObjectsOfType<KelBuilding>(true);
     framesSinceStart = 0;
+    // One handler for the process, whichever switch starts: removed before it is added again.
+    auto& bus = engine::Messenger::global();
+    bus.unsubscribe<DeepLinkActivatedEvent>(&DeepLinkListener::DeepLinkFPP);
+    bus.subscribe<DeepLinkActivatedEvent>(&DeepLinkListener::DeepLinkFPP,
+                                          [](const DeepLinkActivatedEvent&) { OnDeepLinkActivated(); });
 }
 
 void FPPToggle::onEnable() {
@@ -163,8 +168,8 @@ void FPPToggle::update() {
         auto* gm = KelGameManager::instance.get();
         const bool tutorialDone =
             gm && gm->tutorialController && gm->tutorialController->IsTutorialCompleted(TutorialChain::Main);
-        if (tutorialDone && DeepLinkFPP) {
-            DeepLinkFPP = false;
+        if (tutorialDone && DeepLinkListener::DeepLinkFPP) {
+            DeepLinkListener::DeepLinkFPP = false;
             if (!fppEnabled && CanFPPBeActive()) Toggle();
         }
     }

@@ -60,8 +60,6 @@ public:
     // The preferences counting the switches.
     static constexpr const char* OpenCounterKey = "FPPCounter_Open";
     static constexpr const char* CloseCounterKey = "FPPCounter_Close";
-    // Set by a link whose path is "fpp"; consumed once first person may open.
-    static bool DeepLinkFPP;
 
     // The player's choice of first person (not saved: every run starts in the top view).
     bool IsFFPEnabled() const { return fppEnabled; }
@@ -82,7 +80,7 @@ public:
     }
     // The pen upgrade screen holds the first-person view off while it is up.
     void SetPenUpgradeMenuVisibility(bool visible);
-    // Raises the "fpp" deep link: opens first person when it may open.
+    // Answers a link: a pending first-person request opens first person when it may open.
     static void OnDeepLinkActivated();
     // The scene's switch: the screen controller's reference when it has one, else found in the scene.
     static FPPToggle* Find();

@@ -56,6 +56,7 @@
 #include "game/ui/KelUIShelterMenu.h"
 #include "game/ui/MainUIBuilder.h"
 #include "game/ui/UIMasterCanvas.h"
+#include "game/services/ServicesUIBuilder.h"
 
 namespace {
 
@@ -198,6 +199,7 @@ constexpr ScreenRow kRows[] = {
      .component = &field<&KelUIController::decorationCompleteScreen>},
     {.canvas = "UI_FinishedNutrimentView", .room = R::Agility, .build = &AgilityUIBuilder::BuildFinishedNutrimentView,
      .mustBeAnswered = true},
+    {.canvas = "UI_GDPR", .room = R::Services, .build = &ServicesUIBuilder::BuildConsentScreen, .mustBeAnswered = true},
     {.canvas = "UI_MessageScreen", .room = R::Ui, .build = &MainUIBuilder::BuildMessageScreen,
      .component = &field<&KelUIController::messageScreen>, .mustBeAnswered = true},
     {.canvas = "UI_NewRareAnimalNoRoomScreen", .room = R::Animals,

@@ -25,7 +25,7 @@ class GameObject;
 class KelUIController;
 
 // The room of the game that builds a screen (its folder under game/).
-enum class ScreenRoom { Ui, Animals, Care, Shelter, Economy, Rescue, Agility, Core };
+enum class ScreenRoom { Ui, Animals, Care, Shelter, Economy, Rescue, Agility, Core, Services };
 
 // One screen of the main interface.
 struct ScreenRow {

@@ -101,6 +101,7 @@ save "$K"
 mkfifo "$WORK/in"
 # The binary itself, so that `$!` is the game and the kill reaches it.
 tutorial_done "$K"
+consents_answered "$K"
 "$LORVALE_BINARY" --data-dir "$K" --script - <"$WORK/in" >"$WORK/out" 2>"$WORK/err" &
 pid=$!
 exec 3>"$WORK/in"

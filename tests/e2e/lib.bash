@@ -1,6 +1,7 @@
 # Helpers for the end-to-end scripts: $LORVALE is the executable under test.
 set -euo pipefail
 LORVALE="$1"
+LORVALE_BINARY="$1"
 # The scripts test the headless game, also on a desktop.
 unset DISPLAY WAYLAND_DISPLAY
 WORK="$(mktemp -d)"
@@ -50,15 +51,38 @@ tutorial_done() {
     sed -i -e '0,/{/s//{"ProgressionData": {'"$entry"'}, /' "$save"
   fi
 }
+# A player who answered the consent screen before (both consents refused), so that it does not open:
+# `consents_answered DIR` adds the two answers to DIR's preferences. Every run of "$LORVALE" gets its --data-dir
+# ready so; the scripts of the consent screen itself call "$LORVALE_BINARY".
+CONSENTS_ANSWERED='"ANALYTICS_CONSENT": {"int": 0}, "ADVERTISEMENT_CONSENT": {"int": 0}'
+consents_answered() {
+  local prefs="$1/preferences.json"
+  mkdir -p "$1"
+  if [ ! -s "$prefs" ] || ! grep -q '"' "$prefs"; then
+    printf '{%s}\n' "$CONSENTS_ANSWERED" > "$prefs"
+    return
+  fi
+  grep -q '"ANALYTICS_CONSENT"' "$prefs" && return 0
+  sed -i -e '0,/{/s//{'"$CONSENTS_ANSWERED"', /' "$prefs"
+}
+with_data_dirs() {
+  local step="$1" a prev=""
+  shift
+  for a in "$@"; do
+    [ "$prev" = "--data-dir" ] && "$step" "$a"
+    prev="$a"
+  done
+}
+lorvale_consents_answered() {
+  with_data_dirs consents_answered "$@"
+  "$LORVALE_BINARY" "$@"
+}
+LORVALE=lorvale_consents_answered
 # From here on every run of "$LORVALE" gets its --data-dir ready with `tutorial_done` first.
 # A run that is killed calls "$LORVALE_BINARY" itself: in the background `$!` would be the wrapper's subshell.
 tutorial_done_runs() { LORVALE=lorvale_tutorial_done; }
-LORVALE_BINARY="$LORVALE"
 lorvale_tutorial_done() {
-  local a prev=""
-  for a in "$@"; do
-    [ "$prev" = "--data-dir" ] && tutorial_done "$a"
-    prev="$a"
-  done
+  with_data_dirs tutorial_done "$@"
+  with_data_dirs consents_answered "$@"
   "$LORVALE_BINARY" "$@"
 }

@@ -6,7 +6,7 @@ repo="$(cd "$(dirname "$0")/../.." && pwd)"
 root="$WORK/repo"
 mkdir -p "$root/scripts" "$root/build/release/app" "$WORK/bin"
 cp "$repo/scripts/run.sh" "$repo/scripts/install-deps.sh" "$root/scripts/"
-ln -s "$(realpath "$LORVALE")" "$root/build/release/app/lorvale"
+ln -s "$(realpath "$LORVALE_BINARY")" "$root/build/release/app/lorvale"
 for tool in cmake dpkg-query; do
   cat > "$WORK/bin/$tool" <<'TOOL'
 #!/bin/sh

@@ -157,6 +157,7 @@ printf '{"saveVersion":{"int":0}}' > "$K/preferences.json"
 printf 'tap BottomMenu/FreePrizeButton\nwait 0.5\ntap FreePrizes/Panel/SpinButton\nwait 0.5\ntap LuckySpinView/SpinGroup/SpinButton\nwait 1\ndump\nwait 100000\n' > "$WORK/kill.script"
 # The binary itself, so that `$!` is the game and the kill reaches it.
 tutorial_done "$K"
+consents_answered "$K"
 "$LORVALE_BINARY" --data-dir "$K" --script "$WORK/kill.script" > "$WORK/kill.out" 2>"$WORK/kill.err" &
 pid=$!
 for _ in $(seq 1 600); do [ -s "$WORK/kill.out" ] && break; sleep 0.1; done

@@ -4,7 +4,7 @@
 source "$(dirname "$0")/lib.bash"
 command -v xvfb-run >/dev/null 2>&1 || { echo "xvfb-run is not installed: skipped"; exit 77; }
 D="$WORK/data"
-out="$(xvfb-run -a -s "-screen 0 1280x1024x24" "$LORVALE" --data-dir "$D" --frames 40 2>"$WORK/err")" \
+out="$(xvfb-run -a -s "-screen 0 1280x1024x24" "$LORVALE_BINARY" --data-dir "$D" --frames 40 2>"$WORK/err")" \
   || fail "the windowed run failed: $(cat "$WORK/err")"
 has "Window opened: [0-9]*x[0-9]*" "$D/lorvale.log" || fail "no window was opened: $(cat "$WORK/err" "$D/lorvale.log")"
 expect_field "$out" saveLoaded true

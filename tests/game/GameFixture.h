@@ -58,6 +58,7 @@ protected:
     // Unless `withTutorial` is set, the game has no tutorial steps: every chain is complete.
     // Unless `withDailyRewards` is set, the daily reward calendar is empty: no reward screen opens.
     void startMainScene() {
+        if (!withConsentScreen) answeredConsents();
         GameScenes::Register();
         engine::SceneManager::loadScene(GameScenes::MainSceneIndex);
         if (!withTutorial) withoutTutorialSteps();
@@ -67,6 +68,14 @@ protected:
     static void withoutDailyRewards() {
         if (KelGameManager::instance && KelGameManager::instance->dailyRewardsController)
             KelGameManager::instance->dailyRewardsController->rewards.clear();
+    }
+    // The player answered the consent screen before (both consents refused), so it does not open; the tests of
+    // the consent screen itself see a first start.
+    bool withConsentScreen = false;
+    static void answeredConsents() {
+        if (engine::Preferences::hasKey("ANALYTICS_CONSENT")) return;
+        engine::Preferences::setInt("ANALYTICS_CONSENT", 0);
+        engine::Preferences::setInt("ADVERTISEMENT_CONSENT", 0);
     }
     // The tests of the daily rewards keep the authored calendar.
     bool withDailyRewards = false;

@@ -13,6 +13,12 @@
 #include "game/services/LocalEngineAdsService.h"
 #include "game/services/LocalMediationSdk.h"
 #include "game/services/ads/KelVantorAdsController.h"
+#include "game/services/analytics/AnalyticsServices.h"
+#include "game/services/analytics/KelAnalyticsController.h"
+#include "game/services/analytics/KelSocialSdkStarter.h"
+#include "game/services/analytics/LocalEngineAnalytics.h"
+#include "game/services/analytics/LocalSocialSdk.h"
+#include "game/services/consent/GDPRMain.h"
 #include "game/services/vantor/Ads/AdsManager.h"
 #include "game/services/vantor/Ads/Networks/AdsNetworkEngineAds.h"
 #include "game/services/vantor/Ads/Networks/AdsNetworkMediationSdk.h"
@@ -39,6 +45,14 @@ LocalEngineAdsService& KelAdsController::EngineAds() { return *engineAds_; }
 LocalMediationSdk& KelAdsController::Mediation() { return *mediation_; }
 
 void KelAdsController::awake() {
+    // In place before the consent screen's first frame; run each time the player's answers are known.
+    const engine::Ref<KelAdsController> self(this);
+    Corvane::GDPR::GDPRMain::SetOnFilledConsentsAction([self] {
+        if (KelAdsController* c = self.get())
+            c->SetAdsTracking(Corvane::GDPR::GDPRMain::IsAdvertisementConsent(),
+                              Corvane::GDPR::GDPRMain::IsAnalyticsConsent(),
+                              Corvane::GDPR::GDPRMain::IsPlayerInAppropriateAge());
+    });
     if (!settingsGiven) settings = AdsSettings::Load();
     _interstitialAdsEnabled = settings.interstitialAdsEnabled;
     TimeForFirstInterstitialAdToAppear = settings.timeForFirstInterstitialAdToAppear;
@@ -153,6 +167,13 @@ void KelAdsController::PlayRewardVideoAd(std::function<void()> action, UIScreen 
         return;
     }
     if (waitingForVideoAdLoaded) return;
+    {
+        nlohmann::ordered_json parameters;
+        const KelStatsController* stats = gm() ? gm()->statsController : nullptr;
+        parameters["numberOfVideosWatched"] = (stats ? stats->GetNumberOfRewardVideosWatched() : 0) + 1;
+        parameters["rewardVideoLocation"] = UIScreenName(adLocation);
+        AnalyticsServices::Engine().CustomEvent("rewardedVideo ", parameters);
+    }
     adCountdown = std::max(adCountdown, static_cast<float>(TimeForNextInterstitialAdToAppear));
     if (settings.useVantor && vantorController) {
         // One outcome per request: a late second answer finds the action gone.
@@ -294,9 +315,16 @@ void KelAdsController::DisableInterstitialAds() {
     }
 }
 
-void KelAdsController::SetAdsTracking(bool advertisementConsent, bool, bool appropriateAge) {
+void KelAdsController::SetAdsTracking(bool advertisementConsent, bool analyticsConsent, bool appropriateAge) {
     engineAds_->SetMetaData("gdpr", {{"consent", advertisementConsent ? "true" : "false"}});
     mediation_->SetHasUserConsent(advertisementConsent);
+    AnalyticsServices::Engine().SetLimitUserTracking(!analyticsConsent);
+    AnalyticsServices::Social().SetLimitEventUsage(!analyticsConsent);
+    if (KelSocialSdkStarter* social = KelSocialSdkStarter::Instance.get()) social->Initialise();
+    if (KelAnalyticsController* analytics = KelAnalyticsController::Instance.get()) {
+        analytics->ConnectAttribution(analyticsConsent);
+        analytics->SetGameEventsConsent(analyticsConsent);
+    }
     mediation_->SetIsAgeRestrictedUser(!appropriateAge);
     engineAds_->SetMetaData("privacy", {{"useroveragelimit", appropriateAge ? "true" : "false"}});
 }

@@ -9,6 +9,10 @@
 #include "game/services/vantor/NumberText.h"
 #include "game/services/vantor/VantorAdsManager.h"
 #include "game/services/vantor/VantorSettings.h"
+#include "engine/core/log.h"
+#include "engine/core/url_opener.h"
+#include "game/services/platform/Messages.h"
+#include "game/services/platform/NativeMessagesEvents.h"
 
 namespace vantor {
 
@@ -196,3 +200,19 @@ void Vantor::Reset() {
 }
 
 }  // namespace vantor
+
+bool vantor::Vantor::ShowGdprWindow() {
+    NativeMessages::NativeMessagesEvents::AddOnDialogPopUpButtonPressed([](int button) {
+        engine::Log::info("OnDialogButton Pressed: " + std::to_string(button));
+        if (button == 0 && !VantorSettings::PrivacyPolicyURL.empty()) engine::UrlOpener::open(VantorSettings::PrivacyPolicyURL);
+    });
+    NativeMessages::Messages::Instance().ShowDialog(
+        "Important",
+        "We don\u2019t collect your personal data, however our ads suppliers may use them to personalise ads for you. "
+        "Our analytics partners may collect some of the usage data to enable us improving the application. "
+        "You\u2019ll find links to our partners\u2019 privacy policies in our Privacy Policy.\n"
+        "You can opt-out ads tracking and disable analytics from settings. By pressing OK you agree that this usage "
+        "data may be used for some analysis and improvements of this application.",
+        "Privacy Policy", "Ok");
+    return true;
+}

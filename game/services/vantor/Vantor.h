@@ -23,6 +23,9 @@ public:
     // false when it was started before; the outcome arrives through
     // OnInitializationCompleted.
     static bool Initialize(const std::string& appKey, bool debugMode);
+    // The SDK's own consent notice as a native dialog ("Privacy Policy" opens the policy); the game shows its
+    // own consent screen instead and never calls it.
+    static bool ShowGdprWindow();
     static bool Initialized() { return initialized_; }
     static bool DebugMode() { return debugMode_; }
     // The configuration's application key; empty while there is none.

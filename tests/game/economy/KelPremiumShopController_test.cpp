@@ -18,6 +18,7 @@
 #include "game/services/KelLocalAttributionSink.h"
 #include "game/services/KelLocalStore.h"
 #include "game/ui/KelUIController.h"
+#include "game/core/GameSettings.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -237,7 +238,8 @@ TEST_F(PremiumShopTest, ConversionValueFollowsPurchasesWithinTheAttributionRange
     buy(Shop::GoldCoinsSmallPackProductID);
     EXPECT_EQ(shop().CV(), 11);
     EXPECT_EQ(KelLocalAttributionSink::instance().Last().coarseValue, "low");
-    EXPECT_EQ(KelLocalAttributionSink::instance().Last().apiKey.size(), 32u);
+    // The key is the setting's (empty in the shipped data: no key is built in).
+    EXPECT_EQ(KelLocalAttributionSink::instance().Last().apiKey, GameSettings::Load().attributionApiKey);
     buy(Shop::GoldCoinsXXLPackProductID);
     EXPECT_EQ(shop().CV(), 31);
     EXPECT_EQ(KelLocalAttributionSink::instance().Last().coarseValue, "high");

@@ -23,6 +23,7 @@
 #include "game/fpp/FPPOpenEvent.h"
 #include "game/fpp/FPPTaskList.h"
 #include "game/fpp/FPPToggle.h"
+#include "game/services/platform/DeepLinkListener.h"
 #include "game/fpp/FPPTutorialTasks.h"
 #include "game/fpp/TaskUI.h"
 #include "game/shelter/KelBuildMenuItem.h"
@@ -91,14 +92,14 @@ TEST_F(FirstPersonTest, TheSwitchMovesTheCameraToTheBodyAndBackAndCountsBothWays
 }
 
 TEST_F(FirstPersonTest, TheDeepLinkOpensFirstPersonOnlyWhenItMayOpen) {
-    FPPToggle::DeepLinkFPP = true;
+    DeepLinkListener::DeepLinkFPP = true;
     FPPToggle::OnDeepLinkActivated();
     EXPECT_TRUE(toggle().IsFFPEnabled());
-    EXPECT_FALSE(FPPToggle::DeepLinkFPP);
-    FPPToggle::DeepLinkFPP = true;
+    EXPECT_FALSE(DeepLinkListener::DeepLinkFPP);
+    DeepLinkListener::DeepLinkFPP = true;
     FPPToggle::OnDeepLinkActivated();
     EXPECT_TRUE(toggle().IsFFPEnabled()) << "already chosen: the link only clears its flag";
-    EXPECT_FALSE(FPPToggle::DeepLinkFPP);
+    EXPECT_FALSE(DeepLinkListener::DeepLinkFPP);
 }
 
 TEST_F(FirstPersonTest, WalkingKeysAndTheRewardScreen) {

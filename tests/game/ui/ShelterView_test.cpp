@@ -34,6 +34,7 @@ class ShelterViewTest : public gametest::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        answeredConsents();
         GameScenes::Register();
         engine::SceneManager::loadScene(GameScenes::MainSceneIndex);
         withoutTutorialSteps();

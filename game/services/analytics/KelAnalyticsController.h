@@ -1,0 +1,77 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/core/signal.h"
+#include "engine/scene/object.h"
+
+struct KelPurchaseRecord;
+
+// Reports what the player does to the four analytics services. A fraction of a second after its first frame it
+// starts the game-analytics service and joins the other controllers' callbacks; each one sends its event of the
+// catalogue. What reaches a service's record depends on the player's consents (the ads controller's consent
+// handler sets the services' switches).
+class KelAnalyticsController : public engine::Component {
+public:
+    // The surviving instance; a second controller removes itself.
+    static engine::Ref<KelAnalyticsController> Instance;
+    // The store subscriptions were made in this process.
+    static inline bool RegisteredIAPEvents = false;
+    // The tutorial wash's can-finish event was sent.
+    bool canFinishWashSent = false;
+    // The product's key at the install-attribution service (a setting, empty in shipped data).
+    std::string AttributionApiKey;
+    // The subscriptions exist (0.4 s after the first frame).
+    bool Subscribed() const { return subscribed_; }
+
+    void ConnectAttribution(bool consent);
+    void SetGameEventsConsent(bool enabled);
+    void InitGameEventsService();
+    // "tutorial" + minigame + "_p_" + progress.
+    void MinigameProgressEvent(const std::string& minigame, std::uint8_t progress);
+    static void ItemPurchasedEvent(const KelPurchaseRecord& purchase);
+    static void CompletedAndroidPurchase(const std::string& productId, const std::string& currencyCode,
+                                         std::int32_t quantity, double unitPrice, const std::string& receipt,
+                                         const std::string& signature);
+
+    // The event forms: the engine vendor's custom event plus the game-analytics design event of the same name
+    // (with an id appended, or with a value).
+    static void PairEvent(const std::string& name, const nlohmann::ordered_json& parameters = {});
+    static void PairEventWithId(const std::string& name, const nlohmann::ordered_json& parameters,
+                                const std::string& id);
+    static void PairEventWithValue(const std::string& name, const nlohmann::ordered_json& parameters, double value);
+
+protected:
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+private:
+    engine::Routine StartUp();
+    void Subscribe();
+    void SubscribeTutorial();
+    void SubscribeScreens();
+    void SubscribeAds();
+    void SubscribeMinigames();
+    void SubscribeStore();
+    void SubscribeAdoptions();
+    void SubscribeMap();
+    void SubscribeShelter();
+    void SubscribeCatch();
+    void SubscribeCar();
+    void SubscribeLuckySpin();
+    void SubscribePhotoMode();
+    void SubscribeAgility();
+    void SubscribeStartUp();
+    void OnWash(std::uint8_t previous, std::uint8_t current, int phase);
+
+    std::vector<engine::ScopedConnection> connections_;
+    bool subscribed_ = false;
+    bool duplicate_ = false;
+};

@@ -1,0 +1,51 @@
+#include "game/services/platform/Messages.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "game/services/platform/NativeMessagesEvents.h"
+
+namespace NativeMessages {
+
+void MessagesPlatformHeadless::ShowDialog(const std::string& title, const std::string& message,
+                                          const std::string& yes, const std::string& no) {
+    open_ = OpenDialog{title, message, {yes, no}};
+    engine::Log::info("Dialog \"" + title + "\": " + message + " [" + yes + "] [" + no + "]");
+}
+
+void MessagesPlatformHeadless::ShowMessage(const std::string& title, const std::string& message,
+                                           const std::string& ok) {
+    open_ = OpenDialog{title, message, {ok}};
+    engine::Log::info("Message \"" + title + "\": " + message + " [" + ok + "]");
+}
+
+bool MessagesPlatformHeadless::Answer(const std::string& button) {
+    if (!open_) return false;
+    int index = -1;
+    for (std::size_t i = 0; i < open_->buttons.size(); ++i)
+        if (open_->buttons[i] == button || std::to_string(i) == button) index = static_cast<int>(i);
+    if (index < 0) return false;
+    open_.reset();
+    NativeMessagesEvents::OnDialogPopUpCallBack(std::to_string(index));
+    return true;
+}
+
+std::unique_ptr<IMessagesPlatform> MessagesPlatformFactory::Create() {
+    if (make_)
+        if (auto p = make_()) return p;
+    return std::make_unique<MessagesPlatformHeadless>();
+}
+
+IMessagesPlatform& Messages::Instance() {
+    if (!_messagesPlatform) _messagesPlatform = MessagesPlatformFactory::Create();
+    if (!engine::SceneManager::findObjectOfType<NativeMessagesEvents>(true)) {
+        engine::GameObject* receiver = engine::GameObject::create("NativeMessages");
+        receiver->addComponent<NativeMessagesEvents>();
+    }
+    return *_messagesPlatform;
+}
+
+MessagesPlatformHeadless* Messages::Headless() { return dynamic_cast<MessagesPlatformHeadless*>(_messagesPlatform.get()); }
+
+void Messages::Reset() { _messagesPlatform.reset(); }
+
+}  // namespace NativeMessages

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/preferences.h"
+#include "game/services/consent/GDPRLocalization.h"
+#include "game/services/consent/GDPRMain.h"
+#include "game/services/consent/GDPRUI.h"
+#include "tests/game/GameFixture.h"
+
+namespace {
+
+using namespace Corvane::GDPR;
+
+TEST(GDPRLocalization, AQuotedCellKeepsItsCommaAndGetsTheGameName) {
+    const auto cells = GDPRLocalization::SplitCells(R"(help,"Hilf uns, {GAME_NAME} zu machen",x,)");
+    ASSERT_EQ(cells.size(), 3u);  // the empty last cell is dropped
+    EXPECT_EQ(GDPRLocalization::CorrectCell(cells[1], "Lorvale"), "Hilf uns, Lorvale zu machen");
+    EXPECT_EQ(GDPRLocalization::CorrectCell("  plain  ", "Lorvale"), "plain");
+}
+
+TEST(GDPRLocalization, AMissingLanguageOrAnEmptyCellFallsBackToEnglish) {
+    GDPRLocalization l(false);
+    l.LoadLocalization("key,English,German\r\n\ngreet,Hello {GAME_NAME},Hallo {GAME_NAME}\nbye,Bye,\n", "Lorvale");
+    EXPECT_EQ(l.AvailableLanguages(), (std::vector<std::string>{"English", "German"}));
+    l.deviceLanguage = "German";
+    EXPECT_EQ(l.GetLocalizedString("greet"), "Hallo Lorvale");
+    EXPECT_EQ(l.GetLocalizedString("bye"), "Bye");
+    l.deviceLanguage = "Japanese";
+    EXPECT_EQ(l.GetLocalizedString("greet"), "Hello Lorvale");
+    EXPECT_EQ(l.GetLocalizedString("nothing"), "");
+    GDPRLocalization missing(false);
+    missing.LoadLocalization(std::nullopt, "Lorvale");
+    EXPECT_EQ(missing.GetLocalizedString("greet"), "");
+}
+
+TEST(GDPRMain, OnlyTheTwentySevenMembersInUpperCaseCountAsTheUnion) {
+    for (const auto& [code, member] : std::vector<std::pair<std::string, bool>>{
+             {"GR", true}, {"DE", true}, {"LV", true}, {"gr", false}, {"", false}, {"US", false}, {"GB", false}})
+        EXPECT_EQ(GDPRMain::IsEuropeanUnionMember(code), member) << code;
+}
+
+class ConsentScreenTest : public gametest::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        withConsentScreen = true;
+        startMainScene();
+        frames(2);
+    }
+    GDPRUI& ui() { return *GDPRMain::Ui(); }
+    GDPRMain& main() { return *GDPRMain::Current(); }
+    static int pref(const char* key) { return engine::Preferences::hasKey(key) ? engine::Preferences::getInt(key) : -1; }
+};
+
+TEST_F(ConsentScreenTest, AcceptingUntouchedGivesBothConsentsAndRecordsNoAgeNeverAsked) {
+    ASSERT_TRUE(ui().IsOpen());
+    EXPECT_STREQ(ui().PanelName(), "first");
+    ui().OnAcceptConsentsClick();
+    EXPECT_EQ(pref(GDPRMain::AnalyticsConsentKey), 1);
+    EXPECT_EQ(pref(GDPRMain::AdvertisementConsentKey), 1);
+    EXPECT_EQ(pref(GDPRMain::AppropriateAgeKey), -1);
+    EXPECT_FALSE(ui().IsOpen());
+}
+
+TEST_F(ConsentScreenTest, TheAgePanelShowsForAYoungAudienceByCountry) {
+    main().AgeControl = true;
+    main().TargetAge = 14;
+    main().SetCountryCode("GR");
+    ui().EnableGdprPanel(false);
+    EXPECT_STREQ(ui().PanelName(), "age");
+    main().SetCountryCode("US");
+    ui().EnableGdprPanel(false);
+    EXPECT_STREQ(ui().PanelName(), "first");
+}
+
+TEST_F(ConsentScreenTest, AnUnderAgePlayerCanOnlyRefuseEverything) {
+    struct Case {
+        const char* country;
+        int age;
+        bool adult;
+    };
+    for (const Case& c : {Case{"FR", 15, false}, Case{"FR", 16, true}, Case{"US", 12, false}, Case{"US", 13, true}}) {
+        main().SetCountryCode(c.country);
+        ui()._isPlayerAnAdult = true;
+        ui()._analyticsConsentValue = true;
+        ui()._advertisementConsentValue = false;
+        ui().EnableGdprPanel(false);
+        ui().HandleAgeChoice(static_cast<float>(c.age));
+        ui().OnAgeAccept();
+        EXPECT_STREQ(ui().PanelName(), "first") << c.country << c.age;
+        EXPECT_EQ(ui()._gdpr1ManageData->activeSelf(), c.adult) << c.country << c.age;
+        ui().OnAcceptConsentsClick();
+        EXPECT_EQ(pref(GDPRMain::AnalyticsConsentKey), c.adult ? 1 : 0) << c.country << c.age;
+        EXPECT_EQ(pref(GDPRMain::AdvertisementConsentKey), 0) << c.country << c.age;
+        EXPECT_EQ(pref(GDPRMain::AppropriateAgeKey), c.adult ? 1 : 0) << c.country << c.age;
+    }
+}
+
+TEST_F(ConsentScreenTest, AChangeInTheOptionsIsHandedOverAtOnce) {
+    int handedOver = 0;
+    GDPRMain::SetOnFilledConsentsAction([&handedOver] { ++handedOver; });
+    ui().OnAcceptConsentsClick();
+    EXPECT_EQ(handedOver, 1);
+    GDPRMain::EnableGdprPanel();
+    EXPECT_STREQ(ui().PanelName(), "data");
+    EXPECT_TRUE(ui()._analyticsConsentValue);
+    ui().HandleToggleClick(true);
+    EXPECT_FALSE(ui()._analyticsToggleGroups[0]->activeSelf());
+    EXPECT_TRUE(ui()._analyticsToggleGroups[1]->activeSelf());
+    ui().OnAcceptConsentsClick();
+    EXPECT_EQ(handedOver, 2);
+    EXPECT_FALSE(GDPRMain::IsAnalyticsConsent());
+    EXPECT_TRUE(GDPRMain::IsAdvertisementConsent());
+    GDPRMain::SetOnFilledConsentsAction(nullptr);
+}
+
+}  // namespace
