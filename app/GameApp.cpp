@@ -120,9 +120,7 @@ int GameApp::Run(const Options& options, std::istream& in, std::ostream& out, st
         err << "lorvale: cannot use the data folder '" << data.string() << "': " << why << '\n';
         return 1;
     }
-    // The whole log goes to the data folder; the console shows what a player should read.
-    if (!engine::Log::setFile(data / "lorvale.log"))
-        err << "lorvale: cannot write the log file '" << (data / "lorvale.log").string() << "'\n";
+    // The console shows what a player should read; the whole log goes to the data folder (below).
     engine::Log::setEchoLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
     struct LogBack {
         ~LogBack() {
@@ -140,6 +138,10 @@ int GameApp::Run(const Options& options, std::istream& in, std::ostream& out, st
         }
         DeepLinkListener::LaunchUrl = *options.openUrl;
     }
+    // Only the start that runs the game empties the log file: a start that hands its link over leaves
+    // the running game's log alone.
+    if (!engine::Log::setFile(data / "lorvale.log"))
+        err << "lorvale: cannot write the log file '" << (data / "lorvale.log").string() << "'\n";
     engine::Random::global().seed(options.seed);
     // A window opens before anything of the game starts, so that a failure leaves nothing to undo.
     std::unique_ptr<GameWindow> window;
