@@ -52,10 +52,11 @@
 #include "game/economy/KelShelterRatingController.h"
 #include "game/economy/KelStatsController.h"
 #include "game/rescue/CatchMinigameController.h"
-#include "game/rescue/KelCarController.h"
+#include "game/rescue/RescueSceneBuilder.h"
+#include "game/rescue/car/KelCarController.h"
 #include "game/rescue/KelLostAnimalsController.h"
 #include "game/rescue/KelLostAnimalsDatabaseLinking.h"
-#include "game/rescue/KelMapController.h"
+#include "game/rescue/map/KelMapController.h"
 #include "game/rescue/car/KelCarControllerDatabaseLinking.h"
 #include "game/rescue/map/KelMapControllerDatabaseLinking.h"
 #include "game/services/ads/KelAdsController.h"
@@ -278,6 +279,7 @@ void GameScenes::BuildMainScene() {
 
     CareSceneBuilder::BuildMinigames(gm);
 
+    RescueSceneBuilder::BuildCar(gm);
     // The car loads before the map, whose new locations read the car level; both after the animals.
     gm->carController->gameObject().addComponent<KelCarControllerDatabaseLinking>();
     gm->mapController->gameObject().addComponent<KelMapControllerDatabaseLinking>();

@@ -17,7 +17,7 @@
 #include "game/core/SceneTransition.h"
 #include "game/economy/KelDailyRewardsController.h"
 #include "game/economy/KelLuckySpinController.h"
-#include "game/rescue/KelMapController.h"
+#include "game/rescue/map/KelMapController.h"
 #include "game/tutorial/KelTutorialController.h"
 #include "game/ui/KelUIController.h"
 

@@ -82,6 +82,7 @@
 #include "game/ui/UICanvas.h"
 #include "game/ui/UIMasterCanvas.h"
 
+#include "game/rescue/map/KelUIMapMenu.h"
 #include "game/ui/KelUIControllerSteps.h"
 
 using BUI::ShowCanvasMode;
@@ -293,7 +294,7 @@ void KelUIController::NavigateToLastLocation() {
         case UIScreen::MapMenu: ShowScreen(lastActiveScreen); break;
         case UIScreen::MapSearchMenu:
             ShowScreen(lastActiveScreen);
-            NotBuiltYet("KelUIMapMenu.OnSearchButtonClicked");
+            if (mapMenu) mapMenu->OnSearchButtonClicked();
             break;
         default:
             ShowShelterMenu();
@@ -354,9 +355,6 @@ void KelUIController::ShowChampionshipAnimalDetailsWithLastAnimal(ShowCanvasMode
     NotBuiltYet("ShowChampionshipAnimalDetailsWithLastAnimal");
 }
 void KelUIController::ShowChampionshipAnimalDetails(KelAnimal*) { NotBuiltYet("ShowChampionshipAnimalDetails"); }
-void KelUIController::ShowMapMenu(bool modifyMasterCanvas) {
-    NotBuiltYet(modifyMasterCanvas ? "ShowMapMenu(true)" : "ShowMapMenu(false)");
-}
 void KelUIController::ShowOfficeMenu() {
     Record("ShowOfficeMenu");
     RunSteps([&] {

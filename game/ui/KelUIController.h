@@ -81,6 +81,10 @@ class KelUIAdoptionsTab;
 class KelUIAdoptionHistoryTab;
 class KelUINewsScreen;
 class KelUINewsletterScreen;
+class KelUIMapMenu;
+class KelUICarUpgradePopup;
+class KelUIUpgradeCarMenu;
+class KelUIUpgradeCarCompleteScreen;
 
 // Published when the active screen is set (once the main tutorial is done and
 // no agility or upgrade step was shown by the change).
@@ -264,7 +268,6 @@ public:
     void ShowNoEmptyAgilitySlotView();
     void ShowChampionshipAnimalDetailsWithLastAnimal(BUI::ShowCanvasMode mode);
     void ShowChampionshipAnimalDetails(KelAnimal* animal);
-    void ShowMapMenu(bool modifyMasterCanvas);
     void ShowOfficeMenu();
     void HideOfficeMenu();
     void ShowBuildMenu();
@@ -289,6 +292,22 @@ public:
     void HideNewsScreen();
     KelUINewsScreen* newsScreen = nullptr;
     KelUINewsletterScreen* NewsletterScreen = nullptr;
+    // The rescue map with its location screen and species search; the car's upgrade screens.
+    KelUIMapMenu* mapMenu = nullptr;
+    KelUICarUpgradePopup* carUpgradePopup = nullptr;
+    KelUIUpgradeCarMenu* UpgradeCarMenu = nullptr;
+    KelUIUpgradeCarCompleteScreen* upgradeCarCompleteScreen = nullptr;
+    // With `modifyMasterCanvas` the map's canvas alone; without, the map's canvas stays as it is
+    // (shown first when it is not).
+    void ShowMapMenu(bool modifyMasterCanvas);
+    void HideMapMenu();
+    void ShowMapSearchMenu();
+    // Closes the search and the map under it.
+    void HideMapSearchMenu();
+    void ShowCarUpgradeMenu(std::function<void()> onBackClicked, UIScreen from);
+    void HideCarUpgradeMenu();
+    void BackFromCarUpgradeMenu();
+    void ShowUpgradeCarCompleteScreen();
     void ShowNewRareAnimalNoRoomScreen(KelWaitingAnimal* animal);
     // The daily reward's form, with the reward's picture index.
     void ShowNewRareAnimalNoRoomScreen(int spriteIndex);

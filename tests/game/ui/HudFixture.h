@@ -22,7 +22,7 @@
 #include "game/economy/KelMissionsController.h"
 #include "game/economy/KelShelterRatingController.h"
 #include "game/rescue/CatchMinigameController.h"
-#include "game/rescue/KelCarController.h"
+#include "game/rescue/car/KelCarController.h"
 #include "game/rescue/KelLostAnimalsController.h"
 #include "game/shelter/KelBuildingController.h"
 #include "game/tutorial/KelTutorialController.h"

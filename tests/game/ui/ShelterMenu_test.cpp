@@ -14,7 +14,7 @@
 #include "engine/scene/camera.h"
 #include "game/agility/KelUIAgilityPenAnimalNameLabel.h"
 #include "game/animals/KelAnimal.h"
-#include "game/rescue/KelUIUpgradeCarLabel.h"
+#include "game/rescue/car/KelUIUpgradeCarLabel.h"
 
 namespace {
 

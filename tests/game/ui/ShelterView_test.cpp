@@ -17,7 +17,7 @@
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelUIAnimalsMenu.h"
 #include "game/core/KelCameraController.h"
-#include "game/rescue/KelCarController.h"
+#include "game/rescue/car/KelCarController.h"
 #include "game/shelter/KelCage.h"
 #include "game/ui/KelUIBottomMenu.h"
 #include "game/ui/KelUIController.h"
