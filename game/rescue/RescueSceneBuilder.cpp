@@ -39,7 +39,7 @@ void RescueSceneBuilder::BuildCar(KelGameManager* gm) {
     const float y = kParking.y;
     animations->newCarEntryAnimationProperties.Spline = engine::Spline(
         {{kGate.x, y, 56.f}, {kGate.x, y, kGate.z}, {12.f, y, 34.f}, {15.f, y, 22.f}, {14.5f, y, 14.f}, kParking});
-    animations->newCarEntryAnimationProperties.CameraPosition = {12.f, 0.f, 30.f};
+    animations->newCarEntryAnimationProperties.CameraPosition = {12.f, 0.f, 22.f};
     animations->removeCarAnimationProperties.Spline = engine::Spline(
         {kParking, {14.5f, y, 14.f}, {15.f, y, 22.f}, {12.f, y, 34.f}, {kGate.x, y, kGate.z}, {kGate.x, y, 56.f}});
     animations->removeCarAnimationProperties.CameraPosition = {12.f, 0.f, 24.f};

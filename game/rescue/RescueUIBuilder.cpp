@@ -106,9 +106,10 @@ KelUILocationMarker* marker(GameObject* parent) {
     m->speciesList = rect(o, "SpeciesList", kTopLeft, {12, -12}, {280, 160});
     m->speciesUIElementTemplate = markerSpecies;
     m->remainignTimeText = plain(o, "RemainingTime", kBottomLeft, {12, 12}, {150, 44}, 30);
-    m->requiredCarLevelHeader = rect(o, "RequiredCarLevel", kBottomRight, {-12, 12}, {124, 44});
-    imageRect(m->requiredCarLevelHeader, "CarIcon", "CarIcon", kLeft, {0, 0}, {44, 44});
-    m->requiredCarLevelText = plain(m->requiredCarLevelHeader, "Level", kRight, {0, 0}, {76, 44}, 30);
+    m->requiredCarLevelHeader = rect(o, "RequiredCarLevel", kBottomRight, {-12, 12}, {150, 44});
+    text(m->requiredCarLevelHeader, "Title", "UI.CARLEVEL", kLeft, {0, 0}, {110, 44}, 22)
+        ->setAlignment(engine::TextAlignment::Right);
+    m->requiredCarLevelText = plain(m->requiredCarLevelHeader, "Level", kRight, {0, 0}, {36, 44}, 30);
     return m;
 }
 
@@ -151,18 +152,19 @@ KelUISearchAnimalTypeOption* searchOption(GameObject* container) {
                                     ->getComponent<engine::Image>();
     option->speciesIconImage =
         imageRect(face, "Icon", "IconOther", kTopLeft, {10, -10}, {60, 60})->getComponent<engine::Image>();
-    option->speciesNameText = plain(face, "Name", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, {0, 70}, {270, 44}, 28);
+    option->speciesNameText = plain(face, "Name", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, {0, 72}, {270, 40}, 28);
     option->priceGroup = rect(face, "Price", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, {0, 12}, {200, 54});
     imageRect(option->priceGroup, "CoinIcon", "GoldCoinIcon", kLeft, {10, 0}, {50, 50});
     option->priceText = plain(option->priceGroup, "Amount", kRight, {-10, 0}, {120, 54}, 34);
+    // Locked: the picture is shaded under a padlock, and the levels that open it show instead of the price.
     option->lockedGroup = rect(face, "Locked", kCenter, {0, 0}, {280, 310});
-    image(option->lockedGroup, "LockedShade");
-    imageRect(option->lockedGroup, "Padlock", "LockIcon", kCenter, {0, 40}, {90, 90});
-    option->shelterLevelText = plain(option->lockedGroup, "ShelterLevel", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}},
-                                     {0, 52}, {270, 40}, 26);
-    GameObject* car = rect(option->lockedGroup, "CarLevel", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, {0, 8}, {160, 44});
-    imageRect(car, "CarIcon", "CarIcon", kLeft, {0, 0}, {44, 44});
-    option->carLevelText = plain(car, "Level", kRight, {0, 0}, {100, 44}, 28);
+    imageRect(option->lockedGroup, "Shade", "LockedShade", kCenter, {0, 40}, {180, 180});
+    imageRect(option->lockedGroup, "Padlock", "LockIcon", kCenter, {0, 40}, {80, 80});
+    const Anchor bottom{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}};
+    option->shelterLevelText = plain(option->lockedGroup, "ShelterLevel", bottom, {0, 36}, {270, 30}, 22);
+    GameObject* car = rect(option->lockedGroup, "CarLevel", bottom, {0, 6}, {270, 30});
+    text(car, "Title", "UI.CARLEVEL", kLeft, {0, 0}, {200, 30}, 22)->setAlignment(engine::TextAlignment::Right);
+    option->carLevelText = plain(car, "Level", kRight, {0, 0}, {60, 30}, 24);
     option->lockedGroup->setActive(false);
     return option;
 }
@@ -257,7 +259,9 @@ void RescueUIBuilder::BuildMapSearchMenu(GameObject* c, KelUIController& ui) {
     auto* search = o->addComponent<KelUIMapSearchScreen>();
     image(o, "PopupPanel", true);
     text(o, "Title", "UI.SEARCHTITLE", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}}, {0, -20}, {1300, 80}, 44);
-    search->optionsContainer = rect(o, "Options", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}}, {0, -110}, {1520, 700});
+    // The options' content sits in a view under the title; showing the search puts it back at the top.
+    GameObject* view = rect(o, "Viewport", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}}, {0, -110}, {1520, 700});
+    search->optionsContainer = rect(view, "Options", kTopLeft, {0, 0}, {1520, 700});
     search->searchAnimalTypeOptionTemplate = searchOption;
     BUI::UIButton* back = button(o, "BackButton", "", kTopLeft, {-30, 30}, {100, 100}, [search] {
         search->OnBackButtonClicked();
@@ -295,11 +299,10 @@ void RescueUIBuilder::BuildCarUpgradePopup(GameObject* c, KelUIController& ui) {
     auto* popup = c->addComponent<KelUICarUpgradePopup>();
     text(p, "Title", "UI.BETTERCARTITLE", kCenter, {0, 230}, {900, 80}, 46);
     text(p, "Message", "UI.BETTERCARMESSAGE", kCenter, {0, 110}, {900, 130}, 32);
-    imageRect(p, "FromCar", "CarIcon", kCenter, {-260, -30}, {110, 110});
-    popup->fromLevelText = plain(p, "FromLevel", kCenter, {-130, -30}, {140, 80}, 44);
-    imageRect(p, "Arrow", "RightArrow", kCenter, {0, -30}, {80, 80});
-    imageRect(p, "ToCar", "CarIcon", kCenter, {140, -30}, {110, 110});
-    popup->toLevelText = plain(p, "ToLevel", kCenter, {270, -30}, {140, 80}, 44);
+    text(p, "CarLevelTitle", "UI.CARLEVEL", kCenter, {0, 10}, {600, 50}, 30);
+    popup->fromLevelText = plain(p, "FromLevel", kCenter, {-150, -60}, {180, 80}, 48);
+    imageRect(p, "Arrow", "RightArrow", kCenter, {0, -60}, {80, 80});
+    popup->toLevelText = plain(p, "ToLevel", kCenter, {150, -60}, {180, 80}, 48);
     popup->confirmButton = button(p, "ConfirmButton", "UI.UPGRADE_VERB", kCenter, {170, -220}, {300, 110}, nullptr);
     popup->refuseButton = button(p, "RefuseButton", "UI.NOTNOW", kCenter, {-170, -220}, {300, 110}, nullptr);
     ui.carUpgradePopup = popup;
@@ -310,9 +313,9 @@ void RescueUIBuilder::BuildUpgradeCarCompleteScreen(GameObject* c, KelUIControll
     auto* screen = c->addComponent<KelUIUpgradeCarCompleteScreen>();
     text(p, "Title", "UI.NEWCARTITLE", kCenter, {0, 230}, {900, 80}, 50);
     text(p, "Message", "UI.NEWCARMESSAGE", kCenter, {0, 100}, {900, 140}, 32);
-    imageRect(p, "CarIcon", "CarIcon", kCenter, {-80, -40}, {110, 110});
+    text(p, "CarLevelTitle", "UI.CARLEVEL", kCenter, {-70, -50}, {300, 80}, 36)->setAlignment(engine::TextAlignment::Right);
     auto* level = p->addComponent<KelUICarUpgradeListener>();
-    level->text = plain(p, "CarLevel", kCenter, {60, -40}, {160, 80}, 46);
+    level->text = plain(p, "CarLevel", kCenter, {150, -50}, {140, 80}, 46);
     button(p, "ConfirmButton", "UI.OK", kCenter, {0, -220}, {300, 110}, [screen] { screen->OnConfirmClicked(); });
     ui.upgradeCarCompleteScreen = screen;
 }
@@ -325,8 +328,7 @@ void RescueUIBuilder::BuildCarHud(KelUIController& ui, KelCarController& car) {
         auto* label = o->addComponent<KelUIUpgradeCarLabel>();
         BUI::UIButton* b = button(o, "CarLevelButton", "", kCenter, {0, 0}, {170, 80}, nullptr);
         b->gameObject().getComponent<engine::Image>()->setSpriteName("CarLevelLabel");
-        imageRect(&b->gameObject(), "CarIcon", "CarIcon", kLeft, {6, 0}, {60, 60});
-        label->levelText = plain(&b->gameObject(), "Level", kRight, {-10, 0}, {90, 70}, 34);
+        label->levelText = plain(&b->gameObject(), "Level", kCenter, {0, 0}, {150, 70}, 34);
         label->button = b->Button() ? b->Button() : b->gameObject().getComponent<engine::Button>();
         return label;
     };
