@@ -78,6 +78,11 @@ void hideAllCanvases(KelUIController& ui) {
     if (ui.masterCanvas) ui.masterCanvas->HideAll();
 }
 void showMapMenu(KelUIController& ui) { ui.ShowMapMenu(true); }
+// The search over the map.
+void showMapSearch(KelUIController& ui) {
+    ui.ShowMapMenu(true);
+    if (ui.mapMenu) ui.mapMenu->OnSearchButtonClicked();
+}
 // The search lives in the map menu.
 engine::Component* mapSearchScreen(const KelUIController& ui) { return ui.mapMenu ? ui.mapMenu->SearchScreen : nullptr; }
 void hideCarUpgradeMenu(KelUIController& ui) { ui.HideCarUpgradeMenu(); }
@@ -131,7 +136,7 @@ constexpr ScreenRow kRows[] = {
      .show = &op<&KelUIController::ShowMissionsMenu>},
     {.screen = S::MinigameScreen, .room = R::Care, .component = &field<&KelUIController::minigameMenu>},
     {.screen = S::MapSearchMenu, .canvas = "UI_MapSearchMenu", .room = R::Rescue,
-     .build = &RescueUIBuilder::BuildMapSearchMenu, .component = &mapSearchScreen, .show = &showMapMenu,
+     .build = &RescueUIBuilder::BuildMapSearchMenu, .component = &mapSearchScreen, .show = &showMapSearch,
      .hide = &op<&KelUIController::HideMapSearchMenu>},
     {.screen = S::AdoptionFindCandidateMenu, .canvas = "UI_FindAdoptionCandidateMenu", .room = R::Animals,
      .build = &AnimalsUIBuilder::BuildFindCandidate, .show = &op<&KelUIController::ShowFindAdoptionCandidateMenu>,

@@ -25,6 +25,7 @@
 #include "game/fpp/FPPToggle.h"
 #include "game/fpp/FPPTutorialTasks.h"
 #include "game/fpp/TaskUI.h"
+#include "game/rescue/car/KelCarController.h"
 #include "game/shelter/KelBuildMenuItem.h"
 #include "game/shelter/KelBuildingController.h"
 #include "game/shelter/KelCage.h"
@@ -129,6 +130,7 @@ TEST_F(FirstPersonTest, WalkingKeysAndTheRewardScreen) {
 
 TEST_F(FirstPersonTest, CagesFencesAndFurnitureStopTheBodyWhichSlidesAlongThem) {
     engine::Preferences::setInt("FPPTutorial", 2);
+    gm().carController->CarLevel(1);  // the car stands in its place only once there is one
     toggle().Toggle();
     engine::Transform& body = mobility().Body->transform();
     struct Case {
