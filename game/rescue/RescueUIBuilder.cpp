@@ -106,10 +106,11 @@ KelUILocationMarker* marker(GameObject* parent) {
     m->speciesList = rect(o, "SpeciesList", kTopLeft, {12, -12}, {280, 160});
     m->speciesUIElementTemplate = markerSpecies;
     m->remainignTimeText = plain(o, "RemainingTime", kBottomLeft, {12, 12}, {150, 44}, 30);
-    m->requiredCarLevelHeader = rect(o, "RequiredCarLevel", kBottomRight, {-12, 12}, {150, 44});
-    text(m->requiredCarLevelHeader, "Title", "UI.CARLEVEL", kLeft, {0, 0}, {110, 44}, 22)
-        ->setAlignment(engine::TextAlignment::Right);
-    m->requiredCarLevelText = plain(m->requiredCarLevelHeader, "Level", kRight, {0, 0}, {36, 44}, 30);
+    // The car level the location needs, on its own row over the countdown.
+    m->requiredCarLevelHeader = rect(o, "RequiredCarLevel", kBottomLeft, {12, 58}, {276, 36});
+    text(m->requiredCarLevelHeader, "Title", "UI.CARLEVEL", kLeft, {0, 0}, {220, 36}, 24)
+        ->setAlignment(engine::TextAlignment::Left);
+    m->requiredCarLevelText = plain(m->requiredCarLevelHeader, "Level", kRight, {0, 0}, {50, 36}, 30);
     return m;
 }
 
@@ -255,7 +256,8 @@ void RescueUIBuilder::BuildMapMenu(GameObject* c, KelUIController& ui) {
 }
 
 void RescueUIBuilder::BuildMapSearchMenu(GameObject* c, KelUIController& ui) {
-    GameObject* o = rect(c, "MapSearchMenu", kCenter, {0, -20}, {1600, 860});
+    // Between the top menu and the bottom menu.
+    GameObject* o = rect(c, "MapSearchMenu", kCenter, {0, 30}, {1600, 800});
     auto* search = o->addComponent<KelUIMapSearchScreen>();
     image(o, "PopupPanel", true);
     text(o, "Title", "UI.SEARCHTITLE", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}}, {0, -20}, {1300, 80}, 44);
