@@ -13,18 +13,12 @@
 #include "game/ui/KelUIRightMenu.h"
 #include "game/ui/KelUIShelterMenu.h"
 #include "game/ui/KelUITopMenu.h"
-#include "game/ui/UICanvas.h"
 #include "game/ui/UIMasterCanvas.h"
 
 using BUI::ShowCanvasMode;
 using namespace uisteps;
 
 namespace {
-bool canvasVisible(const BUI::UIMasterCanvas& master, const char* name) {
-    for (const BUI::UICanvas* c : master.FindVisibleCanvases())
-        if (c->CanvasName() == name) return true;
-    return false;
-}
 // The HUD parts a screen over the shelter or the map switches together.
 void setHudParts(KelUIController& ui, bool shown) {
     if (ui.topMenu) {
@@ -44,7 +38,7 @@ void KelUIController::ShowMapMenu(bool modifyMasterCanvas) {
         ShowRightMenu();
         ShowBottomMenu(true, false);
         // The map's canvas stays as it is when the search over it closes.
-        if (modifyMasterCanvas || !canvasVisible(master, "UI_MapMenu")) master.Show("UI_MapMenu", ShowCanvasMode::SingleSync);
+        if (modifyMasterCanvas || !master.IsVisible("UI_MapMenu")) master.Show("UI_MapMenu", ShowCanvasMode::SingleSync);
         require(rightMenu, "rightMenu").SelectButton(RightMenuOption::Map);
         require(mapMenu, "mapMenu").Show();
         if (KelAnimalController* animals = roster()) animals->ReturnAllAnimalsToCages();

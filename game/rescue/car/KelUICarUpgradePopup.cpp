@@ -6,7 +6,6 @@
 #include "game/rescue/car/KelUIUpgradeCarLabel.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/UIButton.h"
-#include "game/ui/UICanvas.h"
 #include "game/ui/UIMasterCanvas.h"
 
 namespace {
@@ -39,10 +38,7 @@ void KelUICarUpgradePopup::Hide() {
 
 bool KelUICarUpgradePopup::IsShown() const {
     KelUIController* c = ui();
-    if (!c || !c->masterCanvas) return false;
-    for (auto* canvas : c->masterCanvas->FindVisibleCanvases())
-        if (canvas->CanvasName() == kCanvas) return true;
-    return false;
+    return c && c->masterCanvas && c->masterCanvas->IsVisible(kCanvas);
 }
 
 void KelUICarUpgradePopup::OnConfirmButtonClicked() {

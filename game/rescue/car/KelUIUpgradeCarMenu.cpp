@@ -9,7 +9,6 @@
 #include "game/rescue/car/KelCarController.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/UIButton.h"
-#include "game/ui/UICanvas.h"
 #include "game/ui/UIMasterCanvas.h"
 
 namespace {
@@ -87,10 +86,8 @@ void KelUIUpgradeCarMenu::Hide() {
 }
 
 bool KelUIUpgradeCarMenu::IsShown() const {
-    if (BUI::UIMasterCanvas* m = master())
-        for (auto* canvas : m->FindVisibleCanvases())
-            if (canvas->CanvasName() == kCanvas) return true;
-    return false;
+    BUI::UIMasterCanvas* m = master();
+    return m && m->IsVisible(kCanvas);
 }
 
 void KelUIUpgradeCarMenu::OnCarElementClicked(const KelCarLevelSo& carLevelSo) {
