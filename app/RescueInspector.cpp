@@ -5,8 +5,15 @@
 #include "engine/core/date_time.h"
 #include "game/animals/KelAnimal.h"
 #include "game/core/KelGameManager.h"
-#include "game/rescue/KelCarController.h"
-#include "game/rescue/KelMapController.h"
+#include "game/rescue/car/KelCarController.h"
+#include "game/rescue/car/KelCarAnimationsController.h"
+#include "game/rescue/car/KelUICarUpgradePopup.h"
+#include "game/rescue/car/KelUIUpgradeCarMenu.h"
+#include "game/rescue/map/KelMapController.h"
+#include "game/rescue/map/KelUILocationMarker.h"
+#include "game/rescue/map/KelUILocationScreen.h"
+#include "game/rescue/map/KelUIMapMenu.h"
+#include "game/ui/KelUIController.h"
 
 using nlohmann::ordered_json;
 
@@ -45,6 +52,24 @@ ordered_json Location(const KelMapLocation& location) {
     o["drawnSlot"] = location.CurrentlyDrawnSlot;
     return o;
 }
+
+// The open location screen: its location, where the draw stands and the roulette.
+ordered_json LocationScreen(const KelUIMapMenu* menu) {
+    const KelUILocationScreen* screen = menu ? menu->locationScreen : nullptr;
+    if (!screen || !screen->gameObject().activeInHierarchy() || !screen->CurrentLocation()) return nullptr;
+    ordered_json o;
+    o["state"] = KelUILocationScreen::StateName(screen->CurrentState());
+    o["location"] = Location(*screen->CurrentLocation());
+    const KelLocationRoulette& r = screen->Roulette();
+    ordered_json roulette;
+    roulette["phase"] = KelLocationRoulette::PhaseName(r.CurrentPhase());
+    roulette["current"] = r.Current();
+    roulette["final"] = r.Final();
+    roulette["cycle"] = std::round(r.CycleLength() * 1000.0) / 1000.0;
+    roulette["time"] = std::round(r.Time() * 100.0) / 100.0;
+    o["roulette"] = roulette;
+    return o;
+}
 }  // namespace
 
 void RescueInspector::AddTo(ordered_json& dump) {
@@ -64,6 +89,23 @@ void RescueInspector::AddTo(ordered_json& dump) {
         }
         ordered_json m;
         m["slots"] = slots;
+        KelUIController* ui = gm->uiController;
+        const KelUIMapMenu* menu = ui ? ui->mapMenu : nullptr;
+        const bool open = menu && menu->gameObject().activeInHierarchy();
+        m["open"] = open;
+        ordered_json markers = ordered_json::array();
+        if (open)
+            for (std::size_t i = 0; i < menu->locationMarkers.size(); ++i)
+                if (const KelUILocationMarker* marker = menu->locationMarkers[i].get()) {
+                    ordered_json k;
+                    k["slot"] = static_cast<int>(i);
+                    k["path"] = "MapMarkers/" + marker->gameObject().name() + "/MarkerButton";
+                    k["requiredCarLevel"] = marker->RequiredCarLevel();
+                    markers.push_back(k);
+                }
+        m["markers"] = markers;
+        m["locationScreen"] = open ? LocationScreen(menu) : ordered_json(nullptr);
+        m["waitingForCage"] = menu && menu->KeptLocation() != nullptr;
         dump["map"] = m;
     } else {
         dump["map"] = nullptr;
@@ -74,6 +116,14 @@ void RescueInspector::AddTo(ordered_json& dump) {
         c["level"] = car->CarLevel();
         c["max"] = car->CarLevelMax();
         c["systemEnabled"] = car->SystemEnabled();
+        engine::GameObject* parked = car->ParkedCar();
+        c["parked"] = parked ? ordered_json(parked->name()) : ordered_json(nullptr);
+        const KelCarAnimationsController* drive = car->animationsController;
+        c["animation"] = drive ? KelCarAnimationsController::PhaseName(drive->CurrentPhase()) : "idle";
+        c["animationProgress"] = drive ? std::round(drive->LegProgress() * 100.0) / 100.0 : 0.0;
+        KelUIController* ui = gm->uiController;
+        c["menuOpen"] = ui && ui->UpgradeCarMenu && ui->UpgradeCarMenu->IsShown();
+        c["popupOpen"] = ui && ui->carUpgradePopup && ui->carUpgradePopup->IsShown();
         dump["car"] = c;
     } else {
         dump["car"] = nullptr;

@@ -384,10 +384,13 @@ bool ScriptRunner::RunLine(const std::string& raw, int number) {
         expectArgs(w, 1, number, "wait SECONDS");
         driver_.runSeconds(parseSeconds(w[1], number, "wait"));
     } else if (cmd == "tap") {
-        expectArgs(w, 1, number, "tap PATH");
-        const std::string why = UiInspector::WhyNotPressable(w[1]);
+        if (w.size() < 2) fail(number, "usage: tap PATH");
+        // A path is the rest of the line: names may hold spaces ("MapMarkers/Locaction 0/MarkerButton").
+        std::string path = w[1];
+        for (std::size_t i = 2; i < w.size(); ++i) path += " " + w[i];
+        const std::string why = UiInspector::WhyNotPressable(path);
         if (!why.empty()) fail(number, "cannot tap: " + why);
-        const engine::Vector2 at = UiInspector::Find(w[1])->getComponent<engine::RectTransform>()->screenCenter();
+        const engine::Vector2 at = UiInspector::Find(path)->getComponent<engine::RectTransform>()->screenCenter();
         engine::Input::queueTouch(at, engine::TouchPhase::Began);
         driver_.runFrames(1);
         engine::Input::queueTouch(at, engine::TouchPhase::Ended);

@@ -130,6 +130,7 @@ void buildDevMenu(GameObject* screen, KelUIOptionsMenu* menu) {
     };
     dev->AnimalTypeDropdown = dropdown("AnimalTypeDropdown", {-30, -100});
     dev->carLevelDropDown = dropdown("CarLevelDropdown", {-30, -180});
+    dev->carLevelDropDown->onValueChanged().connect([dev](int level) { dev->OnCarLevelDropdownChanged(level); });
 
     struct Entry {
         const char* name;

@@ -54,13 +54,14 @@
 #include "game/economy/KelStatsController.h"
 #include "game/rescue/catch/CatchMinigameController.h"
 #include "game/rescue/catch/CatchSceneBuilder.h"
-#include "game/rescue/KelCarController.h"
 #include "game/rescue/lostpets/KelLostAnimalsController.h"
 #include "game/rescue/lostpets/KelLostAnimalsDatabaseLinking.h"
 #include "game/rescue/lostpets/CatchPosterCamera.h"
 #include "game/rescue/catch/KelCatchAnimalSceneSo.h"
 #include "game/fpp/FPPToggle.h"
-#include "game/rescue/KelMapController.h"
+#include "game/rescue/RescueSceneBuilder.h"
+#include "game/rescue/car/KelCarController.h"
+#include "game/rescue/map/KelMapController.h"
 #include "game/rescue/car/KelCarControllerDatabaseLinking.h"
 #include "game/rescue/map/KelMapControllerDatabaseLinking.h"
 #include "game/services/ads/KelAdsController.h"
@@ -336,6 +337,7 @@ void GameScenes::BuildMainScene() {
 
     CareSceneBuilder::BuildMinigames(gm);
 
+    RescueSceneBuilder::BuildCar(gm);
     // The car loads before the map, whose new locations read the car level; both after the animals.
     gm->carController->gameObject().addComponent<KelCarControllerDatabaseLinking>();
     gm->mapController->gameObject().addComponent<KelMapControllerDatabaseLinking>();

@@ -18,7 +18,8 @@
 #include "game/core/SceneTransition.h"
 #include "game/economy/KelDailyRewardsController.h"
 #include "game/economy/KelLuckySpinController.h"
-#include "game/rescue/KelMapController.h"
+#include "game/rescue/car/KelCarController.h"
+#include "game/rescue/map/KelMapController.h"
 #include "game/tutorial/KelTutorialController.h"
 #include "game/ui/KelUIController.h"
 
@@ -72,8 +73,22 @@ void KelDevMenu::SetUp() {
         AnimalTypeDropdown->clearOptions();
         if (gm && gm->animalFactory) AnimalTypeDropdown->setOptions(gm->animalFactory->GetAllAnimalKeys());
     }
-    // The car levels come with the car; until then the dropdown cannot be used.
-    if (carLevelDropDown) carLevelDropDown->setInteractable(false);
+    if (carLevelDropDown) {
+        KelCarController* car = gm ? gm->carController : nullptr;
+        std::vector<std::string> levels;
+        for (int level = 0; car && level <= car->CarLevelMax(); ++level) levels.push_back(std::to_string(level));
+        carLevelDropDown->setOptions(levels);
+        if (car) carLevelDropDown->setValueWithoutNotify(car->CarLevel());
+        carLevelDropDown->setInteractable(car != nullptr);
+    }
+}
+
+void KelDevMenu::OnCarLevelDropdownChanged(int level) {
+    KelGameManager* gm = manager();
+    KelCarController* car = gm ? gm->carController : nullptr;
+    if (!car) return;
+    car->OnDataLoaded(level);
+    car->SaveData();
 }
 
 void KelDevMenu::OnPasswordConfirmed() {

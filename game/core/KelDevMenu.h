@@ -36,6 +36,8 @@ public:
     engine::Dropdown* AnimalTypeDropdown = nullptr;
     engine::TextLabel* OperationsInfoText = nullptr;
     engine::Dropdown* carLevelDropDown = nullptr;
+    // The car level picked on the page: the level, its parked car, label and button, saved.
+    void OnCarLevelDropdownChanged(int level);
     // The championship and jump-runner test page.
     engine::GameObject* championshipElement = nullptr;
     // Loads and unloads the test scene, to show the covering of the additive scenes.

@@ -17,7 +17,7 @@
 #include "game/core/KelLogger.h"
 #include "game/economy/KelDailyRewardsControllerDatabaseLinking.h"
 #include "game/economy/KelShopUnlocks.h"
-#include "game/rescue/KelCarController.h"
+#include "game/rescue/car/KelCarController.h"
 #include "game/shelter/KelCageManager.h"
 #include "game/tutorial/KelTutorialController.h"
 #include "game/ui/KelUIController.h"
@@ -223,4 +223,9 @@ void KelDailyRewardsController::SetDailyRewardDay(int day) {
 void KelDailyRewardsController::SaveValues() {
     if (databaseLink)
         databaseLink->SaveValuesToDatabase(lastClaimedRewardYear, lastClaimedRewardDayOfYear, LastClaimedReward);
+}
+
+void KelDailyRewardsController::ShowCarUpgrade() {
+    KelGameManager* g = KelGameManager::instance.get();
+    if (KelCarController* car = g ? g->carController : nullptr) car->ShowNewCarAnimation(car->CarLevel());
 }

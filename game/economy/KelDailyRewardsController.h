@@ -37,6 +37,8 @@ public:
     engine::Connection RegisterOnRewardCollectedEvent(std::function<void()> action, std::vector<RewardType> types);
     // Claims the next calendar day (doubled amounts with x2) and saves.
     ClaimDailyRewardBehaviour CollectCurrentReward(bool x2 = false);
+    // After a car reward: the new car drives in through the gate.
+    static void ShowCarUpgrade();
     // Calendar entry (day - 1) mod length; day counts from 1.
     DailyReward GetRewardForDay(int day) const;
     // First day of the block of six the screen shows.

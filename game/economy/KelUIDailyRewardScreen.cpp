@@ -76,7 +76,11 @@ engine::Routine KelUIDailyRewardScreen::AfterClaim(KelDailyRewardsController::Cl
                 }
             ui->ShowShelterMenu();
             break;
-        case B::ShowCarUpgrade: ui->HideBottomMenu(); ui->ShowShelterMenu(); break;
+        case B::ShowCarUpgrade:
+            ui->HideBottomMenu();
+            ui->ShowShelterMenu();
+            KelDailyRewardsController::ShowCarUpgrade();
+            break;
         case B::ShowPen:
             if (gm()->penCustomizationController) gm()->penCustomizationController->ShowAnimalPenUpgradeMarkest();
             ui->ShowPenUpgradeMenu();

@@ -6,7 +6,7 @@
 #include "game/economy/KelDailyRewardsController.h"
 #include "game/economy/KelLuckySpinController.h"
 #include "game/economy/KelShopUnlocks.h"
-#include "game/rescue/KelCarController.h"
+#include "game/rescue/car/KelCarController.h"
 
 void KelUIRewardElement::SetUp(const DailyReward& reward, int day, State state) {
     currentReward = reward;

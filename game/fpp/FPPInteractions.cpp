@@ -396,7 +396,6 @@ void FPPInteractions::RunAction() {
             UIController->ShowAnimalDetailsMenu(animal->AnimalID);
         }
     } else if (Car) {
-        // The rescue map is not built: its screen operation only notes the request, so the shelter stays open.
         if (UIController) UIController->ShowMapMenu(true);
     } else if (Broom) {
         KelAnimal* animal = Broom->Animal();

@@ -3,13 +3,25 @@
 #include <string>
 
 #include "engine/scene/object.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_graphics.h"
+#include "game/rescue/car/KelCarController.h"
+#include "game/rescue/car/KelUICarUpgradePopup.h"
+#include "game/rescue/car/KelUIUpgradeCarLabel.h"
+#include "game/rescue/car/KelUIUpgradeCarMenu.h"
+#include "game/rescue/map/KelUILocationMarker.h"
+#include "game/rescue/map/KelUILocationScreen.h"
+#include "game/rescue/map/KelUIMapMenu.h"
+#include "game/rescue/map/KelUIMapSearchScreen.h"
+#include "game/rescue/map/KelUISearchAnimalTypeOption.h"
+#include "game/ui/KelUIBottomMenu.h"
+#include "game/ui/KelUIController.h"
+#include "game/ui/KelUIShelterMenu.h"
+#include "engine/ui/canvas.h"
 #include "game/rescue/lostpets/CatchMinigameUIMain.h"
 #include "game/rescue/lostpets/CatchMinigameUIPosterView.h"
 #include "game/rescue/lostpets/KelUILostsTabContent.h"
 #include "game/rescue/lostpets/KelUINewsletterLostAnimalElement.h"
-#include "game/ui/KelUIController.h"
 #include "game/ui/UIBuildKit.h"
 #include "game/ui/UIButton.h"
 
@@ -144,4 +156,279 @@ KelUILostsTabContent* RescueUIBuilder::BuildLostsTab(GameObject* parent) {
     tab->waitingForLostAnimalContainer->setActive(false);
     o->setActive(false);
     return tab;
+}
+
+namespace {
+
+constexpr Anchor kLeft{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}};
+
+// The number of live children (a destroyed one may still be listed until the frame ends).
+int liveChildren(const GameObject* parent) {
+    int n = 0;
+    for (const GameObject* child : parent->children()) n += child->destroyPending() ? 0 : 1;
+    return n;
+}
+
+// A text that shows what the code writes into it (no key).
+engine::TextLabel* plain(GameObject* parent, const std::string& name, Anchor a, engine::Vector2 pos,
+                         engine::Vector2 size, float fontSize) {
+    return text(parent, name, "", a, pos, size, fontSize);
+}
+
+// One species of a marker: its icon and its name.
+GameObject* markerSpecies(GameObject* list) {
+    const int i = liveChildren(list);
+    GameObject* entry = rect(list, "Species" + std::to_string(i), kTopLeft, {0, -52.f * i}, {280, 48});
+    imageRect(entry, "Icon", "IconOther", kTopLeft, {0, 0}, {48, 48});
+    plain(entry, "Name", kTopLeft, {56, 0}, {224, 48}, 28)->setAlignment(engine::TextAlignment::Left);
+    return entry;
+}
+
+KelUILocationMarker* marker(GameObject* parent) {
+    GameObject* o = rect(parent, "Location", kBottomLeft, {0, 0}, {300, 250});
+    auto* m = o->addComponent<KelUILocationMarker>();
+    m->background = stretched(o, "Background");
+    image(m->background, m->greenBackground);
+    button(o, "MarkerButton", "", kCenter, {0, 0}, {300, 250}, [m] { m->OnMarkerClicked(); })
+        ->gameObject()
+        .getComponent<engine::Image>()
+        ->setColor(engine::Color::clear);
+    m->speciesList = rect(o, "SpeciesList", kTopLeft, {12, -12}, {280, 160});
+    m->speciesUIElementTemplate = markerSpecies;
+    m->remainignTimeText = plain(o, "RemainingTime", kBottomLeft, {12, 12}, {150, 44}, 30);
+    // The car level the location needs, on its own row over the countdown.
+    m->requiredCarLevelHeader = rect(o, "RequiredCarLevel", kBottomLeft, {12, 58}, {276, 36});
+    text(m->requiredCarLevelHeader, "Title", "UI.CARLEVEL", kLeft, {0, 0}, {220, 36}, 24)
+        ->setAlignment(engine::TextAlignment::Left);
+    m->requiredCarLevelText = plain(m->requiredCarLevelHeader, "Level", kRight, {0, 0}, {50, 36}, 30);
+    return m;
+}
+
+// One of the location screen's three animals.
+GameObject* locationAnimal(GameObject* parent, KelUILocationScreen* screen, int index) {
+    GameObject* e = rect(parent, "Animal" + std::to_string(index), kCenter, {-460.f + 460.f * index, 40}, {420, 520});
+    image(stretched(e, "Background"), screen->normalBackground);
+    GameObject* preview = rect(e, "AnimalPreviewMask", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}}, {0, -20}, {360, 300});
+    image(preview, "AnimalPreview");
+    image(rect(preview, "Portrait", kCenter, {0, 0}, {340, 280}), "");
+    GameObject* overChance = rect(preview, "Chance", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, {0, 8}, {300, 50});
+    image(overChance, "ChanceLabel");
+    plain(overChance, "Text", kCenter, {0, 0}, {300, 50}, 30);
+    GameObject* name = rect(e, "NameLabel", kCenter, {0, -90}, {360, 64});
+    image(name, screen->normalLabel);
+    plain(name, "Text", kCenter, {0, 0}, {340, 60}, 34);
+    GameObject* found = rect(e, "Chance", kCenter, {0, -160}, {360, 56});
+    plain(found, "Text", kCenter, {0, 0}, {360, 56}, 36);
+    found->setActive(false);
+    BUI::UIButton* boost = button(e, "BoostButton", "", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, {0, 20}, {300, 96},
+                                  [screen, index] { screen->OnIncreaseChanceButtonClicked(index); });
+    GameObject* b = &boost->gameObject();
+    text(b, "Label", "", kLeft, {20, 0}, {120, 80}, 36)->setText("+4%");
+    imageRect(b, "CoinIcon", "GoldCoinIcon", kCenter, {40, 0}, {54, 54});
+    text(b, "Price", "", kRight, {-20, 0}, {70, 80}, 36)->setText(std::to_string(KelUILocationScreen::BoostPrice));
+    return e;
+}
+
+// A species option of the search: its picture, icon and name, and its price or its locks.
+KelUISearchAnimalTypeOption* searchOption(GameObject* container) {
+    const int i = liveChildren(container);
+    const int column = i % 5, row = i / 5;
+    GameObject* o = rect(container, "Option" + std::to_string(i), kTopLeft,
+                         {20.f + 300.f * column, -20.f - 330.f * row}, {280, 310});
+    auto* option = o->addComponent<KelUISearchAnimalTypeOption>();
+    option->button = button(o, "OptionButton", "", kCenter, {0, 0}, {280, 310}, nullptr);
+    option->button->gameObject().getComponent<engine::Image>()->setSpriteName("OptionBackground");
+    GameObject* face = &option->button->gameObject();
+    option->speciesGroupImage = imageRect(face, "SearchPicture", "SearchOther", kCenter, {0, 40}, {170, 170})
+                                    ->getComponent<engine::Image>();
+    option->speciesIconImage =
+        imageRect(face, "Icon", "IconOther", kTopLeft, {10, -10}, {60, 60})->getComponent<engine::Image>();
+    option->speciesNameText = plain(face, "Name", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, {0, 72}, {270, 40}, 28);
+    option->priceGroup = rect(face, "Price", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, {0, 12}, {200, 54});
+    imageRect(option->priceGroup, "CoinIcon", "GoldCoinIcon", kLeft, {10, 0}, {50, 50});
+    option->priceText = plain(option->priceGroup, "Amount", kRight, {-10, 0}, {120, 54}, 34);
+    // Locked: the picture is shaded under a padlock, and the levels that open it show instead of the price.
+    option->lockedGroup = rect(face, "Locked", kCenter, {0, 0}, {280, 310});
+    imageRect(option->lockedGroup, "Shade", "LockedShade", kCenter, {0, 40}, {180, 180});
+    imageRect(option->lockedGroup, "Padlock", "LockIcon", kCenter, {0, 40}, {80, 80});
+    const Anchor bottom{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}};
+    option->shelterLevelText = plain(option->lockedGroup, "ShelterLevel", bottom, {0, 36}, {270, 30}, 22);
+    GameObject* car = rect(option->lockedGroup, "CarLevel", bottom, {0, 6}, {270, 30});
+    text(car, "Title", "UI.CARLEVEL", kLeft, {0, 0}, {200, 30}, 22)->setAlignment(engine::TextAlignment::Right);
+    option->carLevelText = plain(car, "Level", kRight, {0, 0}, {60, 30}, 24);
+    option->lockedGroup->setActive(false);
+    return option;
+}
+
+// One species icon of a car card.
+GameObject* carSpecies(GameObject* container) {
+    const int i = liveChildren(container);
+    GameObject* icon = rect(container, "Species" + std::to_string(i), kTopLeft,
+                            {8.f + 72.f * static_cast<float>(i % 5), -8.f - 72.f * static_cast<float>(i / 5)},
+                            {64, 64});
+    image(rect(icon, "Icon", kCenter, {0, 0}, {64, 64}), "IconOther");
+    return icon;
+}
+
+KelUIUpgradeCarMenuElement* carCard(GameObject* container) {
+    const int i = liveChildren(container);
+    GameObject* o = rect(container, "Level" + std::to_string(i + 1), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}},
+                         {400.f * i + 10.f, 0}, {380, 640});
+    auto* e = o->addComponent<KelUIUpgradeCarMenuElement>();
+    e->backgroundImage = image(o, "CarCardBackground");
+    GameObject* header = rect(o, "Header", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}}, {0, -10}, {340, 70});
+    e->headerImage = image(header, "CarCardHeader");
+    text(header, "Title", "UI.CARLEVEL", kLeft, {20, 0}, {220, 64}, 30)->setAlignment(engine::TextAlignment::Left);
+    e->levelText = plain(header, "Level", kRight, {-20, 0}, {80, 64}, 40);
+    e->carImage = imageRect(o, "Car", "CarLevel1", kCenter, {0, 130}, {320, 180})->getComponent<engine::Image>();
+    e->lockedCarImageQuestionMark = imageRect(o, "QuestionMark", "QuestionMark", kCenter, {0, 130}, {90, 90});
+    GameObject* speciesPanel = rect(o, "SpeciesPanel", kCenter, {0, -40}, {370, 152});
+    e->speciesImage = image(speciesPanel, "CarSpeciesPanel");
+    e->speciesContainer = rect(speciesPanel, "Species", kCenter, {0, 0}, {370, 152});
+    e->speciesTemplate = carSpecies;
+    e->statusText = plain(o, "Status", kCenter, {0, -150}, {340, 50}, 32);
+    const Anchor bottom{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}};
+    e->ownedIcon = imageRect(o, "Owned", "CheckIcon", bottom, {0, 30}, {90, 90});
+    e->lockedIcon = imageRect(o, "LockedIcon", "LockIcon", bottom, {0, 30}, {90, 90});
+    BUI::UIButton* buy = button(o, "UpgradeButton", "", bottom, {0, 24}, {300, 100}, nullptr);
+    e->upgradeButton = buy;
+    e->upgradeButtonObject = &buy->gameObject();
+    e->buyButtonCurrencyText = plain(e->upgradeButtonObject, "Price", kCenter, {0, 0}, {280, 90}, 34);
+    e->buyButtonMoneyIcon = imageRect(e->upgradeButtonObject, "MoneyIcon", "MoneyIcon", kLeft, {20, 0}, {60, 60});
+    e->buyButtonCoinsIcon = imageRect(e->upgradeButtonObject, "CoinIcon", "GoldCoinIcon", kLeft, {20, 0}, {60, 60});
+    return e;
+}
+
+}  // namespace
+
+void RescueUIBuilder::BuildMapMenu(GameObject* c, KelUIController& ui) {
+    GameObject* o = stretched(c, "MapMenu");
+    auto* menu = o->addComponent<KelUIMapMenu>();
+    // The map lies between the HUD's menus: under the top menu, left of the right menu, over the bottom menu.
+    GameObject* picture = stretched(o, "MapPicture");
+    image(picture, "MapPicture");
+    auto* r = picture->getComponent<engine::RectTransform>();
+    r->setOffsetMin({0, 180});
+    r->setOffsetMax({-215, -110});
+    menu->MapMarkers = rect(o, "MapMarkers", kBottomLeft, {0, 180}, {1700, 790});
+    menu->locationMarkerTemplate = marker;
+    BUI::UIButton* search = button(o, "SearchButton", "UI.SEARCH", kBottomRight, {-235, 200}, {260, 110},
+                                   [menu] { menu->OnSearchButtonClicked(); });
+    search->gameObject().getComponent<engine::Image>()->setSpriteName("MapSearchButton");
+    menu->SearchButton = &search->gameObject();
+
+    GameObject* l = rect(o, "LocationScreen", kCenter, {-100, 30}, {1500, 760});
+    auto* screen = l->addComponent<KelUILocationScreen>();
+    screen->mapMenu = menu;
+    screen->background = stretched(l, "Background");
+    image(screen->background, screen->greenBackground, true);
+    for (int i = 0; i < 3; ++i) screen->animalElements[i] = locationAnimal(l, screen, i);
+    screen->RescueAnimalButton = &button(l, "RescueButton", "UI.RESCUE", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, {0, 20},
+                                         {360, 110}, [screen] { screen->OnRescueAnimalButtonClicked(); })
+                                      ->gameObject();
+    screen->AfterFoundButtons = rect(l, "AfterFoundButtons", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}}, {0, 20}, {900, 110});
+    BUI::UIButton* again = button(screen->AfterFoundButtons, "TryAgainButton", "", kLeft, {0, 0}, {420, 110},
+                                  [screen] { screen->OnTryAgainButtonClicked(); });
+    text(&again->gameObject(), "Label", "UI.TRYAGAIN", kLeft, {20, 0}, {250, 100}, 34);
+    imageRect(&again->gameObject(), "CoinIcon", "GoldCoinIcon", kRight, {-90, 0}, {54, 54});
+    text(&again->gameObject(), "Price", "", kRight, {-20, 0}, {70, 100}, 36)
+        ->setText(std::to_string(KelUILocationScreen::RedrawPrice));
+    button(screen->AfterFoundButtons, "TakeToShelterButton", "UI.TAKETOSHELTER", kRight, {0, 0}, {420, 110},
+           [screen] { screen->OnTakeToShelterButtonClicked(); });
+    screen->AfterFoundButtons->setActive(false);
+    BUI::UIButton* back = button(l, "BackButton", "", kTopLeft, {-30, 30}, {100, 100},
+                                 [screen] { screen->OnBackButtonClicked(); });
+    backButton(ui, back);
+    screen->BackButton = &back->gameObject();
+    menu->locationScreen = screen;
+    l->setActive(false);
+    ui.mapMenu = menu;
+}
+
+void RescueUIBuilder::BuildMapSearchMenu(GameObject* c, KelUIController& ui) {
+    // Between the top menu and the bottom menu.
+    GameObject* o = rect(c, "MapSearchMenu", kCenter, {0, 30}, {1600, 800});
+    auto* search = o->addComponent<KelUIMapSearchScreen>();
+    image(o, "PopupPanel", true);
+    text(o, "Title", "UI.SEARCHTITLE", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}}, {0, -20}, {1300, 80}, 44);
+    // The options' content sits in a view under the title; showing the search puts it back at the top.
+    GameObject* view = rect(o, "Viewport", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}}, {0, -110}, {1520, 700});
+    search->optionsContainer = rect(view, "Options", kTopLeft, {0, 0}, {1520, 700});
+    search->searchAnimalTypeOptionTemplate = searchOption;
+    BUI::UIButton* back = button(o, "BackButton", "", kTopLeft, {-30, 30}, {100, 100}, [search] {
+        search->OnBackButtonClicked();
+    });
+    backButton(ui, back);
+    if (ui.mapMenu) {
+        ui.mapMenu->SearchScreen = search;
+        search->mapMenu = ui.mapMenu;
+    }
+    o->setActive(false);
+}
+
+void RescueUIBuilder::BuildCarUpgradeMenu(GameObject* c, KelUIController& ui) {
+    GameObject* o = stretched(c, "CarUpgradeMenu");
+    auto* menu = o->addComponent<KelUIUpgradeCarMenu>();
+    image(o, "CarMenuBackdrop", true);
+    text(o, "Title", "UI.CARUPGRADETITLE", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}}, {0, -40}, {1200, 90}, 52);
+    using States = KelUIUpgradeCarMenuElement::States;
+    menu->statePropertiesMap = {
+        {States::Unlocked, {"CarCardOwnedBackground", "CardTitleActive", "CarSpeciesPanel", "UI.CAROWNED"}},
+        {States::AvailableToBuy, {"CarCardBackground", "CardTitleActive", "CarSpeciesPanel", "UI.CARAVAILABLE"}},
+        {States::Locked, {"CarCardLockedBackground", "CardTitleInactive", "CarSpeciesPanelLocked", "UI.CARLOCKED"}},
+    };
+    menu->viewport = rect(o, "Viewport", kCenter, {0, -30}, {1660, 680});
+    menu->content = rect(menu->viewport, "Content", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}}, {0, 0}, {1600, 660});
+    menu->elementsContainer = menu->content;
+    menu->elementTemplate = carCard;
+    menu->backButton = button(o, "BackButton", "", kTopLeft, {30, -30}, {100, 100}, nullptr);
+    backButton(ui, menu->backButton);
+    ui.UpgradeCarMenu = menu;
+}
+
+void RescueUIBuilder::BuildCarUpgradePopup(GameObject* c, KelUIController& ui) {
+    GameObject* p = panel(c, {1000, 620});
+    auto* popup = c->addComponent<KelUICarUpgradePopup>();
+    text(p, "Title", "UI.BETTERCARTITLE", kCenter, {0, 230}, {900, 80}, 46);
+    text(p, "Message", "UI.BETTERCARMESSAGE", kCenter, {0, 110}, {900, 130}, 32);
+    text(p, "CarLevelTitle", "UI.CARLEVEL", kCenter, {0, 10}, {600, 50}, 30);
+    popup->fromLevelText = plain(p, "FromLevel", kCenter, {-150, -60}, {180, 80}, 48);
+    imageRect(p, "Arrow", "RightArrow", kCenter, {0, -60}, {80, 80});
+    popup->toLevelText = plain(p, "ToLevel", kCenter, {150, -60}, {180, 80}, 48);
+    popup->confirmButton = button(p, "ConfirmButton", "UI.UPGRADE_VERB", kCenter, {170, -220}, {300, 110}, nullptr);
+    popup->refuseButton = button(p, "RefuseButton", "UI.NOTNOW", kCenter, {-170, -220}, {300, 110}, nullptr);
+    ui.carUpgradePopup = popup;
+}
+
+void RescueUIBuilder::BuildUpgradeCarCompleteScreen(GameObject* c, KelUIController& ui) {
+    GameObject* p = panel(c, {1000, 620});
+    auto* screen = c->addComponent<KelUIUpgradeCarCompleteScreen>();
+    text(p, "Title", "UI.NEWCARTITLE", kCenter, {0, 230}, {900, 80}, 50);
+    text(p, "Message", "UI.NEWCARMESSAGE", kCenter, {0, 100}, {900, 140}, 32);
+    text(p, "CarLevelTitle", "UI.CARLEVEL", kCenter, {-70, -50}, {300, 80}, 36)->setAlignment(engine::TextAlignment::Right);
+    auto* level = p->addComponent<KelUICarUpgradeListener>();
+    level->text = plain(p, "CarLevel", kCenter, {150, -50}, {140, 80}, 46);
+    button(p, "ConfirmButton", "UI.OK", kCenter, {0, -220}, {300, 110}, [screen] { screen->OnConfirmClicked(); });
+    ui.upgradeCarCompleteScreen = screen;
+}
+
+void RescueUIBuilder::BuildCarHud(KelUIController& ui, KelCarController& car) {
+    KelUIController* controller = &ui;
+    car.upgradeCarLabelTemplate = [controller]() -> KelUIUpgradeCarLabel* {
+        if (!controller->shelterMenu) return nullptr;
+        GameObject* o = rect(&controller->shelterMenu->gameObject(), "UpgradeCarLabel", kCenter, {0, 0}, {170, 80});
+        auto* label = o->addComponent<KelUIUpgradeCarLabel>();
+        BUI::UIButton* b = button(o, "CarLevelButton", "", kCenter, {0, 0}, {170, 80}, nullptr);
+        b->gameObject().getComponent<engine::Image>()->setSpriteName("CarLevelLabel");
+        label->levelText = plain(&b->gameObject(), "Level", kCenter, {0, 0}, {150, 70}, 34);
+        label->button = b->Button() ? b->Button() : b->gameObject().getComponent<engine::Button>();
+        return label;
+    };
+    if (ui.bottomMenu && ui.bottomMenu->UpdateCarButton) {
+        car.upgradeCarButton = ui.bottomMenu->UpdateCarButton;
+        if (auto* b = ui.bottomMenu->UpdateCarButton->getComponent<BUI::UIButton>()) {
+            KelCarController* c = &car;
+            b->OnClick.connect([c] { c->ShowCarUpgradeMenu(); });
+        }
+    }
 }

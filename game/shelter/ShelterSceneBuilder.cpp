@@ -16,6 +16,7 @@
 #include "game/fpp/ShitTrash.h"
 #include "game/fpp/VetTableInteractable.h"
 #include "game/fpp/WashInteractable.h"
+#include "game/rescue/car/KelCarController.h"
 #include "game/shelter/WorldModelLibrary.h"
 
 #include "engine/core/di_container.h"
@@ -531,7 +532,6 @@ GameObject* fppTarget(GameObject* parent, const std::string& name, engine::Vecto
 }  // namespace
 
 ShelterSceneBuilder::FirstPersonScene ShelterSceneBuilder::BuildFirstPerson(KelGameManager* gm) {
-    (void)gm;
     const std::shared_ptr<WorldModelLibrary> models = Models();
     // Draws `o` as the model instead of its simple shape (the shape stays where there is no such model).
     const auto look = [&models](GameObject* o, const char* model, engine::Renderer* shape = nullptr) {
@@ -662,12 +662,15 @@ ShelterSceneBuilder::FirstPersonScene ShelterSceneBuilder::BuildFirstPerson(KelG
     auto* wash = washSpot->addComponent<WashInteractable>();
     washSpot->getComponent<FPPAnimalListInteractable>()->InteractWithHeldAnimal.connect(
         [wash](KelAnimal* a) { wash->Interact(a); });
+    // The parked car's place: held in first person it drives to the map. The car's own model stands there;
+    // without a car (level 0) the place is off.
     GameObject* car = fppTarget(nullptr, "FPPCar", {12.f, 0.8f, 10.f}, {2.f, 1.6f, 4.f});
-    engine::Renderer* carShape = box(car, {2.f, 1.6f, 4.f}, furniture);
-    carShape->setCenter({});
-    look(car, "Car", carShape);
     solid(car, {2.f, 1.6f, 4.f});
     car->addComponent<CarInteractable>();
+    if (gm && gm->carController) {
+        gm->carController->CarCollider = car;
+        car->setActive(gm->carController->CarLevel() > 0);
+    }
     // A sign floating over the car stands for it.
     GameObject* sign = fppTarget(car, "FPPCarMarker", {0.f, 1.6f, 0.f}, {0.5f, 0.5f, 0.5f});
     auto* signRenderer = sign->addComponent<engine::Renderer>(engine::RendererShape::Sphere);

@@ -8,7 +8,7 @@
 #include "engine/ui/ui_graphics.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelLuckySpinController.h"
-#include "game/rescue/KelCarController.h"
+#include "game/rescue/car/KelCarController.h"
 #include "game/services/ads/KelAdsController.h"
 #include "game/ui/KelUIController.h"
 

@@ -142,6 +142,9 @@ void KelUIController::CloseScreensForReset() {
     ShowRightMenu();
     TurnOffAnimalDetailsCamera();
     if (masterCanvas) masterCanvas->HideAll();
+    // A care begun from the animal list (or in first person) leaves the list open under the reward: it goes
+    // with the reward, so that its cards take no touch meant for the shelter.
+    if (animalMenu) animalMenu->HideMenu();
     ShowShelterMenu();
     SetActiveScreen(UIScreen::ShelterMenu);
     if (FPP) FPP->FPPReward = false;
@@ -264,8 +267,8 @@ void KelUIController::ReturnToLastMenu(KelAnimal* animal) {
     switch (lastActiveScreen) {
         case UIScreen::ShelterMenu:
         case UIScreen::MapMenu:
-        case UIScreen::MapSearchMenu:  // the map, without its search
         case UIScreen::OfficeMenu: ShowScreen(lastActiveScreen); break;
+        case UIScreen::MapSearchMenu: ShowScreen(UIScreen::MapMenu); break;  // the map, without its search
         case UIScreen::StatsMenu:
             if (!animal) {
                 HideRewardScreen(false, ShowCanvasMode::SingleSync);
@@ -291,10 +294,7 @@ void KelUIController::NavigateToLastLocation() {
         case UIScreen::ShelterMenu:
         case UIScreen::AnimalsMenu:
         case UIScreen::MapMenu: ShowScreen(lastActiveScreen); break;
-        case UIScreen::MapSearchMenu:
-            ShowScreen(lastActiveScreen);
-            NotBuiltYet("KelUIMapMenu.OnSearchButtonClicked");
-            break;
+        case UIScreen::MapSearchMenu: ShowScreen(lastActiveScreen); break;
         default:
             ShowShelterMenu();
             KelLogger::LogWarning(std::string("UI NAVIGATION ERROR! NO NAVIGATION FROM ") +
@@ -346,9 +346,6 @@ void KelUIController::NotBuiltYet(const std::string& operation) {
     Record(operation);
 }
 
-void KelUIController::ShowMapMenu(bool modifyMasterCanvas) {
-    NotBuiltYet(modifyMasterCanvas ? "ShowMapMenu(true)" : "ShowMapMenu(false)");
-}
 void KelUIController::ShowOfficeMenu() {
     Record("ShowOfficeMenu");
     RunSteps([&] {
@@ -514,6 +511,9 @@ void KelUIController::HideRewardScreen(bool forceReturnToShelter, ShowCanvasMode
     }
     TurnOffAnimalDetailsCamera();
     if (masterCanvas) masterCanvas->HideAll();
+    // A care begun from the animal list (or in first person) leaves the list open under the reward: it goes
+    // with the reward, so that its cards take no touch meant for the shelter.
+    if (animalMenu) animalMenu->HideMenu();
     ShowShelterMenu();
     SetActiveScreen(UIScreen::ShelterMenu);
     if (FPP) FPP->FPPReward = false;

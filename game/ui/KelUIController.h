@@ -89,6 +89,10 @@ class KelUIAdoptionHistoryTab;
 class KelUINewsScreen;
 class KelUINewsletterScreen;
 class CatchMinigameUIMain;
+class KelUIMapMenu;
+class KelUICarUpgradePopup;
+class KelUIUpgradeCarMenu;
+class KelUIUpgradeCarCompleteScreen;
 
 // Published when the active screen is set (once the main tutorial is done and
 // no agility or upgrade step was shown by the change).
@@ -302,7 +306,6 @@ public:
     void HideGoToDinoTrainingView();
     // Screens whose content comes later: they log and do nothing yet.
     void ShowCageUpgradeMenu(KelAnimal* animal);
-    void ShowMapMenu(bool modifyMasterCanvas);
     void ShowOfficeMenu();
     void HideOfficeMenu();
     void ShowBuildMenu();
@@ -329,6 +332,22 @@ public:
     KelUINewsletterScreen* NewsletterScreen = nullptr;
     // The lost-pet poster and the catch minigame's outcome over the shelter.
     CatchMinigameUIMain* catchMinigameUIMain = nullptr;
+    // The rescue map with its location screen and species search; the car's upgrade screens.
+    KelUIMapMenu* mapMenu = nullptr;
+    KelUICarUpgradePopup* carUpgradePopup = nullptr;
+    KelUIUpgradeCarMenu* UpgradeCarMenu = nullptr;
+    KelUIUpgradeCarCompleteScreen* upgradeCarCompleteScreen = nullptr;
+    // With `modifyMasterCanvas` the map's canvas alone; without, the map's canvas stays as it is
+    // (shown first when it is not).
+    void ShowMapMenu(bool modifyMasterCanvas);
+    void HideMapMenu();
+    void ShowMapSearchMenu();
+    // Closes the search and the map under it.
+    void HideMapSearchMenu();
+    void ShowCarUpgradeMenu(std::function<void()> onBackClicked, UIScreen from);
+    void HideCarUpgradeMenu();
+    void BackFromCarUpgradeMenu();
+    void ShowUpgradeCarCompleteScreen();
     void ShowNewRareAnimalNoRoomScreen(KelWaitingAnimal* animal);
     // The daily reward's form, with the reward's picture index.
     void ShowNewRareAnimalNoRoomScreen(int spriteIndex);

@@ -42,6 +42,7 @@
 #include "game/ui/KelUISaveKeptAsideNotice.h"
 #include "game/ui/KelUIShelterMenu.h"
 #include "game/ui/KelUITopMenu.h"
+#include "game/rescue/RescueUIBuilder.h"
 #include "game/ui/ScreenRegistry.h"
 #include "game/ui/UIBuildKit.h"
 #include "game/ui/UIButton.h"
@@ -370,6 +371,7 @@ void MainUIBuilder::Build(KelGameManager& gm) {
         if (row->mustBeAnswered) backdrop(c);
         if (row->build) row->build(c, *ui);
     }
+    if (gm.carController) RescueUIBuilder::BuildCarHud(*ui, *gm.carController);
     auto* masterCanvas = master->addComponent<BUI::UIMasterCanvas>();
     masterCanvas->SetAudioSource(master->addComponent<engine::AudioSource>());
     masterCanvas->SetAnswerLayer(answerLayer);

@@ -37,6 +37,10 @@
 #include "game/economy/KelUIShopScreen.h"
 #include "game/rescue/RescueUIBuilder.h"
 #include "game/rescue/lostpets/CatchMinigameUIMain.h"
+#include "game/rescue/car/KelUICarUpgradePopup.h"
+#include "game/rescue/car/KelUIUpgradeCarMenu.h"
+#include "game/rescue/map/KelUIMapMenu.h"
+#include "game/rescue/map/KelUIMapSearchScreen.h"
 #include "game/tutorial/KelUITutorial.h"
 #include "game/shelter/KelUIBuildCageScreen.h"
 #include "game/shelter/KelUIBuildMenu.h"
@@ -83,6 +87,14 @@ void hideAllCanvases(KelUIController& ui) {
     if (ui.masterCanvas) ui.masterCanvas->HideAll();
 }
 void showMapMenu(KelUIController& ui) { ui.ShowMapMenu(true); }
+// The search over the map.
+void showMapSearch(KelUIController& ui) {
+    ui.ShowMapMenu(true);
+    if (ui.mapMenu) ui.mapMenu->OnSearchButtonClicked();
+}
+// The search lives in the map menu.
+engine::Component* mapSearchScreen(const KelUIController& ui) { return ui.mapMenu ? ui.mapMenu->SearchScreen : nullptr; }
+void hideCarUpgradeMenu(KelUIController& ui) { ui.HideCarUpgradeMenu(); }
 // The office's canvas holds the economy's office menu and the adoption tabs of the animals room.
 void buildOffice(engine::GameObject* canvas, KelUIController& ui) {
     AnimalsUIBuilder::BuildOfficeTabs(canvas, ui);
@@ -97,7 +109,8 @@ constexpr ScreenRow kRows[] = {
     {.screen = S::AnimalsMenu, .canvas = "UI_AnimalsMenu", .room = R::Animals,
      .build = &AnimalsUIBuilder::BuildAnimalsMenuBackdrop, .component = &field<&KelUIController::animalMenu>,
      .show = &op<&KelUIController::ShowAnimalsMenuWithAnimation>, .hide = &hideAnimalsMenu},
-    {.screen = S::MapMenu, .canvas = "UI_MapMenu", .room = R::Rescue, .show = &showMapMenu},
+    {.screen = S::MapMenu, .canvas = "UI_MapMenu", .room = R::Rescue, .build = &RescueUIBuilder::BuildMapMenu,
+     .component = &field<&KelUIController::mapMenu>, .show = &showMapMenu, .hide = &op<&KelUIController::HideMapMenu>},
     {.screen = S::OfficeMenu, .canvas = "UI_OfficeMenu", .room = R::Economy, .build = &buildOffice,
      .component = &field<&KelUIController::officeMenu>, .show = &op<&KelUIController::ShowOfficeMenu>,
      .hide = &op<&KelUIController::HideOfficeMenu>},
@@ -131,7 +144,9 @@ constexpr ScreenRow kRows[] = {
     {.screen = S::MissionsScreen, .room = R::Economy, .component = &field<&KelUIController::missionsScreen>,
      .show = &op<&KelUIController::ShowMissionsMenu>},
     {.screen = S::MinigameScreen, .room = R::Care, .component = &field<&KelUIController::minigameMenu>},
-    {.screen = S::MapSearchMenu, .canvas = "UI_MapSearchMenu", .room = R::Rescue, .show = &showMapMenu},
+    {.screen = S::MapSearchMenu, .canvas = "UI_MapSearchMenu", .room = R::Rescue,
+     .build = &RescueUIBuilder::BuildMapSearchMenu, .component = &mapSearchScreen, .show = &showMapSearch,
+     .hide = &op<&KelUIController::HideMapSearchMenu>},
     {.screen = S::AdoptionFindCandidateMenu, .canvas = "UI_FindAdoptionCandidateMenu", .room = R::Animals,
      .build = &AnimalsUIBuilder::BuildFindCandidate, .show = &op<&KelUIController::ShowFindAdoptionCandidateMenu>,
      .hide = &op<&KelUIController::HideAdoptionMenu>},
@@ -159,7 +174,9 @@ constexpr ScreenRow kRows[] = {
     {.screen = S::PhotoMode, .canvas = "UI_PhotoModeMenu", .room = R::Animals,
      .build = &AnimalsUIBuilder::BuildPhotoModeMenu, .component = &field<&KelUIController::photoModeMenu>,
      .show = &op<&KelUIController::ShowPhotoModeMenu>},
-    {.screen = S::CarUpgrade, .room = R::Rescue},
+    {.screen = S::CarUpgrade, .canvas = "UI_CarUpgradeMenu", .room = R::Rescue,
+     .build = &RescueUIBuilder::BuildCarUpgradeMenu, .component = &field<&KelUIController::UpgradeCarMenu>,
+     .hide = &hideCarUpgradeMenu},
     {.screen = S::FreePrizes, .room = R::Economy, .component = &field<&KelUIController::freePrizesView>},
     {.screen = S::LuckySpin, .room = R::Economy, .component = &field<&KelUIController::luckySpinView>},
     {.screen = S::CageUpgradeScreen, .canvas = "UI_CageUpgradeMenu", .room = R::Shelter,
@@ -190,6 +207,8 @@ constexpr ScreenRow kRows[] = {
     {.canvas = "UI_CageUpgradeSlotMenu", .room = R::Shelter, .build = &ShelterUIBuilder::BuildCageUpgradeSlotMenu,
      .component = &field<&KelUIController::cageUpgradeSlotMenu>},
     {.canvas = "UI_CandidateFoundMenu", .room = R::Animals, .build = &AnimalsUIBuilder::BuildCandidateFound},
+    {.canvas = "UI_CarUpgradePopup", .room = R::Rescue, .build = &RescueUIBuilder::BuildCarUpgradePopup,
+     .component = &field<&KelUIController::carUpgradePopup>, .mustBeAnswered = true},
     {.canvas = "UI_CatchMinigameMain", .room = R::Rescue, .build = &RescueUIBuilder::BuildCatchMinigameMain,
      .component = &field<&KelUIController::catchMinigameUIMain>, .mustBeAnswered = true},
     {.canvas = "UI_ChampionshipAnimalsView", .room = R::Agility, .build = &AgilityUIBuilder::BuildChampionshipAnimalsView,
@@ -228,7 +247,8 @@ constexpr ScreenRow kRows[] = {
      .component = &field<&KelUIController::toolSelectMenu>},
     {.canvas = "UI_TutorialScreen", .room = R::Economy, .build = &EconomyUIBuilder::BuildTutorialScreen,
      .component = &field<&KelUIController::tutorialScreen>},
-    {.canvas = "UI_UpgradeCarCompleteScreen", .room = R::Rescue},
+    {.canvas = "UI_UpgradeCarCompleteScreen", .room = R::Rescue, .build = &RescueUIBuilder::BuildUpgradeCarCompleteScreen,
+     .component = &field<&KelUIController::upgradeCarCompleteScreen>},
 };
 
 constexpr bool screenRowsInValueOrder() {

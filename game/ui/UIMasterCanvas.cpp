@@ -71,6 +71,12 @@ std::vector<UICanvas*> UIMasterCanvas::FindVisibleCanvases() const {
     return out;
 }
 
+bool UIMasterCanvas::IsVisible(const std::string& canvasName) const {
+    for (const UICanvas* canvas : FindVisibleCanvases())
+        if (canvas->CanvasName() == canvasName) return true;
+    return false;
+}
+
 void UIMasterCanvas::PlayAudioClip(const engine::AudioClip* clip) {
     if (!_audioSource) {
         KelLogger::LogError("Audio Source component is not specified! Cannot play audio clip.");

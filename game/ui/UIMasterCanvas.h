@@ -31,6 +31,8 @@ public:
     void HideAll();
     // The canvases whose object is active, in hierarchy order.
     std::vector<UICanvas*> FindVisibleCanvases() const;
+    // True while the canvas of that name is among the visible ones.
+    bool IsVisible(const std::string& canvasName) const;
     // Takes the canvases of `layer`, a root canvas drawn over every other one, as screens that must be
     // answered: each lies above the others and blocks what is under it while it is shown.
     void SetAnswerLayer(engine::GameObject* layer);

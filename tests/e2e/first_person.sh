@@ -4,6 +4,10 @@
 source "$(dirname "$0")/lib.bash"
 tutorial_done_runs
 D="$WORK/data"
+# With a car parked, which first person can drive to the map in.
+mkdir -p "$D"
+printf '{"ProgressionData": {"CarController": {"CarLevel": {"int": 1}}}}\n' > "$D/SaveData"
+printf '{"saveVersion":{"int":0}}' > "$D/preferences.json"
 fp() { jget "$1" firstPerson; }
 
 out="$(printf '%s\n' 'wait 1' 'tap FPPToggleButton' 'wait 1' 'dump' 'drag 1500 500 1900 500 2.5' 'dump' \

@@ -28,7 +28,7 @@ JSON
 printf '{"saveVersion":{"int":0}}' > "$D/preferences.json"
 run() { "$LORVALE" --data-dir "$D" --script - 2>"$WORK/err" || fail "$(cat "$WORK/err")"; }
 # Slot N of a dump line, as the text between its "slot" key and the next slot's.
-slot() { printf '%s' "$1" | grep -o '"map":{"slots":\[.*\]},"car"' | sed 's/{"slot":/\n/g' | sed -n "$(( $2 + 2 ))p"; }
+slot() { printf '%s' "$1" | grep -o '"map":{"slots":\[.*\],"open"' | sed 's/{"slot":/\n/g' | sed -n "$(( $2 + 2 ))p"; }
 val() { printf '%s' "$1" | grep -o "\"$2\":[^,}]*" | head -n1 | cut -d: -f2-; }
 
 first="$(printf 'dump\n' | run)"
@@ -45,7 +45,7 @@ left="$(val "$s2" secondsLeft | cut -d. -f1)"
 [ "$left" -ge 3590 ] && [ "$left" -le 3600 ] || fail "a slot never saved gets its default hour, not $left s: $s2"
 [ "$(val "$s3" available)" = false ] || fail "the cooling slot opened: $s3"
 printf '%s' "$s3" | has '"location":null' || fail "a cooling slot shows a location: $s3"
-printf '%s' "$first" | has '"car":{"level":1,"max":4,"systemEnabled":true}' || fail "the car level did not load"
+printf '%s' "$first" | has '"car":{"level":1,"max":4,"systemEnabled":true,' || fail "the car level did not load"
 
 # The second run finds the same locations; a clock jump past every deadline is noticed by the map, not the dump.
 second="$(printf 'dump\nclock 2030-01-01T00:00\nwait 0.1\ndump\n' | run)"

@@ -1,7 +1,7 @@
 #include "game/rescue/car/KelCarControllerDatabaseLinking.h"
 
 #include "Runtime_KEYS.h"
-#include "game/rescue/KelCarController.h"
+#include "game/rescue/car/KelCarController.h"
 
 KelCarControllerDatabaseLinking::KelCarControllerDatabaseLinking()
     : KelDatabaseLinking(Runtime_KEYS::ProgressionData::TableName, "CarController") {}

@@ -1,4 +1,4 @@
-#include "game/rescue/KelMapController.h"
+#include "game/rescue/map/KelMapController.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -13,18 +13,13 @@
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
 #include "game/economy/KelMissionsController.h"
-#include "game/rescue/KelCarController.h"
+#include "game/rescue/car/KelCarController.h"
 #include "game/rescue/map/KelMapControllerDatabaseLinking.h"
 #include "game/shelter/KelCageManager.h"
 #include "game/tutorial/KelTutorialController.h"
 
 namespace {
 KelGameManager* Manager() { return KelGameManager::instance.get(); }
-
-bool MainTutorialCompleted() {
-    KelGameManager* gm = Manager();
-    return gm && gm->tutorialController && gm->tutorialController->IsTutorialCompleted(TutorialChain::Main);
-}
 
 std::string JoinSpecies(const std::vector<Species>& species) {
     std::string out;
@@ -43,6 +38,16 @@ bool ParseTicks(const std::string& text, std::int64_t& out) {
     }
 }
 }  // namespace
+
+bool KelMapController::MainTutorialCompleted() {
+    KelGameManager* gm = Manager();
+    return gm && gm->tutorialController && gm->tutorialController->IsTutorialCompleted(TutorialChain::Main);
+}
+
+bool KelMapController::AgilityTutorialActive() {
+    KelGameManager* gm = Manager();
+    return gm && gm->tutorialController && gm->tutorialController->IsAgilityTutorialActive;
+}
 
 void KelMapController::awake() {
     Settings = KelMapControllerSettings::Load();
@@ -178,6 +183,7 @@ KelAnimal* KelMapController::TakeDrawnAnimalToShelter(KelMapLocation& location) 
     if (!admitted) return nullptr;
     MakeSlotUnavailable(&location);
     if (gm->missionsController) gm->missionsController->OnMissionActionPerforemd(MissionType::NewAnimals);
+    if (AgilityTutorialActive()) gm->tutorialController->SetAnimalFromAgilityTutorial(admitted);
     return admitted;
 }
 

@@ -4,7 +4,7 @@
 #include "game/animals/AnimalDataboxData.h"
 #include "game/animals/KelAnimalFactory.h"
 #include "game/core/KelGameManager.h"
-#include "game/rescue/KelMapController.h"
+#include "game/rescue/map/KelMapController.h"
 
 namespace {
 std::string Name(int slot, const char* suffix) { return std::to_string(slot) + suffix; }

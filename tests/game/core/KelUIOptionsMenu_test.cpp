@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
 #include "engine/ui/ui_controls.h"
+#include "game/rescue/car/KelCarController.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalFactory.h"
@@ -257,7 +258,16 @@ TEST_F(OptionsMenuTest, DeveloperShortcutsChangeBalancesLevelAndDebugMode) {
     gm()._developerMenuPasswordEnabled = false;
     ASSERT_TRUE(KelDevMenu::Open());
     EXPECT_EQ(dev().AnimalTypeDropdown->options().size(), gm().animalFactory->GetAllAnimalKeys().size());
-    EXPECT_FALSE(dev().carLevelDropDown->interactable());
+    // The car level picked on the page is the car's, with its parked car, in the save.
+    ASSERT_TRUE(dev().carLevelDropDown->interactable());
+    EXPECT_EQ(dev().carLevelDropDown->options(), (std::vector<std::string>{"0", "1", "2", "3", "4"}));
+    dev().carLevelDropDown->select(3);
+    EXPECT_EQ(gm().carController->CarLevel(), 3);
+    ASSERT_NE(gm().carController->ParkedCar(), nullptr);
+    EXPECT_EQ(gm().carController->ParkedCar()->name(), "Car3");
+    EXPECT_EQ(db().GetData<int>("ProgressionData", "CarController", "CarLevel"), 3);
+    dev().carLevelDropDown->select(0);
+    EXPECT_EQ(gm().carController->ParkedCar(), nullptr);
 
     KelGameManager::SetMoney(std::uint32_t{4294965000u});
     dev().OnAddMoney();

@@ -24,6 +24,7 @@
 #include "game/fpp/BallBasket.h"
 #include "game/fpp/CageShitInteractable.h"
 #include "game/fpp/CarInteractable.h"
+#include "game/rescue/car/KelCarController.h"
 #include "game/fpp/DisableIfFPPActive.h"
 #include "game/fpp/FPPAnimalListInteractable.h"
 #include "game/fpp/FPPBall.h"
@@ -140,6 +141,7 @@ TEST_F(FirstPersonTargetsTest, TheFirstMatchingRowWinsAndADecliningRowEndsTheSea
 }
 
 TEST_F(FirstPersonTargetsTest, AMarkerStandsForItsObjectUnlessPoopIsCarried) {
+    gm().carController->CarLevel(1);  // the car's place is there only with a car
     toggle().Toggle();
     FPPInteractions& h = hand();
     GameObject* sign = SceneManager::findObjectOfType<FPPMarker>(true) ? &SceneManager::findObjectOfType<FPPMarker>(true)->gameObject()
@@ -176,6 +178,7 @@ TEST_F(FirstPersonTargetsTest, AMarkerStandsForItsObjectUnlessPoopIsCarried) {
 
 // The scene's targets and where a full hold on each leads.
 TEST_F(FirstPersonTargetsTest, EachSceneTargetPromptsAndActsAsItShould) {
+    gm().carController->CarLevel(1);  // the car's place is there only with a car
     KelAnimal* animal = caged().front();
     GameObject* nameBoard = nullptr;
     for (auto* c : SceneManager::findObjectsOfType<AnimalCageInteractable>(true))
@@ -197,8 +200,7 @@ TEST_F(FirstPersonTargetsTest, EachSceneTargetPromptsAndActsAsItShould) {
         {"animals board", find("FPPAnimalsBoard"), false, "Hold to use: Animals", UIScreen::AnimalsMenu, "ShowAnimalsMenu"},
         {"cage name board", nameBoard, false, "Hold to see " + animal->Name(), UIScreen::AnimalDetailsMenu,
          "ShowAnimalDetailsMenu"},
-        {"car (the map is not built: the shelter stays)", find("FPPCar"), false, "Hold to drive", UIScreen::ShelterMenu,
-         "ShowMapMenu(true)"},
+        {"car", find("FPPCar"), false, "Hold to drive", UIScreen::MapMenu, "ShowMapMenu(true)"},
         {"vet table with an animal", find("FPPVetTable"), true, "Hold to use: Health", UIScreen::StatsMenu, "ShowStatsMenu"},
         {"wash spot with an animal", find("FPPWashSpot"), true, "Hold to use: Wash", UIScreen::AnimalDetailsMenu,
          "ShowWashToolSelectionMenu"},

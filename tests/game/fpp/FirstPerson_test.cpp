@@ -26,6 +26,7 @@
 #include "game/services/platform/DeepLinkListener.h"
 #include "game/fpp/FPPTutorialTasks.h"
 #include "game/fpp/TaskUI.h"
+#include "game/rescue/car/KelCarController.h"
 #include "game/shelter/KelBuildMenuItem.h"
 #include "game/shelter/KelBuildingController.h"
 #include "game/shelter/KelCage.h"
@@ -130,6 +131,7 @@ TEST_F(FirstPersonTest, WalkingKeysAndTheRewardScreen) {
 
 TEST_F(FirstPersonTest, CagesFencesAndFurnitureStopTheBodyWhichSlidesAlongThem) {
     engine::Preferences::setInt("FPPTutorial", 2);
+    gm().carController->CarLevel(1);  // the car stands in its place only once there is one
     toggle().Toggle();
     engine::Transform& body = mobility().Body->transform();
     struct Case {

@@ -6,7 +6,7 @@
 #include "engine/core/wall_clock.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelDailyRewardsController.h"
-#include "game/rescue/KelCarController.h"
+#include "game/rescue/car/KelCarController.h"
 #include "tests/game/GameFixture.h"
 
 namespace {

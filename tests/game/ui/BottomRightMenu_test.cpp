@@ -254,8 +254,7 @@ TEST_F(RightMenuTest, ButtonsOpenTheirScreens) {
         {"shelter", [m] { m->OnShelterButtonClicked(); }, Calls{"HideActiveMenu", "ShowShelterMenu"}},
         {"animals", [m] { m->OnAnimalsMenuButtonClicked(); }, Calls{"HideActiveMenu", "ShowAnimalsMenu"}},
         {"office", [m] { m->OnOfficeButtonClicked(); }, Calls{"HideActiveMenu", "ShowOfficeMenu"}},
-        // Not built yet: the current screen stays.
-        {"map", [m] { m->OnMapButtonClicked(); }, Calls{"ShowMapMenu(false)"}},
+        {"map", [m] { m->OnMapButtonClicked(); }, Calls{"HideActiveMenu", "ShowMapMenu(false)"}},
         {"shop", [m] { m->OnShopButtonClicked(); }, Calls{"ShowPremiumShop"}},
     };
     for (const Case& c : cases) {

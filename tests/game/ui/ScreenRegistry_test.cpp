@@ -53,7 +53,7 @@ TEST(ScreenRegistryRows, EachValueHasItsRowAndEachCanvasOneRow) {
     EXPECT_EQ(canvases.size(), 46u);  // every canvas the controller addresses by name
     EXPECT_EQ(ScreenRegistry::OfCanvas("UI_Nothing"), nullptr);
     EXPECT_FALSE(KelUIController::MustBeAnswered("UI_Nothing"));
-    EXPECT_FALSE(KelUIController::IsScreenBuilt(UIScreen::MapMenu));
+    EXPECT_TRUE(KelUIController::IsScreenBuilt(UIScreen::MapMenu));
     EXPECT_TRUE(KelUIController::IsScreenBuilt(UIScreen::OfficeMenu));
 }
 

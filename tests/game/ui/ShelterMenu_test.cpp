@@ -16,7 +16,7 @@
 #include "game/agility/pen/KelUIAgilityPenAnimalNameLabel.h"
 #include "game/animals/KelAnimalData.h"
 #include "game/animals/KelAnimal.h"
-#include "game/rescue/KelUIUpgradeCarLabel.h"
+#include "game/rescue/car/KelUIUpgradeCarLabel.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelUIAnimalsMenu.h"
 #include "game/core/KelCameraController.h"
-#include "game/rescue/KelCarController.h"
+#include "game/rescue/car/KelCarController.h"
 #include "game/shelter/KelCage.h"
 #include "game/ui/KelUIBottomMenu.h"
 #include "game/ui/KelUIController.h"
@@ -148,8 +148,9 @@ TEST_F(ShelterViewTest, NameplatesSitOverTheirCagesAndLeaveTheBottomMenuFree) {
     }
 }
 
-// A screen that is not built yet changes nothing: the view, the canvases and the HUD stay as they were.
-TEST_F(ShelterViewTest, ButtonsOfScreensNotBuiltYetLeaveTheViewAsItWas) {
+// The map's ways in from the shelter view and the animal list (its Map button, an empty cage's card) open the
+// map alone, with the right menu's Map option selected and the shelter's HUD away.
+TEST_F(ShelterViewTest, TheWaysToTheMapOpenItAlone) {
     struct Case {
         const char* opening;  // a button that leads to the view the case starts from, or nullptr
         const char* button;
@@ -164,15 +165,9 @@ TEST_F(ShelterViewTest, ButtonsOfScreensNotBuiltYetLeaveTheViewAsItWas) {
         ui().ShowShelterMenu();
         frames(30);
         if (c.opening) tap(c.opening);
-        const UIScreen screen = ui().ActiveScreen();
-        const auto canvases = visibleCanvases();
-        const auto hud = hudState();
-        const bool animalsList = ui().animalMenu && ui().animalMenu->gameObject().activeInHierarchy();
         tap(c.button);
-        EXPECT_EQ(ui().ActiveScreen(), screen);
-        EXPECT_EQ(visibleCanvases(), canvases);
-        EXPECT_EQ(hudState(), hud);
-        EXPECT_EQ(ui().animalMenu && ui().animalMenu->gameObject().activeInHierarchy(), animalsList);
+        EXPECT_EQ(ui().ActiveScreen(), UIScreen::MapMenu);
+        EXPECT_EQ(visibleCanvases(), std::vector<std::string>{"UI_MapMenu"});
     }
 }
 

@@ -63,9 +63,14 @@ public:
     void ResetLocations();
     /// Developer aid: a Purple location of one model in slot index, saved at once.
     void SetSlotManualy(int index, bool available, std::int64_t timeAvailable, const std::string& animalModelKey);
-    /// Admits the location's drawn animal into a free cage, empties its slot and counts the mission.
+    /// Admits the location's drawn animal into a free cage, empties its slot, counts the mission and,
+    /// during the agility tutorial, records it as the tutorial's animal.
     /// None (and nothing changed) when no cage is free or the animal cannot be admitted.
     KelAnimal* TakeDrawnAnimalToShelter(KelMapLocation& location);
+    /// The main tutorial chain is complete (false without a tutorial controller).
+    static bool MainTutorialCompleted();
+    /// The agility tutorial chain is being played.
+    static bool AgilityTutorialActive();
     void DebugLocations() const;
 
     // ---- rules, open for tests ----

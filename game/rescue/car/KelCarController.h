@@ -1,12 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/scene/object.h"
 #include "game/rescue/car/KelCarLevelSo.h"
 
 class KelCarControllerDatabaseLinking;
+class KelCarAnimationsController;
+class KelUIUpgradeCarLabel;
 
 /// Published after every bought car level.
 struct BoughtCarLevelUpgradeEvent {
@@ -21,6 +25,8 @@ class KelCarController : public engine::Component {
 public:
     /// Returned by GetRequiredCarLevelForSpecies for species that no level carries.
     static constexpr std::int32_t Unreachable = -1;
+    /// The drive of a bought car through the gate, in seconds.
+    static constexpr float NewCarAnimationSeconds = 6.f;
 
     /// Car gating on (scene setting).
     bool systemEnabled = true;
@@ -28,8 +34,14 @@ public:
     KelCarControllerSettings carControllerSettings;
     /// Current level, 0 = no car.
     int carLevel = 0;
+    /// Makes the shelter-view label (set in the scene).
+    std::function<KelUIUpgradeCarLabel*()> upgradeCarLabelTemplate;
+    /// Makes a level's car model under the parent (the scene's models); none when it has no model.
+    std::function<engine::GameObject*(const KelCarLevelSo& level, engine::GameObject* parent)> carModelTemplate;
     /// Where the parked car stands.
     engine::GameObject* carPlacementPoint = nullptr;
+    /// The gate and the drives in and out.
+    KelCarAnimationsController* animationsController = nullptr;
     /// The HUD's car-upgrade button object.
     engine::GameObject* upgradeCarButton = nullptr;
     /// The parked car's tap area; active only while the level is above 0.
@@ -38,9 +50,15 @@ public:
     KelCarControllerDatabaseLinking* databaseLinking = nullptr;
 
     bool SystemEnabled() const { return systemEnabled; }
+    void SystemEnabled(bool enabled) { systemEnabled = enabled; }
     int CarLevel() const { return carLevel; }
     /// Stores the level and sets the tap area; publishes nothing.
     void CarLevel(int level);
+    engine::GameObject* CarPlacementPoint() const { return carPlacementPoint; }
+    /// The car standing at the placement point, or none.
+    engine::GameObject* ParkedCar() const { return parkedCar.get(); }
+    /// The label over the parked car, or none before it is made.
+    KelUIUpgradeCarLabel* UpgradeCarLabel() const { return upgradeCarLabel.get(); }
     /// Replaces the authored levels.
     void SetSettings(KelCarControllerSettings settings);
     /// Level number -> authored level.
@@ -54,7 +72,7 @@ public:
     /// A next level exists.
     bool CanUpgradeCar() const { return CarLevelMax() >= carLevel + 1; }
     /// Buys the next level: refused (nothing charged) unless carLevelSo is the next level;
-    /// pays its price (nothing for a price of 0), raises the level, saves and publishes.
+    /// pays its price (nothing for a price of 0), raises the level, saves, shows the label and publishes.
     bool BuyCarLevel(const KelCarLevelSo& carLevelSo);
     /// Writes the level through the adapter and requests a save.
     void SaveData();
@@ -63,6 +81,24 @@ public:
     /// The first level whose species hold every one given; 1 for none given;
     /// Unreachable when no level carries them all.
     int GetRequiredCarLevelForSpecies(const std::vector<Species>& species) const;
+    /// The drive of the level's car through the gate with the interface off; the complete screen after it.
+    void ShowNewCarAnimation(int level);
+    /// A new car of the level's model at the origin of `parent`; none when the level has no model.
+    engine::GameObject* CreateCarModel(int level, engine::GameObject* parent) const;
+    /// Keeps the car as the parked one, under the placement point where it stands.
+    void SetParkedCar(engine::GameObject* car);
+    /// Destroys the parked car, if any.
+    void ClearParkedCar();
+    /// Makes the label and hands it to the shelter view.
+    void CreateUpgradeCarLabelOnShelterMenu();
+    /// Shows or hides the label, making it first when there is none.
+    void SetUpgradeCarLabelActive(bool active);
+    /// The label's tap: the upgrade menu.
+    void OnUpgradeCarLabelClick();
+    /// Opens the upgrade menu from the active screen.
+    void ShowCarUpgradeMenu();
+    /// Shows or hides the placement point (with the parked car) while another scene is open.
+    void SetActiveMainSceneObjectOnChangeScene(bool value);
 
 protected:
     void awake() override;
@@ -70,4 +106,6 @@ protected:
 private:
     mutable std::map<int, KelCarLevelSo> carLevelsDictionary;
     mutable bool carLevelsBuilt = false;
+    engine::Ref<engine::GameObject> parkedCar;
+    engine::Ref<KelUIUpgradeCarLabel> upgradeCarLabel;
 };
