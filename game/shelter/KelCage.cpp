@@ -175,9 +175,50 @@ float KelCage::CheckDirtLevel() {
 
 void KelCage::SetDirtThreshold(float threshold) { dirtThreshold = std::clamp(threshold, 0.f, 1.f); }
 
+namespace {
+// Folds the bytes of `value` into an FNV-1a hash.
+template <typename T>
+void Fold(std::uint64_t& hash, const T& value) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    for (std::size_t i = 0; i < sizeof(T); ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+}
+}  // namespace
+
+std::uint64_t KelCage::PreviewLook(const engine::Camera& camera) const {
+    std::uint64_t hash = 14695981039346656037ull;
+    Fold(hash, camera.pixelWidth());
+    Fold(hash, camera.pixelHeight());
+    for (const engine::Renderer* r : gameObject().getComponentsInChildren<engine::Renderer>(false)) {
+        if (!r->isActiveAndEnabled()) continue;
+        Fold(hash, r);
+        Fold(hash, r->mesh().get());
+        Fold(hash, r->color());
+        for (int slot = 0; slot < r->materialCount(); ++slot) {
+            const engine::MaterialPtr m = r->sharedMaterial(slot);
+            Fold(hash, m.get());
+            if (!m) continue;
+            Fold(hash, m->color());
+            Fold(hash, m->texture().get());
+        }
+        const engine::Transform& t = r->transform();
+        Fold(hash, t.position());
+        Fold(hash, t.rotation());
+        Fold(hash, t.lossyScale());
+    }
+    for (const engine::PaintableTexture* p : gameObject().getComponentsInChildren<engine::PaintableTexture>(false))
+        if (p->isActiveAndEnabled()) Fold(hash, p->changeCounter());
+    return hash;
+}
+
+bool KelCage::PreviewStale(const engine::Camera* camera) const {
+    return camera && (!texture || textureLook != PreviewLook(*camera));
+}
+
 std::shared_ptr<engine::Texture2D> KelCage::GetEmptyCageTexture(engine::Camera* camera) {
+    if (!PreviewStale(camera)) return camera ? texture : nullptr;
     DestroyTexture();
     if (!camera) return nullptr;
+    const std::uint64_t look = PreviewLook(*camera);
     engine::GameObject& cameraObject = camera->gameObject();
     cameraObject.setParent(&gameObject(), false);
     cameraObject.transform().setLocalPosition(PreviewCameraPosition);
@@ -185,6 +226,7 @@ std::shared_ptr<engine::Texture2D> KelCage::GetEmptyCageTexture(engine::Camera* 
     cameraObject.setActive(true);
     texture = std::make_shared<engine::Texture2D>(
         engine::renderCamera(*camera, camera->pixelWidth(), camera->pixelHeight()));
+    textureLook = look;
     cameraObject.setParent(nullptr);
     cameraObject.setActive(false);
     return texture;

@@ -4,7 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/ref.h"
 #include "game/animals/KelAnimal.h"
+#include "game/animals/KelAnimalController.h"
 #include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
@@ -24,6 +26,24 @@ KelCage* pickRandom(const std::vector<KelCage*>& cages) {
 }  // namespace
 
 void KelCageManager::awake() { FindCages(); }
+
+void KelCageManager::start() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    if (!gm || !gm->animalController) return;
+    engine::Ref<KelCageManager> self(this);
+    gm->animalController->RenderOtherPictureAhead = [self] { return self && self->RenderOneStalePreview(); };
+}
+
+bool KelCageManager::RenderOneStalePreview() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    engine::Camera* camera = gm && gm->cameraController ? gm->cameraController->GetAnimalTextureRenderCamera() : nullptr;
+    const std::vector<KelCage*> empty = GetEmptyCages();
+    if (!camera || empty.empty()) return false;
+    KelCage* cage = empty[previewCursor_++ % empty.size()];
+    if (!cage || !cage->PreviewStale(camera)) return false;
+    cage->GetEmptyCageTexture(camera);
+    return true;
+}
 
 void KelCageManager::FindCages() {
     databaseLink = getComponent<KelCageManagerDatabaseLinking>();
