@@ -14,6 +14,7 @@
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelSpeciesController.h"
 #include "game/core/KelGameManager.h"
+#include "game/core/LookKey.h"
 #include "game/fpp/FPPToggle.h"
 #include "game/ui/KelUIBar.h"
 #include "game/ui/KelUIController.h"
@@ -175,39 +176,23 @@ float KelCage::CheckDirtLevel() {
 
 void KelCage::SetDirtThreshold(float threshold) { dirtThreshold = std::clamp(threshold, 0.f, 1.f); }
 
-namespace {
-// Folds the bytes of `value` into an FNV-1a hash.
-template <typename T>
-void Fold(std::uint64_t& hash, const T& value) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-    for (std::size_t i = 0; i < sizeof(T); ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
-}
-}  // namespace
-
 std::uint64_t KelCage::PreviewLook(const engine::Camera& camera) const {
-    std::uint64_t hash = 14695981039346656037ull;
-    Fold(hash, camera.pixelWidth());
-    Fold(hash, camera.pixelHeight());
+    LookKey look;
+    look.Add(camera.pixelWidth()).Add(camera.pixelHeight());
     for (const engine::Renderer* r : gameObject().getComponentsInChildren<engine::Renderer>(false)) {
         if (!r->isActiveAndEnabled()) continue;
-        Fold(hash, r);
-        Fold(hash, r->mesh().get());
-        Fold(hash, r->color());
+        look.Add(r).Add(r->mesh().get()).Add(r->color());
         for (int slot = 0; slot < r->materialCount(); ++slot) {
             const engine::MaterialPtr m = r->sharedMaterial(slot);
-            Fold(hash, m.get());
-            if (!m) continue;
-            Fold(hash, m->color());
-            Fold(hash, m->texture().get());
+            look.Add(m.get());
+            if (m) look.Add(m->color()).Add(m->texture().get());
         }
         const engine::Transform& t = r->transform();
-        Fold(hash, t.position());
-        Fold(hash, t.rotation());
-        Fold(hash, t.lossyScale());
+        look.Add(t.position()).Add(t.rotation()).Add(t.lossyScale());
     }
     for (const engine::PaintableTexture* p : gameObject().getComponentsInChildren<engine::PaintableTexture>(false))
-        if (p->isActiveAndEnabled()) Fold(hash, p->changeCounter());
-    return hash;
+        if (p->isActiveAndEnabled()) look.Add(p->changeCounter());
+    return look.Value();
 }
 
 bool KelCage::PreviewStale(const engine::Camera* camera) const {
