@@ -90,8 +90,7 @@ double processCpuMs() {
 // The frame drawn on the GPU, waited for (what the window pays before it shows it);
 // `cpu_ms` is the CPU time the frame took over all threads, which on a busy machine
 // says more than the wall time.
-void BM_DrawnFrame(benchmark::State& state) {
-    engine::GlRenderer& renderer = ready(state);
+void DrawFrames(benchmark::State& state, engine::GlRenderer& renderer) {
     const double cpu0 = processCpuMs();
     for (auto _ : state) {
         renderer.draw();
@@ -101,6 +100,7 @@ void BM_DrawnFrame(benchmark::State& state) {
     state.counters["meshes"] = renderer.meshesDrawn();
     state.counters["graphics"] = renderer.graphicsDrawn();
 }
+void BM_DrawnFrame(benchmark::State& state) { DrawFrames(state, ready(state)); }
 BENCHMARK(BM_DrawnFrame)->Args({1280, 720})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The taps from the shelter to each care minigame of the first animal, as a player makes them.
@@ -130,15 +130,7 @@ const CareMinigame kCareMinigames[] = {
 
 // A frame of each care minigame, drawn and waited for as BM_DrawnFrame.
 void BM_CareMinigameDrawnFrame(benchmark::State& state, const CareMinigame* minigame) {
-    engine::GlRenderer& renderer = ready(state, minigame->kind, minigame->taps);
-    const double cpu0 = processCpuMs();
-    for (auto _ : state) {
-        renderer.draw();
-        glFinish();
-    }
-    state.counters["cpu_ms"] = (processCpuMs() - cpu0) / static_cast<double>(state.iterations());
-    state.counters["meshes"] = renderer.meshesDrawn();
-    state.counters["graphics"] = renderer.graphicsDrawn();
+    DrawFrames(state, ready(state, minigame->kind, minigame->taps));
 }
 
 // The same with the picture read back (what a screenshot pays).

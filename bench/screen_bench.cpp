@@ -10,7 +10,8 @@
 // whose list shows nine empty cages' pictures. `EveryScreen` opens every screen of
 // the interface that opens without a subject, in turn, from the shelter, and goes
 // back to the shelter after each; its time is the longest frame of them all (the
-// label names that screen).
+// label names that screen; with SCREEN_BENCH_VERBOSE set, every frame of it over
+// 10 ms is printed with its screen).
 //
 // Before anything is timed the shared renderer has drawn the shelter once, as the
 // window has by then: the shaders of the first picture are compiled there.
