@@ -11,6 +11,7 @@
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
 #include "game/economy/KelMissionsController.h"
+#include "game/shelter/KelAnimalPenCustomisationController.h"
 #include "game/shelter/KelBuildingController.h"
 #include "game/shelter/KelCage.h"
 #include "game/shelter/KelCageManagerDatabaseLinking.h"
@@ -37,6 +38,12 @@ void KelCageManager::start() {
 bool KelCageManager::RenderOneStalePreview() {
     KelGameManager* gm = KelGameManager::instance.get();
     engine::Camera* camera = gm && gm->cameraController ? gm->cameraController->GetAnimalTextureRenderCamera() : nullptr;
+    // The pen's picture first, which the build menu shows when it opens.
+    if (KelAnimalPenCustomisationController* pen = gm ? gm->penCustomizationController : nullptr;
+        camera && pen && pen->AnimalPen && (!pen->penTexture || pen->textureDirty)) {
+        pen->GetAnimalPenTexture();
+        return true;
+    }
     const std::vector<KelCage*> empty = GetEmptyCages();
     if (!camera || empty.empty()) return false;
     KelCage* cage = empty[previewCursor_++ % empty.size()];

@@ -18,6 +18,7 @@
 #include "game/animals/KelUIAnimalsMenu.h"
 #include "game/animals/KelUIAnimalsMenuAnimalPreview.h"
 #include "game/core/KelCameraController.h"
+#include "game/shelter/KelAnimalPenCustomisationController.h"
 #include "game/shelter/KelCage.h"
 #include "game/shelter/KelCageManager.h"
 #include "game/ui/KelUIController.h"
@@ -186,6 +187,23 @@ TEST_F(AnimalPortraitsTest, EmptyCagePicturesAreKeptUntilTheCageChanges) {
         gm().uiController->rightMenu->OnShelterButtonClicked();
         frames(2);
     }
+}
+
+// The pen's picture, which the build menu shows, is rendered ahead while the shelter is idle:
+// the menu opens without a render, and a changed pen is rendered again ahead.
+TEST_F(AnimalPortraitsTest, ThePensPictureIsReadyBeforeTheBuildMenuOpens) {
+    KelAnimalPenCustomisationController& pen = *gm().penCustomizationController;
+    frames(4);
+    ASSERT_NE(pen.penTexture, nullptr) << "rendered while the shelter was idle";
+    const std::shared_ptr<engine::Texture2D> ready = pen.penTexture;
+    gm().uiController->ShowBuildMenu();
+    frames(2);
+    EXPECT_EQ(pen.penTexture, ready) << "not rendered again when the menu opens";
+    gm().uiController->ShowShelterMenu();
+    pen.textureDirty = true;  // as a new pen option does
+    frames(40);
+    EXPECT_NE(pen.penTexture, ready);
+    EXPECT_FALSE(pen.textureDirty);
 }
 
 }  // namespace
