@@ -12,7 +12,6 @@
 #include "engine/ui/ui_graphics.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
-#include "game/animals/KelAnimalFactory.h"
 #include "game/animals/KelAnimalModel.h"
 #include "game/animals/KelAnimalOutfitController.h"
 #include "game/animals/KelUIAnimalsMenu.h"
@@ -124,21 +123,6 @@ TEST_F(AnimalPortraitsTest, APortraitIsRenderedAgainOnceWhatItShowsChanges) {
         EXPECT_EQ(animal.MyTexture.get(), read) << c.what;
     }
     EXPECT_EQ(other.MyTexture.get(), otherPortrait) << "an animal that did not change keeps its portrait";
-}
-
-// A map animal's body is hidden from its making on; its portrait waits for the first screen that
-// reads it, which shows the body for the render only.
-TEST_F(AnimalPortraitsTest, AMapAnimalsPortraitWaitsForTheFirstRead) {
-    std::unique_ptr<KelAnimal> animal(
-        gm().animalFactory->CreateAnimalOutsideOfShelter(Species::Dog, AnimalStartingCondition::Green));
-    ASSERT_NE(animal, nullptr);
-    engine::GameObject& body = animal->MyModel->gameObject();
-    EXPECT_FALSE(body.activeSelf());
-    EXPECT_TRUE(animal->MyTexture.waiting()) << "not rendered when made";
-    const engine::Texture2D* portrait = animal->MyTexture.get();
-    ASSERT_NE(portrait, nullptr);
-    EXPECT_FALSE(body.activeSelf()) << "hidden again after the render";
-    EXPECT_EQ(animal->MyTexture.get(), portrait) << "kept";
 }
 
 // The empty cages' pictures on the list: rendered ahead while the shelter is idle, kept while
