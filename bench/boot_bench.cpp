@@ -3,7 +3,10 @@
 // 788 more that wait in the queue; every cage built, 500 adoption and 200 photo
 // records. Each iteration boots a fresh copy of the save.
 // The time is the wall time, with the save writes of the boot (each flushed to
-// the disk) in it; the CPU column leaves out the waits for the disk.
+// the disk) in it; the CPU column leaves out the waits for the disk. A row with
+// waiting animals also reports what each waiting animal adds to the boot of the
+// same 12 caged ones measured earlier in the run (`per_waiting_us`): a boot that
+// grows linearly keeps it flat from 38 to 788 waiting animals.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -33,7 +36,14 @@ void BM_BootToInteractive(benchmark::State& state) {
         state.ResumeTiming();
     }
     std::sort(ms.begin(), ms.end());
-    state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
+    const double median = ms.empty() ? 0 : ms[ms.size() / 2];
+    state.counters["median_ms"] = median;
+    // The median of the boot without waiting animals, from this run's row of it.
+    static double withoutWaiting = -1;
+    const auto waiting = state.range(1);
+    if (waiting == 0 && state.range(0) == bench::kSaveCages) withoutWaiting = median;
+    if (waiting > 0 && withoutWaiting >= 0)
+        state.counters["per_waiting_us"] = (median - withoutWaiting) * 1000.0 / static_cast<double>(waiting);
     state.counters["frames"] = frames;
     state.counters["save_writes"] = saves;
 }

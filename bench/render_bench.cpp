@@ -1,7 +1,8 @@
-// Cost of drawing one frame of the shelter with 12 animals (the 3D view and every
-// canvas) through the OpenGL renderer, at 1280x720, 1920x1080 and 3840x2160,
-// after meshes, textures and atlases have been uploaded; beside it the game's own
-// frame. Headless, that is Mesa's software OpenGL (llvmpipe) here.
+// Cost of drawing one frame of the shelter past the tutorial with 12 caged animals
+// (the 3D view and every canvas) through the OpenGL renderer, at 1280x720,
+// 1920x1080 and 3840x2160, and of a frame of each care minigame at 1920x1080, after
+// meshes, textures and atlases have been uploaded; beside it the game's own frame.
+// Headless, that is Mesa's software OpenGL (llvmpipe) here.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -9,7 +10,11 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include "app/ScriptRunner.h"
 #include "app/Screenshot.h"
 #include "bench/game_run.h"
 #include "engine/core/log.h"
@@ -18,20 +23,36 @@
 
 namespace {
 
-// The game booted on a save of 12 animals, on the shelter screen. It is torn
-// down before its data folder goes, and before the end of `main`: left to the
+// The game booted on a save of 12 caged animals (the first in need of every care
+// action), on the shelter screen or in one care minigame of the first animal. It is
+// torn down before its data folder goes, and before the end of `main`: left to the
 // process's exit, the scenes' objects would be destroyed after the data store
 // they unregister from (a crash at exit).
 struct Shelter {
+    std::string minigame;  // empty: the shelter screen
     bench::DataFolder folder;
-    Shelter() {
-        if (bench::bootOnSave(folder.path, 12) < 0) {
-            std::fprintf(stderr, "render_bench: the shelter did not become interactive\n");
-            std::exit(1);
+    explicit Shelter(std::string kind, const std::vector<std::string>& taps) : minigame(std::move(kind)) {
+        if (bench::bootOnSave(folder.path, bench::kSaveCages, nullptr, nullptr, true) < 0) quit("the shelter did not become interactive");
+        if (!minigame.empty()) {
+            engine::HeadlessDriver driver;
+            std::ostringstream out;
+            ScriptRunner script(driver, out);
+            int line = 0;
+            try {
+                for (const std::string& command : taps) script.RunLine(command, ++line);
+            } catch (const ScriptError& e) {
+                quit("the " + minigame + " minigame did not open: " + e.what());
+            }
+            if (ScriptRunner::Dump().find("\"minigame\":{\"type\":\"" + minigame + "\"") == std::string::npos)
+                quit("the " + minigame + " minigame is not running");
         }
         for (int i = 0; i < 120; ++i) engine::Runtime::instance().step(bench::kFrameSeconds);
     }
     ~Shelter() { bench::resetGame(); }
+    [[noreturn]] static void quit(const std::string& why) {
+        std::fprintf(stderr, "render_bench: %s\n", why.c_str());
+        std::exit(1);
+    }
 };
 
 std::unique_ptr<Shelter>& shelterSlot() {
@@ -39,14 +60,19 @@ std::unique_ptr<Shelter>& shelterSlot() {
     return s;
 }
 
-Shelter& shelter() {
+// The shelter, or the minigame `kind` opened by `taps`, booted afresh when another one runs.
+Shelter& shelter(const std::string& kind = {}, const std::vector<std::string>& taps = {}) {
     auto& s = shelterSlot();
-    if (!s) s = std::make_unique<Shelter>();
+    if (!s || s->minigame != kind) {
+        s.reset();
+        s = std::make_unique<Shelter>(kind, taps);
+    }
     return *s;
 }
 
-engine::GlRenderer& ready(benchmark::State& state) {
-    shelter();
+engine::GlRenderer& ready(benchmark::State& state, const std::string& kind = {},
+                          const std::vector<std::string>& taps = {}) {
+    shelter(kind, taps);
     engine::GlRenderer& renderer = SharedFrameRenderer();
     if (!renderer.available()) state.SkipWithError(("no OpenGL: " + renderer.unavailableReason()).c_str());
     engine::Screen::setSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -64,8 +90,7 @@ double processCpuMs() {
 // The frame drawn on the GPU, waited for (what the window pays before it shows it);
 // `cpu_ms` is the CPU time the frame took over all threads, which on a busy machine
 // says more than the wall time.
-void BM_DrawnFrame(benchmark::State& state) {
-    engine::GlRenderer& renderer = ready(state);
+void DrawFrames(benchmark::State& state, engine::GlRenderer& renderer) {
     const double cpu0 = processCpuMs();
     for (auto _ : state) {
         renderer.draw();
@@ -75,7 +100,38 @@ void BM_DrawnFrame(benchmark::State& state) {
     state.counters["meshes"] = renderer.meshesDrawn();
     state.counters["graphics"] = renderer.graphicsDrawn();
 }
+void BM_DrawnFrame(benchmark::State& state) { DrawFrames(state, ready(state)); }
 BENCHMARK(BM_DrawnFrame)->Args({1280, 720})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The taps from the shelter to each care minigame of the first animal, as a player makes them.
+struct CareMinigame {
+    const char* kind;
+    std::vector<std::string> taps;
+};
+std::vector<std::string> OpenStats(const char* need, std::vector<std::string> then) {
+    std::vector<std::string> taps = {"wait 1", "tap RightMenu/AnimalsButton", "wait 0.6", "tap 1", "wait 1.2",
+                                     std::string("tap AnimalStatusTray/") + need + "Button", "wait 1.2"};
+    taps.insert(taps.end(), then.begin(), then.end());
+    return taps;
+}
+const CareMinigame kCareMinigames[] = {
+    {"Examine", OpenStats("Health", {"tap HealthActions/ExamineButton", "wait 2.5"})},
+    {"Medicine", OpenStats("Health", {"tap HealthActions/MedicineButton", "wait 1", "tap Panel/NormalButton", "wait 1"})},
+    {"Bandage", OpenStats("Health", {"tap HealthActions/BandageButton", "wait 2.5"})},
+    {"Food", OpenStats("Food", {"tap FoodActions/FoodButton", "wait 1", "tap Panel/NormalButton", "wait 1"})},
+    {"Water", OpenStats("Food", {"tap FoodActions/WaterButton", "wait 1", "tap Panel/NormalButton", "wait 1"})},
+    {"Snack", OpenStats("Food", {"tap FoodActions/SnackButton", "wait 1", "tap Panel/NormalButton", "wait 1"})},
+    {"Clean", OpenStats("Hygiene", {"tap HygieneActions/CleanButton", "wait 1.5", "tap SelectButton", "wait 2"})},
+    {"Wash", OpenStats("Hygiene", {"tap HygieneActions/WashButton", "wait 1.5", "tap SelectButton", "wait 2"})},
+    {"Walk", OpenStats("Fun", {"tap FunActions/WalkButton", "wait 1"})},
+    {"Pet", OpenStats("Fun", {"tap FunActions/PetButton", "wait 1"})},
+    {"Ball", OpenStats("Fun", {"tap FunActions/BallButton", "wait 1", "tap SelectButton", "wait 1.5"})},
+};
+
+// A frame of each care minigame, drawn and waited for as BM_DrawnFrame.
+void BM_CareMinigameDrawnFrame(benchmark::State& state, const CareMinigame* minigame) {
+    DrawFrames(state, ready(state, minigame->kind, minigame->taps));
+}
 
 // The same with the picture read back (what a screenshot pays).
 void BM_ReadBackFrame(benchmark::State& state) {
@@ -95,6 +151,12 @@ BENCHMARK(BM_GameFrameBeside)->Args({1920, 1080})->Unit(benchmark::kMicrosecond)
 
 int main(int argc, char** argv) {
     engine::Log::setEchoEnabled(false);
+    for (const CareMinigame& minigame : kCareMinigames)
+        benchmark::RegisterBenchmark((std::string("BM_CareMinigameDrawnFrame/") + minigame.kind).c_str(),
+                                     [&minigame](benchmark::State& state) { BM_CareMinigameDrawnFrame(state, &minigame); })
+            ->Args({1920, 1080})
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -6,10 +6,21 @@
 // `Shelter/settling` is the longest of the two seconds after the boot, while the
 // portraits are rendered ahead, one a frame.
 //
-// Two rows replay the way the game used to do the same thing, measured in the
-// same run: `portraits:dropped` drops every kept portrait before the list opens
-// (the list rendered all of them on every opening), `write:on_main` waits for the
-// photo's PNG encoding and durable write inside the frame that took it.
+// The rows marked `caged:3` run on a shelter of 3 animals in the 12 built cages,
+// whose list shows nine empty cages' pictures. `EveryScreen` opens every screen of
+// the interface that opens without a subject, in turn, from the shelter, and goes
+// back to the shelter after each; its time is the longest frame of them all (the
+// label names that screen; with SCREEN_BENCH_VERBOSE set, every frame of it over
+// 10 ms is printed with its screen).
+//
+// Before anything is timed the shared renderer has drawn the shelter once, as the
+// window has by then: the shaders of the first picture are compiled there.
+//
+// Rows replay the way the game used to do the same thing, measured in the same
+// run: `portraits:dropped` drops every kept portrait (and `previews:dropped` every
+// kept empty-cage picture) before the list opens (the list rendered all of them on
+// every opening), `write:on_main` waits for the photo's PNG encoding and durable
+// write inside the frame that took it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,6 +33,7 @@
 #include <vector>
 
 #include "app/ScriptRunner.h"
+#include "app/Screenshot.h"
 #include "app/UiInspector.h"
 #include "bench/game_run.h"
 #include "engine/core/log.h"
@@ -30,6 +42,9 @@
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelPhotoModeController.h"
+#include "game/shelter/KelCage.h"
+#include "game/shelter/KelCageManager.h"
+#include "game/ui/ScreenRegistry.h"
 
 namespace {
 
@@ -45,6 +60,7 @@ struct Transition {
     std::vector<std::string> timed;
     std::function<void()> beforeTimed = [] {};
     std::function<void()> inFrame = [] {};
+    int caged = bench::kSaveCages;  // the animals of the save, in as many cages
 };
 
 const std::vector<std::string> kOpenList = {"tap RightMenu/AnimalsButton", "wait 0.6"};
@@ -60,6 +76,11 @@ void DropPortraits() {
         for (const auto& animal : gm->animalController->animals) animal->RenderPortraitWhenShown();
 }
 
+void DropCagePictures() {
+    if (KelGameManager* gm = KelGameManager::instance.get(); gm && gm->cageManager)
+        for (KelCage* cage : gm->cageManager->AllCages()) cage->DestroyTexture();
+}
+
 void WritePhotosNow() {
     if (KelGameManager* gm = KelGameManager::instance.get(); gm && gm->photoModeController)
         gm->photoModeController->WaitForPhotoWrites();
@@ -73,12 +94,21 @@ double TimedFrame(const Transition& t) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
+// Boots the save of `caged` animals (the first in need of every care action) in a
+// data folder whose pictures go to its "Pictures", and has the shared renderer draw
+// the shelter once (untimed), as the window has by the end of the boot.
+bool Boot(const bench::DataFolder& folder, int caged) {
+    const std::string pictures = (folder.path / "Pictures").string();
+    ::setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+    if (bench::bootOnSave(folder.path, caged, nullptr, nullptr, true) < 0) return false;
+    if (engine::GlRenderer& renderer = SharedFrameRenderer(); renderer.available()) renderer.render();
+    return true;
+}
+
 // The longest frame of the timed taps and the second after them; -1 with `why` when a tap could not be made.
 double LongestFrame(const Transition& t, std::string& why) {
     bench::DataFolder folder;
-    const std::string pictures = (folder.path / "Pictures").string();
-    ::setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
-    if (bench::bootOnSave(folder.path, bench::kSaveCages, nullptr, nullptr, true) < 0) {
+    if (!Boot(folder, t.caged)) {
         why = "the game never became interactive";
         return -1;
     }
@@ -127,6 +157,49 @@ double LongestFrame(const Transition& t, std::string& why) {
     return longest;
 }
 
+// Every screen that opens without a subject, opened from the settled shelter and closed
+// again onto it; the longest frame of the openings, the second after each and the
+// returns, with the screen it belongs to in `which`.
+double EveryScreenLongestFrame(std::string& which, int& screens) {
+    bench::DataFolder folder;
+    if (!Boot(folder, bench::kSaveCages)) {
+        which = "the game never became interactive";
+        return -1;
+    }
+    const Transition none;
+    for (int i = 0; i < kSettleFrames; ++i) TimedFrame(none);
+    KelUIController& ui = *KelGameManager::instance->uiController;
+    double longest = 0;
+    screens = 0;
+    const bool verbose = std::getenv("SCREEN_BENCH_VERBOSE") != nullptr;
+    const auto note = [&](double ms, const std::string& what) {
+        if (verbose && ms > 10) std::fprintf(stderr, "%s: %.1f ms\n", what.c_str(), ms);
+        if (ms > longest) {
+            longest = ms;
+            which = what;
+        }
+    };
+    for (const ScreenRow& row : ScreenRegistry::Rows()) {
+        if (!row.show || !row.Built() || (row.screen && *row.screen == UIScreen::ShelterMenu)) continue;
+        const std::string name = row.canvas ? row.canvas : UIScreenName(*row.screen);
+        ++screens;
+        auto t0 = Clock::now();
+        row.show(ui);
+        engine::Runtime::instance().step(bench::kFrameSeconds);
+        note(std::chrono::duration<double, std::milli>(Clock::now() - t0).count(), name + " opening");
+        for (int i = 0; i < kFramesAfter; ++i) note(TimedFrame(none), name + " open");
+        t0 = Clock::now();
+        if (row.hide) row.hide(ui);
+        ui.ShowShelterMenu();
+        engine::Runtime::instance().step(bench::kFrameSeconds);
+        note(std::chrono::duration<double, std::milli>(Clock::now() - t0).count(), name + " closing");
+        for (int i = 0; i < kFramesAfter; ++i) note(TimedFrame(none), name + " closed");
+    }
+    bench::resetGame();
+    ::unsetenv("XDG_PICTURES_DIR");
+    return longest;
+}
+
 void Run(benchmark::State& state, const Transition& t) {
     for (auto _ : state) {
         std::string why;
@@ -165,10 +238,28 @@ int main(int argc, char** argv) {
                                                       {"tap TakePhotoButton"}});
     Register("BM_ScreenLongestFrame/PhotoMode/take/write:on_main",
              {Join(kOpenDetails, {"tap PhotoModeButton", "wait 1"}), {"tap TakePhotoButton"}, [] {}, WritePhotosNow});
+    Register("BM_ScreenLongestFrame/AnimalList/open/caged:3", {{}, {"tap RightMenu/AnimalsButton"}, [] {}, [] {}, 3});
+    Register("BM_ScreenLongestFrame/AnimalList/open/caged:3/previews:dropped",
+             {{}, {"tap RightMenu/AnimalsButton"}, [] { DropPortraits(); DropCagePictures(); }, [] {}, 3});
     Register("BM_ScreenLongestFrame/Wash/start",
              {Join(kOpenDetails, {"tap AnimalStatusTray/HygieneButton", "wait 1.2", "tap HygieneActions/WashButton",
                                   "wait 1.5"}),
               {"tap SelectButton"}});
+    benchmark::RegisterBenchmark("BM_ScreenLongestFrame/EveryScreen", [](benchmark::State& state) {
+        for (auto _ : state) {
+            std::string which;
+            int screens = 0;
+            const double ms = EveryScreenLongestFrame(which, screens);
+            if (ms < 0) {
+                state.SkipWithError(which.c_str());
+                return;
+            }
+            state.SetIterationTime(ms / 1000.0);
+            state.counters["longest_frame_ms"] = ms;
+            state.counters["screens"] = screens;
+            state.SetLabel(which);
+        }
+    })->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -80,6 +80,8 @@ for path in sorted(glob.glob(os.path.join(results, "*.json"))):
             continue
         counters = ", ".join(f"{k} {number(v)}" for k, v in b.items()
                              if k not in standard and isinstance(v, (int, float)))
+        if b.get("label"):  # what the row found, in words (the screen of the longest frame)
+            counters = f"{counters}, {b['label']}" if counters else b["label"]
         time = f"{number(b['real_time'])} {units.get(b['time_unit'], b['time_unit'])}"
         rows.append((os.path.basename(path)[:-5], b.get("run_name", b["name"]), time, counters))
 

@@ -575,7 +575,10 @@ void Physics::dispatchContacts() {
         const Collider::WorldShape* shape;
         float minX, maxX;
     };
-    std::vector<Entry> entries;
+    // The broad phase's lists are kept between steps, so that a step takes no memory for them
+    // (the callbacks come after the last use of them).
+    static std::vector<Entry> entries;
+    entries.clear();
     entries.reserve(list.size());
     for (Collider* c : list) {
         Rigidbody* body = c->attachedRigidbody();
@@ -601,7 +604,8 @@ void Physics::dispatchContacts() {
         std::uint32_t i, j;  // registration order, i < j
         bool trigger;
     };
-    std::vector<Found> found;
+    static std::vector<Found> found;
+    found.clear();
     // A pair needs a rigid body (two static colliders never meet), and a trigger or a
     // simulated body (two solids without one never meet). The open boxes are kept in
     // four groups by those two marks, and each group meets only the groups it can pair with.
@@ -613,7 +617,8 @@ void Physics::dispatchContacts() {
     // Bit g of meets[h]: group h pairs with group g.
     constexpr unsigned meets[4] = {1u << BodyActive, 1u << BodySolid | 1u << BodyActive,
                                    1u << StaticTrigger | 1u << BodyActive, 0xfu};
-    std::vector<std::uint32_t> open[4];
+    static std::vector<std::uint32_t> open[4];
+    for (auto& group : open) group.clear();
     auto meet = [&](std::uint32_t o, std::uint32_t k) {
         const std::uint32_t i = std::min(o, k), j = std::max(o, k);
         const Entry& a = entries[i];
@@ -646,6 +651,12 @@ void Physics::dispatchContacts() {
     for (const Found& f : found) current.push_back({entries[f.i].collider, entries[f.j].collider, f.trigger});
     r.pairs = current;
 
+    // Most steps find the pairs of the last one, in the same order: each goes on, none ends.
+    const bool unchanged = std::equal(current.begin(), current.end(), previous.begin(), previous.end(),
+                                      [](const Registry::Pair& x, const Registry::Pair& y) {
+                                          return x.a == y.a && x.b == y.b && x.trigger == y.trigger;
+                                      });
+
     // The pairs of the last step and of this one, keyed by their two colliders in
     // either order and whether they are a trigger overlap, sorted for lookups.
     using Key = std::tuple<const Collider*, const Collider*, bool>;
@@ -659,7 +670,8 @@ void Physics::dispatchContacts() {
         std::sort(keys.begin(), keys.end(), std::less<>());
         return keys;
     };
-    const std::vector<Key> before = sortedKeys(previous), now = sortedKeys(current);
+    const std::vector<Key> before = unchanged ? std::vector<Key>{} : sortedKeys(previous),
+                           now = unchanged ? std::vector<Key>{} : sortedKeys(current);
     auto in = [](const std::vector<Key>& keys, const Key& k) {
         return std::binary_search(keys.begin(), keys.end(), k, std::less<>());
     };
@@ -673,9 +685,11 @@ void Physics::dispatchContacts() {
     std::vector<Event> events;
     events.reserve(current.size());
     for (const auto& p : current)
-        events.push_back({Ref<Collider>(p.a), Ref<Collider>(p.b), p.trigger, in(before, key(p)) ? Kind::Stay : Kind::Enter});
-    for (const auto& q : previous)
-        if (!in(now, key(q))) events.push_back({Ref<Collider>(q.a), Ref<Collider>(q.b), q.trigger, Kind::Exit});
+        events.push_back({Ref<Collider>(p.a), Ref<Collider>(p.b), p.trigger,
+                          unchanged || in(before, key(p)) ? Kind::Stay : Kind::Enter});
+    if (!unchanged)
+        for (const auto& q : previous)
+            if (!in(now, key(q))) events.push_back({Ref<Collider>(q.a), Ref<Collider>(q.b), q.trigger, Kind::Exit});
 
     using Fn = void (CollisionListener::*)(Collider&);
     // The listeners of `self`: on its own object, then, while it is still there, on its body's object.

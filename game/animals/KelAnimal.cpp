@@ -11,11 +11,13 @@
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalFactory.h"
 #include "game/animals/KelAnimalOutfitController.h"
+#include "game/animals/KelOutfit.h"
 #include "game/animals/KelAnimalPositionController.h"
 #include "game/animals/KelAnimalsDatabaseLinking.h"
 #include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
+#include "game/core/LookKey.h"
 #include "game/shelter/KelCage.h"
 #include "game/shelter/KelCageManager.h"
 #include "game/ui/KelUIController.h"
@@ -422,14 +424,18 @@ void KelAnimal::DestroyTexture() {
 
 // ---- portrait ----
 
-std::string KelAnimal::PortraitLook() const {
-    std::string look = ModelName + '/' + std::to_string(TextureIndex) + '/' + std::to_string(washDirt) + '/' +
-                       std::to_string(woundLevel);
-    if (!MyModel) return look;
-    look += '/' + std::to_string(MyModel->CurrentWoundSlot) + (MyModel->HasBandAid ? "+" : "-");
-    if (MyModel->MyOutfitController)
-        for (const std::string& id : MyModel->MyOutfitController->EquippedIds()) look += '/' + id;
-    return look;
+// Read every frame while the shelter idles, so it builds no text and takes no memory.
+std::uint64_t KelAnimal::PortraitLook() const {
+    LookKey look;
+    look.Add(ModelName).Add(TextureIndex).Add(washDirt).Add(woundLevel);
+    if (!MyModel) return look.Value();
+    look.Add(MyModel->CurrentWoundSlot).Add(MyModel->HasBandAid);
+    static const std::string none;
+    if (const KelAnimalOutfitController* outfit = MyModel->MyOutfitController)
+        for (const KelOutfit* item : {outfit->_equippedHat, outfit->_equippedGlasses, outfit->_equippedShoes,
+                                      outfit->_equippedCostume})
+            look.Add(item ? item->ID() : none);
+    return look.Value();
 }
 
 bool KelAnimal::Portrait::stale() const {
@@ -451,7 +457,7 @@ const std::shared_ptr<engine::Texture2D>& KelAnimal::Portrait::texture() const {
 KelAnimal::Portrait& KelAnimal::Portrait::operator=(std::shared_ptr<engine::Texture2D> texture) {
     texture_ = std::move(texture);
     waiting_ = false;
-    look_ = texture_ ? owner_->PortraitLook() : std::string();
+    look_ = texture_ ? owner_->PortraitLook() : 0;
     return *this;
 }
 

@@ -69,7 +69,7 @@ public:
         mutable std::shared_ptr<engine::Texture2D> texture_;
         mutable bool waiting_ = false;
         // The owner's look when the texture was rendered or set.
-        mutable std::string look_;
+        mutable std::uint64_t look_ = 0;
     };
 
     // Decimal number naming a shelter animal and its save entries; empty for map animals.
@@ -180,7 +180,7 @@ public:
     // Drops the portrait and has it rendered with the portrait camera when a screen reads it.
     void RenderPortraitWhenShown() { MyTexture.RenderWhenRead(); }
     // What the portrait shows, as a key: body, coat, dirt, wound and outfit.
-    std::string PortraitLook() const;
+    std::uint64_t PortraitLook() const;
     void DestroyTexture();
 
 private:

@@ -477,7 +477,7 @@ bool KelAnimalController::RenderOneStalePortrait() {
         animal->MyTexture.get();
         return true;
     }
-    return false;
+    return RenderOtherPictureAhead && RenderOtherPictureAhead();
 }
 
 void KelAnimalController::ReturnAllAnimalsToCages() {

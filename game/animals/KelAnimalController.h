@@ -169,6 +169,9 @@ public:
     // look changed; false when none does. The shelter calls it once a frame while
     // it is idle, so that the animal list opens with every portrait ready.
     bool RenderOneStalePortrait();
+    // Renders ahead one more picture of the shelter's (the empty cages' previews) in a
+    // frame where no portrait waits; answers whether it rendered. Set by who owns them.
+    std::function<bool()> RenderOtherPictureAhead;
     void ReturnAllAnimalsToCages();
     void SetActiveAnimalsModels(bool value);
     void SetActiveMainSceneObjectOnChangeScene(bool value);

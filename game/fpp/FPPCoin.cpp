@@ -16,7 +16,7 @@ CoinPickupEvent::CoinPickupEvent(FPPCoin* coin, bool confirmed) : Coin(coin), Co
 
 void FPPCoin::awake() {
     if (!FPP) FPP = FPPToggle::Find();
-    if (!Interactions) Interactions = engine::SceneManager::findObjectOfType<FPPInteractions>(true);
+    if (!Interactions) Interactions = FPPInteractions::Find();
 }
 
 void FPPCoin::update() {

@@ -55,6 +55,12 @@ float FlatDistance(engine::Vector3 a, engine::Vector3 b) {
 constexpr float GroundMin = -0.15f, GroundMax = 0.2f, GroundReach = 2.9f;
 }  // namespace
 
+FPPInteractions* FPPInteractions::Find() {
+    static engine::Ref<FPPInteractions> found;
+    if (!found) found = engine::SceneManager::findObjectOfType<FPPInteractions>(true);
+    return found.get();
+}
+
 bool FPPInteractions::CanBePickedUp(const KelAnimal& animal) {
     const Species s = animal.Species();
     return s == Species::Dog || s == Species::Cat || s == Species::Rabbit || s == Species::Australian;

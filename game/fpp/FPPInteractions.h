@@ -125,6 +125,9 @@ public:
     // Hearts shown so far over animals that reached the ball.
     int HeartsShown = 0;
     static bool CanBePickedUp(const KelAnimal& animal);
+    // The scene's first-person interactions (inactive ones too), found once and kept while they
+    // last: each coin, marker and trash bag of the first-person world asks when it wakes.
+    static FPPInteractions* Find();
 
     // Takes the animal into the hand.
     void PickupAnimal(KelAnimal* animal);

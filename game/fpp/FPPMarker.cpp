@@ -11,7 +11,7 @@
 
 void FPPMarker::awake() {
     if (!FPP) FPP = FPPToggle::Find();
-    if (!Interactions) Interactions = engine::SceneManager::findObjectOfType<FPPInteractions>(true);
+    if (!Interactions) Interactions = FPPInteractions::Find();
 }
 
 void FPPMarker::update() {

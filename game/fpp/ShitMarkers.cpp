@@ -13,7 +13,7 @@
 
 void ShitMarkers::awake() {
     if (!FPP) FPP = FPPToggle::Find();
-    if (!Interactions) Interactions = engine::SceneManager::findObjectOfType<FPPInteractions>(true);
+    if (!Interactions) Interactions = FPPInteractions::Find();
     if (!CanvasTransform) CanvasTransform = gameObject().getComponent<engine::RectTransform>();
 }
 

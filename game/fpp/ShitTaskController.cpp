@@ -16,7 +16,7 @@
 void ShitTaskController::Init(FPPTaskList* list) {
     TaskList = list;
     thrownAwayShits = 0;
-    FppInteractions = engine::SceneManager::findObjectOfType<FPPInteractions>(true);
+    FppInteractions = FPPInteractions::Find();
     auto& bus = engine::Messenger::global();
     bus.subscribe<ThrowAwayShitEvent>(this, [this](const ThrowAwayShitEvent&) {
         ++thrownAwayShits;

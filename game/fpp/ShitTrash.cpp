@@ -23,7 +23,7 @@ engine::Vector3 CurvePoint(const std::vector<engine::Vector3>& p, float t) {
 
 void ShitTrash::awake() {
     if (!FPP) FPP = FPPToggle::Find();
-    if (!Interactions) Interactions = engine::SceneManager::findObjectOfType<FPPInteractions>(true);
+    if (!Interactions) Interactions = FPPInteractions::Find();
 }
 
 void ShitTrash::RemoveShit(engine::GameObject* shit) {

@@ -14,6 +14,7 @@
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelSpeciesController.h"
 #include "game/core/KelGameManager.h"
+#include "game/core/LookKey.h"
 #include "game/fpp/FPPToggle.h"
 #include "game/ui/KelUIBar.h"
 #include "game/ui/KelUIController.h"
@@ -175,9 +176,34 @@ float KelCage::CheckDirtLevel() {
 
 void KelCage::SetDirtThreshold(float threshold) { dirtThreshold = std::clamp(threshold, 0.f, 1.f); }
 
+std::uint64_t KelCage::PreviewLook(const engine::Camera& camera) const {
+    LookKey look;
+    look.Add(camera.pixelWidth()).Add(camera.pixelHeight());
+    for (const engine::Renderer* r : gameObject().getComponentsInChildren<engine::Renderer>(false)) {
+        if (!r->isActiveAndEnabled()) continue;
+        look.Add(r).Add(r->mesh().get()).Add(r->color());
+        for (int slot = 0; slot < r->materialCount(); ++slot) {
+            const engine::MaterialPtr m = r->sharedMaterial(slot);
+            look.Add(m.get());
+            if (m) look.Add(m->color()).Add(m->texture().get());
+        }
+        const engine::Transform& t = r->transform();
+        look.Add(t.position()).Add(t.rotation()).Add(t.lossyScale());
+    }
+    for (const engine::PaintableTexture* p : gameObject().getComponentsInChildren<engine::PaintableTexture>(false))
+        if (p->isActiveAndEnabled()) look.Add(p->changeCounter());
+    return look.Value();
+}
+
+bool KelCage::PreviewStale(const engine::Camera* camera) const {
+    return camera && (!texture || textureLook != PreviewLook(*camera));
+}
+
 std::shared_ptr<engine::Texture2D> KelCage::GetEmptyCageTexture(engine::Camera* camera) {
+    if (!PreviewStale(camera)) return camera ? texture : nullptr;
     DestroyTexture();
     if (!camera) return nullptr;
+    const std::uint64_t look = PreviewLook(*camera);
     engine::GameObject& cameraObject = camera->gameObject();
     cameraObject.setParent(&gameObject(), false);
     cameraObject.transform().setLocalPosition(PreviewCameraPosition);
@@ -185,6 +211,7 @@ std::shared_ptr<engine::Texture2D> KelCage::GetEmptyCageTexture(engine::Camera* 
     cameraObject.setActive(true);
     texture = std::make_shared<engine::Texture2D>(
         engine::renderCamera(*camera, camera->pixelWidth(), camera->pixelHeight()));
+    textureLook = look;
     cameraObject.setParent(nullptr);
     cameraObject.setActive(false);
     return texture;

@@ -80,6 +80,8 @@ public:
 
     // The last preview of the empty cage; owned by the cage.
     std::shared_ptr<engine::Texture2D> texture;
+    // What `texture` shows (see PreviewLook); kept with it.
+    std::uint64_t textureLook = 0;
 
     // Where the animal stands while its cage is cleaned.
     engine::Vector3 CleanPosition() const;
@@ -95,8 +97,15 @@ public:
     float CheckDirtLevel();
     void SetDirtThreshold(float threshold);
 
-    // Renders the cage from a fixed pose; the picture stays valid until the next call.
+    // The cage seen from a fixed pose. The picture is kept and handed out again until
+    // what it shows changes (see PreviewLook); then it is rendered afresh.
     std::shared_ptr<engine::Texture2D> GetEmptyCageTexture(engine::Camera* camera);
+    // True when GetEmptyCageTexture would render: no picture kept, or the cage's look
+    // or the camera's picture size changed since.
+    bool PreviewStale(const engine::Camera* camera) const;
+    // What the preview shows, as a key: every drawn part of the cage (its object,
+    // mesh, materials, colour and place) and the paint on its painted textures.
+    std::uint64_t PreviewLook(const engine::Camera& camera) const;
     void DestroyTexture();
 
     void Enable();

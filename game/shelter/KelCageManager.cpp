@@ -4,11 +4,14 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/ref.h"
 #include "game/animals/KelAnimal.h"
+#include "game/animals/KelAnimalController.h"
 #include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
 #include "game/economy/KelMissionsController.h"
+#include "game/shelter/KelAnimalPenCustomisationController.h"
 #include "game/shelter/KelBuildingController.h"
 #include "game/shelter/KelCage.h"
 #include "game/shelter/KelCageManagerDatabaseLinking.h"
@@ -24,6 +27,30 @@ KelCage* pickRandom(const std::vector<KelCage*>& cages) {
 }  // namespace
 
 void KelCageManager::awake() { FindCages(); }
+
+void KelCageManager::start() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    if (!gm || !gm->animalController) return;
+    engine::Ref<KelCageManager> self(this);
+    gm->animalController->RenderOtherPictureAhead = [self] { return self && self->RenderOneStalePreview(); };
+}
+
+bool KelCageManager::RenderOneStalePreview() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    engine::Camera* camera = gm && gm->cameraController ? gm->cameraController->GetAnimalTextureRenderCamera() : nullptr;
+    // The pen's picture first, which the build menu shows when it opens.
+    if (KelAnimalPenCustomisationController* pen = gm ? gm->penCustomizationController : nullptr;
+        camera && pen && pen->AnimalPen && (!pen->penTexture || pen->textureDirty)) {
+        pen->GetAnimalPenTexture();
+        return true;
+    }
+    const std::vector<KelCage*> empty = GetEmptyCages();
+    if (!camera || empty.empty()) return false;
+    KelCage* cage = empty[previewCursor_++ % empty.size()];
+    if (!cage || !cage->PreviewStale(camera)) return false;
+    cage->GetEmptyCageTexture(camera);
+    return true;
+}
 
 void KelCageManager::FindCages() {
     databaseLink = getComponent<KelCageManagerDatabaseLinking>();

@@ -73,9 +73,15 @@ public:
     // The ids of the built cages, in group order.
     std::vector<std::int32_t> EnabledCageIds() const;
     void SaveData();
+    // Renders the pen's picture when it is missing or its options changed, else looks at
+    // one empty built cage a call, in turn, and renders its preview when what it shows
+    // changed; answers whether it rendered. The animal controller calls it while the
+    // shelter is idle, so the build menu and the animal list open with the pictures ready.
+    bool RenderOneStalePreview();
 
 protected:
     void awake() override;
+    void start() override;
 
 private:
     void FindCages();
@@ -84,4 +90,6 @@ private:
     KelCage* ChooseNextCageToBuild();
     void OnCageRisen(KelCage* cage);
     void ReportBuilding();
+
+    std::size_t previewCursor_ = 0;  // the empty cage RenderOneStalePreview looks at next
 };

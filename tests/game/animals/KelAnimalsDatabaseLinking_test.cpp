@@ -324,6 +324,50 @@ TEST_F(ShelterRestoreTest, AnimalsBeyondTheBuiltCagesJoinTheWaitingQueue) {
     EXPECT_EQ(db().GetTableEntries("WaitingAnimals"), (std::vector<std::string>{"0", "1", "2"}));
 }
 
+// A long queue (hundreds of animals waiting, and hundreds more saved beyond the cages) keeps every
+// animal, in order, with its model and coat, through the boot's one write and a save and load after it.
+TEST_F(ShelterRestoreTest, ALongQueueKeepsEveryAnimalInOrderThroughASaveAndALoad) {
+    constexpr int kWaiting = 150, kBeyond = 250;
+    const char* models[] = {"CatTabby", "DogBeagle", "DogLabrador"};
+    std::vector<std::string> waitingModels;
+    for (int n = 0; n < kWaiting; ++n) waitingModels.push_back(models[n % 3]);
+    std::vector<std::string> ids;
+    for (int n = 0; n < 2 + kBeyond; ++n) ids.push_back(std::to_string(n + 1));
+    std::vector<ShelterAnimal> animals;
+    for (int n = 0; n < 2 + kBeyond; ++n) animals.push_back({ids[n].c_str(), models[n % 2], n < 2 ? n : 0, n % 2});
+    writeShelter({0, 1}, animals, waitingModels);
+    startShelter();
+    EXPECT_EQ(roster().animals.size(), 2u);
+
+    // Waiting first, then the animals beyond the cages in their table order.
+    const auto expectQueue = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const auto& queue = gm().waitingAnimalController->waitingAnimals;
+        ASSERT_EQ(queue.size(), static_cast<std::size_t>(kWaiting + kBeyond));
+        for (int n = 0; n < kWaiting; ++n) {
+            EXPECT_EQ(queue[n].ModelName, waitingModels[n]) << n;
+            EXPECT_EQ(queue[n].TextureIndex, 0) << n;
+        }
+        for (int n = 0; n < kBeyond; ++n) {
+            EXPECT_EQ(queue[kWaiting + n].ModelName, models[(n + 2) % 2]) << n;
+            EXPECT_EQ(queue[kWaiting + n].TextureIndex, (n + 2) % 2) << n;
+        }
+        const std::vector<std::string> entries = db().GetTableEntries("WaitingAnimals");
+        ASSERT_EQ(entries.size(), queue.size());
+        for (std::size_t n = 0; n < entries.size(); ++n) {
+            EXPECT_EQ(entries[n], std::to_string(n));
+            EXPECT_EQ(db().GetData<std::string>("WaitingAnimals", entries[n], "AnimalModel"), queue[n].ModelName) << n;
+            EXPECT_EQ(db().GetData<std::int32_t>("WaitingAnimals", entries[n], "AnimalTextureIndex"),
+                      queue[n].TextureIndex) << n;
+        }
+    };
+    expectQueue("after the boot");
+    db().Save();
+    gm().waitingAnimalController->ClearQueue();
+    db().LoadDatabase();
+    expectQueue("after a save and a load");
+}
+
 // An entry whose model the catalogue does not know stays in the save as it was; an unknown coat
 // falls back to the model's first coat.
 TEST_F(ShelterRestoreTest, UnknownModelKeepsItsEntryAndUnknownCoatTakesTheFirst) {

@@ -17,6 +17,9 @@
 #include "game/animals/KelUIAnimalsMenu.h"
 #include "game/animals/KelUIAnimalsMenuAnimalPreview.h"
 #include "game/core/KelCameraController.h"
+#include "game/shelter/KelAnimalPenCustomisationController.h"
+#include "game/shelter/KelCage.h"
+#include "game/shelter/KelCageManager.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/KelUIRightMenu.h"
 
@@ -120,6 +123,71 @@ TEST_F(AnimalPortraitsTest, APortraitIsRenderedAgainOnceWhatItShowsChanges) {
         EXPECT_EQ(animal.MyTexture.get(), read) << c.what;
     }
     EXPECT_EQ(other.MyTexture.get(), otherPortrait) << "an animal that did not change keeps its portrait";
+}
+
+// The empty cages' pictures on the list: rendered ahead while the shelter is idle, kept while
+// nothing in the cage changes, rendered again when something does.
+TEST_F(AnimalPortraitsTest, EmptyCagePicturesAreKeptUntilTheCageChanges) {
+    KelCageManager& cages = *gm().cageManager;
+    while (cages.GetEmptyCages().size() < 2) ASSERT_TRUE(cages.EnableNewCageInTheBackground());
+    frames(2 * 12 + 4);  // idle: one picture a frame, the cages in turn
+    const std::vector<KelCage*> empty = cages.GetEmptyCages();
+    std::vector<const engine::Texture2D*> kept;
+    for (KelCage* cage : empty) {
+        EXPECT_FALSE(cage->PreviewStale(camera)) << cage->ID << ": rendered while the shelter was idle";
+        kept.push_back(cage->texture.get());
+    }
+    frames(60);
+    // The empty cages' cards of the open list, in order.
+    const auto shownCagePictures = [&] {
+        std::vector<const engine::Texture2D*> shown = shownPictures();
+        return std::vector<const engine::Texture2D*>(shown.end() - static_cast<std::ptrdiff_t>(empty.size()), shown.end());
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+        gm().uiController->ShowAnimalsMenu();
+        EXPECT_EQ(shownCagePictures(), kept) << "opening " << opening << ": the kept pictures, none rendered again";
+        gm().uiController->rightMenu->OnShelterButtonClicked();
+        frames(2);
+    }
+
+    const struct {
+        const char* what;
+        std::function<void(KelCage&)> change;
+    } cases[] = {
+        {"dirt shown", [](KelCage& c) { c.SetDirtLevel(2, true); }},
+        {"bowls hidden", [](KelCage& c) { c.gameObject().find("CageBowls")->setActive(false); }},
+    };
+    KelCage& cage = *empty.front();
+    for (const auto& c : cases) {
+        ASSERT_FALSE(cage.PreviewStale(camera)) << c.what;
+        const std::shared_ptr<engine::Texture2D> before = cage.texture;  // held, so a new one lies elsewhere
+        c.change(cage);
+        EXPECT_TRUE(cage.PreviewStale(camera)) << c.what;
+        gm().uiController->ShowAnimalsMenu();
+        const std::vector<const engine::Texture2D*> shown = shownCagePictures();
+        EXPECT_NE(shown.front(), before.get()) << c.what << ": a fresh render";
+        EXPECT_EQ(shown.front(), cage.texture.get()) << c.what;
+        EXPECT_EQ(shown.back(), kept.back()) << c.what << ": a cage that did not change keeps its picture";
+        gm().uiController->rightMenu->OnShelterButtonClicked();
+        frames(2);
+    }
+}
+
+// The pen's picture, which the build menu shows, is rendered ahead while the shelter is idle:
+// the menu opens without a render, and a changed pen is rendered again ahead.
+TEST_F(AnimalPortraitsTest, ThePensPictureIsReadyBeforeTheBuildMenuOpens) {
+    KelAnimalPenCustomisationController& pen = *gm().penCustomizationController;
+    frames(4);
+    ASSERT_NE(pen.penTexture, nullptr) << "rendered while the shelter was idle";
+    const std::shared_ptr<engine::Texture2D> ready = pen.penTexture;
+    gm().uiController->ShowBuildMenu();
+    frames(2);
+    EXPECT_EQ(pen.penTexture, ready) << "not rendered again when the menu opens";
+    gm().uiController->ShowShelterMenu();
+    pen.textureDirty = true;  // as a new pen option does
+    frames(40);
+    EXPECT_NE(pen.penTexture, ready);
+    EXPECT_FALSE(pen.textureDirty);
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ TEST_F(CageTest, FirstPersonViewShowsNeedBarsOnlyForAnOccupiedCage) {
     EXPECT_FALSE(fppLabel->activeSelf());
 }
 
-TEST_F(CageTest, EmptyCagePreviewKeepsOnlyTheLatestPictureAndReleasesTheCamera) {
+TEST_F(CageTest, EmptyCagePreviewIsKeptUntilItChangesAndReleasesTheCamera) {
     KelCage* cage = makeCage(nullptr, 1, Species::Dog);
     GameObject* rig = GameObject::create("AnimalPhotoCamera");
     GameObject* cameraObject = GameObject::create("Camera", rig);
@@ -205,8 +205,12 @@ TEST_F(CageTest, EmptyCagePreviewKeepsOnlyTheLatestPictureAndReleasesTheCamera) 
     EXPECT_EQ(cameraObject->parent(), nullptr);
     EXPECT_FALSE(cameraObject->activeSelf());
 
+    // Kept while nothing it shows changes; a new picture size renders afresh and lets the old one go.
+    EXPECT_EQ(cage->GetEmptyCageTexture(camera), first.lock());
+    camera->setTargetSize(16, 4);
     std::shared_ptr<engine::Texture2D> second = cage->GetEmptyCageTexture(camera);
     EXPECT_TRUE(first.expired());
+    EXPECT_EQ(second->height(), 4);
     EXPECT_EQ(cage->texture, second);
     cage->DestroyTexture();
     EXPECT_EQ(cage->texture, nullptr);
