@@ -3,6 +3,7 @@
 #include "app/AdoptionInspector.h"
 #include "app/RescueInspector.h"
 #include "app/ServicesInspector.h"
+#include "app/TrainingInspector.h"
 #include "app/ViewInspector.h"
 #include "app/FirstPersonInspector.h"
 #include "app/FirstPersonWalker.h"
@@ -32,6 +33,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_graphics.h"
+#include "game/agility/jumprunner/KelDinoTrainingController.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalData.h"
@@ -521,6 +523,18 @@ bool ScriptRunner::RunLine(const std::string& raw, int number) {
         expectArgs(w, 1, number, "screenshot FILE.png");
         std::string error;
         if (!SaveScreenshot(w[1], error)) fail(number, "cannot write the screenshot '" + w[1] + "': " + error);
+    } else if (cmd == "train") {
+        // What an agility animal's Train button and the confirmation's Confirm do, for an animal of the
+        // shelter by id: the confirmation is shown and confirmed at the price it shows.
+        expectArgs(w, 1, number, "train ANIMAL_ID");
+        KelGameManager* gm = KelGameManager::instance.get();
+        if (!gm || !gm->dinoTrainingController || !gm->animalController) fail(number, "the game has not started yet");
+        KelAnimal* animal = gm->animalController->GetAnimal(w[1]);
+        if (!animal) fail(number, "no shelter animal with id '" + w[1] + "'");
+        KelDinoTrainingController* trainer = gm->dinoTrainingController;
+        trainer->ShowGoToDinoTrainingView(animal);
+        trainer->GoToDinoTrainingViewConfirmClicked(trainer->Settings().TrainGoldCoinsCost);
+        driver_.runFrames(1);
     } else if (cmd == "dump") {
         expectArgs(w, 0, number, "dump");
         out_ << Dump() << std::endl;
@@ -612,5 +626,6 @@ std::string ScriptRunner::Dump() {
     RescueInspector::AddTo(j);
     ServicesInspector::AddTo(j);
     ViewInspector::AddTo(j);
+    TrainingInspector::AddTo(j);
     return j.dump();
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/scene/object.h"
 
+#include "game/agility/jumprunner/KelDinoTrainingPlayerAnimalData.h"
+
 class KelAnimal;
 class KelAgilityPenSlot;
 
@@ -15,4 +17,12 @@ public:
         AgilityPenSlot = agilityPenSlot;
     }
     void SetAgilityPenSlot(KelAgilityPenSlot* slot) { AgilityPenSlot = slot; }
+
+    // The training state the jump-runner reads and raises (stand-in: not saved yet).
+    std::int32_t TrainingLevel = 0;
+    bool FirstTrainingChecked = false;
+    void RegisterTrainingCompleted(const KelDinoTrainingPlayerAnimalData& trainingData) {
+        FirstTrainingChecked = true;
+        TrainingLevel += trainingData.TrainingLevelGain;
+    }
 };

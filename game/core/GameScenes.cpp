@@ -1,5 +1,6 @@
 #include "game/core/GameScenes.h"
 
+#include "game/agility/jumprunner/DinoTrainingSceneBuilder.h"
 #include "game/animals/AnimalsSceneBuilder.h"
 #include "game/care/CareSceneBuilder.h"
 #include "game/shelter/ShelterSceneBuilder.h"
@@ -19,7 +20,7 @@
 #include "engine/ui/ui_controls.h"
 #include "game/agility/KelAgilityPenController.h"
 #include "game/agility/KelChampionshipController.h"
-#include "game/agility/KelDinoTrainingController.h"
+#include "game/agility/jumprunner/KelDinoTrainingController.h"
 #include "game/animals/KelAdoptionController.h"
 #include "game/animals/KelAdoptionHistoryController.h"
 #include "game/animals/KelAnimalController.h"
@@ -111,6 +112,7 @@ void GameScenes::Register() {
     engine::SceneManager::registerScene(MainSceneIndex, MainSceneName, [](engine::Scene&) { BuildMainScene(); });
     engine::SceneManager::registerScene(TransitionTestSceneIndex, TransitionTestSceneName,
                                         [](engine::Scene&) { GameObject::create("TransitionTestMarker"); });
+    DinoTrainingSceneBuilder::Register();
     if (engine::ProjectContext::installerCount() == 0)
         engine::ProjectContext::registerInstaller(std::make_shared<RuntimeDataboxInstaller>(&GameDataboxes::Runtime()));
 }
@@ -284,4 +286,5 @@ void GameScenes::BuildMainScene() {
 
     // The interface comes last: it refers to the controllers above.
     MainUIBuilder::Build(*gm);
+    DinoTrainingSceneBuilder::WireMainScene(*gm);
 }

@@ -354,6 +354,11 @@ void KelUIController::ShowChampionshipAnimalDetailsWithLastAnimal(ShowCanvasMode
     NotBuiltYet("ShowChampionshipAnimalDetailsWithLastAnimal");
 }
 void KelUIController::ShowChampionshipAnimalDetails(KelAnimal*) { NotBuiltYet("ShowChampionshipAnimalDetails"); }
+void KelUIController::ShowGoToDinoTrainingView(int, std::function<void()>, std::function<void(int)>) {
+    NotBuiltYet("ShowGoToDinoTrainingView");
+}
+void KelUIController::BackFromGoToDinoTrainingView() {}
+void KelUIController::HideGoToDinoTrainingView() {}
 void KelUIController::ShowMapMenu(bool modifyMasterCanvas) {
     NotBuiltYet(modifyMasterCanvas ? "ShowMapMenu(true)" : "ShowMapMenu(false)");
 }

@@ -264,6 +264,12 @@ public:
     void ShowNoEmptyAgilitySlotView();
     void ShowChampionshipAnimalDetailsWithLastAnimal(BUI::ShowCanvasMode mode);
     void ShowChampionshipAnimalDetails(KelAnimal* animal);
+    // The jump-runner training confirmation (stand-in until its view is built: showing it only
+    // logs; the training manager is called by the view's buttons).
+    void ShowGoToDinoTrainingView(int trainingCost, std::function<void()> onCancelClicked,
+                                  std::function<void(int)> onConfirmClicked);
+    void BackFromGoToDinoTrainingView();
+    void HideGoToDinoTrainingView();
     void ShowMapMenu(bool modifyMasterCanvas);
     void ShowOfficeMenu();
     void HideOfficeMenu();
