@@ -219,6 +219,8 @@ void KelDinoTrainingSceneController::update() {
     const float endX = obstaclesWay->EndPoint()->transform().position().x;
     runProgress = totalRunDistance > 0 ? std::clamp(1.f - std::abs(endX - x) / totalRunDistance, 0.f, 1.f) : 1.f;
     if (x >= endX) {
+        // The last step may carry the animal past the end: the whole track is covered all the same.
+        runProgress = 1.f;
         EndRun(true);
         return;
     }
@@ -479,7 +481,10 @@ engine::Routine KelDinoTrainingSceneController::TutorialRoutine() {
 
 bool KelDinoTrainingSceneController::NextObstacle(float& distance, bool& big) const {
     if (!obstaclesWay || !dinoTrainingAnimal) return false;
-    const float x = AnimalPosition().x;
+    // From the animal's front: the furthest point of its own colliders along the track.
+    float x = AnimalPosition().x;
+    for (const engine::Collider* c : dinoTrainingAnimal->gameObject().getComponentsInChildren<engine::Collider>())
+        if (c->isActiveAndEnabled() && !c->isTrigger()) x = std::max(x, c->bounds().max().x);
     bool found = false;
     for (const auto& obstacle : obstaclesWay->obstacles) {
         if (!obstacle || !obstacle->collider) continue;

@@ -102,7 +102,7 @@ public:
     TutorialPhase tutorialPhase() const { return tutorialPhase_; }
     /// Jumps the animal could still make now: 2 on the ground with the jump in the air allowed, 1 in the air before it is used, else 0 or 1.
     int JumpsLeft() const;
-    /// Distance along x from the animal to the nearest obstacle ahead of it and whether that one is big; false when none.
+    /// Distance along x from the animal's front to the nearest obstacle not yet passed and whether that one is big; false when none.
     bool NextObstacle(float& distance, bool& big) const;
     /// The animal's position (zero without one).
     engine::Vector3 AnimalPosition() const;
