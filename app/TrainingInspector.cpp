@@ -7,6 +7,10 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_graphics.h"
 #include "game/agility/jumprunner/KelDinoTrainingController.h"
+#include "game/agility/pen/KelAnimalChampionshipController.h"
+#include "game/animals/KelAnimal.h"
+#include "game/animals/KelAnimalController.h"
+#include "game/animals/KelAnimalModel.h"
 #include "game/agility/jumprunner/KelDinoTrainingSceneController.h"
 #include "game/agility/jumprunner/KelDinoTrainingUIController.h"
 #include "game/agility/jumprunner/KelDinoTrainingUISummaryView.h"
@@ -85,6 +89,13 @@ void TrainingInspector::AddTo(ordered_json& dump) {
     t["record"] = record ? ordered_json{{"animal", record->AnimalId}, {"level", record->AnimalTrainingLevel},
                                         {"gain", record->TrainingLevelGain}, {"maxGain", record->MaxPossibleTrainLevelGain}}
                          : ordered_json(nullptr);
+    // The training level of every pen animal, which a training raises when it is left.
+    ordered_json levels = ordered_json::object();
+    if (gm->animalController)
+        for (KelAnimal* a : gm->animalController->animalsInAgilityPenSlots())
+            if (a && a->MyModel && a->MyModel->MyChampionshipController)
+                levels[a->AnimalID] = a->MyModel->MyChampionshipController->TrainingLevel;
+    t["penLevels"] = levels;
     const Scene* scene = trainer->SceneController();
     if (!scene) {
         t["phase"] = nullptr;

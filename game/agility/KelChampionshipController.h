@@ -1,8 +1,19 @@
 #pragma once
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/ref.h"
 #include "engine/scene/object.h"
 
 class KelAnimal;
+
+// ---- stand-in: the settings the pen reads (the championship manager's authored settings replace it) ----
+struct KelChampionshipControllerSettings {
+    std::int32_t AnimalMinTrainingLevel = 0;
+    std::int32_t AnimalMaxTrainingLevel = std::numeric_limits<std::int32_t>::max();
+    std::int32_t AnimalMaxEfectiveTrainingLevel = 100;
+    std::int32_t AnimalStartTrainingLevel = 10;
+};
 
 // Agility championships.
 class KelChampionshipController : public engine::Component {
@@ -16,4 +27,8 @@ public:
     bool championshipUnlocked = false;
     bool championshipActive = false;
     bool showedAgilityPreviewView = false;
+
+    // ---- stand-in: what the pen calls (the championship manager replaces it) ----
+    KelChampionshipControllerSettings settings;
+    const KelChampionshipControllerSettings& Settings() const { return settings; }
 };

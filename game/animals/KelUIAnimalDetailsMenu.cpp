@@ -7,7 +7,7 @@
 #include "engine/scene/input.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/ui_graphics.h"
-#include "game/agility/KelAgilityPenController.h"
+#include "game/agility/pen/KelAgilityPenController.h"
 #include "game/agility/KelChampionshipController.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalFactory.h"

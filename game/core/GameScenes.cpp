@@ -18,7 +18,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/ui_controls.h"
-#include "game/agility/KelAgilityPenController.h"
+#include "game/agility/pen/AgilityPenSceneBuilder.h"
+#include "game/agility/pen/KelAgilityPenController.h"
 #include "game/agility/KelChampionshipController.h"
 #include "game/agility/jumprunner/KelDinoTrainingController.h"
 #include "game/animals/KelAdoptionController.h"
@@ -275,6 +276,7 @@ void GameScenes::BuildMainScene() {
     ShelterSceneBuilder::BuildBuildings(gm);
     ShelterSceneBuilder::FrameShelterCamera(gm);
     ShelterSceneBuilder::BuildCustomisation(gm);
+    AgilityPenSceneBuilder::Build(gm);
 
     AnimalsSceneBuilder::BuildBodies(gm);
 

@@ -1,7 +1,7 @@
 #include "game/agility/jumprunner/KelDinoTrainingController.h"
 
 #include "engine/core/log.h"
-#include "game/agility/KelAnimalChampionshipController.h"
+#include "game/agility/pen/KelAnimalChampionshipController.h"
 #include "game/agility/jumprunner/KelDinoTrainingSceneController.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalModel.h"

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/agility/KelAnimalChampionshipController.h"
+#include "game/agility/KelChampionshipController.h"
+#include "game/agility/pen/KelAnimalChampionshipController.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalModel.h"
+#include "game/core/KelGameManager.h"
 
 namespace {
 std::int32_t Clamp64(std::int64_t v) {
@@ -15,8 +17,9 @@ std::int32_t Clamp64(std::int64_t v) {
 }  // namespace
 
 std::int32_t KelDinoTrainingPlayerAnimalData::AnimalMaxTrainingLevel() {
-    // Until championships author a bound the level has none but the integer's.
-    return std::numeric_limits<std::int32_t>::max();
+    KelGameManager* gm = KelGameManager::instance.get();
+    if (gm && gm->championshipController) return gm->championshipController->Settings().AnimalMaxTrainingLevel;
+    return KelChampionshipControllerSettings{}.AnimalMaxTrainingLevel;
 }
 
 KelDinoTrainingPlayerAnimalData::KelDinoTrainingPlayerAnimalData(std::string animalModel, std::int32_t animalMaterialIndex,

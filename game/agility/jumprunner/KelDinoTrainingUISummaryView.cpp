@@ -5,6 +5,7 @@
 
 #include "engine/ui/localization.h"
 #include "engine/ui/ui_graphics.h"
+#include "game/agility/KelChampionshipController.h"
 #include "game/agility/jumprunner/KelDinoTrainingUIRunView.h"
 #include "game/core/KelAudioController.h"
 #include "game/core/KelGameManager.h"
@@ -16,6 +17,12 @@ void PlayClick() {
     if (gm && gm->audioController) gm->audioController->PlayUIClick();
 }
 }  // namespace
+
+int KelDinoTrainingUISummaryView::AnimalMaxEfectiveTrainingLevel() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    if (gm && gm->championshipController) return gm->championshipController->Settings().AnimalMaxEfectiveTrainingLevel;
+    return KelChampionshipControllerSettings{}.AnimalMaxEfectiveTrainingLevel;
+}
 
 void KelDinoTrainingUISummaryView::Show(bool tutorial, bool won, float runProgress, std::int32_t distance, float runTime,
                                         std::int32_t start, std::int32_t end, std::int32_t gain, std::int32_t extraGain,
@@ -81,7 +88,7 @@ void KelDinoTrainingUISummaryView::Hide() {
 void KelDinoTrainingUISummaryView::ShowTrainingLevel(float level) {
     shownTrainingLevel = level;
     if (trainingLevelFill)
-        trainingLevelFill->setFillAmount(std::clamp(level / static_cast<float>(AnimalMaxEfectiveTrainingLevel), 0.f, 1.f));
+        trainingLevelFill->setFillAmount(std::clamp(level / static_cast<float>(std::max(1, AnimalMaxEfectiveTrainingLevel())), 0.f, 1.f));
     if (trainingLevelPercentText)
         trainingLevelPercentText->setText(std::to_string(static_cast<long long>(std::floor(level))) + "%");
 }

@@ -60,8 +60,8 @@ public:
     /// Shows `start` at once, then after `startDelay` rises to `end` within 0.5 s.
     void AnimateProgressBar(float startDelay, float start, float end);
 
-    /// The level at which the bar is full (the championship's effective maximum).
-    static constexpr int AnimalMaxEfectiveTrainingLevel = 100;
+    /// The level at which the bar is full (the championship settings' effective maximum).
+    static int AnimalMaxEfectiveTrainingLevel();
 
 protected:
     void onDisable() override;

@@ -13,7 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_graphics.h"
-#include "game/agility/KelAgilityPenController.h"
+#include "game/agility/pen/KelAgilityPenController.h"
 #include "game/agility/KelChampionshipController.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelWaitingAnimalController.h"

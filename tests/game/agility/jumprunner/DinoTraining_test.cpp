@@ -14,7 +14,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_graphics.h"
-#include "game/agility/KelAnimalChampionshipController.h"
+#include "game/agility/pen/KelAnimalChampionshipController.h"
 #include "game/agility/jumprunner/KelDinoTrainingAnimal.h"
 #include "game/agility/jumprunner/KelDinoTrainingController.h"
 #include "game/agility/jumprunner/KelDinoTrainingObstacle.h"
