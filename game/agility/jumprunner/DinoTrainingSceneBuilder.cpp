@@ -187,6 +187,16 @@ void BuildWorld(KelDinoTrainingSceneController& scene) {
     sky->transform().setLocalPosition({280.f, -20.f, 30.f});
     Box(sky, {900.f, 400.f, 1.f}, Paint("DinoTrainingSky", {0.62f, 0.82f, 0.96f, 1}));
 
+    // Clouds up the sky: a leap into the air reads as height against them.
+    const auto cloud = Paint("DinoTrainingCloud", {1, 1, 1, 0.9f});
+    for (int i = 0; i < 48; ++i) {
+        GameObject* c = GameObject::create("Cloud", world);
+        const float x = static_cast<float>((i * 37) % 70) - 4.f;
+        const float y = 6.f + static_cast<float>((i * 53) % 110);
+        c->transform().setLocalPosition({x, y, 12.f + static_cast<float>(i % 3) * 2.f});
+        Box(c, {2.4f + static_cast<float>(i % 4) * 0.6f, 0.7f, 0.3f}, cloud);
+    }
+
     GameObject* cameraObject = GameObject::create("DinoTrainingCamera");
     cameraObject->setTag("MainCamera");
     auto* camera = cameraObject->addComponent<engine::Camera>();
@@ -196,10 +206,10 @@ void BuildWorld(KelDinoTrainingSceneController& scene) {
     camera->setFarClipPlane(500.f);
     scene.virtualCamera = engine::Ref<KelDinoTrainingVirtualCamera>(cameraObject->addComponent<KelDinoTrainingVirtualCamera>());
 
-    scene.jumpParticles = engine::Ref<GameObject>(Effect("JumpParticles", {1, 1, 1, 0.8f}, 0.3f));
-    scene.hitParticles = engine::Ref<GameObject>(Effect("HitParticles", {1, 0.3f, 0.2f, 1}, 0.8f));
-    scene.winParticles = engine::Ref<GameObject>(Effect("WinParticles", {1, 0.85f, 0.2f, 1}, 0.8f));
-    scene.winParticles2 = engine::Ref<GameObject>(Effect("WinParticles2", {1, 0.95f, 0.5f, 1}, 1.2f));
+    scene.jumpParticles = engine::Ref<GameObject>(Effect("JumpParticles", {1, 1, 1, 0.8f}, 0.2f));
+    scene.hitParticles = engine::Ref<GameObject>(Effect("HitParticles", {1, 0.45f, 0.2f, 0.9f}, 0.35f));
+    scene.winParticles = engine::Ref<GameObject>(Effect("WinParticles", {1, 0.85f, 0.2f, 1}, 0.35f));
+    scene.winParticles2 = engine::Ref<GameObject>(Effect("WinParticles2", {1, 0.95f, 0.5f, 1}, 0.6f));
 }
 
 // The run view: the progress bar at the top with the distance on its left and the time on its right.

@@ -268,8 +268,8 @@ void KelDinoTrainingSceneController::Jump() {
     ++jumpsMade;
     if (jumpParticles) {
         jumpParticles->transform().setPosition(AnimalPosition());
-        jumpParticles->setActive(false);
         jumpParticles->setActive(true);
+        startRoutine(HideBurst(jumpParticles));
     }
     PlaySfx(jumpSoundKey, true);
 }
@@ -415,6 +415,11 @@ bool KelDinoTrainingSceneController::Ray(float length, KelDinoTrainingObstaclesW
             return true;
         }
     return false;
+}
+
+engine::Routine KelDinoTrainingSceneController::HideBurst(engine::Ref<engine::GameObject> burst) {
+    co_await engine::waitSeconds(0.3);
+    if (burst) burst->setActive(false);
 }
 
 engine::Routine KelDinoTrainingSceneController::WaitPromptPress() {

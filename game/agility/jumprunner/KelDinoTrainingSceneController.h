@@ -129,6 +129,7 @@ private:
     engine::Routine StartRoutine();
     engine::Routine TutorialRoutine();
     engine::Routine WaitPromptPress();
+    engine::Routine HideBurst(engine::Ref<engine::GameObject> burst);
     engine::Routine EndOfRunRoutine(bool won, std::int32_t start, std::int32_t runGain, std::int32_t end);
     static bool PressBegan();
 

@@ -4,8 +4,8 @@
 #include "engine/scene/object.h"
 
 // The jump-runner's camera rig: after every frame it stands beside the followed object at a fixed
-// offset and looks at it. Sideways it keeps up exactly; upward it rises only with the part of a
-// jump above `heightFollowedFrom`, eased, so the track stays in view for low hops.
+// offset and looks at it. Sideways it keeps up exactly; upward it rises with the part of a jump
+// above `heightFollowedFrom`, eased, so low hops keep the track still and a high jump stays in view.
 class KelDinoTrainingVirtualCamera : public engine::Component {
 public:
     /// The object the rig stays beside.
@@ -17,11 +17,11 @@ public:
     /// The point looked at, relative to the looked-at object.
     engine::Vector3 lookOffset{1.5f, 0.35f, 0.f};
     /// Heights of the followed object below this leave the rig's height alone.
-    float heightFollowedFrom = 1.5f;
+    float heightFollowedFrom = 0.3f;
     /// Share of the height above `heightFollowedFrom` the rig rises with.
-    float heightShare = 0.5f;
+    float heightShare = 1.f;
     /// How fast the rig's height catches up (per second).
-    float heightRate = 6.f;
+    float heightRate = 60.f;
 
 protected:
     void lateUpdate() override;
