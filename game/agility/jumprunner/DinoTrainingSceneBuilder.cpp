@@ -28,6 +28,7 @@
 #include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"
 #include "game/rescue/KelCarController.h"
+#include "game/tutorial/KelTutorialController.h"
 #include "game/ui/UIBuildKit.h"
 #include "game/ui/UIButton.h"
 
@@ -377,6 +378,8 @@ void DinoTrainingSceneBuilder::WireMainScene(KelGameManager& gm) {
             }
         }
     trainer->objectsToDisableWhenLoadScene = off;
+    KelTutorialController* tutorial = gm.tutorialController;
+    trainer->isAgilityTutorialActive = [tutorial] { return tutorial && tutorial->IsAgilityTutorialActive; };
     KelAnimalController* animals = gm.animalController;
     KelCarController* car = gm.carController;
     trainer->setActiveShelterAnimalsAndCar = [animals, car](bool active) {

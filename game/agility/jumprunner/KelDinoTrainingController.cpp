@@ -8,7 +8,6 @@
 #include "game/core/KelAudioController.h"
 #include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"
-#include "game/tutorial/KelTutorialController.h"
 #include "game/ui/KelUIController.h"
 
 namespace {
@@ -60,7 +59,7 @@ void KelDinoTrainingController::GoToDinoTrainingViewConfirmClicked(int price) {
     paidPrice_ = price;
     if (KelUIController* ui = UI()) ui->BlockClicks();
     currentDinoTrainingPlayerAnimalData = std::make_shared<KelDinoTrainingPlayerAnimalData>(*trainingAnimal);
-    const bool withTutorial = gm && gm->tutorialController && gm->tutorialController->IsAgilityTutorialActive;
+    const bool withTutorial = isAgilityTutorialActive && isAgilityTutorialActive();
     engine::Ref<KelAnimal> animal = trainingAnimal;
     LoadDinoTraining(currentDinoTrainingPlayerAnimalData, withTutorial, [animal] {
         if (KelUIController* ui = UI(); ui && animal) ui->ShowChampionshipAnimalDetails(animal.get());

@@ -32,6 +32,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> objectsToDisableWhenLoadScene;
     /// The shelter's animals and the parked car, switched with the listed objects (set by the main scene).
     std::function<void(bool active)> setActiveShelterAnimalsAndCar;
+    /// Whether the agility tutorial chain is being played (set by the main scene; none: never).
+    std::function<bool()> isAgilityTutorialActive;
     KelDinoTrainingControllerSettings settings;
     /// The record of the animal in training: set at a paid entry, cleared when the result is applied.
     std::shared_ptr<KelDinoTrainingPlayerAnimalData> currentDinoTrainingPlayerAnimalData;

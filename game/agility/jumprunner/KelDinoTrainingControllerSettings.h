@@ -10,7 +10,8 @@ struct KelDinoTrainingControllerSettings {
     std::int32_t TrainingLevelExtraGain = 5;
     /// Gold coins paid to enter the training.
     std::int32_t TrainGoldCoinsCost = 10;
-    /// Gold coins of a try again (0: the try is paid with a rewarded video, and the summary says so).
+    /// Gold coins of a try again, shown on the summary's button and charged; 0: the try is paid with a rewarded video,
+    /// and the button shows the video mark instead.
     std::int32_t TrainAgainGoldCoinsCost = 0;
 
     /// Reads the settings from the data resource; missing or unreadable data keeps the defaults above (logged).

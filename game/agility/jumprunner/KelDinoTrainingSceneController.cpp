@@ -357,6 +357,11 @@ void KelDinoTrainingSceneController::TryTrainAgain() {
         self->isGameRunning = false;
         self->PrepareForRun();
     };
+    // What the button shows is what the try takes: its gold price when one is authored, else a video.
+    if (settings.TrainAgainGoldCoinsCost > 0) {
+        if (KelGameManager::PayGoldCoins(settings.TrainAgainGoldCoinsCost, false)) granted();
+        return;
+    }
     if (gm && gm->adsController) gm->adsController->PlayRewardVideoAd(granted, UIScreen::DinoTrainingSummary);
 }
 

@@ -88,7 +88,8 @@ public:
                  const KelDinoTrainingControllerSettings& settings);
     /// The summary's leave button: gives the world its gravity back and publishes the exit event (once).
     void LeaveDinoTraining();
-    /// The summary's train-again button: after a rewarded video, another run on the same track.
+    /// The summary's train-again button: another run on the same track, paid with a rewarded video (or with the
+    /// try's gold price when one is authored, which the button then shows).
     void TryTrainAgain();
     /// Another run on the same track at once (no video, no callback).
     void TryAgain();

@@ -409,6 +409,27 @@ TEST_F(DinoTrainingTest, TryingAgainAfterAVideoRunsTheSameTrackFromTheStart) {
     EXPECT_EQ(scene()->uiController->tutorialView->ShownStage(), static_cast<int>(KelDinoTrainingUITutorialView::Stages::TapToStart));
     EXPECT_EQ(scene()->playerAnimalData->TrainingLevelGain, gain) << "the gain so far is kept";
     EXPECT_EQ(KelGameManager::GoldCoins, 25u) << "no gold is taken for the try";
+
+    // With a gold price authored, the button shows it and the try charges it (and no video plays).
+    scene()->settings.TrainAgainGoldCoinsCost = 20;
+    start();
+    ASSERT_TRUE(framesUntil([&] { return scene()->phase() == Scene::Phase::Summary; }));
+    const KelDinoTrainingUISummaryView& summary = *scene()->uiController->summaryView;
+    EXPECT_TRUE(summary.trainAgainCostText->gameObject().activeSelf());
+    EXPECT_EQ(summary.trainAgainCostText->text(), "20");
+    EXPECT_FALSE(summary.trainAgainVideoMark->activeSelf());
+    KelAdsController::SetNextVideoResult(RewardedVideoResult::Refused);
+    scene()->TryTrainAgain();
+    frames(2);
+    EXPECT_EQ(scene()->phase(), Scene::Phase::Prepared);
+    EXPECT_EQ(KelGameManager::GoldCoins, 5u);
+    EXPECT_EQ(tries, 2);
+    start();
+    ASSERT_TRUE(framesUntil([&] { return scene()->phase() == Scene::Phase::Summary; }));
+    scene()->TryTrainAgain();
+    frames(2);
+    EXPECT_EQ(scene()->phase(), Scene::Phase::Summary) << "too few gold coins: no try";
+    EXPECT_EQ(KelGameManager::GoldCoins, 5u);
     leave();
 }
 
