@@ -170,7 +170,6 @@ void KelDinoTrainingSceneController::PrepareAnimal() {
         body->setVelocity(engine::Vector3::zero);
     }
     dinoTrainingAnimal->UpdateStates(false, true, false, 1);
-    startX_ = start.position().x;
 }
 
 bool KelDinoTrainingSceneController::PressBegan() {
@@ -406,7 +405,7 @@ void KelDinoTrainingSceneController::onDestroy() {
     if (obstaclesWay) engine::GameObject::destroy(&obstaclesWay->gameObject());
 }
 
-bool KelDinoTrainingSceneController::Ray(float length, KelDinoTrainingObstaclesWay*, bool& big, engine::GameObject** hitObject) const {
+bool KelDinoTrainingSceneController::Ray(float length, bool& big, engine::GameObject** hitObject) const {
     if (!dinoTrainingAnimal) return false;
     const engine::Transform& t = dinoTrainingAnimal->transform();
     const engine::Vector3 origin = t.position() + engine::Vector3{0, rayHeight, 0};
@@ -438,7 +437,7 @@ engine::Routine KelDinoTrainingSceneController::TutorialRoutine() {
     while (small <= 2) {
         bool isBig = false, farBig = false;
         engine::GameObject* near = nullptr;
-        const bool shortHit = Ray(rayDistance, nullptr, isBig, &near);
+        const bool shortHit = Ray(rayDistance, isBig, &near);
         if (shortHit && !isBig) {
             near->getComponent<KelDinoTrainingObstacle>()->DisableCollider();
             blockInput = false;
@@ -453,7 +452,7 @@ engine::Routine KelDinoTrainingSceneController::TutorialRoutine() {
             tutorialPhase_ = TutorialPhase::SmallObstacles;
             co_await engine::waitSeconds(0.25);
             co_await engine::waitUntil([this] { return isAnimalGrounded; });
-        } else if (!shortHit && Ray(longRayDistance, nullptr, farBig, nullptr) && !blockInput) {
+        } else if (!shortHit && Ray(longRayDistance, farBig, nullptr) && !blockInput) {
             blockInput = true;
         }
         if (small > 2) break;
@@ -463,7 +462,7 @@ engine::Routine KelDinoTrainingSceneController::TutorialRoutine() {
     co_await engine::fixedStep();
     while (big <= 2) {
         bool isBig = false, farBig = false;
-        const bool shortHit = Ray(rayDistance, nullptr, isBig, nullptr);
+        const bool shortHit = Ray(rayDistance, isBig, nullptr);
         if (shortHit && isBig) {
             blockInput = false;
             canDoubleJump = true;
@@ -480,7 +479,7 @@ engine::Routine KelDinoTrainingSceneController::TutorialRoutine() {
         } else if (shortHit) {
             co_await engine::waitSeconds(0.25);
             co_await engine::waitUntil([this] { return isAnimalGrounded; });
-        } else if (Ray(longRayDistance, nullptr, farBig, nullptr) && !blockInput) {
+        } else if (Ray(longRayDistance, farBig, nullptr) && !blockInput) {
             blockInput = true;
         }
         if (big > 2) break;

@@ -126,7 +126,8 @@ private:
     void OnObstacleCollision();
     void SetTimeScale(float scale);
     void RestoreWorld();
-    bool Ray(float length, KelDinoTrainingObstaclesWay* way, bool& big, engine::GameObject** hit) const;
+    /// A tutorial ray ahead of the animal: true when it meets an obstacle within `length` (its kind in `big`, its object in `hit`).
+    bool Ray(float length, bool& big, engine::GameObject** hit) const;
     engine::Routine StartRoutine();
     engine::Routine TutorialRoutine();
     engine::Routine WaitPromptPress();
@@ -142,5 +143,4 @@ private:
     bool lastGroundPlane_ = false;
     bool timeStopped_ = false;
     bool left_ = false;
-    float startX_ = 0.f;
 };
