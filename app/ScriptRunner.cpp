@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include "app/AdoptionInspector.h"
+#include "app/AgilityInspector.h"
 #include "app/RescueInspector.h"
 #include "app/ServicesInspector.h"
 #include "app/TrainingInspector.h"
@@ -524,16 +525,14 @@ bool ScriptRunner::RunLine(const std::string& raw, int number) {
         std::string error;
         if (!SaveScreenshot(w[1], error)) fail(number, "cannot write the screenshot '" + w[1] + "': " + error);
     } else if (cmd == "train") {
-        // What an agility animal's Train button and the confirmation's Confirm do, for an animal of the
-        // shelter by id: the confirmation is shown and confirmed at the price it shows.
+        // What a pen animal's Train button does, for an animal of the shelter by id: the training
+        // confirmation opens with its price (its Confirm and Cancel are then tapped as a player does).
         expectArgs(w, 1, number, "train ANIMAL_ID");
         KelGameManager* gm = KelGameManager::instance.get();
         if (!gm || !gm->dinoTrainingController || !gm->animalController) fail(number, "the game has not started yet");
         KelAnimal* animal = gm->animalController->GetAnimal(w[1]);
         if (!animal) fail(number, "no shelter animal with id '" + w[1] + "'");
-        KelDinoTrainingController* trainer = gm->dinoTrainingController;
-        trainer->ShowGoToDinoTrainingView(animal);
-        trainer->GoToDinoTrainingViewConfirmClicked(trainer->Settings().TrainGoldCoinsCost);
+        gm->dinoTrainingController->ShowGoToDinoTrainingView(animal);
         driver_.runFrames(1);
     } else if (cmd == "dump") {
         expectArgs(w, 0, number, "dump");
@@ -624,6 +623,7 @@ std::string ScriptRunner::Dump() {
     dumpEconomy(j, gm);
     FirstPersonInspector::AddTo(j);
     RescueInspector::AddTo(j);
+    AgilityInspector::AddTo(j);
     ServicesInspector::AddTo(j);
     ViewInspector::AddTo(j);
     TrainingInspector::AddTo(j);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/date_time.h"
 #include "engine/core/ref.h"
 #include "engine/scene/object.h"
 
@@ -13,6 +14,11 @@ struct KelChampionshipControllerSettings {
     std::int32_t AnimalMaxTrainingLevel = std::numeric_limits<std::int32_t>::max();
     std::int32_t AnimalMaxEfectiveTrainingLevel = 100;
     std::int32_t AnimalStartTrainingLevel = 10;
+};
+// ---- stand-in: the championship the pen's screens show (the championship manager replaces it) ----
+struct KelChampionshipSo {
+    std::int32_t ParticipateGoldCoinsPrice = 0;
+    std::int32_t GoldCoinsPrize = 0;
 };
 
 // Agility championships.
@@ -31,4 +37,10 @@ public:
     // ---- stand-in: what the pen calls (the championship manager replaces it) ----
     KelChampionshipControllerSettings settings;
     const KelChampionshipControllerSettings& Settings() const { return settings; }
+    const KelChampionshipSo* CurrentChampionship() const { return championshipActive ? &currentChampionship : nullptr; }
+    KelChampionshipSo currentChampionship;
+    engine::DateTime ChampionshipResetDateTime() const { return championshipResetDateTime; }
+    engine::DateTime championshipResetDateTime;
+    void SaveUnlockChampionshipDateTime() { ++unlockSchedulings; }
+    int unlockSchedulings = 0;
 };

@@ -273,7 +273,7 @@ void KelUIController::ReturnToLastMenu(KelAnimal* animal) {
             }
             [[fallthrough]];
         case UIScreen::AnimalDetailsMenu: ReturnToAnimalDetailsMenu(animal); break;
-        case UIScreen::ChampionshipAnimalDetailsMenu: NotBuiltYet("ShowChampionshipAnimalDetails"); break;
+        case UIScreen::ChampionshipAnimalDetailsMenu: ShowChampionshipAnimalDetailsWithLastAnimal(ShowCanvasMode::Additive); break;
         default: ShowAnimalsMenu(); break;
     }
 }
@@ -346,19 +346,6 @@ void KelUIController::NotBuiltYet(const std::string& operation) {
     Record(operation);
 }
 
-void KelUIController::ShowTrainForAgilityChampionshipView(KelAnimal*) {
-    NotBuiltYet("ShowTrainForAgilityChampionshipView");
-}
-void KelUIController::ShowNoEmptyAgilitySlotView() { NotBuiltYet("ShowNoEmptyAgilitySlotView"); }
-void KelUIController::ShowChampionshipAnimalDetailsWithLastAnimal(ShowCanvasMode) {
-    NotBuiltYet("ShowChampionshipAnimalDetailsWithLastAnimal");
-}
-void KelUIController::ShowChampionshipAnimalDetails(KelAnimal*) { NotBuiltYet("ShowChampionshipAnimalDetails"); }
-void KelUIController::ShowGoToDinoTrainingView(int, std::function<void()>, std::function<void(int)>) {
-    NotBuiltYet("ShowGoToDinoTrainingView");
-}
-void KelUIController::BackFromGoToDinoTrainingView() {}
-void KelUIController::HideGoToDinoTrainingView() {}
 void KelUIController::ShowMapMenu(bool modifyMasterCanvas) {
     NotBuiltYet(modifyMasterCanvas ? "ShowMapMenu(true)" : "ShowMapMenu(false)");
 }
@@ -547,7 +534,7 @@ void KelUIController::ShowMessage(KelAnimal* a, Message m) {
         case Message::Null: return;
         case Message::TrainForAgilityChampionship:
             if (t && t->IsTutorialCompleted(TutorialChain::Agility) && !t->IsAgilityTutorialActive)
-                NotBuiltYet("ShowTrainForAgilityChampionshipView");
+                ShowTrainForAgilityChampionshipView(a);
             return;
         default: break;
     }

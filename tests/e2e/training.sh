@@ -81,8 +81,8 @@ start
 say 'wait 1'
 look
 expect_field "$T" active false
-# The pen animal's Train button and the confirmation (10 gold coins).
-say $'train 1\nwait 3'
+# The pen animal's Train button, then the confirmation's Confirm (10 gold coins).
+say $'train 1\nwait 0.8\ntap UI_GoToDinoTrainingView/Panel/ConfirmButton\nwait 3'
 look
 expect_field "$T" sceneLoaded true
 expect_field "$T" phase Prepared

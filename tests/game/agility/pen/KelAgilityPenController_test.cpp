@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,8 +36,8 @@ protected:
     KelAnimal* newCagedAnimal() {
         KelAnimalFactory& factory = *gm().animalFactory;
         gm().cageManager->EnableNewCageInTheBackground();
-        KelAnimal* a = factory.AddOutsideAnimalToShelter(
-            factory.CreateAnimalOutsideOfShelter("CatTabby", AnimalStartingCondition::Green));
+        rescued.emplace_back(factory.CreateAnimalOutsideOfShelter("CatTabby", AnimalStartingCondition::Green));
+        KelAnimal* a = roster().AddAnimalFromMap(rescued.back().get());
         EXPECT_NE(a ? a->MyCage.get() : nullptr, nullptr);
         return a;
     }
@@ -47,6 +48,8 @@ protected:
         while (out.size() < n) out.push_back(newCagedAnimal());
         return out;
     }
+    // The rescued animals the shelter took copies of.
+    std::vector<std::unique_ptr<KelAnimal>> rescued;
     std::vector<int> occupiedSlotIds() {
         std::vector<int> ids;
         for (KelAgilityPenSlot* s : pen().slots)
