@@ -6,6 +6,7 @@
 #include "app/CatchInspector.h"
 #include "app/RescueInspector.h"
 #include "app/ServicesInspector.h"
+#include "app/TrainingInspector.h"
 #include "app/PlatformInspector.h"
 #include "app/ViewInspector.h"
 #include "app/FirstPersonInspector.h"
@@ -36,6 +37,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_graphics.h"
+#include "game/agility/jumprunner/KelDinoTrainingController.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalData.h"
@@ -565,6 +567,16 @@ bool ScriptRunner::RunLine(const std::string& raw, int number) {
         expectArgs(w, 1, number, "screenshot FILE.png");
         std::string error;
         if (!SaveScreenshot(w[1], error)) fail(number, "cannot write the screenshot '" + w[1] + "': " + error);
+    } else if (cmd == "train") {
+        // What a pen animal's Train button does, for an animal of the shelter by id: the training
+        // confirmation opens with its price (its Confirm and Cancel are then tapped as a player does).
+        expectArgs(w, 1, number, "train ANIMAL_ID");
+        KelGameManager* gm = KelGameManager::instance.get();
+        if (!gm || !gm->dinoTrainingController || !gm->animalController) fail(number, "the game has not started yet");
+        KelAnimal* animal = gm->animalController->GetAnimal(w[1]);
+        if (!animal) fail(number, "no shelter animal with id '" + w[1] + "'");
+        gm->dinoTrainingController->ShowGoToDinoTrainingView(animal);
+        driver_.runFrames(1);
     } else if (cmd == "dump") {
         expectArgs(w, 0, number, "dump");
         out_ << Dump() << std::endl;
@@ -660,5 +672,6 @@ std::string ScriptRunner::Dump() {
     ServicesInspector::AddTo(j);
     PlatformInspector::AddTo(j);
     ViewInspector::AddTo(j);
+    TrainingInspector::AddTo(j);
     return j.dump();
 }

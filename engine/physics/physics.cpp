@@ -448,13 +448,20 @@ void Rigidbody::addForce(Vector3 force, ForceMode mode) {
     }
 }
 
+Vector3 Rigidbody::frozen(Vector3 v) const {
+    if (hasConstraint(constraints_, RigidbodyConstraints::FreezePositionX)) v.x = 0;
+    if (hasConstraint(constraints_, RigidbodyConstraints::FreezePositionY)) v.y = 0;
+    if (hasConstraint(constraints_, RigidbodyConstraints::FreezePositionZ)) v.z = 0;
+    return v;
+}
+
 void Rigidbody::integrate(float dt) {
     Vector3 accel = pendingAcceleration_;
     pendingAcceleration_ = Vector3::zero;
     if (isKinematic_ || dt <= 0) return;
     if (useGravity_) accel += Physics::gravity();
-    Vector3 v0 = velocity_;
-    Vector3 v1 = v0 + accel * dt;
+    Vector3 v0 = frozen(velocity_);
+    Vector3 v1 = frozen(v0 + accel * dt);
     if (drag_ > 0) v1 *= std::max(0.f, 1.f - drag_ * dt);
     // Trapezoid rule: exact for a constant acceleration.
     Transform& t = transform();

@@ -257,6 +257,28 @@ private:
     int direction_ = 1;
 };
 
+/// Axes a body may not move or turn along (bits, combined with `|`).
+enum class RigidbodyConstraints : unsigned {
+    None = 0,                 ///< free
+    FreezePositionX = 1u << 1,  ///< no motion along x
+    FreezePositionY = 1u << 2,  ///< no motion along y
+    FreezePositionZ = 1u << 3,  ///< no motion along z
+    FreezeRotationX = 1u << 4,  ///< no turning about x (rotation is not simulated; kept as a setting)
+    FreezeRotationY = 1u << 5,  ///< no turning about y (kept as a setting)
+    FreezeRotationZ = 1u << 6,  ///< no turning about z (kept as a setting)
+    FreezePosition = (1u << 1) | (1u << 2) | (1u << 3),  ///< no motion at all
+    FreezeRotation = (1u << 4) | (1u << 5) | (1u << 6),  ///< no turning at all
+    FreezeAll = (1u << 1) | (1u << 2) | (1u << 3) | (1u << 4) | (1u << 5) | (1u << 6),  ///< neither
+};
+/// Both sets of frozen axes.
+constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
+    return static_cast<RigidbodyConstraints>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+/// True when `a` holds every axis of `b`.
+constexpr bool hasConstraint(RigidbodyConstraints a, RigidbodyConstraints b) {
+    return (static_cast<unsigned>(a) & static_cast<unsigned>(b)) == static_cast<unsigned>(b);
+}
+
 /// A body moved by the physics step: gravity, forces and drag change its
 /// velocity, the velocity moves its object. Rotation is not simulated.
 class Rigidbody : public Component {
@@ -287,6 +309,13 @@ public:
     float drag() const { return drag_; }
     /// Sets the drag (negative values are taken as 0).
     void setDrag(float d) { drag_ = d < 0 ? 0 : d; }
+    /// Frozen axes (default None): the velocity along a frozen position axis stays 0, whatever pushes it.
+    RigidbodyConstraints constraints() const { return constraints_; }
+    /// Sets the frozen axes; the velocity along newly frozen position axes drops to 0.
+    void setConstraints(RigidbodyConstraints c) {
+        constraints_ = c;
+        velocity_ = frozen(velocity_);
+    }
     /// Position smoothing setting (default None); has no effect here.
     RigidbodyInterpolation interpolation() const { return interpolation_; }
     /// Sets the smoothing setting.
@@ -305,7 +334,11 @@ protected:
     void onDisable() override;
 
 private:
+    /// `v` with the components along frozen position axes set to 0.
+    Vector3 frozen(Vector3 v) const;
+
     float mass_ = 1.f;
+    RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
     Vector3 velocity_{0, 0, 0};
     Vector3 angularVelocity_{0, 0, 0};
     bool useGravity_ = true;

@@ -1,5 +1,6 @@
 #include "game/core/GameScenes.h"
 
+#include "game/agility/jumprunner/DinoTrainingSceneBuilder.h"
 #include "game/animals/AnimalsSceneBuilder.h"
 #include "game/care/CareSceneBuilder.h"
 #include "game/shelter/ShelterSceneBuilder.h"
@@ -20,7 +21,7 @@
 #include "game/agility/pen/AgilityPenSceneBuilder.h"
 #include "game/agility/pen/KelAgilityPenController.h"
 #include "game/agility/KelChampionshipController.h"
-#include "game/agility/KelDinoTrainingController.h"
+#include "game/agility/jumprunner/KelDinoTrainingController.h"
 #include "game/animals/KelAdoptionController.h"
 #include "game/animals/KelAdoptionHistoryController.h"
 #include "game/animals/KelAnimalController.h"
@@ -131,6 +132,7 @@ void GameScenes::Register() {
     engine::SceneManager::registerScene(TransitionTestSceneIndex, TransitionTestSceneName,
                                         [](engine::Scene&) { GameObject::create("TransitionTestMarker"); });
     CatchSceneBuilder::Register();
+    DinoTrainingSceneBuilder::Register();
     if (engine::ProjectContext::installerCount() == 0)
         engine::ProjectContext::registerInstaller(std::make_shared<RuntimeDataboxInstaller>(&GameDataboxes::Runtime()));
 }
@@ -351,4 +353,5 @@ void GameScenes::BuildMainScene() {
         for (const char* name : {"HUD", "UI_ShelterMenu"})
             if (GameObject* o = master.find(name)) gm->catchMinigameController->objectsToSwitchOff.push_back(o);
     }
+    DinoTrainingSceneBuilder::WireMainScene(*gm);
 }

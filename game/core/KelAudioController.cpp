@@ -4,7 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/audio.h"
 #include "game/agility/KelChampionshipController.h"
-#include "game/agility/KelDinoTrainingController.h"
+#include "game/agility/jumprunner/KelDinoTrainingController.h"
 #include "game/core/It.h"
 #include "game/core/KelAudioControllerDatabaseLinking.h"
 #include "game/core/KelAudioSoundSo.h"

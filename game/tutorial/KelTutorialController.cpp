@@ -2,6 +2,7 @@
 
 #include "engine/core/messenger.h"
 #include "game/agility/KelChampionshipController.h"
+#include "game/agility/pen/KelUIGoToDinoTrainingView.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalEvent.h"
@@ -272,5 +273,9 @@ engine::Routine KelTutorialController::AtEndOfFrame(void (KelTutorialController:
 // The rescue map's search screen and the agility views are not built yet: there is no price to make free.
 void KelTutorialController::SetFindDogsOptionFreePrice() { KelLogger::Log("The map search screen is not built yet"); }
 void KelTutorialController::SetNormalNutrimentFreePrice() { KelLogger::Log("The nutriment view is not built yet"); }
-void KelTutorialController::SetDinoTrainingFreePrice() { KelLogger::Log("The training view is not built yet"); }
+// The agility tutorial's first training is free: the confirmation shows 0 and confirms at 0.
+void KelTutorialController::SetDinoTrainingFreePrice() {
+    KelGameManager* gm = manager();
+    if (gm && gm->uiController && gm->uiController->goToDinoTrainingView) gm->uiController->goToDinoTrainingView->SetFreePrice();
+}
 void KelTutorialController::SetChampionshipStartFreePrice() { KelLogger::Log("The championship view is not built yet"); }

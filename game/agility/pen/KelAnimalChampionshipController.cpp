@@ -7,7 +7,7 @@
 #include "engine/core/messenger.h"
 #include "engine/physics/physics.h"
 #include "game/agility/KelChampionshipController.h"
-#include "game/agility/KelDinoTrainingController.h"
+#include "game/agility/jumprunner/KelDinoTrainingPlayerAnimalData.h"
 #include "game/agility/pen/KelAgilityPenController.h"
 #include "game/agility/pen/KelAgilityPenSlot.h"
 #include "game/agility/pen/KelChampionshipAnimalsDatabaseLinking.h"

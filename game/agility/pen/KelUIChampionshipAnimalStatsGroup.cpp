@@ -4,7 +4,7 @@
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_graphics.h"
 #include "game/agility/KelChampionshipController.h"
-#include "game/agility/KelDinoTrainingController.h"
+#include "game/agility/jumprunner/KelDinoTrainingController.h"
 #include "game/agility/pen/AgilityPenUI.h"
 #include "game/agility/pen/KelAnimalChampionshipController.h"
 #include "game/animals/KelAnimal.h"

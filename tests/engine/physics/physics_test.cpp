@@ -376,6 +376,26 @@ TEST_F(PhysicsTest, ForceModesChangeVelocityAsDocumented) {
     }
 }
 
+TEST_F(PhysicsTest, FrozenAxesKeepTheirPlaceWhateverPushesThem) {
+    GameObject* o = object("Runner", {1, 5, 2});
+    auto* body = o->addComponent<Rigidbody>();
+    body->setVelocity({3, 0, 4});
+    body->setConstraints(RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezeRotation);
+    EXPECT_EQ(body->velocity().z, 0.f) << "freezing drops the speed along the axis at once";
+    body->addForce({0, 0, 7}, ForceMode::VelocityChange);
+    body->addForce({0, 0, 50}, ForceMode::Force);
+    driver.runSeconds(1.0);
+    EXPECT_NEAR(o->transform().position().x, 4.f, 1e-3f);
+    EXPECT_NEAR(o->transform().position().y, 5 - 4.905f, 1e-3f) << "gravity still pulls the free axis";
+    EXPECT_EQ(o->transform().position().z, 2.f);
+    EXPECT_TRUE(hasConstraint(body->constraints(), RigidbodyConstraints::FreezeRotationY));
+
+    body->setConstraints(RigidbodyConstraints::None);
+    body->addForce({0, 0, 1}, ForceMode::VelocityChange);
+    driver.runSeconds(1.0);
+    EXPECT_NEAR(o->transform().position().z, 3.f, 1e-3f) << "unfrozen, it moves again";
+}
+
 TEST_F(PhysicsTest, ImpulseMovesTheBodyOverTime) {
     GameObject* o = object("Ball", {0, 0, 0});
     auto* body = o->addComponent<Rigidbody>();

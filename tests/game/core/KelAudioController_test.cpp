@@ -12,7 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/audio.h"
 #include "engine/scene/runtime.h"
-#include "game/agility/KelDinoTrainingController.h"
+#include "game/agility/jumprunner/KelDinoTrainingController.h"
 #include "game/core/KelAudioSoundSo.h"
 
 using engine::AudioEventKind;

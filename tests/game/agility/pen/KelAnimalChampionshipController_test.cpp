@@ -11,7 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/messenger.h"
 #include "game/agility/KelChampionshipController.h"
-#include "game/agility/KelDinoTrainingController.h"
+#include "game/agility/jumprunner/KelDinoTrainingPlayerAnimalData.h"
 #include "game/agility/pen/KelAgilityPenController.h"
 #include "game/agility/pen/KelChampionshipAnimalsDatabaseLinking.h"
 #include "game/animals/KelAnimal.h"
@@ -130,7 +130,11 @@ TEST_F(AgilityStateTest, NutrimentTrainingAndRunsSetTheirStepsAndCountersAndSave
     EXPECT_TRUE(s.FirstNutrimentChecked);
     EXPECT_FALSE(s.IsReadyForChampionship());
     EXPECT_EQ(savedInt("1", "TrainingLevel"), 25);
-    s.RegisterTrainingCompleted(KelDinoTrainingPlayerAnimalData{.TrainingLevelGain = 30});
+    s.RegisterTrainingCompleted([] {
+        KelDinoTrainingPlayerAnimalData r;
+        r.TrainingLevelGain = 30;
+        return r;
+    }());
     EXPECT_TRUE(s.IsReadyForChampionship());
     EXPECT_TRUE(SameColour(s.GetTrainingLevelBarColor(), KelAnimalChampionshipController::highTrainingLevelFillColor));
     EXPECT_TRUE(db().GetData<bool>("ChampionshipAnimals", "1", "FirstTrainingChecked"));
