@@ -27,7 +27,7 @@
 #include "game/animals/KelAnimalController.h"
 #include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"
-#include "game/rescue/KelCarController.h"
+#include "game/rescue/car/KelCarController.h"
 #include "game/tutorial/KelTutorialController.h"
 #include "game/ui/UIBuildKit.h"
 #include "game/ui/UIButton.h"
