@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include "app/AdoptionInspector.h"
+#include "app/ChampionshipInspector.h"
 #include "app/RescueInspector.h"
 #include "app/ServicesInspector.h"
 #include "app/ViewInspector.h"
@@ -610,6 +611,7 @@ std::string ScriptRunner::Dump() {
     dumpEconomy(j, gm);
     FirstPersonInspector::AddTo(j);
     RescueInspector::AddTo(j);
+    ChampionshipInspector::AddTo(j);
     ServicesInspector::AddTo(j);
     ViewInspector::AddTo(j);
     return j.dump();

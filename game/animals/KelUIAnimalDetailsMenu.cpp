@@ -8,7 +8,7 @@
 #include "engine/scene/tween.h"
 #include "engine/ui/ui_graphics.h"
 #include "game/agility/KelAgilityPenController.h"
-#include "game/agility/KelChampionshipController.h"
+#include "game/agility/championship/KelChampionshipController.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalFactory.h"
 #include "game/animals/KelPhotoModeController.h"

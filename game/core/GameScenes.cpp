@@ -18,7 +18,8 @@
 #include "engine/ui/localization.h"
 #include "engine/ui/ui_controls.h"
 #include "game/agility/KelAgilityPenController.h"
-#include "game/agility/KelChampionshipController.h"
+#include "game/agility/championship/ChampionshipSceneBuilder.h"
+#include "game/agility/championship/KelChampionshipController.h"
 #include "game/agility/KelDinoTrainingController.h"
 #include "game/animals/KelAdoptionController.h"
 #include "game/animals/KelAdoptionHistoryController.h"
@@ -111,6 +112,7 @@ void GameScenes::Register() {
     engine::SceneManager::registerScene(MainSceneIndex, MainSceneName, [](engine::Scene&) { BuildMainScene(); });
     engine::SceneManager::registerScene(TransitionTestSceneIndex, TransitionTestSceneName,
                                         [](engine::Scene&) { GameObject::create("TransitionTestMarker"); });
+    ChampionshipSceneBuilder::Register();
     if (engine::ProjectContext::installerCount() == 0)
         engine::ProjectContext::registerInstaller(std::make_shared<RuntimeDataboxInstaller>(&GameDataboxes::Runtime()));
 }
@@ -200,6 +202,13 @@ void GameScenes::BuildMainScene() {
     gm->carController = controller<KelCarController>("CarController");
     gm->luckySpinController = controller<KelLuckySpinController>("LuckySpinController");
     gm->championshipController = controller<KelChampionshipController>("ChampionshipController");
+    ChampionshipSceneBuilder::BuildManager(*gm->championshipController);
+    gm->championshipController->isAgilityTutorialActive = [gm] {
+        return gm->tutorialController && gm->tutorialController->IsAgilityTutorialActive;
+    };
+    gm->championshipController->isMainTutorialCompleted = [gm] {
+        return gm->tutorialController && gm->tutorialController->IsTutorialCompleted(TutorialChain::Main);
+    };
     gm->dinoTrainingController = controller<KelDinoTrainingController>("DinoTrainingController");
     gm->AgilityPenController = controller<KelAgilityPenController>("AgilityPenController");
     gm->SpeciesController = controller<KelSpeciesController>("SpeciesController");
@@ -284,4 +293,5 @@ void GameScenes::BuildMainScene() {
 
     // The interface comes last: it refers to the controllers above.
     MainUIBuilder::Build(*gm);
+    ChampionshipSceneBuilder::ListObjectsToHide(*gm->championshipController);
 }

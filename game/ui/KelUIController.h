@@ -10,6 +10,7 @@
 #include "game/core/Message.h"
 #include "game/core/MinigameType.h"
 #include "game/core/ShopScreenType.h"
+#include "game/core/Species.h"
 #include "game/core/StatType.h"
 #include "game/ui/ShowCanvasMode.h"
 #include "game/ui/UIScreen.h"
@@ -264,6 +265,15 @@ public:
     void ShowNoEmptyAgilitySlotView();
     void ShowChampionshipAnimalDetailsWithLastAnimal(BUI::ShowCanvasMode mode);
     void ShowChampionshipAnimalDetails(KelAnimal* animal);
+    // The championship entry confirmation of a pen animal: active screen GoToChampionship, its canvas over the
+    // current one; `acceptButtonClicked` gets the fee the view shows.
+    void ShowGoToChampionshipView(const std::string& animalName, Species animalSpecies, const std::string& animalSprite,
+                                  int prize, int cost, int trainingLevelPercent, bool firstNutrimentChecked,
+                                  bool firstTrainingChecked, std::function<void()> laterButtonClicked,
+                                  std::function<void(int)> acceptButtonClicked);
+    void BackFromGoToChampionshipView();
+    void HideGoToChampionshipView();
+    void BackFromTrainForAgilityChampionshipView();
     void ShowMapMenu(bool modifyMasterCanvas);
     void ShowOfficeMenu();
     void HideOfficeMenu();

@@ -14,7 +14,7 @@
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_graphics.h"
 #include "game/agility/KelAgilityPenController.h"
-#include "game/agility/KelChampionshipController.h"
+#include "game/agility/championship/KelChampionshipController.h"
 #include "game/agility/KelUIAgilityPenAnimalNameLabel.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelWaitingAnimal.h"
@@ -59,7 +59,7 @@ bool newsAvailable(const KelGameManager& gm) {
     if (gm.tutorialController && gm.tutorialController->IsTutorialCompleted(TutorialChain::Agility) && championship &&
         championship->IsChampionshipActive() && gm.AgilityPenController && gm.AgilityPenController->HasAnyAnimalInSlot())
         return true;
-    return championship && (championship->championshipUnlocked || championship->ShowedAgilityPreviewView());
+    return championship && (championship->IsChampionshipUnlocked() || championship->ShowedAgilityPreviewView());
 }
 
 void placeAt(engine::RectTransform* rect, engine::Vector2 position) {

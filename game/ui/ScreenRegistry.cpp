@@ -1,3 +1,4 @@
+#include "game/agility/championship/ChampionshipUIBuilder.h"
 #include "game/ui/ScreenRegistry.h"
 
 #include <array>
@@ -169,6 +170,8 @@ constexpr ScreenRow kRows[] = {
      .component = &field<&KelUIController::cageUpgradeSlotMenu>},
     {.canvas = "UI_CandidateFoundMenu", .room = R::Animals, .build = &AnimalsUIBuilder::BuildCandidateFound},
     {.canvas = "UI_ChampionshipAnimalsView", .room = R::Agility},
+    {.canvas = "UI_ChampionshipFeeNotice", .room = R::Agility, .build = &ChampionshipUIBuilder::BuildFeeNotice,
+     .mustBeAnswered = true},
     {.canvas = "UI_DecorationCompleteScreen", .room = R::Shelter,
      .build = &ShelterUIBuilder::BuildDecorationCompleteScreen,
      .component = &field<&KelUIController::decorationCompleteScreen>},

@@ -14,7 +14,7 @@
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_graphics.h"
 #include "game/agility/KelAgilityPenController.h"
-#include "game/agility/KelChampionshipController.h"
+#include "game/agility/championship/KelChampionshipController.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelWaitingAnimalController.h"
 #include "game/core/KelGameManager.h"
