@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_graphics.h"
+#include "game/agility/pen/KelChampionshipAnimalsDatabaseLinking.h"
 #include "game/animals/AnimalOutOfBoundsDetector.h"
 #include "game/animals/AnimalOutOfBoundsDetectorController.h"
 #include "game/animals/KelAdoptionController.h"
@@ -49,6 +50,9 @@ void AnimalsSceneBuilder::BuildRoster(KelGameManager* gm) {
     // The outfits adapter reads after the animals adapter: it looks the animals up.
     gm->animalController->OutfitsDatabaseLinking =
         gm->animalController->gameObject().addComponent<KelOutfitsDatabaseLinking>();
+    // The agility adapter too: it looks the animals up and puts their state on their bodies.
+    gm->animalController->ChampionshipAnimalsDatabaseLinking =
+        gm->animalController->gameObject().addComponent<KelChampionshipAnimalsDatabaseLinking>();
     BuildAdoptionAndPhotos(gm);
     gm->waitingAnimalController->WaitingAnimalIcons = {"WaitingAnimalCat", "WaitingAnimalDog", "WaitingAnimalRabbit",
                                                         "WaitingAnimalOther", "WaitingAnimalRare"};

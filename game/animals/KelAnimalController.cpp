@@ -8,8 +8,8 @@
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "engine/core/time.h"
-#include "game/agility/KelAgilityPenSlot.h"
-#include "game/agility/KelAnimalChampionshipController.h"
+#include "game/agility/pen/KelAgilityPenSlot.h"
+#include "game/agility/pen/KelAnimalChampionshipController.h"
 #include "game/animals/AnimalDataboxData.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalEvent.h"
@@ -429,6 +429,18 @@ std::string KelAnimalController::GetRandomAnimalId() const {
 engine::MaterialPtr KelAnimalController::GetAnimalWashDirtMaterial(const std::string& model, int index) const {
     KelGameManager* gm = Manager();
     return gm && gm->animalFactory ? gm->animalFactory->GetAnimalWashDirtMaterial(model, index) : nullptr;
+}
+
+// ---- agility ----
+
+void KelAnimalController::LoadChampionshipData(const std::string& animalId, const std::string& agilityPenSlotId,
+                                              std::int32_t trainingLevel, bool firstNutrimentChecked,
+                                              bool firstTrainingChecked, std::int32_t started, std::int32_t completed,
+                                              std::int32_t won) {
+    KelAnimal* animal = GetAnimal(animalId);
+    KelAnimalChampionshipController* state = animal && animal->MyModel ? animal->MyModel->MyChampionshipController : nullptr;
+    if (!state) return;
+    state->Load(trainingLevel, agilityPenSlotId, firstNutrimentChecked, firstTrainingChecked, started, completed, won);
 }
 
 // ---- outfits ----

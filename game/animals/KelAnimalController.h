@@ -19,6 +19,7 @@ class KelAgilityPenSlot;
 class KelCage;
 class KelAnimalsDatabaseLinking;
 class KelOutfitsDatabaseLinking;
+class KelChampionshipAnimalsDatabaseLinking;
 struct AnimalDataboxData;
 
 // The roster of the shelter: owns every shelter animal, hands out ids, admits
@@ -52,6 +53,8 @@ public:
     KelAnimalsDatabaseLinking* DatabaseLinking() const { return databaseLinking; }
     // The outfits adapter beside the roster (set in the scene).
     KelOutfitsDatabaseLinking* OutfitsDatabaseLinking = nullptr;
+    // The agility-state adapter of the pen's animals beside the roster (set in the scene).
+    KelChampionshipAnimalsDatabaseLinking* ChampionshipAnimalsDatabaseLinking = nullptr;
 
     bool allowAnimalsHealthDecrease = true;
     bool allowAnimalsFoodDecrease = true;
@@ -152,6 +155,10 @@ public:
 
     // ---- outfits ----
     // Dresses the roster animal with that id from its saved items.
+    // The saved agility state of a roster animal (nothing when the id names none).
+    void LoadChampionshipData(const std::string& animalId, const std::string& agilityPenSlotId, std::int32_t trainingLevel,
+                              bool firstNutrimentChecked, bool firstTrainingChecked, std::int32_t started,
+                              std::int32_t completed, std::int32_t won);
     void LoadOutfits(const std::string& animalId, const std::string& hat, const std::string& glasses,
                      const std::string& shoes, const std::string& costume);
     // Dresses a body copy in another scene as the animal with that id is dressed.

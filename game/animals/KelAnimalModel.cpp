@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "game/agility/KelAnimalChampionshipController.h"
+#include "game/agility/pen/KelAnimalChampionshipController.h"
 #include "game/animals/AnimalAnimationHelper.h"
 #include "game/animals/KelAnimalFactory.h"
 #include "game/animals/KelAnimalOutfitController.h"
@@ -47,7 +47,10 @@ void KelAnimalModel::SetUpOutfitController(const std::string& modelName, const s
 }
 
 void KelAnimalModel::SetupChampionshipController(KelAnimal* animal, KelAgilityPenSlot* agilityPenSlot) {
-    if (MyChampionshipController) MyChampionshipController->Setup(animal, agilityPenSlot);
+    // Every shelter animal's body carries its agility state.
+    if (!MyChampionshipController) MyChampionshipController = getComponent<KelAnimalChampionshipController>();
+    if (!MyChampionshipController) MyChampionshipController = gameObject().addComponent<KelAnimalChampionshipController>();
+    MyChampionshipController->Setup(animal, agilityPenSlot);
 }
 
 void KelAnimalModel::start() {

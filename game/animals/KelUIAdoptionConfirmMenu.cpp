@@ -2,7 +2,7 @@
 
 #include "engine/ui/localization.h"
 #include "engine/ui/ui_graphics.h"
-#include "game/agility/KelAgilityPenController.h"
+#include "game/agility/pen/KelAgilityPenController.h"
 #include "game/animals/KelAdoptionController.h"
 #include "game/animals/KelAdoptionHistoryController.h"
 #include "game/animals/KelAnimal.h"

@@ -7,7 +7,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/random.h"
 #include "engine/ui/ui_graphics.h"
-#include "game/agility/KelAgilityPenController.h"
+#include "game/agility/pen/KelAgilityPenController.h"
 #include "game/animals/KelAdoptionController.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalFactory.h"

@@ -1,7 +1,7 @@
 #include "game/animals/KelUIPhotoModePlaceScreen.h"
 
 #include "engine/ui/ui_controls.h"
-#include "game/agility/KelAgilityPenController.h"
+#include "game/agility/pen/KelAgilityPenController.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalPositionController.h"
 #include "game/animals/KelPhotoModeController.h"

@@ -17,9 +17,10 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/ui_controls.h"
-#include "game/agility/KelAgilityPenController.h"
+#include "game/agility/pen/AgilityPenSceneBuilder.h"
+#include "game/agility/pen/KelAgilityPenController.h"
+#include "game/agility/KelChampionshipController.h"
 #include "game/agility/championship/ChampionshipSceneBuilder.h"
-#include "game/agility/championship/KelChampionshipController.h"
 #include "game/agility/KelDinoTrainingController.h"
 #include "game/animals/KelAdoptionController.h"
 #include "game/animals/KelAdoptionHistoryController.h"
@@ -282,6 +283,7 @@ void GameScenes::BuildMainScene() {
     ShelterSceneBuilder::BuildBuildings(gm);
     ShelterSceneBuilder::FrameShelterCamera(gm);
     ShelterSceneBuilder::BuildCustomisation(gm);
+    AgilityPenSceneBuilder::Build(gm);
 
     AnimalsSceneBuilder::BuildBodies(gm);
 

@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/audio.h"
-#include "game/agility/championship/KelChampionshipController.h"
+#include "game/agility/KelChampionshipController.h"
 #include "game/agility/KelDinoTrainingController.h"
 #include "game/core/It.h"
 #include "game/core/KelAudioControllerDatabaseLinking.h"

@@ -13,7 +13,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/ui_graphics.h"
-#include "game/agility/KelAgilityPenController.h"
+#include "game/agility/pen/KelAgilityPenController.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalModel.h"

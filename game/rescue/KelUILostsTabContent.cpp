@@ -5,7 +5,7 @@
 #include "engine/core/wall_clock.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/ui_graphics.h"
-#include "game/agility/championship/KelChampionshipController.h"
+#include "game/agility/KelChampionshipController.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelUINewsletterScreen.h"
 #include "game/rescue/KelLostAnimalsController.h"

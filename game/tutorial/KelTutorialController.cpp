@@ -1,7 +1,7 @@
 #include "game/tutorial/KelTutorialController.h"
 
 #include "engine/core/messenger.h"
-#include "game/agility/championship/KelChampionshipController.h"
+#include "game/agility/KelChampionshipController.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalEvent.h"

@@ -10,8 +10,8 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_controls.h"
-#include "game/agility/KelAgilityPenController.h"
-#include "game/agility/KelNutriment.h"
+#include "game/agility/pen/KelAgilityPenController.h"
+#include "game/agility/pen/KelNutriment.h"
 #include "game/animals/KelAdoptionHistoryController.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
@@ -273,7 +273,7 @@ void KelUIController::ReturnToLastMenu(KelAnimal* animal) {
             }
             [[fallthrough]];
         case UIScreen::AnimalDetailsMenu: ReturnToAnimalDetailsMenu(animal); break;
-        case UIScreen::ChampionshipAnimalDetailsMenu: NotBuiltYet("ShowChampionshipAnimalDetails"); break;
+        case UIScreen::ChampionshipAnimalDetailsMenu: ShowChampionshipAnimalDetailsWithLastAnimal(ShowCanvasMode::Additive); break;
         default: ShowAnimalsMenu(); break;
     }
 }
@@ -346,14 +346,6 @@ void KelUIController::NotBuiltYet(const std::string& operation) {
     Record(operation);
 }
 
-void KelUIController::ShowTrainForAgilityChampionshipView(KelAnimal*) {
-    NotBuiltYet("ShowTrainForAgilityChampionshipView");
-}
-void KelUIController::ShowNoEmptyAgilitySlotView() { NotBuiltYet("ShowNoEmptyAgilitySlotView"); }
-void KelUIController::ShowChampionshipAnimalDetailsWithLastAnimal(ShowCanvasMode) {
-    NotBuiltYet("ShowChampionshipAnimalDetailsWithLastAnimal");
-}
-void KelUIController::ShowChampionshipAnimalDetails(KelAnimal*) { NotBuiltYet("ShowChampionshipAnimalDetails"); }
 void KelUIController::ShowMapMenu(bool modifyMasterCanvas) {
     NotBuiltYet(modifyMasterCanvas ? "ShowMapMenu(true)" : "ShowMapMenu(false)");
 }
@@ -542,7 +534,7 @@ void KelUIController::ShowMessage(KelAnimal* a, Message m) {
         case Message::Null: return;
         case Message::TrainForAgilityChampionship:
             if (t && t->IsTutorialCompleted(TutorialChain::Agility) && !t->IsAgilityTutorialActive)
-                NotBuiltYet("ShowTrainForAgilityChampionshipView");
+                ShowTrainForAgilityChampionshipView(a);
             return;
         default: break;
     }

@@ -43,6 +43,12 @@ class KelUIStandartMinigameMenu;
 class KelUIPreMinigameMenu;
 class KelUIToolSelectMenu;
 struct KelNutriment;
+class KelUITrainForAgilityChampionship;
+class KelUISelectNutrimentView;
+class KelUIChampionshipCageAnimalDetailsView;
+class KelChampionshipAnimalsView;
+class KelUIGoToChampionshipView;
+class KelUIGoToDinoTrainingView;
 class KelUIRewardScreen;
 class KelUILevelUpScreen;
 class KelUIMessage;
@@ -259,21 +265,42 @@ public:
     // False for the screens that later features build (their registry row has no builder and no
     // component): opening one only logs.
     static bool IsScreenBuilt(UIScreen screen);
-    // Screens whose content comes later: they log and do nothing yet.
-    void ShowCageUpgradeMenu(KelAnimal* animal);
+    // ---- agility: the pen's screens (KelUIControllerAgility.cpp) ----
+    KelUITrainForAgilityChampionship* trainForAgilityChampionshipView = nullptr;
+    KelUISelectNutrimentView* selectNutrimentView = nullptr;
+    KelUIChampionshipCageAnimalDetailsView* ChampionshipCageAnimalDetailsView = nullptr;
+    KelChampionshipAnimalsView* championshipAnimalsView = nullptr;
+    KelUIGoToChampionshipView* goToChampionshipView = nullptr;
+    KelUIGoToDinoTrainingView* goToDinoTrainingView = nullptr;
+    // Moving a green animal into the pen; the preview (no animal) announces the championship.
     void ShowTrainForAgilityChampionshipView(KelAnimal* animal);
-    void ShowNoEmptyAgilitySlotView();
-    void ShowChampionshipAnimalDetailsWithLastAnimal(BUI::ShowCanvasMode mode);
+    void ShowTrainForAgilityChampionshipViewPreview();
+    void BackFromTrainForAgilityChampionshipView();
+    void HideTrainForAgilityChampionshipView();
+    // A pen animal's championship details, with the animal on the pen's viewing point.
     void ShowChampionshipAnimalDetails(KelAnimal* animal);
-    // The championship entry confirmation of a pen animal: active screen GoToChampionship, its canvas over the
-    // current one; `acceptButtonClicked` gets the fee the view shows.
-    void ShowGoToChampionshipView(const std::string& animalName, Species animalSpecies, const std::string& animalSprite,
+    void ShowChampionshipAnimalDetailsWithLastAnimal(BUI::ShowCanvasMode mode);
+    void HideChampionshipAnimalDetails();
+    void ShowSelectNutrimentView(KelAnimal* animal);
+    void BackSelectNutrimentView();
+    // Back to the details of the animal on the pen's viewing point.
+    void HideFinishedNutrimentView();
+    void ShowNoEmptyAgilitySlotView();
+    void HideNoEmptyAgilitySlotView();
+    void ShowChampionshipAnimalsView();
+    void HideChampionshipAnimalsView();
+    void ShowGoToChampionshipView(const std::string& animalName, ::Species animalSpecies, const std::string& animalSprite,
                                   int prize, int cost, int trainingLevelPercent, bool firstNutrimentChecked,
                                   bool firstTrainingChecked, std::function<void()> laterButtonClicked,
                                   std::function<void(int)> acceptButtonClicked);
     void BackFromGoToChampionshipView();
     void HideGoToChampionshipView();
-    void BackFromTrainForAgilityChampionshipView();
+    void ShowGoToDinoTrainingView(int trainingCost, std::function<void()> onCancelClicked,
+                                  std::function<void(int)> onConfirmClicked);
+    void BackFromGoToDinoTrainingView();
+    void HideGoToDinoTrainingView();
+    // Screens whose content comes later: they log and do nothing yet.
+    void ShowCageUpgradeMenu(KelAnimal* animal);
     void ShowMapMenu(bool modifyMasterCanvas);
     void ShowOfficeMenu();
     void HideOfficeMenu();

@@ -9,7 +9,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_controls.h"
-#include "game/agility/KelNutriment.h"
+#include "game/agility/pen/KelNutriment.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalPositionController.h"
 #include "game/care/KelMinigameController.h"

@@ -17,7 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_graphics.h"
-#include "game/agility/KelUIAgilityPenAnimalNameLabel.h"
+#include "game/agility/pen/KelUIAgilityPenAnimalNameLabel.h"
 #include "game/animals/AnimalsUIBuilder.h"
 #include "game/animals/KelUIAnimalDetailsMenu.h"
 #include "game/care/CareUIBuilder.h"

@@ -4,6 +4,13 @@
 #include <array>
 #include <cstring>
 
+#include "game/agility/pen/AgilityUIBuilder.h"
+#include "game/agility/pen/KelChampionshipAnimalsView.h"
+#include "game/agility/pen/KelUIChampionshipCageAnimalDetailsView.h"
+#include "game/agility/pen/KelUIGoToChampionshipView.h"
+#include "game/agility/pen/KelUIGoToDinoTrainingView.h"
+#include "game/agility/pen/KelUISelectNutrimentView.h"
+#include "game/agility/pen/KelUITrainForAgilityChampionship.h"
 #include "game/animals/AnimalsUIBuilder.h"
 #include "game/animals/KelUIAdoptionMenu.h"
 #include "game/animals/KelUIAnimalDetailsMenu.h"
@@ -155,11 +162,23 @@ constexpr ScreenRow kRows[] = {
     {.screen = S::LuckySpin, .room = R::Economy, .component = &field<&KelUIController::luckySpinView>},
     {.screen = S::CageUpgradeScreen, .canvas = "UI_CageUpgradeMenu", .room = R::Shelter,
      .build = &ShelterUIBuilder::BuildCageUpgradeMenu, .component = &field<&KelUIController::cageUpgradeMenu>},
-    {.screen = S::GoToChampionship, .canvas = "UI_GoToChampionshipView", .room = R::Agility},
-    {.screen = S::ChampionshipAnimalDetailsMenu, .canvas = "UI_ChampionshipCageAnimalDetails", .room = R::Agility},
-    {.screen = S::SelectNutriment, .canvas = "UI_SelectNutrimentView", .room = R::Agility},
-    {.screen = S::TrainForAgilityChampionship, .canvas = "UI_TrainForAgilityChampionship", .room = R::Agility},
-    {.screen = S::GoToDinoTraining, .canvas = "UI_GoToDinoTrainingView", .room = R::Agility},
+    {.screen = S::GoToChampionship, .canvas = "UI_GoToChampionshipView", .room = R::Agility,
+     .build = &AgilityUIBuilder::BuildGoToChampionshipView, .component = &field<&KelUIController::goToChampionshipView>,
+     .hide = &op<&KelUIController::HideGoToChampionshipView>, .mustBeAnswered = true},
+    {.screen = S::ChampionshipAnimalDetailsMenu, .canvas = "UI_ChampionshipCageAnimalDetails", .room = R::Agility,
+     .build = &AgilityUIBuilder::BuildChampionshipCageAnimalDetails,
+     .component = &field<&KelUIController::ChampionshipCageAnimalDetailsView>,
+     .hide = &op<&KelUIController::HideChampionshipAnimalDetails>},
+    {.screen = S::SelectNutriment, .canvas = "UI_SelectNutrimentView", .room = R::Agility,
+     .build = &AgilityUIBuilder::BuildSelectNutrimentView, .component = &field<&KelUIController::selectNutrimentView>,
+     .mustBeAnswered = true},
+    {.screen = S::TrainForAgilityChampionship, .canvas = "UI_TrainForAgilityChampionship", .room = R::Agility,
+     .build = &AgilityUIBuilder::BuildTrainForAgilityChampionship,
+     .component = &field<&KelUIController::trainForAgilityChampionshipView>,
+     .hide = &op<&KelUIController::HideTrainForAgilityChampionshipView>, .mustBeAnswered = true},
+    {.screen = S::GoToDinoTraining, .canvas = "UI_GoToDinoTrainingView", .room = R::Agility,
+     .build = &AgilityUIBuilder::BuildGoToDinoTrainingView, .component = &field<&KelUIController::goToDinoTrainingView>,
+     .hide = &op<&KelUIController::HideGoToDinoTrainingView>, .mustBeAnswered = true},
     {.screen = S::DinoTrainingSummary, .room = R::Agility},
     {.screen = S::ChampionshipAfterRunFail, .room = R::Agility},
 
@@ -169,13 +188,15 @@ constexpr ScreenRow kRows[] = {
     {.canvas = "UI_CageUpgradeSlotMenu", .room = R::Shelter, .build = &ShelterUIBuilder::BuildCageUpgradeSlotMenu,
      .component = &field<&KelUIController::cageUpgradeSlotMenu>},
     {.canvas = "UI_CandidateFoundMenu", .room = R::Animals, .build = &AnimalsUIBuilder::BuildCandidateFound},
-    {.canvas = "UI_ChampionshipAnimalsView", .room = R::Agility},
+    {.canvas = "UI_ChampionshipAnimalsView", .room = R::Agility, .build = &AgilityUIBuilder::BuildChampionshipAnimalsView,
+     .component = &field<&KelUIController::championshipAnimalsView>, .mustBeAnswered = true},
     {.canvas = "UI_ChampionshipFeeNotice", .room = R::Agility, .build = &ChampionshipUIBuilder::BuildFeeNotice,
      .mustBeAnswered = true},
     {.canvas = "UI_DecorationCompleteScreen", .room = R::Shelter,
      .build = &ShelterUIBuilder::BuildDecorationCompleteScreen,
      .component = &field<&KelUIController::decorationCompleteScreen>},
-    {.canvas = "UI_FinishedNutrimentView", .room = R::Agility},
+    {.canvas = "UI_FinishedNutrimentView", .room = R::Agility, .build = &AgilityUIBuilder::BuildFinishedNutrimentView,
+     .mustBeAnswered = true},
     {.canvas = "UI_MessageScreen", .room = R::Ui, .build = &MainUIBuilder::BuildMessageScreen,
      .component = &field<&KelUIController::messageScreen>, .mustBeAnswered = true},
     {.canvas = "UI_NewRareAnimalNoRoomScreen", .room = R::Animals,
@@ -186,7 +207,8 @@ constexpr ScreenRow kRows[] = {
     {.canvas = "UI_NewsScreen", .room = R::Economy, .build = &EconomyUIBuilder::BuildNewsScreen,
      .component = &field<&KelUIController::newsScreen>, .show = &op<&KelUIController::ShowNewsScreen>,
      .mustBeAnswered = true},
-    {.canvas = "UI_NoEmptyAgilitySlotPopup", .room = R::Agility, .mustBeAnswered = true},
+    {.canvas = "UI_NoEmptyAgilitySlotPopup", .room = R::Agility, .build = &AgilityUIBuilder::BuildNoEmptyAgilitySlotView,
+     .mustBeAnswered = true},
     {.canvas = "UI_NoInternetConnectionScreen", .room = R::Ui, .build = &MainUIBuilder::BuildNoInternetScreen,
      .show = &op<&KelUIController::ShowNoInternetConnectionScreen>, .mustBeAnswered = true},
     {.canvas = "UI_PenSlotMenu", .room = R::Shelter, .build = &ShelterUIBuilder::BuildPenSlotMenu,

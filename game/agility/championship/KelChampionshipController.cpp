@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/messenger.h"
 #include "engine/core/wall_clock.h"
-#include "game/agility/KelAnimalChampionshipController.h"
+#include "game/agility/pen/KelAnimalChampionshipController.h"
 #include "game/agility/championship/KelChampionshipControllerDatabaseLinking.h"
 #include "game/agility/championship/KelChampionshipControllerSettings.h"
 #include "game/agility/championship/KelChampionshipSceneController.h"
@@ -48,10 +48,9 @@ KelChampionshipController::KelChampionshipController() {
 KelChampionshipController::~KelChampionshipController() { UnsubscribeExit(); }
 
 const KelChampionshipSo* KelChampionshipController::CurrentChampionship() const {
-    if (!settings || currentChampionshipIndex < 0 ||
-        currentChampionshipIndex >= static_cast<int>(settings->Championships.size()))
+    if (currentChampionshipIndex < 0 || currentChampionshipIndex >= static_cast<int>(settings.Championships.size()))
         return nullptr;
-    return settings->Championships[static_cast<std::size_t>(currentChampionshipIndex)];
+    return settings.Championships[static_cast<std::size_t>(currentChampionshipIndex)];
 }
 
 KelChampionshipLevelSo* KelChampionshipController::CurrentChampionshipLevel() const {
@@ -104,10 +103,10 @@ void KelChampionshipController::Save() {
 }
 
 void KelChampionshipController::ResetChampionship() {
-    if (!settings || settings->Championships.empty()) return;
+    if (settings.Championships.empty()) return;
     const KelChampionshipSo* previousChampionship = CurrentChampionship();
     const KelChampionshipLevelSo* previous = CurrentChampionshipLevel();
-    const int count = static_cast<int>(settings->Championships.size());
+    const int count = static_cast<int>(settings.Championships.size());
     int index = 0;
     if (finishedChampionshipCount > 0 && count > 1) {
         std::vector<int> others;
@@ -186,8 +185,8 @@ void KelChampionshipController::GoToChampionshipViewAcceptButtonClicked(int cost
     if (!KelGameManager::PayGoldCoins(std::max(0, cost), true)) return;
     if (KelUIController* ui = Ui()) ui->BlockClicks();
     KelChampionshipLevelSo* track = nullptr;
-    if (agilityTutorialActive && settings && !settings->Championships.empty()) {
-        activeChampionship = settings->Championships.front();
+    if (agilityTutorialActive && !settings.Championships.empty()) {
+        activeChampionship = settings.Championships.front();
         track = activeChampionship->ChampionshipTracks.empty() ? nullptr : activeChampionship->ChampionshipTracks.front();
     } else {
         activeChampionship = CurrentChampionship();
@@ -266,9 +265,8 @@ void KelChampionshipController::LoadChampionship(bool agilityTutorialActive, con
 
 std::vector<const KelChampionshipParticipant*> KelChampionshipController::GetOtherChampionshipParticipants() const {
     std::vector<const KelChampionshipParticipant*> pool;
-    if (settings)
-        for (const KelChampionshipParticipant* p : settings->Participants)
-            if (p && std::find(pool.begin(), pool.end(), p) == pool.end()) pool.push_back(p);
+    for (const KelChampionshipParticipant* p : settings.Participants)
+        if (p && std::find(pool.begin(), pool.end(), p) == pool.end()) pool.push_back(p);
     std::vector<const KelChampionshipParticipant*> drawn;
     // Drawing from what is left never redraws, so too few authored competitors cannot loop.
     while (drawn.size() < 4 && !pool.empty()) {

@@ -9,12 +9,12 @@
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
 #include "engine/scene/object.h"
+#include "game/agility/championship/KelChampionshipControllerSettings.h"
 #include "game/agility/championship/KelChampionshipPlayerAnimalData.h"
 #include "game/core/AdditiveSceneVisit.h"
 
 class KelAnimal;
 class KelChampionshipControllerDatabaseLinking;
-class KelChampionshipControllerSettings;
 class KelChampionshipLevelSo;
 class KelChampionshipSceneController;
 class KelUIChampionshipNotice;
@@ -41,7 +41,7 @@ public:
     // Set with the scene.
     std::vector<engine::GameObject*> objectsToHide;
     std::vector<engine::Component*> RaycastersDiabledDuringChampionship;
-    std::shared_ptr<KelChampionshipControllerSettings> settings;
+    KelChampionshipControllerSettings settings;
     KelChampionshipControllerDatabaseLinking* databaseLinking = nullptr;
     // The notice that tells the player of a fee given back.
     KelUIChampionshipNotice* notice = nullptr;
@@ -55,7 +55,7 @@ public:
     std::function<void()> ChampionshipQuit;
     std::function<void()> ChampionshipTryAgain;
 
-    const KelChampionshipControllerSettings* Settings() const { return settings.get(); }
+    const KelChampionshipControllerSettings& Settings() const { return settings; }
     const KelChampionshipSo* ActiveChampionship() const { return activeChampionship; }
     bool IsChampionshipSceneActive() const { return activeChampionshipLevelSo != nullptr; }
     bool IsChampionshipUnlocked() const { return championshipUnlocked; }

@@ -6,13 +6,13 @@
 
 using nlohmann::json;
 
-std::shared_ptr<KelChampionshipControllerSettings> KelChampionshipControllerSettings::Load(const std::string& text,
-                                                                                        const CourseFactory& courses) {
-    auto settings = std::make_shared<KelChampionshipControllerSettings>();
+KelChampionshipControllerSettings KelChampionshipControllerSettings::Load(const std::string& text, const CourseFactory& courses) {
+    KelChampionshipControllerSettings loaded;
+    KelChampionshipControllerSettings* settings = &loaded;
     const json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         engine::Log::error("The championship settings cannot be read");
-        return settings;
+        return loaded;
     }
     const json bounds = doc.value("bounds", json::object());
     settings->AnimalMinTrainingLevel = bounds.value("animalMinTrainingLevel", settings->AnimalMinTrainingLevel);
@@ -61,7 +61,7 @@ std::shared_ptr<KelChampionshipControllerSettings> KelChampionshipControllerSett
         participant.Animal.AnimalSo = animal.value("model", std::string{});
         settings->Participants.push_back(&settings->participantRecords.emplace_back(std::move(participant)));
     }
-    return settings;
+    return loaded;
 }
 
 KelChampionshipLevelSo* KelChampionshipControllerSettings::FindLevel(const std::string& id) const {

@@ -17,6 +17,13 @@
 // bounds, the championships with their tracks, and the competitors.
 class KelChampionshipControllerSettings {
 public:
+    KelChampionshipControllerSettings() = default;
+    // The lists point into the records, which move along (a copy would point into the original's).
+    KelChampionshipControllerSettings(KelChampionshipControllerSettings&&) = default;
+    KelChampionshipControllerSettings& operator=(KelChampionshipControllerSettings&&) = default;
+    KelChampionshipControllerSettings(const KelChampionshipControllerSettings&) = delete;
+    KelChampionshipControllerSettings& operator=(const KelChampionshipControllerSettings&) = delete;
+
     std::int32_t AnimalMinTrainingLevel = 0;
     std::int32_t AnimalMaxTrainingLevel = std::numeric_limits<std::int32_t>::max();
     // The level from which training no longer makes a run faster.
@@ -33,7 +40,7 @@ public:
     // The settings of the text; a text that cannot be read gives the defaults without championships (and
     // logs why). A track naming an unknown course, or a championship naming an unknown track, is left out
     // with a warning. `courses` makes the course models (none: tracks without a course).
-    static std::shared_ptr<KelChampionshipControllerSettings> Load(const std::string& text, const CourseFactory& courses);
+    static KelChampionshipControllerSettings Load(const std::string& text, const CourseFactory& courses);
     // The first track with that id, or nullptr.
     KelChampionshipLevelSo* FindLevel(const std::string& id) const;
 

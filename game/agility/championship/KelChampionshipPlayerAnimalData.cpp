@@ -1,6 +1,6 @@
 #include "game/agility/championship/KelChampionshipPlayerAnimalData.h"
 
-#include "game/agility/KelAnimalChampionshipController.h"
+#include "game/agility/pen/KelAnimalChampionshipController.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalModel.h"
 

@@ -11,7 +11,7 @@
 #include "engine/scene/input.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/event_system.h"
-#include "game/agility/KelAnimalChampionshipController.h"
+#include "game/agility/pen/KelAnimalChampionshipController.h"
 #include "game/agility/championship/KelChampionshipAnimalSpeed.h"
 #include "game/agility/championship/KelChampionshipAudienceController.h"
 #include "game/agility/championship/KelChampionshipCameraController.h"
@@ -52,8 +52,7 @@ void PlaySfx(const std::string& name) {
 // The training bounds the run reads: the manager's settings, else the authored defaults.
 std::pair<int, int> TrainingBounds() {
     const KelChampionshipController* manager = Manager();
-    if (manager && manager->Settings())
-        return {manager->Settings()->AnimalMinTrainingLevel, manager->Settings()->AnimalMaxEfectiveTrainingLevel};
+    if (manager) return {manager->Settings().AnimalMinTrainingLevel, manager->Settings().AnimalMaxEfectiveTrainingLevel};
     return {0, 100};
 }
 }  // namespace

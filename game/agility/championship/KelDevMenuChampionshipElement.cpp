@@ -31,8 +31,8 @@ void KelDevMenuChampionshipElement::Setup() {
             list->setValueWithoutNotify(0);
         }
     std::vector<std::string> tracks;
-    if (gm && gm->championshipController && gm->championshipController->Settings())
-        for (const KelChampionshipLevelSo* level : gm->championshipController->Settings()->Levels) tracks.push_back(level->Id);
+    if (gm && gm->championshipController)
+        for (const KelChampionshipLevelSo* level : gm->championshipController->Settings().Levels) tracks.push_back(level->Id);
     if (mapDropdown) {
         mapDropdown->setOptions(tracks);
         mapDropdown->setValueWithoutNotify(0);
@@ -42,8 +42,8 @@ void KelDevMenuChampionshipElement::Setup() {
 void KelDevMenuChampionshipElement::OnStartChampionshipClicked() {
     KelGameManager* gm = KelGameManager::instance.get();
     KelChampionshipController* manager = gm ? gm->championshipController : nullptr;
-    if (!manager || !manager->Settings()) return;
-    KelChampionshipLevelSo* track = manager->Settings()->FindLevel(Selected(mapDropdown));
+    if (!manager) return;
+    KelChampionshipLevelSo* track = manager->Settings().FindLevel(Selected(mapDropdown));
     KelChampionshipPlayerAnimalData entrant;
     entrant.AnimalName = "TestName";
     const std::string model = Selected(animalDropdowns[0]);

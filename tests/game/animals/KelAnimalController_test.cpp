@@ -11,7 +11,7 @@
 #include "engine/core/random.h"
 #include "engine/core/wall_clock.h"
 #include "engine/scene/runtime.h"
-#include "game/agility/KelAgilityPenSlot.h"
+#include "game/agility/pen/KelAgilityPenSlot.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalEvent.h"

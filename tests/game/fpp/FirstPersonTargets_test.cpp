@@ -9,9 +9,9 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/rect_transform.h"
-#include "game/agility/KelAgilityPenController.h"
-#include "game/agility/KelAgilityPenSlot.h"
-#include "game/agility/KelAnimalChampionshipController.h"
+#include "game/agility/pen/KelAgilityPenController.h"
+#include "game/agility/pen/KelAgilityPenSlot.h"
+#include "game/agility/pen/KelAnimalChampionshipController.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalData.h"
@@ -277,6 +277,7 @@ TEST_F(FirstPersonTargetsTest, APenAnimalPromptsTrainingAndTheHoldAsksForItsCham
         animal->MyModel->MyChampionshipController =
             animal->MyModel->gameObject().addComponent<KelAnimalChampionshipController>();
     animal->MyModel->MyChampionshipController->AgilityPenSlot = slot;
+    slot->animal = animal;
     GameObject* body = &animal->MyModel->gameObject();
     aimAt(body);
     EXPECT_EQ(h.PromptKey, "UI_FPP_HOLD_TRAIN");
@@ -286,6 +287,7 @@ TEST_F(FirstPersonTargetsTest, APenAnimalPromptsTrainingAndTheHoldAsksForItsCham
     const auto made = gm().uiController->calls;
     EXPECT_NE(std::find(made.begin(), made.end(), "ShowChampionshipAnimalDetails"), made.end());
     animal->MyModel->MyChampionshipController->AgilityPenSlot = nullptr;
+    slot->animal = nullptr;
     animal->MyCage = cage;
     gm().AgilityPenController->slots.clear();
 }

@@ -6,7 +6,7 @@
 
 #include "../GameFixture.h"
 #include "engine/core/wall_clock.h"
-#include "game/agility/championship/KelChampionshipController.h"
+#include "game/agility/KelChampionshipController.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/economy/KelPremiumShopController.h"

@@ -14,7 +14,9 @@
 #include "HudFixture.h"
 #include "engine/core/log.h"
 #include "engine/scene/camera.h"
-#include "game/agility/KelUIAgilityPenAnimalNameLabel.h"
+#include "game/agility/pen/KelAgilityPenController.h"
+#include "game/agility/pen/KelUIAgilityPenAnimalNameLabel.h"
+#include "game/animals/KelAnimalData.h"
 #include "game/animals/KelAnimal.h"
 #include "game/rescue/KelUIUpgradeCarLabel.h"
 
@@ -178,6 +180,10 @@ TEST_F(ShelterMenuTest, NewsButtonRules) {
         {"empty pen but preview shown", 0, true, true, true, false, false, true, true},
     };
     build(1080, 1920, {1080, 1920});
+    auto* penSlot = engine::GameObject::create("PenSlot")->addComponent<KelAgilityPenSlot>();
+    gm->AgilityPenController->slots = {penSlot};
+    KelAnimal penAnimal(std::make_shared<KelAnimalData>(Species::Dog, "Rex", 80, 80, 80, 80, 3, 3, 3, 3), nullptr,
+                        static_cast<KelAgilityPenSlot*>(nullptr), "9", "Model", 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         gm->lostAnimalsController->showedLostAnimalPostersCount = c.postersShown;
@@ -188,7 +194,7 @@ TEST_F(ShelterMenuTest, NewsButtonRules) {
         const engine::DateTime later = engine::WallClock::now().addDays(1);
         gm->championshipController->OnDataLoaded(c.championshipActive ? 0 : -1, "", later, 0, c.unlocked,
                                                  c.preview ? later : engine::DateTime::MaxValue(), false);
-        gm->AgilityPenController->anyAnimalInSlot = c.animalInPen;
+        penSlot->animal = c.animalInPen ? &penAnimal : nullptr;
         menu->NewsButton->setActive(!c.shown);
         menu->UpdateGUI();
         EXPECT_EQ(menu->NewsButton->activeSelf(), c.shown);
@@ -206,6 +212,7 @@ TEST_F(ShelterMenuTest, NewsButtonRules) {
     EXPECT_TRUE(menu->NewsNotificationIcon->activeSelf());
     EXPECT_TRUE(menu->BuildMenuNotificationIcon->activeSelf());
     gm->lostAnimalsController->lostAnimals.clear();
+    penSlot->animal = nullptr;
     KelGameManager::Money = 299;
     menu->UpdateGUI();
     EXPECT_FALSE(menu->NewsNotificationIcon->activeSelf());

@@ -1,4 +1,4 @@
-#include "game/agility/KelUIAgilityPenAnimalNameLabel.h"
+#include "game/agility/pen/KelUIAgilityPenAnimalNameLabel.h"
 
 #include <utility>
 
@@ -13,4 +13,8 @@ void KelUIAgilityPenAnimalNameLabel::Setup(KelAnimal* animal, std::function<void
 
 void KelUIAgilityPenAnimalNameLabel::OnClick() {
     if (onClicked) onClicked(animal);
+}
+
+void KelUIAgilityPenAnimalNameLabel::UpdateName(const std::string& name) {
+    if (nameText) nameText->setText(name);
 }

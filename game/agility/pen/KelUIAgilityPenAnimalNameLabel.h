@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "engine/core/ref.h"
 #include "engine/scene/object.h"
@@ -22,4 +23,6 @@ public:
     void Setup(KelAnimal* animal, std::function<void(KelAnimal*)> onClicked);
     // What the label's button runs: the tap action with the animal.
     void OnClick();
+    // Shows a new name.
+    void UpdateName(const std::string& name);
 };

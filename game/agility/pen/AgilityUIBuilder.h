@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+class KelUIController;
+
+// Builds the agility pen's screens (the editor's interface data); each fills its canvas and hands its
+// component to the screen controller.
+class AgilityUIBuilder {
+public:
+    static void BuildTrainForAgilityChampionship(engine::GameObject* canvas, KelUIController& ui);
+    static void BuildSelectNutrimentView(engine::GameObject* canvas, KelUIController& ui);
+    static void BuildFinishedNutrimentView(engine::GameObject* canvas, KelUIController& ui);
+    static void BuildNoEmptyAgilitySlotView(engine::GameObject* canvas, KelUIController& ui);
+    static void BuildChampionshipCageAnimalDetails(engine::GameObject* canvas, KelUIController& ui);
+    static void BuildChampionshipAnimalsView(engine::GameObject* canvas, KelUIController& ui);
+    static void BuildGoToChampionshipView(engine::GameObject* canvas, KelUIController& ui);
+    static void BuildGoToDinoTrainingView(engine::GameObject* canvas, KelUIController& ui);
+};
