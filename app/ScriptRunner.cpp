@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include "app/AdoptionInspector.h"
+#include "app/AgilityInspector.h"
 #include "app/ChampionshipInspector.h"
 #include "app/RescueInspector.h"
 #include "app/ServicesInspector.h"
@@ -611,6 +612,7 @@ std::string ScriptRunner::Dump() {
     dumpEconomy(j, gm);
     FirstPersonInspector::AddTo(j);
     RescueInspector::AddTo(j);
+    AgilityInspector::AddTo(j);
     ChampionshipInspector::AddTo(j);
     ServicesInspector::AddTo(j);
     ViewInspector::AddTo(j);

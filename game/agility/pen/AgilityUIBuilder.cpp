@@ -7,11 +7,13 @@
 #include "engine/ui/ui_graphics.h"
 #include "game/agility/pen/KelChampionshipAnimalElement.h"
 #include "game/agility/pen/KelChampionshipAnimalsView.h"
+#include "game/agility/pen/KelUIAgilityMarker.h"
 #include "game/agility/pen/KelUIChampionshipAnimalStatsGroup.h"
 #include "game/agility/pen/KelUIChampionshipCageAnimalDetailsView.h"
 #include "game/agility/pen/KelUIFinishedNutrimentView.h"
 #include "game/agility/pen/KelUIGoToChampionshipView.h"
 #include "game/agility/pen/KelUIGoToDinoTrainingView.h"
+#include "game/agility/pen/KelUINewsletterChampionshipElement.h"
 #include "game/agility/pen/KelUINoEmptyAgilitySlotView.h"
 #include "game/agility/pen/KelUISelectNutrimentView.h"
 #include "game/agility/pen/KelUITrainForAgilityChampionship.h"
@@ -72,8 +74,9 @@ void AgilityUIBuilder::BuildTrainForAgilityChampionship(GameObject* c, KelUICont
     auto* view = p->addComponent<KelUITrainForAgilityChampionship>();
     text(p, "Title", "UI.TRAINFORAGILITY_TITLE", kCenter, {0, 260}, {900, 90}, 52);
     text(p, "Message", "UI.TRAINFORAGILITY_MESSAGE", kCenter, {0, 110}, {880, 170}, 34);
-    text(p, "PrizeLabel", "UI.CHAMPIONSHIP_PRIZE", kCenter, {0, -20}, {700, 60}, 32);
-    view->goldCoinsPrizeText = coins(p, "Prize", {-20, -85}, 44);
+    view->prizeGroup = rect(p, "PrizeGroup", kCenter, {0, -50}, {700, 140});
+    text(view->prizeGroup, "PrizeLabel", "UI.CHAMPIONSHIP_PRIZE", kCenter, {0, 30}, {700, 60}, 32);
+    view->goldCoinsPrizeText = coins(view->prizeGroup, "Prize", {-20, -35}, 44);
     view->agilityPreviewTextGroup = rect(p, "PreviewGroup", kCenter, {0, 60}, {900, 300});
     imageRect(view->agilityPreviewTextGroup, "PreviewBackground", "TrayBackground", kCenter, {0, 0}, {900, 300});
     text(view->agilityPreviewTextGroup, "PreviewMessage", "UI.AGILITY_PREVIEW", kCenter, {0, 50}, {860, 170}, 34);
@@ -90,12 +93,12 @@ void AgilityUIBuilder::BuildTrainForAgilityChampionship(GameObject* c, KelUICont
 }
 
 void AgilityUIBuilder::BuildSelectNutrimentView(GameObject* c, KelUIController& ui) {
-    GameObject* p = panel(c, {1240, 760});
+    GameObject* p = panel(c, {1240, 860});
     auto* view = p->addComponent<KelUISelectNutrimentView>();
-    text(p, "Title", "UI.SELECTNUTRIMENT", kCenter, {0, 300}, {1000, 90}, 52);
+    text(p, "Title", "UI.SELECTNUTRIMENT", kCenter, {0, 350}, {1000, 90}, 52);
     const auto offer = [&](const char* name, const char* key, const char* icon, float x, KelUISelectNutrimentView::Offer& out,
                            std::function<void()> onBuy) {
-        GameObject* card = imageRect(p, name, "TrayBackground", kCenter, {x, -10}, {520, 500});
+        GameObject* card = imageRect(p, name, "TrayBackground", kCenter, {x, 40}, {520, 500});
         text(card, "Name", key, kCenter, {0, 200}, {480, 70}, 40);
         imageRect(card, "Icon", icon, kCenter, {0, 70}, {160, 160});
         out.boostText = text(card, "Boost", "", kCenter, {0, -40}, {300, 70}, 48);
@@ -109,8 +112,8 @@ void AgilityUIBuilder::BuildSelectNutrimentView(GameObject* c, KelUIController& 
           [view] { view->OnNormalButtonClicked(); });
     offer("SuperNutriment", "UI.NUTRIMENT_SUPER", "NutrimentSuperIcon", 290, view->super,
           [view] { view->OnSuperButtonClicked(); });
-    BUI::UIButton* back = button(p, "BackButton", "", kTopLeft, {20, -20}, {110, 110}, [view] { view->OnBackButtonClicked(); });
-    image(objectOf(back), "BackButton", true);
+    BUI::UIButton* back = button(p, "BackButton", "UI.BACK", kCenter, {0, -320}, {300, 100}, [view] { view->OnBackButtonClicked(); });
+    image(objectOf(back), "CancelButton", true);
     backButton(ui, back);
     ui.selectNutrimentView = view;
 }
@@ -142,14 +145,15 @@ void AgilityUIBuilder::BuildChampionshipCageAnimalDetails(GameObject* c, KelUICo
     view->animalNameText = text(objectOf(nameLabel), "Name", "", kCenter, {40, 0}, {440, 90}, 44);
     view->animalSpeciesImage =
         imageRect(objectOf(nameLabel), "SpeciesIcon", "", kLeft, {10, 0}, {80, 80})->getComponent<engine::Image>();
-    BUI::UIButton* close = button(c, "CloseButton", "", kTopLeft, {30, -30}, {120, 120}, [view] { view->OnCloseButtonClicked(); });
-    image(objectOf(close), "CloseButton", true);
+    BUI::UIButton* close = button(c, "CloseButton", "UI.CLOSE", kBottomLeft, {40, 40}, {300, 110}, [view] { view->OnCloseButtonClicked(); });
+    image(objectOf(close), "CancelButton", true);
     backButton(ui, close);
-    button(c, "AdoptionButton", "UI.ADOPT", kBottomLeft, {40, 40}, {300, 110}, [view] { view->OnAdoptionButtonClicked(); });
+    button(c, "AdoptionButton", "UI.ADOPT", kBottomLeft, {40, 170}, {300, 110}, [view] { view->OnAdoptionButtonClicked(); });
     view->photoModeButton =
-        objectOf(button(c, "PhotoModeButton", "UI.PHOTO", kBottomLeft, {40, 170}, {300, 110}, [view] { view->OnPhotoButtonClicked(); }));
+        objectOf(button(c, "PhotoModeButton", "UI.PHOTO", kBottomLeft, {40, 300}, {300, 110}, [view] { view->OnPhotoButtonClicked(); }));
 
-    GameObject* group = imageRect(c, "StatsGroup", "TrayBackground", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-40, -40}, {560, 760});
+    // Left of the right menu.
+    GameObject* group = imageRect(c, "StatsGroup", "TrayBackground", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, {-260, -40}, {560, 760});
     auto* stats = group->addComponent<KelUIChampionshipAnimalStatsGroup>();
     text(group, "TrainingLevelLabel", "UI.TRAININGLEVEL", kCenter, {0, 320}, {500, 60}, 34);
     stats->trainingBar = trainingBar(group, {0, 250}, {460, 60});
@@ -175,12 +179,12 @@ void AgilityUIBuilder::BuildChampionshipCageAnimalDetails(GameObject* c, KelUICo
 }
 
 void AgilityUIBuilder::BuildChampionshipAnimalsView(GameObject* c, KelUIController& ui) {
-    GameObject* p = panel(c, {1760, 820});
+    GameObject* p = panel(c, {1760, 900});
     auto* view = p->addComponent<KelChampionshipAnimalsView>();
-    text(p, "Title", "UI.CHAMPIONSHIPANIMALS", kCenter, {0, 340}, {1200, 90}, 52);
+    text(p, "Title", "UI.CHAMPIONSHIPANIMALS", kCenter, {0, 390}, {1200, 90}, 52);
     for (int i = 0; i < 4; ++i) {
         GameObject* card = imageRect(p, "ChampionshipAnimalElement" + std::to_string(i), "AgilityTrainCard", kCenter,
-                                     {-630.f + 420.f * static_cast<float>(i), -40}, {390, 640});
+                                     {-630.f + 420.f * static_cast<float>(i), 20}, {390, 640});
         auto* element = card->addComponent<KelChampionshipAnimalElement>();
         element->backgroundImage = card->getComponent<engine::Image>();
         element->photoImage = imageRect(card, "Photo", "AnimalPreview", kCenter, {0, 140}, {330, 300})->getComponent<engine::Image>();
@@ -195,8 +199,8 @@ void AgilityUIBuilder::BuildChampionshipAnimalsView(GameObject* c, KelUIControll
         if (!element->buttonText) element->buttonText = text(objectOf(b), "Label", "", kCenter, {0, 0}, {280, 90}, 38);
         view->championshipAnimalElements.push_back(element);
     }
-    BUI::UIButton* back = button(p, "BackButton", "", kTopLeft, {20, -20}, {110, 110}, [view] { view->OnBackButtonClicked(); });
-    image(objectOf(back), "BackButton", true);
+    BUI::UIButton* back = button(p, "BackButton", "UI.BACK", kCenter, {0, -360}, {300, 90}, [view] { view->OnBackButtonClicked(); });
+    image(objectOf(back), "CancelButton", true);
     backButton(ui, back);
     ui.championshipAnimalsView = view;
 }
@@ -239,4 +243,32 @@ void AgilityUIBuilder::BuildGoToDinoTrainingView(GameObject* c, KelUIController&
     view->confirmButton = objectOf(confirm);
     view->confirmCostText = coins(objectOf(confirm), "Cost", {10, 0}, 40);
     ui.goToDinoTrainingView = view;
+}
+
+KelUIAgilityMarker* AgilityUIBuilder::BuildAgilityMarker(GameObject* parent) {
+    GameObject* root = rect(parent, "AgilityMarker", kCenter, {0, 0}, {220, 260});
+    auto* marker = root->addComponent<KelUIAgilityMarker>();
+    GameObject* background = imageRect(root, "Background", "AgilityButtonYellow", kCenter, {0, 30}, {180, 180});
+    marker->backgroundImage = background->getComponent<engine::Image>();
+    marker->cupImage = imageRect(background, "Cup", "AgilityCupIcon", kCenter, {0, 0}, {130, 130})->getComponent<engine::Image>();
+    marker->padlock = imageRect(background, "Padlock", "Padlock", kBottomRight, {10, -10}, {70, 70});
+    GameObject* label = imageRect(root, "Label", "AgilityButtonGreen", kCenter, {0, -95}, {220, 64});
+    marker->buttonImage = label->getComponent<engine::Image>();
+    marker->unlockAtText = text(label, "Text", "", kCenter, {0, 0}, {210, 60}, 26);
+    return marker;
+}
+
+KelUINewsletterChampionshipElement* AgilityUIBuilder::BuildNewsletterChampionshipElement(GameObject* parent) {
+    GameObject* card = imageRect(parent, "ChampionshipElement", "AgilityChooseCard", kCenter, {0, 0}, {900, 220});
+    auto* element = card->addComponent<KelUINewsletterChampionshipElement>();
+    imageRect(card, "Cup", "AgilityCupIcon", kLeft, {30, 0}, {150, 150})->getComponent<engine::Image>()->setColor(
+        {0.96f, 0.72f, 0.f, 1.f});
+    text(card, "Title", "UI.STARTTOURNAMENT", kCenter, {-60, 60}, {420, 60}, 38);
+    element->goldCoinsPrizeText = coins(card, "Prize", {-80, -10}, 44);
+    element->endsInText = text(card, "EndsIn", "", kCenter, {-60, -75}, {460, 50}, 30);
+    element->startsInText = text(card, "StartsIn", "", kCenter, {-60, -75}, {460, 50}, 30);
+    BUI::UIButton* b = button(card, "Button", "UI.TAKE_PART", kRight, {-30, 0}, {260, 110},
+                              [element] { element->OnButtonClicked(); });
+    element->button = objectOf(b);
+    return element;
 }

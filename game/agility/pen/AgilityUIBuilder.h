@@ -3,7 +3,9 @@
 namespace engine {
 class GameObject;
 }
+class KelUIAgilityMarker;
 class KelUIController;
+class KelUINewsletterChampionshipElement;
 
 // Builds the agility pen's screens (the editor's interface data); each fills its canvas and hands its
 // component to the screen controller.
@@ -17,4 +19,7 @@ public:
     static void BuildChampionshipAnimalsView(engine::GameObject* canvas, KelUIController& ui);
     static void BuildGoToChampionshipView(engine::GameObject* canvas, KelUIController& ui);
     static void BuildGoToDinoTrainingView(engine::GameObject* canvas, KelUIController& ui);
+    // The parts the rescue map and the newsletter's lost-pets tab place among their own.
+    static KelUIAgilityMarker* BuildAgilityMarker(engine::GameObject* parent);
+    static KelUINewsletterChampionshipElement* BuildNewsletterChampionshipElement(engine::GameObject* parent);
 };

@@ -22,6 +22,7 @@ void KelUITrainForAgilityChampionship::onEnable() {
     const KelChampionshipController* c = Championship();
     const KelChampionshipSo* current = c ? c->CurrentChampionship() : nullptr;
     if (goldCoinsPrizeText) goldCoinsPrizeText->setText(current ? std::to_string(current->GoldCoinsPrize) : "");
+    SetActive(prizeGroup, current != nullptr);
 }
 
 void KelUITrainForAgilityChampionship::update() {

@@ -15,6 +15,8 @@ public:
     static constexpr int UnlockLevel = 12;
 
     engine::TextLabel* goldCoinsPrizeText = nullptr;
+    /// The prize's label and amount, hidden while no championship is current.
+    engine::GameObject* prizeGroup = nullptr;
     engine::GameObject* cancelButton = nullptr;
     engine::GameObject* confirmButton = nullptr;
     engine::GameObject* okButton = nullptr;

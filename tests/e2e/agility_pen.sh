@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# A green dog of a save past the tutorial at level 12 moves from its cage into the agility pen (the cage is
+# freed and its name label floats over the pen), gets a paid nutriment and eats it in the bowl minigame,
+# and shows its raised training level on a red bar (no jump training yet). After a restart it is still in
+# the pen with its level, not given a cage again.
+source "$(dirname "$0")/lib.bash"
+tutorial_done_runs
+D="$WORK/data"
+mkdir -p "$D"
+printf '{"saveVersion":{"int":0}}' > "$D/preferences.json"
+cat > "$D/SaveData" <<'JSON'
+{"ProgressionData": {"GameManager": {"Level": {"int": 12}, "CompletedMissions": {"int": 0}, "Money": {"int": 5000}, "GoldCoins": {"int": 200}}},
+ "Animals": {"1": {"CageId": {"int": 0}, "Name": {"string": "Biscuit"}, "ModelName": {"string": "DogBeagle"}, "TextureIndex": {"int": 0},
+   "Health": {"int": 95}, "ActiveExamine": {"bool": false}, "ActiveMedicine": {"bool": false}, "ActiveBandage": {"bool": false},
+   "WoundLevel": {"int": 0}, "WoundLocation": {"int": -1}, "WoundAngle": {"float": 0.0}, "HasBandage": {"bool": false},
+   "Food": {"int": 95}, "ActiveFood": {"bool": false}, "ActiveWater": {"bool": false}, "ActiveSnacke": {"bool": false},
+   "Hygiene": {"int": 95}, "WashLevel": {"int": 0}, "CleanLevel": {"int": 0}, "ActiveClean": {"bool": false}, "ActiveWash": {"bool": false},
+   "Fun": {"int": 95}, "ActiveWalk": {"bool": false}, "ActivePet": {"bool": false}, "ActiveBall": {"bool": false}}}}
+JSON
+cat > "$WORK/pen.script" <<'SCRIPT'
+wait 1
+tap RightMenu/AnimalsButton
+wait 0.6
+tap 1
+wait 1.2
+tap AnimalDetailsMenu/TrainingButton
+wait 0.6
+dump
+tap UI_TrainForAgilityChampionship/Panel/ConfirmButton
+wait 1.5
+dump
+tap StatsGroup/NutrimentButton
+wait 0.8
+tap UI_SelectNutrimentView/Panel/NormalNutriment/BuyButton
+wait 7
+dump
+tap FinishButton
+wait 1
+dump
+tap UI_FinishedNutrimentView/Panel/OkButton
+wait 1.5
+dump
+tap UI_ChampionshipCageAnimalDetails/CloseButton
+wait 1.5
+dump
+SCRIPT
+out="$("$LORVALE" --data-dir "$D" --script "$WORK/pen.script" 2>"$WORK/err")" \
+  || fail "script failed: $(grep -v '^\[' "$WORK/err")"
+line() { printf '%s\n' "$out" | sed -n "$1p"; }
+confirm="$(line 1)"; moved="$(line 2)"; fed="$(line 3)"; finished="$(line 4)"; back="$(line 5)"; shelter="$(line 6)"
+# The agility state of the pen's first slot, and the cage list.
+slot1() { printf '%s' "$1" | grep -o '"slots":\[{"id":1,"animal":[^]]*' | sed -n 1p; }
+cage0() { printf '%s' "$1" | grep -o '{"id":0,"built":[^}]*}' | sed -n 1p; }
+
+expect_field "$confirm" activeScreen TrainForAgilityChampionship
+printf '%s' "$confirm" | has '"path":"[^"]*UI_TrainForAgilityChampionship/Panel/ConfirmButton","kind":"Button","text":"Confirm","key":"UI.CONFIRM","pressable":true' \
+  || fail "the confirmation offers no Confirm button: $confirm"
+
+# Moved: the cage is free, the dog stands in slot 1 at the start level with a red bar, its details show.
+expect_field "$moved" activeScreen ChampionshipAnimalDetailsMenu
+cage0 "$moved" | has '"occupied":false' || fail "the cage was not freed: $(cage0 "$moved")"
+printf '%s' "$moved" | has '"id":"1","name":"Biscuit","species":1,"model":"DogBeagle","cage":-100' \
+  || fail "the dog is not saved as a pen animal: $moved"
+slot1 "$moved" | has '"id":"1","name":"Biscuit","trainingLevel":10,"firstNutrimentChecked":false,"firstTrainingChecked":false,"ready":false,"bar":"red"' \
+  || fail "slot 1 does not hold the dog at 10%: $(slot1 "$moved")"
+printf '%s' "$moved" | has '"path":"[^"]*StatsGroup/TrainingBar/TrainingLevelText","kind":"Text","text":"10%"' \
+  || fail "the training bar does not read 10%"
+
+# The normal nutriment is paid (5 gold coins) and its bowl is eaten up; the level rises at once.
+[ "$(field "$fed" goldCoins)" -eq $(($(field "$moved" goldCoins) - 5)) ] || fail "the nutriment did not cost 5 gold coins"
+printf '%s' "$fed" | has '"minigame":{"type":"Nutriment","progress":100' || fail "the nutriment bowl did not empty: $fed"
+slot1 "$fed" | has '"trainingLevel":20,"firstNutrimentChecked":true' || fail "the level did not rise: $(slot1 "$fed")"
+printf '%s' "$finished" | has '"views":\["UI_FinishedNutrimentView"\]' || fail "no finished notice: $finished"
+
+# Back on the details: 20% on a red bar (no jump training yet), the nutriment ticked on the to-do list.
+expect_field "$back" activeScreen ChampionshipAnimalDetailsMenu
+printf '%s' "$back" | has '"path":"[^"]*StatsGroup/TrainingBar/TrainingLevelText","kind":"Text","text":"20%"' \
+  || fail "the training bar does not read 20%"
+slot1 "$back" | has '"bar":"red"' || fail "the bar of an animal without training is not red"
+
+# On the shelter view the dog's name floats over the pen.
+expect_field "$shelter" activeScreen ShelterMenu
+printf '%s' "$shelter" | has '"path":"[^"]*AgilityPenAnimalNameLabel[^"]*","kind":"Button","text":"Biscuit"' \
+  || fail "no name label over the pen: $shelter"
+
+# After a restart the dog is still in the pen with its level, its cage still free.
+printf 'wait 1.5\ndump\n' > "$WORK/again.script"
+again="$("$LORVALE" --data-dir "$D" --script "$WORK/again.script" 2>"$WORK/err2")" \
+  || fail "restart failed: $(grep -v '^\[' "$WORK/err2")"
+slot1 "$again" | has '"id":"1","name":"Biscuit","trainingLevel":20,"firstNutrimentChecked":true,"firstTrainingChecked":false' \
+  || fail "the pen did not come back: $(slot1 "$again")"
+cage0 "$again" | has '"occupied":false' || fail "the pen animal was given its cage again: $(cage0 "$again")"
+printf '%s' "$again" | has '"path":"[^"]*AgilityPenAnimalNameLabel[^"]*","kind":"Button","text":"Biscuit"' \
+  || fail "no name label over the pen after the restart"
+echo OK
