@@ -29,6 +29,18 @@ public:
     static void StartPetAnimation(engine::AnimalLocomotion* animal) { StartAbility(animal, PetAbility); }
     static void StopPetAnimation(engine::AnimalLocomotion* animal) { StopAbility(animal, PetAbility); }
 
+    // A body standing idle where it was put: no sitting, lying or fun, idle on, no walking, no state 3,
+    // and idle the active state.
+    static void SetStandingStates(engine::AnimalLocomotion* animal) {
+        if (!animal) return;
+        animal->setState(Sit, false);
+        animal->setState(LieDown, false);
+        animal->setState(Fun, false);
+        animal->setState(Idle, true);
+        animal->setState(Locomotion, false);
+        animal->setState(StateThree, false);
+        animal->setActiveState(Idle);
+    }
     // The resting states of a body: no sitting or lying, idle, no walking, no state 3.
     static void SetRestingStates(engine::AnimalLocomotion* animal) {
         if (!animal) return;

@@ -48,15 +48,7 @@ void KelAnimalPositionController::MoveAnimalToCage(KelAnimal* animal, bool setAn
     if (!setAnimationStates) return;
     try {
         Warp(model, cage->SpawnPosition);
-        if (auto* locomotion = model->MyAnimalController()) {
-            locomotion->setState(AnimalAnimationHelper::Sit, false);
-            locomotion->setState(AnimalAnimationHelper::LieDown, false);
-            locomotion->setState(AnimalAnimationHelper::Fun, false);
-            locomotion->setState(AnimalAnimationHelper::Idle, true);
-            locomotion->setState(AnimalAnimationHelper::Locomotion, false);
-            locomotion->setState(AnimalAnimationHelper::StateThree, false);
-            locomotion->setActiveState(AnimalAnimationHelper::Idle);
-        }
+        AnimalAnimationHelper::SetStandingStates(model->MyAnimalController());
     } catch (...) {
         // The body keeps its new place.
     }

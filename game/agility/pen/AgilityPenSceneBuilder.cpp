@@ -15,16 +15,6 @@ namespace {
 using nlohmann::json;
 using engine::GameObject;
 
-json LoadData(const char* name) {
-    const auto text = engine::Resources::loadText(name);
-    if (!text) {
-        engine::Log::error(std::string("Missing data ") + name);
-        return json::object();
-    }
-    json doc = json::parse(*text, nullptr, false);
-    return doc.is_discarded() ? json::object() : doc;
-}
-
 // A point [x, y, z, heading] under the pen.
 GameObject* Point(GameObject* pen, const std::string& name, const json& j) {
     GameObject* point = GameObject::create(name, pen);
@@ -48,7 +38,10 @@ KelNutriment Nutriment(const json& j, bool isSuper) {
 void AgilityPenSceneBuilder::Build(KelGameManager* gm) {
     KelAgilityPenController* pen = gm->AgilityPenController;
     if (!pen) return;
-    const json doc = LoadData("AgilityPen");
+    const auto text = engine::Resources::loadText("AgilityPen");
+    if (!text) engine::Log::error("Missing data AgilityPen");
+    json doc = json::parse(text.value_or("{}"), nullptr, false);
+    if (!doc.is_object()) doc = json::object();
     pen->databaseLinking = pen->gameObject().addComponent<KelAgilityPenControllerDatabaseLinking>();
     pen->settings.NormalNutriment = Nutriment(doc.value("normalNutriment", json::object()), false);
     pen->settings.SuperNutriment = Nutriment(doc.value("superNutriment", json::object()), true);

@@ -70,15 +70,7 @@ void KelAgilityPenController::PlaceAnimalOnAdoptionPoint(KelAnimal* animal, bool
     if (!setAnimationStates) return;
     if (engine::AnimalAI* ai = body->MyAIController())
         if (engine::NavMeshAgent* agent = ai->agent()) agent->warp(at);
-    if (engine::AnimalLocomotion* locomotion = body->MyAnimalController()) {
-        locomotion->setState(AnimalAnimationHelper::Sit, false);
-        locomotion->setState(AnimalAnimationHelper::LieDown, false);
-        locomotion->setState(AnimalAnimationHelper::Fun, false);
-        locomotion->setState(AnimalAnimationHelper::Idle, true);
-        locomotion->setState(AnimalAnimationHelper::Locomotion, false);
-        locomotion->setState(AnimalAnimationHelper::StateThree, false);
-        locomotion->setActiveState(AnimalAnimationHelper::Idle);
-    }
+    AnimalAnimationHelper::SetStandingStates(body->MyAnimalController());
 }
 
 void KelAgilityPenController::PlaceAnimalOnHideAdoptionPoint(KelAnimal* animal) {
