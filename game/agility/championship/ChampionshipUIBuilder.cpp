@@ -14,7 +14,6 @@
 #include "game/agility/championship/KelUIChampionshipNotice.h"
 #include "game/agility/championship/KelUIChampionshipPauseView.h"
 #include "game/agility/championship/KelUIChampionshipRunView.h"
-#include "game/core/KelGameManager.h"
 #include "game/ui/UIBuildKit.h"
 #include "game/ui/UIButton.h"
 
@@ -189,6 +188,4 @@ void ChampionshipUIBuilder::BuildFeeNotice(GameObject* c, KelUIController&) {
     imageRect(p, "Coin", "GoldCoinIcon", kCenter, {-60, -70}, {64, 64});
     notice->amountText = text(p, "Amount", "", kCenter, {40, -70}, {160, 70}, 44);
     button(p, "OkButton", "UI.OK", kCenter, {0, -190}, {280, 110}, [notice] { notice->Close(); });
-    if (KelGameManager* gm = KelGameManager::instance.get())
-        if (gm->championshipController) gm->championshipController->notice = notice;
 }

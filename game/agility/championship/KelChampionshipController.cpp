@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/messenger.h"
 #include "engine/core/wall_clock.h"
+#include "engine/scene/scene.h"
 #include "game/agility/pen/KelAnimalChampionshipController.h"
 #include "game/agility/championship/KelChampionshipControllerDatabaseLinking.h"
 #include "game/agility/championship/KelChampionshipControllerSettings.h"
@@ -63,11 +64,11 @@ KelChampionshipLevelSo* KelChampionshipController::CurrentChampionshipLevel() co
 
 void KelChampionshipController::update() {
     if (!loaded) return;
-    // A fee left from a run the app was closed in goes back at the first frame after the load.
-    if (runEntryFee > 0 && !visit.busy()) GiveFeeBack("UI.CHAMPIONSHIP_FEE_RETURNED");
     timer += KelGameManager::DeltaTime;
     if (!(timer > 1.f) || IsChampionshipSceneActive()) return;
     timer = 0.f;
+    // A fee left from a run the app was closed in goes back at the first check, once the shelter is on screen.
+    if (runEntryFee > 0 && !visit.busy()) GiveFeeBack("UI.CHAMPIONSHIP_FEE_RETURNED");
     const engine::DateTime now = engine::WallClock::now();
     if (!championshipUnlocked && now > championshipUnlockDateTime) {
         championshipUnlocked = true;
@@ -353,5 +354,6 @@ void KelChampionshipController::GiveFeeBack(const std::string& why) {
     RememberEntry(0, {});
     if (fee <= 0) return;
     KelGameManager::AddGoldCoins(static_cast<std::uint32_t>(fee), true, true);
+    if (!notice) notice = engine::SceneManager::findObjectOfType<KelUIChampionshipNotice>(true);
     if (notice) notice->Show(why, fee);
 }

@@ -43,7 +43,7 @@ public:
     std::vector<engine::Component*> RaycastersDiabledDuringChampionship;
     KelChampionshipControllerSettings settings;
     KelChampionshipControllerDatabaseLinking* databaseLinking = nullptr;
-    // The notice that tells the player of a fee given back.
+    // The notice that tells the player of a fee given back (found in the scene when not set).
     KelUIChampionshipNotice* notice = nullptr;
     // What the tutorial says (the tutorial lives above this room and answers through these).
     std::function<bool()> isAgilityTutorialActive;

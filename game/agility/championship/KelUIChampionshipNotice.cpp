@@ -16,7 +16,12 @@ BUI::UIMasterCanvas* Master() {
 
 void KelUIChampionshipNotice::Show(const std::string& key, int goldCoins) {
     shownKey = key;
-    if (messageText) messageText->setText(engine::Localization::get(key));
+    // The message follows the language while it is shown.
+    if (messageText) {
+        auto* localized = messageText->gameObject().getComponent<engine::LocalizedText>();
+        if (!localized) localized = messageText->gameObject().addComponent<engine::LocalizedText>(key);
+        localized->setKey(key);
+    }
     if (amountText) amountText->setText("+" + std::to_string(goldCoins));
     if (BUI::UIMasterCanvas* master = Master()) master->Show(canvasName, BUI::ShowCanvasMode::Additive);
 }
