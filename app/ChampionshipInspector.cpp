@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/physics/locomotion.h"
 #include "engine/scene/camera.h"
 #include "game/agility/championship/KelChampionshipCameraController.h"
 #include "game/agility/championship/KelChampionshipController.h"
@@ -61,12 +60,6 @@ ordered_json Run(const KelChampionshipSceneController& scene) {
     run["nextWorld"] = running ? Point(scene.NextTarget()) : ordered_json(nullptr);
     run["nextIsFinish"] = running && checked == total;
     run["animal"] = scene.Animal() ? Point(scene.Animal()->transform().position()) : ordered_json(nullptr);
-    const engine::AnimalLocomotion* locomotion = scene.Animal() ? scene.Animal()->MyAnimalController() : nullptr;
-    engine::AnimalAI* ai = scene.Animal() ? scene.Animal()->MyAIController() : nullptr;
-    run["speeds"] = locomotion ? ordered_json::array({locomotion->walkSpeed(), locomotion->sprintSpeed(), locomotion->sprint(),
-                                                      ai ? ai->agent()->speed() : -1.f, ai ? ai->agent()->velocity().magnitude() : -1.f,
-                                                      scene.Animal()->transform().lossyScale().x})
-                               : ordered_json(nullptr);
     run["runTime"] = scene.RunTime();
     run["countdown"] = scene.championshipUIController ? scene.championshipUIController->CountdownText() : std::string{};
     ordered_json entrants = ordered_json::array();

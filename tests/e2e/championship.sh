@@ -52,7 +52,7 @@ guide() {
   while :; do
     dump
     [ "$(phase)" = running ] || break
-    checked="$(run_field obstaclesChecked)"; [ -n "${CHAMP_DEBUG:-}" ] && echo "t=$(run_field runTime) c=$checked a=$(run_field animal) v=$(run_field speeds) n=$(run_field nextWorld) s=$(run_field next)" >&2
+    checked="$(run_field obstaclesChecked)"
     [ "$checked" -ge "$prev" ] || fail "the obstacle count went back from $prev to $checked"
     prev="$checked"
     # The target's place on the screen moves with the camera; a new target is a new place in the world.
@@ -70,7 +70,6 @@ guide() {
 }
 
 : > "$WORK/err"
-[ -n "${CHAMP_DEBUG:-}" ] && trap 'cp "$WORK/err" /tmp/champ_err; rm -rf "$WORK"' EXIT
 start_game
 send "wait 2"
 open_entry

@@ -7,6 +7,8 @@ void KelChampionshipObstaclePartTrigger::CustomReset() {
 }
 
 void KelChampionshipObstaclePartTrigger::onTriggerEnter(engine::Collider& other) {
+    // A part passed in this attempt has its volume off and counts no more.
+    if (collider && !collider->enabled()) return;
     if (KelChampionshipCourseAnimal(other) && onEnter) onEnter(*this);
 }
 
