@@ -94,6 +94,9 @@ void KelChampionshipController::OnDataLoaded(int index, std::string levelId, eng
         championshipUnlocked = true;
         Save();
     }
+    // A reset time already past (always so for a new save) rotates at once, so that what the start changes
+    // goes into the start's one write instead of a second one a second later.
+    if (!(championshipResetDateTime > engine::WallClock::now()) && !settings.Championships.empty()) ResetChampionship();
 }
 
 void KelChampionshipController::Save() {
