@@ -4,6 +4,7 @@
 #include "app/AgilityInspector.h"
 #include "app/LostPetsInspector.h"
 #include "app/CatchInspector.h"
+#include "app/ChampionshipInspector.h"
 #include "app/RescueInspector.h"
 #include "app/ServicesInspector.h"
 #include "app/TrainingInspector.h"
@@ -669,6 +670,7 @@ std::string ScriptRunner::Dump() {
     AgilityInspector::AddTo(j);
     LostPetsInspector::AddTo(j);
     CatchInspector::AddTo(j);
+    ChampionshipInspector::AddTo(j);
     ServicesInspector::AddTo(j);
     PlatformInspector::AddTo(j);
     ViewInspector::AddTo(j);

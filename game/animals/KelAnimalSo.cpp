@@ -1,7 +1,9 @@
 #include "game/animals/KelAnimalSo.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
+#include <tuple>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -79,6 +81,32 @@ bool KelAnimalSo::IsMinigameDisabled(MinigameType minigame) const {
     return std::find(DisabledMinigames.begin(), DisabledMinigames.end(), minigame) != DisabledMinigames.end();
 }
 
+namespace {
+// One speed set; none when the description is not an object.
+std::shared_ptr<const KelChampionshipAnimalSpeedsSettings> ReadSpeeds(const json& j) {
+    if (!j.is_object()) return nullptr;
+    auto s = std::make_shared<KelChampionshipAnimalSpeedsSettings>();
+    const auto pair = [&j](const char* base, float& low, float& high) {
+        std::string max = std::string("max") + base;
+        max[3] = static_cast<char>(std::toupper(static_cast<unsigned char>(max[3])));
+        low = j.value(base, low);
+        high = j.value(max, high);
+    };
+    pair("vertical", s->Vertical, s->MaxVertical);
+    pair("position", s->Position, s->MaxPosition);
+    pair("positionA", s->PositionA, s->MaxPositionA);
+    pair("positionL", s->PositionL, s->MaxPositionL);
+    pair("rotation", s->Rotation, s->MaxRotation);
+    pair("rotationA", s->RotationA, s->MaxRotationA);
+    pair("rotationL", s->RotationL, s->MaxRotationL);
+    pair("animator", s->Animator, s->MaxAnimator);
+    pair("animatorL", s->AnimatorL, s->MaxAnimatorL);
+    pair("strafeSpeed", s->StrafeSpeed, s->MaxStrafeSpeed);
+    pair("strafeSpeedL", s->StrafeSpeedL, s->MaxStrafeSpeedL);
+    return s;
+}
+}  // namespace
+
 std::vector<KelAnimalSo> KelAnimalSo::LoadAll(const std::string& catalogueText) {
     std::vector<KelAnimalSo> out;
     json doc = json::parse(catalogueText, nullptr, false);
@@ -90,6 +118,13 @@ std::vector<KelAnimalSo> KelAnimalSo::LoadAll(const std::string& catalogueText) 
     const json sets = doc.value("dirtSets", json::object());
     for (const auto& [setName, list] : sets.items())
         for (const json& m : list) dirtSets[setName].push_back(ReadMaterial(m));
+
+    // The championship speed sets, by name: a walk and a trot each.
+    using Speeds = std::shared_ptr<const KelChampionshipAnimalSpeedsSettings>;
+    std::map<std::string, std::pair<Speeds, Speeds>> speedSets;
+    const json speedSetList = doc.value("championshipSpeedSets", json::object());
+    for (const auto& [setName, set] : speedSetList.items())
+        speedSets[setName] = {ReadSpeeds(set.value("walk", json())), ReadSpeeds(set.value("trot", json()))};
 
     for (const json& a : doc.value("animals", json::array())) {
         KelAnimalSo so;
@@ -117,6 +152,8 @@ std::vector<KelAnimalSo> KelAnimalSo::LoadAll(const std::string& catalogueText) 
         }
         so.RenderSprite = a.value("renderSprite", std::string{});
         so.CanParticipateInChampionship = a.value("championship", false);
+        if (auto it = speedSets.find(a.value("championshipSpeeds", std::string{})); it != speedSets.end())
+            std::tie(so.ChampionshipWalkSpeedSettings, so.ChampionshipTrotSpeedSettings) = it->second;
         if (a.contains("petProgressMultiplier")) {
             so.HasPetMinigameProgressMultiplier = true;
             so.PetMinigameProgressMultiplier = a["petProgressMultiplier"].get<float>();

@@ -10,6 +10,7 @@
 #include "game/animals/AnimalSex.h"
 #include "game/animals/KelAnimalBodyTemplate.h"
 #include "game/animals/KelAnimalBowlSettings.h"
+#include "game/animals/KelChampionshipAnimalSpeedsSettings.h"
 #include "game/core/MinigameType.h"
 #include "game/core/Species.h"
 
@@ -19,12 +20,6 @@ struct KelAnimalSo {
     using Template = std::function<engine::GameObject*(engine::GameObject* parent)>;
     // Loads a template on demand.
     using TemplateReference = std::function<Template()>;
-
-    // Walking speed settings of the championship runs.
-    struct SpeedSettings {
-        float Speed = 1.f;
-        float AnimationSpeed = 1.f;
-    };
 
     // Catalogue key; saved as the animal's model name.
     std::string Name;
@@ -57,8 +52,9 @@ struct KelAnimalSo {
     std::string RenderSprite;
     // The model may take part in agility championships.
     bool CanParticipateInChampionship = true;
-    SpeedSettings ChampionshipWalkSpeedSettings;
-    SpeedSettings ChampionshipTrotSpeedSettings;
+    // The speeds of a championship run at a walk and at a trot (none: the model has no run speeds).
+    std::shared_ptr<const KelChampionshipAnimalSpeedsSettings> ChampionshipWalkSpeedSettings;
+    std::shared_ptr<const KelChampionshipAnimalSpeedsSettings> ChampionshipTrotSpeedSettings;
     bool OverrideScaleOnChampionship = false;
     engine::Vector3 OverridenScaleOnChampionship{1, 1, 1};
     bool CanParticipateInDinoTraining = false;

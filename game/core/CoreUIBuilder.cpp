@@ -1,3 +1,4 @@
+#include "game/agility/championship/KelDevMenuChampionshipElement.h"
 #include "game/core/CoreUIBuilder.h"
 
 #include <string>
@@ -168,6 +169,20 @@ void buildDevMenu(GameObject* screen, KelUIOptionsMenu* menu) {
 
     GameObject* championship = rect(page, "ChampionshipPage", kCenter, {0, 0}, {1000, 500});
     text(championship, "Title", "", kCenter, {0, 120}, {900, 80}, 36)->setText("CHAMPIONSHIP TEST RUNS");
+    {
+        auto* element = championship->addComponent<KelDevMenuChampionshipElement>();
+        const auto list = [&](const char* name, Vector2 pos) {
+            GameObject* o = rect(championship, name, kCenter, pos, {420, 70});
+            image(o, "InputBackground", true);
+            auto* d = o->addComponent<engine::Dropdown>();
+            d->setCaptionLabel(text(o, "Caption", "", kCenter, {0, 0}, {400, 60}, 26));
+            return d;
+        };
+        element->animalDropdowns[0] = list("ChampionshipAnimalDropdown", {-230, 40});
+        element->mapDropdown = list("ChampionshipTrackDropdown", {230, 40});
+        plainButton(championship, "StartChampionshipButton", "START RUN", kCenter, {0, -50}, {420, 90},
+                    [element] { element->OnStartChampionshipClicked(); });
+    }
     plainButton(championship, "ExitButton", "BACK", kCenter, {0, -150}, {300, 100}, [dev] { dev->OnExitButtonClicked(); });
     championship->setActive(false);
     dev->championshipElement = championship;

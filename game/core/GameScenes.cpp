@@ -22,6 +22,7 @@
 #include "game/agility/pen/KelAgilityPenController.h"
 #include "game/agility/KelChampionshipController.h"
 #include "game/agility/jumprunner/KelDinoTrainingController.h"
+#include "game/agility/championship/ChampionshipSceneBuilder.h"
 #include "game/animals/KelAdoptionController.h"
 #include "game/animals/KelAdoptionHistoryController.h"
 #include "game/animals/KelAnimalController.h"
@@ -133,6 +134,7 @@ void GameScenes::Register() {
                                         [](engine::Scene&) { GameObject::create("TransitionTestMarker"); });
     CatchSceneBuilder::Register();
     DinoTrainingSceneBuilder::Register();
+    ChampionshipSceneBuilder::Register();
     if (engine::ProjectContext::installerCount() == 0)
         engine::ProjectContext::registerInstaller(std::make_shared<RuntimeDataboxInstaller>(&GameDataboxes::Runtime()));
 }
@@ -255,6 +257,13 @@ void GameScenes::BuildMainScene() {
     gm->carController = controller<KelCarController>("CarController");
     gm->luckySpinController = controller<KelLuckySpinController>("LuckySpinController");
     gm->championshipController = controller<KelChampionshipController>("ChampionshipController");
+    ChampionshipSceneBuilder::BuildManager(*gm->championshipController);
+    gm->championshipController->isAgilityTutorialActive = [gm] {
+        return gm->tutorialController && gm->tutorialController->IsAgilityTutorialActive;
+    };
+    gm->championshipController->isMainTutorialCompleted = [gm] {
+        return gm->tutorialController && gm->tutorialController->IsTutorialCompleted(TutorialChain::Main);
+    };
     gm->dinoTrainingController = controller<KelDinoTrainingController>("DinoTrainingController");
     gm->AgilityPenController = controller<KelAgilityPenController>("AgilityPenController");
     gm->SpeciesController = controller<KelSpeciesController>("SpeciesController");
@@ -354,4 +363,5 @@ void GameScenes::BuildMainScene() {
             if (GameObject* o = master.find(name)) gm->catchMinigameController->objectsToSwitchOff.push_back(o);
     }
     DinoTrainingSceneBuilder::WireMainScene(*gm);
+    ChampionshipSceneBuilder::ListObjectsToHide(*gm->championshipController);
 }

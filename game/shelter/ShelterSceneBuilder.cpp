@@ -446,11 +446,13 @@ void ShelterSceneBuilder::FrameShelterCamera(KelGameManager* gm) {
     rig->transform().setPosition(vec(shelter.value("lookAt", json{}), {0, 0, 0}));
     rig->transform().setEulerAngles({shelter.value("pitch", 45.f), shelter.value("yaw", 0.f), 0.f});
     if (auto* pan = rig->getComponent<engine::DragPan>()) {
-        const engine::Vector3 low = vec(shelter.value("panMin", json{}), {-50, 0, -50});
-        const engine::Vector3 high = vec(shelter.value("panMax", json{}), {50, 0, 50});
+        // The bounds are authored as [x, z] pairs.
+        const auto bound = [](const json& j, engine::Vector2 fallback) {
+            return j.is_array() && j.size() >= 2 ? engine::Vector2{j[0].get<float>(), j[1].get<float>()} : fallback;
+        };
         pan->clampToBounds = true;
-        pan->boundsMin = {low.x, low.y};
-        pan->boundsMax = {high.x, high.y};
+        pan->boundsMin = bound(shelter.value("panMin", json{}), {-50, -50});
+        pan->boundsMax = bound(shelter.value("panMax", json{}), {50, 50});
     }
     if (engine::PinchZoom* pinch = rig->getComponentInChildren<engine::PinchZoom>(true)) {
         GameObject& cameraObject = pinch->gameObject();

@@ -59,7 +59,7 @@ bool newsAvailable(const KelGameManager& gm) {
     if (gm.tutorialController && gm.tutorialController->IsTutorialCompleted(TutorialChain::Agility) && championship &&
         championship->IsChampionshipActive() && gm.AgilityPenController && gm.AgilityPenController->HasAnyAnimalInSlot())
         return true;
-    return championship && (championship->championshipUnlocked || championship->ShowedAgilityPreviewView());
+    return championship && (championship->IsChampionshipUnlocked() || championship->ShowedAgilityPreviewView());
 }
 
 void placeAt(engine::RectTransform* rect, engine::Vector2 position) {

@@ -218,6 +218,8 @@ void buildShelterMenu(GameObject* shelterCanvas, KelUIController& ui) {
         auto* l = label->addComponent<KelUIAgilityPenAnimalNameLabel>();
         l->rectTransform = label->getComponent<engine::RectTransform>();
         l->nameText = label->getComponentInChildren<engine::TextLabel>(true);
+        // A tap on the label opens the animal's championship details.
+        label->getComponent<engine::Button>()->onClick().connect([l] { l->OnClick(); });
         return label;
     };
     ui.shelterMenu = shelter;

@@ -1,3 +1,4 @@
+#include "game/agility/championship/ChampionshipUIBuilder.h"
 #include "game/ui/ScreenRegistry.h"
 
 #include <array>
@@ -213,6 +214,8 @@ constexpr ScreenRow kRows[] = {
      .component = &field<&KelUIController::catchMinigameUIMain>, .mustBeAnswered = true},
     {.canvas = "UI_ChampionshipAnimalsView", .room = R::Agility, .build = &AgilityUIBuilder::BuildChampionshipAnimalsView,
      .component = &field<&KelUIController::championshipAnimalsView>, .mustBeAnswered = true},
+    {.canvas = "UI_ChampionshipFeeNotice", .room = R::Agility, .build = &ChampionshipUIBuilder::BuildFeeNotice,
+     .mustBeAnswered = true},
     {.canvas = "UI_DecorationCompleteScreen", .room = R::Shelter,
      .build = &ShelterUIBuilder::BuildDecorationCompleteScreen,
      .component = &field<&KelUIController::decorationCompleteScreen>},

@@ -72,7 +72,8 @@ dump')"
 expect_field "$after" activeScreen ShelterMenu
 canvases "$after" | has 'UI_AnimalDetailsMenu' && fail "the details stay open after the reset: $(canvases "$after")"
 expect_field "$after" level 1
-printf '%s' "$after" | has '"name":"Max"' && fail "Max outlived the reset: $after"
+# The shelter's animals only: the rescue map's drawn animals may be named Max too.
+printf '%s' "$after" | grep -o '"animals":\[.*\],"shelter"' | has '"name":"Max"' && fail "Max outlived the reset: $after"
 
 # First person: a bowl's care screen still open at the quit. (The pen's upgrade screen, once opened through
 # the pen's nameplate under the first-person view, can no longer be opened from there: its nameplate is hidden.)

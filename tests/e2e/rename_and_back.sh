@@ -16,6 +16,8 @@ tap AnimalDetailsMenu/NameLabel
 wait 0.6
 key LeftControl up
 dump
+tap UI_GoToChampionshipView/Panel/LaterButton
+wait 0.6
 tap AnimalDetailsMenu/NameLabel
 wait 0.6
 dump
@@ -45,7 +47,8 @@ line() { printf '%s\n' "$out" | sed -n "$1p"; }
 name_of_1() { printf '%s' "$1" | grep -o '"id":"1","name":"[^"]*"' | cut -d'"' -f8; }
 details="$(line 1)"; control="$(line 2)"; box="$(line 3)"; renamed="$(line 4)"; cancelled="$(line 5)"
 printf '%s' "$control" | has 'ChangeNameScreen' && fail "the box opened with Control held: $control"
-expect_field "$control" activeScreen AnimalDetailsMenu
+# With Control held the label opens the championship entry instead; Later goes back to the details.
+expect_field "$control" activeScreen GoToChampionship
 printf '%s' "$box" | has '"path":"[^"]*ChangeNameScreen/Panel/NameInput","kind":"InputField","text":"Mittens"' \
   || fail "the box does not show the name in its field: $box"
 [ "$(name_of_1 "$renamed")" = "Whiskers the Brave" ] || fail "the rename did not take: $(name_of_1 "$renamed")"

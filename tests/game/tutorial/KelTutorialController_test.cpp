@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../GameFixture.h"
+#include "engine/core/wall_clock.h"
 #include "game/agility/KelChampionshipController.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
@@ -71,7 +72,7 @@ TEST_F(TutorialTest, EachChainShowsOnlyWhenItsGateHolds) {
     };
     const auto agilityReady = [freeCage](TutorialTest& t) {
         t.setPlayerLevel(12);
-        t.gm().championshipController->showedAgilityPreviewView = true;
+        t.gm().championshipController->SaveUnlockChampionshipDateTime();
         freeCage(t);
     };
     const Case cases[] = {
@@ -92,13 +93,13 @@ TEST_F(TutorialTest, EachChainShowsOnlyWhenItsGateHolds) {
         {"agility ready", TutorialChain::Agility, agilityReady, true},
         {"agility below level 12", TutorialChain::Agility, [agilityReady](TutorialTest& t) { agilityReady(t); t.setPlayerLevel(11); }, false},
         {"agility without the preview", TutorialChain::Agility,
-         [agilityReady](TutorialTest& t) { agilityReady(t); t.gm().championshipController->showedAgilityPreviewView = false; }, false},
+         [agilityReady](TutorialTest& t) { agilityReady(t); t.gm().championshipController->OnDataLoaded(-1, "", engine::WallClock::now(), 0, false, engine::DateTime::MaxValue(), false); }, false},
         {"agility without a free cage", TutorialChain::Agility,
-         [](TutorialTest& t) { t.setPlayerLevel(12); t.gm().championshipController->showedAgilityPreviewView = true; }, false},
+         [](TutorialTest& t) { t.setPlayerLevel(12); t.gm().championshipController->SaveUnlockChampionshipDateTime(); }, false},
         {"agility already running, no free cage", TutorialChain::Agility,
          [](TutorialTest& t) {
              t.setPlayerLevel(12);
-             t.gm().championshipController->showedAgilityPreviewView = true;
+             t.gm().championshipController->SaveUnlockChampionshipDateTime();
              t.tutorial().IsAgilityTutorialActive = true;
          },
          true},
@@ -118,7 +119,7 @@ TEST_F(TutorialTest, EachChainShowsOnlyWhenItsGateHolds) {
         gm()._photoModeEnabled = true;
         ui().FPP->fppEnabled = false;
         setPlayerLevel(1);
-        gm().championshipController->showedAgilityPreviewView = false;
+        gm().championshipController->OnDataLoaded(-1, "", engine::WallClock::now(), 0, false, engine::DateTime::MaxValue(), false);
         for (KelCage* cage : gm().cageManager->AllCages()) cage->isOccupied = cage->isEnabled;
         c.setUp(t);
         EXPECT_EQ(tutorial().ShowTutorial(c.chain, s, nullptr, false), c.shown);

@@ -1,3 +1,5 @@
+#include "engine/core/wall_clock.h"
+#include "game/agility/championship/KelChampionshipControllerSettings.h"
 #include "game/ui/KelUIShelterMenu.h"
 
 #include <gtest/gtest.h>
@@ -187,10 +189,12 @@ TEST_F(ShelterMenuTest, NewsButtonRules) {
         gm->lostAnimalsController->showedLostAnimalPostersCount = c.postersShown;
         gm->catchMinigameController->catchMinigameEnabled = c.catchEnabled;
         gm->tutorialController->agilityTutorials.assign(c.agilityDone ? 0 : 1, KelTutorialStep{});
-        gm->championshipController->championshipActive = c.championshipActive;
+        gm->championshipController->settings =
+            KelChampionshipControllerSettings::Load(R"({"championships": [{"tracks": []}]})", nullptr);
+        const engine::DateTime later = engine::WallClock::now().addDays(1);
+        gm->championshipController->OnDataLoaded(c.championshipActive ? 0 : -1, "", later, 0, c.unlocked,
+                                                 c.preview ? later : engine::DateTime::MaxValue(), false);
         penSlot->animal = c.animalInPen ? &penAnimal : nullptr;
-        gm->championshipController->championshipUnlocked = c.unlocked;
-        gm->championshipController->showedAgilityPreviewView = c.preview;
         menu->NewsButton->setActive(!c.shown);
         menu->UpdateGUI();
         EXPECT_EQ(menu->NewsButton->activeSelf(), c.shown);

@@ -48,6 +48,11 @@ protected:
         return a;
     }
     static KelAnimalChampionshipController& state(KelAnimal* a) { return *a->MyModel->MyChampionshipController; }
+    // The animal of the entry confirmation opened last, or nullptr.
+    KelAnimal* entrant() {
+        const auto& held = gm().championshipController->ActivePlayerData();
+        return held ? held->Animal.get() : nullptr;
+    }
     bool shown(const std::string& canvas) {
         for (const BUI::UICanvas* c : ui().masterCanvas->FindVisibleCanvases())
             if (c->CanvasName() == canvas) return true;
@@ -105,12 +110,12 @@ TEST_F(AgilityScreensTest, AnUnreadyStartBumpsOnlyTheMissingStepsAndAReadyOneOpe
     stats.OnStartTournamentButtonClicked();
     EXPECT_TRUE(engine::Tweens::isTweening(stats.nutrimentButton.button));
     EXPECT_FALSE(engine::Tweens::isTweening(stats.trainingButton.button));
-    EXPECT_EQ(gm().championshipController->lastEntryViewAnimal.get(), nullptr);
+    EXPECT_EQ(entrant(), nullptr);
 
     s.FirstNutrimentChecked = true;
     stats.Render(dog);
     stats.OnStartTournamentButtonClicked();
-    EXPECT_EQ(gm().championshipController->lastEntryViewAnimal.get(), dog);
+    EXPECT_EQ(entrant(), dog);
 }
 
 TEST_F(AgilityScreensTest, ThePhotoButtonOpensFromLevelFiveAndPhotoModeFromLevelFifteen) {
@@ -165,13 +170,12 @@ TEST_F(AgilityScreensTest, TheAnimalsViewShowsOneElementPerPenAnimalAndRoutesByS
     EXPECT_EQ(second.buttonText->text(), "Choose");
 
     second.OnButtonClicked();
-    EXPECT_EQ(ui().ActiveScreen(), UIScreen::ChampionshipAnimalDetailsMenu);
-    EXPECT_EQ(gm().championshipController->lastEntryViewAnimal.get(), other) << "a ready animal goes to the entry";
-    gm().championshipController->lastEntryViewAnimal = nullptr;
+    EXPECT_EQ(ui().ActiveScreen(), UIScreen::GoToChampionship);
+    EXPECT_EQ(entrant(), other) << "a ready animal goes to the entry";
     ui().ShowChampionshipAnimalsView();
     first.OnButtonClicked();
     EXPECT_EQ(pen().AnimalOnAdoptionPoint(), dog);
-    EXPECT_EQ(gm().championshipController->lastEntryViewAnimal.get(), nullptr) << "an unready one only to its details";
+    EXPECT_EQ(entrant(), other) << "an unready one only to its details";
 }
 
 TEST_F(AgilityScreensTest, ANutrimentIsPaidFirstAndRaisesTheLevelBeforeItsMinigame) {
@@ -244,7 +248,7 @@ TEST_F(AgilityScreensTest, ThePreviewsOkClosesItAndSchedulesTheUnlock) {
     view.OnOkButtonClicked();
     frames(30);  // the panel's hide animation
     EXPECT_FALSE(shown("UI_TrainForAgilityChampionship"));
-    EXPECT_EQ(gm().championshipController->unlockSchedulings, 1);
+    EXPECT_TRUE(gm().championshipController->championshipUnlockIsLoading());
 }
 
 TEST_F(AgilityScreensTest, TheConfirmationsPassThePriceTheyShow) {

@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/core/math.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+class Image;
+class TextLabel;
+}
+class KelChampionshipParticipantRunData;
+
+// One row of the entrant table before the run.
+class KelUIChampionshipBeforeRunTableParticipantElement : public engine::Component {
+public:
+    static constexpr engine::Color defaultTextColor{1, 1, 1, 1};
+    static constexpr engine::Color playerTextColor{0.4f, 0.31f, 0.22f, 1};
+
+    engine::Image* animalImage = nullptr;
+    engine::TextLabel* animalNameText = nullptr;
+    engine::TextLabel* ownerNameText = nullptr;
+    engine::TextLabel* animalTrainingLevelText = nullptr;
+    engine::GameObject* playerHighlight = nullptr;
+    engine::GameObject* bottomLine = nullptr;
+
+    void Render(const KelChampionshipParticipantRunData& participant, bool isLastRow);
+};
