@@ -86,7 +86,7 @@ dump
 [ "$(cfield progress)" = 1.0 ] || [ "$(cfield progress)" = 1 ] || fail "the progress is not full: $(catch)"
 # 2.5 s after the catch the scene unloads and the summary offers the reward.
 send "wait 6"; dump
-expect_field "$DUMP" scenes "[KelMain]"
+expect_field "$DUMP" scenes '["KelMain"]'
 [ "$(catch)" = none ] || fail "the scene is still reported: $DUMP"
 printf '%s' "$DUMP" | has 'UI_CatchMinigameMain/SummarySuccess' || fail "no success summary: $DUMP"
 
@@ -106,7 +106,7 @@ for _ in $(seq 40); do
   send "wait 0.5"; dump
   printf '%s' "$DUMP" | has 'UI_CatchMinigameMain/SummaryFailure' && break
 done
-expect_field "$DUMP" scenes "[KelMain]"
+expect_field "$DUMP" scenes '["KelMain"]'
 printf '%s' "$DUMP" | has 'UI_CatchMinigameMain/SummaryFailure' || fail "no failure summary: $DUMP"
 send quit
 wait "$GAME_PID" 2>/dev/null || true

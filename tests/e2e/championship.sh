@@ -115,7 +115,7 @@ send "screenshot $WORK/won-en.png"
 # The prize is paid 3 s after the claim, the scene goes and the championship rotates.
 send "tap UI_Championship/AfterRunTable/Panel/WinButtons/ClaimButton" "wait 8"
 dump
-expect_field "$DUMP" scenes "[KelMain]"
+expect_field "$DUMP" scenes '["KelMain"]'
 expect_field "$DUMP" goldCoins 280
 [ "$(champ entryFeeHeld)" = 0 ] || fail "the fee is still held after the run: $DUMP"
 [ "$(champ finished)" = 1 ] || fail "the finished run is not counted: $DUMP"
@@ -148,7 +148,7 @@ dump
 [ "$(phase)" = paused ] || fail "the back button does not pause: $DUMP"
 send "tap UI_Championship/PauseView/Panel/QuitButton" "wait 7"
 dump
-expect_field "$DUMP" scenes "[KelMain]"
+expect_field "$DUMP" scenes '["KelMain"]'
 slot1 | has '"started":2,"completed":2,"won":1' || fail "the quit run is not counted as ended: $(slot1)"
 current="$(champ current)"; track="$(champ track)"; reset="$(champ resetAt)"
 stop_game

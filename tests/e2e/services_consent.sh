@@ -187,7 +187,7 @@ links="$(printf '%s\n' "$out" | sed -n 3p)"
 printf '%s' "$opened" | has '"dialog":{"title":"Important","message":"We don' || fail "the dialog did not open: $opened"
 printf '%s' "$opened" | has '"buttons":\["Privacy Policy","Ok"\]' || fail "the dialog's buttons are wrong: $opened"
 expect_field "$answered" dialog null
-has 'OnDialogButton Pressed: 1' "$WORK/err" || fail "the dialog's answer was not heard"
+has 'OnDialogButton Pressed: 1' "$D/lorvale.log" || fail "the dialog's answer was not heard"
 printf '%s' "$links" | has '"firstPerson":{"chosen":false' || fail "a foreign or unknown link opened first person: $links"
 
 # ---- content bundles from a server on 127.0.0.1 ----

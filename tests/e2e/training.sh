@@ -38,7 +38,7 @@ say() { printf '%s\n' "$1" >&"$TO_GAME" || fail "the game stopped: $(tail -3 "$W
 look() {
   say dump
   IFS= read -r -t 600 LOOK <&"$FROM_GAME" || fail "no dump from the game: $(tail -3 "$WORK/err")"
-  T="$(printf '%s' "$LOOK" | grep -o '"training":{.*')"
+  T="$(jget "$LOOK" training)"
 }
 stop() {
   exec {TO_GAME}>&-

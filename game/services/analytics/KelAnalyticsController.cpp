@@ -4,6 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/messenger.h"
+#include "game/agility/championship/KelChampionshipController.h"
+#include "game/agility/jumprunner/KelDinoTrainingController.h"
 #include "game/agility/pen/KelAgilityPenController.h"
 #include "game/animals/KelAdoptionController.h"
 #include "game/animals/KelAdoptionHistoryController.h"
@@ -19,6 +21,8 @@
 #include "game/economy/KelPremiumShopController.h"
 #include "game/economy/KelStatsController.h"
 #include "game/rescue/car/KelCarController.h"
+#include "game/rescue/catch/CatchMinigameController.h"
+#include "game/rescue/catch/KelSnackSo.h"
 #include "game/rescue/map/KelMapController.h"
 #include "game/services/IKelStore.h"
 #include "game/services/platform/KelAssetsController.h"
@@ -363,7 +367,21 @@ void KelAnalyticsController::SubscribeShelter() {
 }
 
 void KelAnalyticsController::SubscribeCatch() {
-    // The catch minigame's own events come with the catch scene; the content bundle's are here.
+    if (CatchMinigameController* c = gm() ? gm()->catchMinigameController : nullptr) {
+        connections_.emplace_back(c->MinigameStarted.connect([](KelLostAnimal::PosterTypes type) {
+            switch (type) {
+                case KelLostAnimal::PosterTypes::Free: return PairEvent("LostPetminigameStarted");
+                case KelLostAnimal::PosterTypes::Ad: return PairEvent("LostPetminigameStartedAd");
+                case KelLostAnimal::PosterTypes::Premium: return PairEvent("LostPetminigameStartedGold");
+            }
+        }));
+        connections_.emplace_back(c->MinigameFinished.connect(
+            [](bool success) { PairEvent(success ? "LostPetminigameWin" : "LostPetminigameLost"); }));
+        connections_.emplace_back(c->PlayerExitedMinigame.connect([] { PairEvent("LostpetminigameExit"); }));
+        connections_.emplace_back(c->NoCashOnMinigame.connect([] { PairEvent("LostPetminigameNoCash"); }));
+        connections_.emplace_back(c->BoughtSnack.connect(
+            [](const KelSnackSo& snack) { PairEvent(snack.IsPremium ? "LostPetminigameBuySnackXL" : "LostPetminigameBuySnack"); }));
+    }
     KelAssetsController* assets = gm() ? gm()->assetsController : nullptr;
     if (!assets) return;
     const auto bundle = [](std::string name) {
@@ -429,14 +447,36 @@ void KelAnalyticsController::SubscribePhotoMode() {
 }
 
 void KelAnalyticsController::SubscribeAgility() {
-    // Of the agility pen only the adoption callback exists so far; it is a single action, so ours is added after
-    // the one already there.
-    KelAgilityPenController* pen = gm() ? gm()->AgilityPenController : nullptr;
-    if (!pen) return;
-    pen->AdoptedAnimalInAgilityPen = [before = pen->AdoptedAnimalInAgilityPen] {
-        if (before) before();
-        PairEvent("Agility_AdoptedChampionshipDog");
+    // The pen's and the championship's callbacks are single actions: ours run after the ones already there.
+    const auto chain = [](std::function<void()>& action, std::string name) {
+        action = [before = action, name = std::move(name)] {
+            if (before) before();
+            PairEvent(name);
+        };
     };
+    KelGameManager* g = gm();
+    if (!g) return;
+    if (KelAgilityPenController* pen = g->AgilityPenController) {
+        chain(pen->NewAnimalInAgilityPen, "Agility_NewChampionshipDog");
+        chain(pen->AdoptedAnimalInAgilityPen, "Agility_AdoptedChampionshipDog");
+        chain(pen->UseAnimalNutrimentNormal, "Agility_Nutriment_Normal");
+        chain(pen->UseAnimalNutrimentSuper, "Agility_Nutriment_Super");
+    }
+    if (KelChampionshipController* c = g->championshipController) {
+        chain(c->ChampionshipStarted, "Agility_ChampionshipStart");
+        chain(c->ChampionshipQuit, "Agility_ChampionshipQuit");
+        chain(c->ChampionshipTryAgain, "Agility_ChampionshipTryAgain");
+        c->ChampionshipEnd = [before = c->ChampionshipEnd](bool won) {
+            if (before) before(won);
+            PairEvent(won ? "Agility_ChampionshipWin" : "Agility_ChampionshipFail");
+        };
+    }
+    if (KelDinoTrainingController* d = g->dinoTrainingController) {
+        connections_.emplace_back(d->DinoTrainingStart.connect([] { PairEvent("Agility_TrainingStart"); }));
+        connections_.emplace_back(
+            d->DinoTrainingEnd.connect([](bool won) { PairEvent(won ? "Agility_TrainingWin" : "Agility_TrainingFail"); }));
+        connections_.emplace_back(d->DinoTrainingTryAgain.connect([] { PairEvent("Agility_TrainingTryAgain"); }));
+    }
 }
 
 void KelAnalyticsController::SubscribeStartUp() {

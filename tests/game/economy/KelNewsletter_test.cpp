@@ -18,6 +18,7 @@
 #include "game/rescue/lostpets/KelUINewsletterLostAnimalElement.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/UIButton.h"
+#include "game/agility/championship/KelChampionshipController.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -166,6 +167,13 @@ TEST_F(NewsletterTest, PostersRefreshOnlyWhileTheScreenIsOpen) {
     EXPECT_EQ(lostsTab().ActiveElements().size(), 2u) << "the closed screen was refreshed";
     open();
     EXPECT_TRUE(lostsTab().ActiveElements().empty());
+    ASSERT_TRUE(gm().championshipController->IsChampionshipActive());
+    EXPECT_FALSE(lostsTab().waitingForLostAnimalContainer->activeSelf()) << "the championship's card has the place";
+
+    // Without a championship the empty tab counts down to the next poster.
+    close();
+    gm().championshipController->settings.Championships.clear();
+    open();
     EXPECT_TRUE(lostsTab().waitingForLostAnimalContainer->activeSelf());
     EXPECT_NE(lostsTab().waitingForLostAnimalText->text().find("Next lost pet in "), std::string::npos);
 }
