@@ -90,7 +90,7 @@ private:
     float angleVelocity = 0.f;
     KelUIStandartMinigameMenu* minigameMenu = nullptr;
     KelTutorialAnimationController* tutorialController = nullptr;
-    engine::Camera* MinigameCamera = nullptr;
+    [[maybe_unused]] engine::Camera* MinigameCamera = nullptr;
     KelCage* cage = nullptr;
     std::uint8_t _progressValue = 0;
     std::vector<std::pair<KelAnimal*, std::uint8_t>> cageAnimalsDirt;

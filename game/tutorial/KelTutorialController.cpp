@@ -87,7 +87,7 @@ bool KelTutorialController::IsTutorialCompleted(TutorialChain chain) const {
 }
 
 KelTutorialStep* KelTutorialController::GatedStep(TutorialChain chain) {
-    const auto at = [this](std::vector<KelTutorialStep>& steps, int level) -> KelTutorialStep* {
+    const auto at = [](std::vector<KelTutorialStep>& steps, int level) -> KelTutorialStep* {
         return level >= 0 && level < static_cast<int>(steps.size()) ? &steps[static_cast<std::size_t>(level)] : nullptr;
     };
     KelGameManager* gm = manager();

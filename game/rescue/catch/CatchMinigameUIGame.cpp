@@ -35,10 +35,6 @@ KelUIController* Ui() {
     KelGameManager* gm = KelGameManager::instance.get();
     return gm ? gm->uiController : nullptr;
 }
-void Click() {
-    KelGameManager* gm = KelGameManager::instance.get();
-    if (gm && gm->audioController) gm->audioController->PlayUIClick();
-}
 engine::Button* EngineButton(BUI::UIButton* b) { return b ? b->gameObject().getComponent<engine::Button>() : nullptr; }
 void SetInteractable(BUI::UIButton* b, bool on) {
     if (engine::Button* e = EngineButton(b)) e->setInteractable(on);

@@ -67,10 +67,11 @@ TEST_F(LocalizationTable, EachKeyIsWrittenOnce) {
     std::ifstream in(std::filesystem::path(LORVALE_BUILTIN_DATA_DIR) / "KelLocalization.json");
     ASSERT_TRUE(in);
     std::map<std::string, int> written;
-    nlohmann::json::parse(in, [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+    const nlohmann::json table = nlohmann::json::parse(in, [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
         if (event == nlohmann::json::parse_event_t::key && depth == 2) ++written[parsed.get<std::string>()];
         return true;
     });
+    ASSERT_TRUE(table.contains("entries"));
     for (const auto& [key, times] : written) EXPECT_EQ(times, 1) << key;
 }
 

@@ -291,7 +291,7 @@ TEST_F(ShelterMenuTest, NameplatesAreOnePerObjectAndLeaveWithIt) {
 
 TEST_F(ShelterMenuTest, SecondCarLabelReplacesTheFirst) {
     build(1080, 1920, {1080, 1920});
-    auto makeLabel = [this](const char* name) {
+    auto makeLabel = [](const char* name) {
         GameObject* o = object(name);
         o->addComponent<engine::RectTransform>();
         o->transform().setLocalPosition({5, 6, 7});
