@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -38,7 +39,11 @@ constexpr Species kPosterSpecies[] = {Species::Dog};
 // ---- lookups ----
 
 int KelLostAnimalsController::TimeToNextAdPoster() const {
-    return static_cast<int>(std::trunc(NextAdPosterDateTime.secondsSince(engine::WallClock::now())));
+    // Before the first advertisement poster is planned the time lies at the year 1: far past, and
+    // far beyond what an int holds.
+    const double seconds = std::trunc(NextAdPosterDateTime.secondsSince(engine::WallClock::now()));
+    return static_cast<int>(std::clamp(seconds, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 KelLostAnimal* KelLostAnimalsController::FindLostAnimal(int id) {
