@@ -414,4 +414,8 @@ void MainUIBuilder::Build(KelGameManager& gm) {
         ui->rewardScreen->statsMenu = ui->statsMenu;
     }
     EconomyUIBuilder::Build(gm);
+
+    engine::SpriteArt looks;
+    loadSpriteLooks(looks);
+    inkTextsOnLightCards(root, looks);
 }

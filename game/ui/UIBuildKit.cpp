@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "engine/render/sprite_art.h"
 #include "engine/scene/audio.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/rect_mask.h"
@@ -102,9 +104,33 @@ GameObject* panel(GameObject* canvas, Vector2 size) {
 
 GameObject* backdrop(GameObject* screen) {
     GameObject* o = stretched(screen, "Backdrop");
-    image(o, "White", true)->setColor(engine::Color(0, 0, 0, 0.45f));
+    image(o, "White", true)->setColor(engine::Color(0, 0, 0, 0.7f));  // blended in linear light: about half as bright
     o->setAsFirstSibling();
     return o;
+}
+
+void loadSpriteLooks(engine::SpriteArt& looks) {
+    if (const auto text = engine::Resources::loadText("sprites")) looks.load(*text);
+}
+
+void inkTextsOnLightCards(GameObject* root, const engine::SpriteArt& looks) {
+    static constexpr engine::Color kInk{0.31f, 0.2f, 0.16f, 1.f};
+    const auto luma = [](engine::Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+    for (auto* label : root->getComponentsInChildren<engine::TextLabel>(true)) {
+        const engine::Color c = label->color();
+        if (c.r < 0.99f || c.g < 0.99f || c.b < 0.99f) continue;  // a colour of its own: kept
+        // The picture it sits on is the first visible image above it; a button's label sits on the button.
+        for (GameObject* o = label->gameObject().parent(); o; o = o->parent()) {
+            const auto* picture = o->getComponent<engine::Image>();
+            if (!picture || picture->color().a <= 0.f) continue;
+            const engine::Color tint = picture->color();
+            const engine::Color fill = looks.style(picture->spriteName()).fill;
+            const engine::Color seen{fill.r * tint.r, fill.g * tint.g, fill.b * tint.b, 1.f};
+            if (picture->spriteName().empty() ? luma(tint) > 0.82f : luma(seen) > 0.82f)
+                label->setColor(engine::Color(kInk.r, kInk.g, kInk.b, c.a));
+            break;
+        }
+    }
 }
 
 GameObject* canvas(GameObject* master, const std::string& name) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/render/sprite_art.h"
 
 namespace engine {
 class GameObject;
@@ -63,6 +64,13 @@ engine::GameObject* panel(engine::GameObject* canvas, engine::Vector2 size);
 
 // The dimmed, touch-taking backdrop under a screen that must be answered (its first child).
 engine::GameObject* backdrop(engine::GameObject* screen);
+
+// Texts left white on a light card (a picture whose top colour, times its tint, is pale, such as the popup
+// panel) turn dark brown, so that they read on it; texts on buttons and dark pictures stay white.
+void inkTextsOnLightCards(engine::GameObject* root, const engine::SpriteArt& looks);
+
+// Reads the pictures' looks as data/sprites.json describes them.
+void loadSpriteLooks(engine::SpriteArt& looks);
 
 // A screen canvas under the master canvas, addressed by `name`.
 engine::GameObject* canvas(engine::GameObject* master, const std::string& name);
