@@ -73,7 +73,8 @@ bool readStyle(const json& j, SpriteStyle& s, std::string& error) {
     const bool hadFill2 = j.contains("fill2");
     if (!(text("shape", s.shape) && colour("fill", s.fill) && colour("fill2", s.fill2) && colour("edge", s.edge) &&
           number("edgeWidth", s.edgeWidth) && number("radius", s.radius) && text("symbol", s.symbol) &&
-          colour("symbolColor", s.symbolColor) && number("symbolScale", s.symbolScale) && text("label", s.label) &&
+          colour("symbolColor", s.symbolColor) && colour("hairColor", s.hairColor) && colour("shirtColor", s.shirtColor) &&
+          colour("hatColor", s.hatColor) && number("symbolScale", s.symbolScale) && text("label", s.label) &&
           colour("labelColor", s.labelColor) && number("aspect", s.aspect)))
         return false;
     if (j.contains("fill") && !hadFill2) s.fill2 = s.fill;
@@ -201,7 +202,46 @@ int shapeCode(const std::string& n) {
     return codeOf(n, {"rect", "roundRect", "pill", "circle", "diamond", "star", "heart", "triangle"});
 }
 int symbolCode(const std::string& n) {
-    return codeOf(n, {"plus", "cross", "check", "arrowLeft", "arrowRight", "heart", "star", "dot", "ring", "paw", "drop", "bars", "padlock"});
+    return codeOf(n, {"plus", "cross", "check", "arrowLeft", "arrowRight", "heart", "star", "dot", "ring", "paw", "drop", "bars", "padlock",
+                      "person"});
+}
+constexpr int kPersonSymbol = 14;
+
+// The colour of a head-and-shoulders picture at a point (half side `h`, centred), if any: shoulders,
+// neck, hair behind the head, the face with eyes, cheeks and a smile, the fringe, and a cap.
+std::optional<Color> personAt(const SpriteStyle& s, float x, float y, float h) {
+    const Color ink{0.2f, 0.13f, 0.1f, 1.f};
+    const float headY = h * 0.12f, headR = h * 0.42f;
+    const auto inEllipse = [&](float cx, float cy, float rx, float ry) {
+        const float u = (x - cx) / rx, v = (y - cy) / ry;
+        return u * u + v * v <= 1.f;
+    };
+    const bool head = inEllipse(0.f, headY, headR * 0.9f, headR);
+    if (s.hatColor.a > 0.f && y >= headY + headR * 0.45f && inEllipse(0.f, headY + headR * 0.3f, headR * 1.05f, headR * 0.85f))
+        return s.hatColor;
+    if (s.hatColor.a > 0.f && std::fabs(y - (headY + headR * 0.42f)) <= h * 0.05f && std::fabs(x) <= headR * 1.25f)
+        return s.hatColor;  // the brim
+    if (head) {
+        // The fringe: the top of the head under a wavy line.
+        const float fringe = headY + headR * (0.45f + 0.08f * std::cos(x / headR * 9.f));
+        if (y >= fringe) return s.hairColor;
+        const float ex = headR * 0.36f, ey = headY + headR * 0.05f;
+        if (circleAt(x, y, -ex, ey, h * 0.055f) || circleAt(x, y, ex, ey, h * 0.055f)) return ink;
+        const float mouthR = headR * 0.42f, d = std::sqrt(x * x + (y - (headY + headR * 0.05f)) * (y - (headY + headR * 0.05f)));
+        if (y < headY - headR * 0.2f && std::fabs(d - mouthR) <= h * 0.03f) return ink;
+        if (circleAt(x, y, -headR * 0.55f, headY - headR * 0.25f, h * 0.06f) ||
+            circleAt(x, y, headR * 0.55f, headY - headR * 0.25f, h * 0.06f))
+            return Color{0.96f, 0.6f, 0.55f, 1.f};
+        return s.symbolColor;
+    }
+    // Hair falling behind the head to the shoulders.
+    if (y <= headY + headR * 0.2f && y >= headY - headR * 1.1f && std::fabs(x) <= headR * 1.05f &&
+        inEllipse(0.f, headY - headR * 0.2f, headR * 1.05f, headR * 1.1f))
+        return s.hairColor;
+    if (inEllipse(0.f, headY + headR * 0.1f, headR * 1.0f, headR * 1.05f) && y > headY) return s.hairColor;
+    if (std::fabs(x) <= headR * 0.3f && y <= headY - headR * 0.7f && y >= -h * 0.55f) return s.symbolColor;  // neck
+    if (inEllipse(0.f, -h * 1.05f, h * 0.85f, h * 0.6f)) return s.shirtColor;
+    return std::nullopt;
 }
 
 Rgba32 over(Rgba32 dst, Color src, float cover) {
@@ -235,7 +275,8 @@ SpriteBitmap drawSprite(const SpriteStyle& style, int width, int height, FontSet
         const float gy = out.height > 1 ? static_cast<float>(row) / (h - 1.f) : 0.f;
         const Color fill = Color::lerp(style.fill, style.fill2, gy);
         for (int col = 0; col < out.width; ++col) {
-            int shapeHits = 0, innerHits = 0, symbolHits = 0;
+            int shapeHits = 0, innerHits = 0, symbolHits = 0, personHits = 0;
+            Color person[4];
             for (const auto& o : kOffsets) {
                 const float x = static_cast<float>(col) + 0.5f + o[0] - outer.hw;
                 const float y = outer.hh - (static_cast<float>(row) + 0.5f + o[1]);
@@ -243,7 +284,13 @@ SpriteBitmap drawSprite(const SpriteStyle& style, int width, int height, FontSet
                     ++shapeHits;
                     if (edge <= 0.f || insideShape(shape, x, y, inner, radius - edge)) ++innerHits;
                 }
-                if (symbol && insideSymbol(symbol, x, y, symbolHalf)) ++symbolHits;
+                if (symbol == kPersonSymbol) {
+                    // Drawn sample by sample, inside the shape's border.
+                    if (const auto c = insideShape(shape, x, y, inner, radius - edge) ? personAt(style, x, y, symbolHalf) : std::nullopt)
+                        person[personHits++] = *c;
+                } else if (symbol && insideSymbol(symbol, x, y, symbolHalf)) {
+                    ++symbolHits;
+                }
             }
             Rgba32 px = 0u;
             if (shapeHits > 0) {
@@ -251,6 +298,15 @@ SpriteBitmap drawSprite(const SpriteStyle& style, int width, int height, FontSet
                 px = over(px, fill, static_cast<float>(edge > 0.f ? innerHits : shapeHits) / 4.f);
             }
             if (symbolHits > 0) px = over(px, style.symbolColor, static_cast<float>(symbolHits) / 4.f);
+            if (personHits > 0) {
+                Color mean{0.f, 0.f, 0.f, 1.f};
+                for (int i = 0; i < personHits; ++i) {
+                    mean.r += person[i].r / static_cast<float>(personHits);
+                    mean.g += person[i].g / static_cast<float>(personHits);
+                    mean.b += person[i].b / static_cast<float>(personHits);
+                }
+                px = over(px, mean, static_cast<float>(personHits) / 4.f);
+            }
             out.pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(out.width) +
                        static_cast<std::size_t>(col)] = px;
         }

@@ -25,9 +25,13 @@ struct SpriteStyle {
     float edgeWidth = 0.06f;              ///< border width as a share of the shorter side
     float radius = 0.22f;                 ///< corner radius of "roundRect" as a share of the shorter side
     /// A mark in the middle: "plus", "cross", "check", "arrowLeft", "arrowRight", "heart", "star",
-    /// "paw", "dot", "drop", "bars", "padlock", "ring" or "" for none.
+    /// "paw", "dot", "drop", "bars", "padlock", "ring", "person" (a smiling head and shoulders, kept
+    /// inside the shape) or "" for none.
     std::string symbol;
-    Color symbolColor = Color::white;     ///< colour of the mark
+    Color symbolColor = Color::white;     ///< colour of the mark (the skin of "person")
+    Color hairColor{0.36f, 0.25f, 0.2f, 1.f};  ///< hair of "person"
+    Color shirtColor{0.26f, 0.63f, 0.28f, 1.f}; ///< clothes of "person"
+    Color hatColor = Color::clear;        ///< cap of "person" (clear: none)
     float symbolScale = 0.6f;             ///< size of the mark as a share of the shorter side
     std::string label;                    ///< a short text drawn in the middle ("" for none)
     Color labelColor = Color::white;      ///< colour of the label

@@ -82,6 +82,23 @@ TEST(SpriteArtTest, PicturesShowShapeEdgeSymbolAndGradient) {
     EXPECT_GT(redOf(button.pixels[3 * 40 + 20]), redOf(button.pixels[36 * 40 + 20]));  // lighter at the top
 }
 
+TEST(SpriteArtTest, APersonIsAFaceOverShouldersInsideTheShape) {
+    SpriteArt art;
+    ASSERT_TRUE(art.load(R"({"sprites": {"Guide": {"shape": "circle", "fill": "#0000FF", "symbol": "person",
+        "symbolScale": 0.9, "symbolColor": "#FFC080", "hairColor": "#603010", "shirtColor": "#00FF00", "hatColor": "#FFFF00"}}})"));
+    const int n = 100;
+    const SpriteBitmap p = drawSprite(art.style("Guide"), n, n, nullptr);
+    const auto at = [&](int x, int yFromTop) { return p.pixels[static_cast<std::size_t>(yFromTop * n + x)]; };
+    EXPECT_EQ(at(50, 46), makeRgba(255, 192, 128));  // the face between the eyes
+    EXPECT_EQ(at(50, 94), makeRgba(0, 255, 0));      // the shoulders at the bottom
+    EXPECT_EQ(at(50, 28), makeRgba(255, 255, 0));    // the cap on top
+    EXPECT_EQ(at(5, 50), makeRgba(0, 0, 255));       // beside the head: the background
+    EXPECT_EQ(alphaOf(at(2, 98)), 0);                // the shoulders stay inside the circle
+    int eyes = 0;
+    for (int x = 20; x < 80; ++x) eyes += redOf(at(x, 44)) < 100 ? 1 : 0;
+    EXPECT_GT(eyes, 4);  // two dark eyes across the face
+}
+
 TEST(SpriteArtTest, PicturesAreMadeOncePerNameAndSize) {
     SpriteArt art;
     ASSERT_TRUE(art.load(kStyles));
