@@ -20,6 +20,7 @@
 #include "bench/game_run.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/runtime.h"
 
 namespace {
@@ -147,6 +148,23 @@ void BM_ReadBackFrame(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(renderer.render().pixels().data());
 }
 BENCHMARK(BM_ReadBackFrame)->Args({1920, 1080})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The shelter's camera drawn off-screen and read back as a texture, as a photo is taken (four samples
+// a pixel, without the interface).
+void BM_OffScreenView(benchmark::State& state) {
+    engine::GlRenderer& renderer = ready(state);
+    const engine::Camera* camera = engine::GlRenderer::viewCamera();
+    if (!camera) {
+        state.SkipWithError("no camera");
+        return;
+    }
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    const double cpu0 = processCpuMs();
+    for (auto _ : state) benchmark::DoNotOptimize(renderer.renderView(*camera, w, h, renderer.sky).data().data());
+    state.counters["cpu_ms"] = (processCpuMs() - cpu0) / static_cast<double>(state.iterations());
+    state.counters["meshes"] = renderer.meshesDrawn();
+}
+BENCHMARK(BM_OffScreenView)->Args({1920, 1080})->Args({256, 256})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The game's own frame beside it (no drawing).
 void BM_GameFrameBeside(benchmark::State& state) {

@@ -73,14 +73,13 @@ const Vector3 kSunDirection = Vector3{-0.35f, 0.85f, -0.4f}.normalized();
 // The light, linear: the sun, the sky from above and the ground's bounce from below.
 constexpr std::array<float, 3> kSunColour{0.62f, 0.6f, 0.55f}, kSkyLight{0.5f, 0.54f, 0.6f}, kGroundBounce{0.36f, 0.35f, 0.32f};
 
-// True unless the box lies wholly outside one side of the view (clip space).
-bool inView(const Mat4& viewProjection, Vector3 lo, Vector3 hi) {
+// True unless the eight points (the corners of a box) lie wholly outside one side of the view (clip space).
+bool inView(const Mat4& viewProjection, const std::array<Vector3, 8>& corners) {
     int outside[6] = {};
-    for (int i = 0; i < 8; ++i) {
-        const float p[3] = {(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z};
+    for (const Vector3& p : corners) {
         float c[4];
         for (int r = 0; r < 4; ++r)
-            c[r] = viewProjection.at(r, 0) * p[0] + viewProjection.at(r, 1) * p[1] + viewProjection.at(r, 2) * p[2] +
+            c[r] = viewProjection.at(r, 0) * p.x + viewProjection.at(r, 1) * p.y + viewProjection.at(r, 2) * p.z +
                    viewProjection.at(r, 3);
         for (int axis = 0; axis < 3; ++axis) {
             outside[axis * 2] += c[axis] < -c[3];
@@ -90,6 +89,43 @@ bool inView(const Mat4& viewProjection, Vector3 lo, Vector3 hi) {
     for (int side : outside)
         if (side == 8) return false;
     return true;
+}
+
+// True unless the box from `lo` to `hi` lies wholly outside one side of the view.
+bool inView(const Mat4& viewProjection, Vector3 lo, Vector3 hi) {
+    std::array<Vector3, 8> corners;
+    for (int i = 0; i < 8; ++i)
+        corners[static_cast<std::size_t>(i)] = {(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z};
+    return inView(viewProjection, corners);
+}
+
+// The sun's view: its eye, its axes (`ahead` along the light), its half width and its depth.
+struct SunView {
+    Vector3 eye, right, up, ahead;
+    float radius = 1.f, depth = 5.f;
+};
+
+// Whether the shadow of the box from `lo` to `hi` can fall on anything the camera sees: the box in the
+// sun's view, stretched away from the sun to the end of that view and widened by two shadow-map texels
+// (the filtered lookup reads the texels around a point), meets the camera's view. What fails casts its
+// shadow only out of sight, so leaving it out of the shadow map changes no pixel of the picture.
+bool shadowInView(const Mat4& viewProjection, const SunView& sun, Vector3 lo, Vector3 hi) {
+    float x0 = 1e30f, y0 = 1e30f, z0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 p = Vector3{(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z} - sun.eye;
+        const float x = Vector3::dot(p, sun.right), y = Vector3::dot(p, sun.up), z = Vector3::dot(p, sun.ahead);
+        x0 = std::min(x0, x), x1 = std::max(x1, x);
+        y0 = std::min(y0, y), y1 = std::max(y1, y);
+        z0 = std::min(z0, z);
+    }
+    const float margin = 2.f * (2.f * sun.radius / static_cast<float>(kShadowSize));
+    x0 -= margin, y0 -= margin, x1 += margin, y1 += margin;
+    const float z1 = std::max(sun.depth, z0);
+    std::array<Vector3, 8> corners;
+    for (int i = 0; i < 8; ++i)
+        corners[static_cast<std::size_t>(i)] = sun.eye + sun.right * ((i & 1) ? x1 : x0) + sun.up * ((i & 2) ? y1 : y0) +
+                                               sun.ahead * ((i & 4) ? z1 : z0);
+    return inView(viewProjection, corners);
 }
 
 // The states the world pass draws in, shared with the shaders' preparation (a software renderer
@@ -151,12 +187,13 @@ void GlRenderer::prepareShaders() {
     square();
     glDisable(GL_POLYGON_OFFSET_FILL);
     glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_DEPTH_TEST);
 
-    // The frames' samples and the off-screen views'.
+    // The frames' samples and the off-screen views' (on a GPU they are the same).
     gl::Target target;
     const int counts[2] = {frameSamples_, kSamples};
-    for (const int samples : counts) {
-        if (&samples != counts && samples == counts[0]) break;  // a GPU's frames take the views' samples
+    for (int i = 0; i < (frameSamples_ == kSamples ? 1 : 2); ++i) {
+        const int samples = counts[i];
         target.ensure(4, 4, samples);
         glBindFramebuffer(GL_FRAMEBUFFER, target.drawFbo());
         glViewport(0, 0, 4, 4);
@@ -298,12 +335,15 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
         lo.y = std::min(lo.y, 0.f);
         const Vector3 centre = (lo + hi) * 0.5f;
         const float radius = std::min(400.f, std::max(0.5f, (hi - lo).magnitude() * 0.5f));
-        const Vector3 lAhead = kSunDirection * -1.f;
-        const Vector3 lRight = Vector3::cross(Vector3{0, 0, 1}, lAhead).normalized();
-        const Vector3 lUp = Vector3::cross(lAhead, lRight);
+        SunView sun;
+        sun.ahead = kSunDirection * -1.f;
+        sun.right = Vector3::cross(Vector3{0, 0, 1}, sun.ahead).normalized();
+        sun.up = Vector3::cross(sun.ahead, sun.right);
+        sun.eye = centre - sun.ahead * (2.f * radius);
+        sun.radius = radius;
         // Deep enough for the ground far below what casts the shadows.
-        lightViewProjection = orthographic(radius, radius, 0.f, 5.f * radius) *
-                              lookMatrix(centre - lAhead * (2.f * radius), lRight, lUp, lAhead);
+        sun.depth = 5.f * radius;
+        lightViewProjection = orthographic(radius, radius, 0.f, sun.depth) * lookMatrix(sun.eye, sun.right, sun.up, sun.ahead);
         GLint previous = 0;
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
         glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFbo);
@@ -313,8 +353,10 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
         glUseProgram(g.depthProgram);
         glUniformMatrix4fv(g.u.depthLight, 1, GL_FALSE, lightViewProjection.m.data());
         for (const Gpu::Draw& d : g.draws) {
-            // Only what lies within the sun's view can cast a shadow into the picture.
-            if (d.blended || !inView(lightViewProjection, d.lo, d.hi)) continue;
+            // Only what lies within the sun's view and casts its shadow where the camera sees can darken
+            // a pixel of the picture.
+            if (d.blended || !inView(lightViewProjection, d.lo, d.hi) || !shadowInView(viewProjection, sun, d.lo, d.hi))
+                continue;
             ++shadowCastersDrawn_;
             trianglesDrawn_ += d.mesh->indexCount / 3;
             glUniformMatrix4fv(g.u.depthModel, 1, GL_FALSE, d.model.m.data());
