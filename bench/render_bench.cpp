@@ -7,6 +7,7 @@
 #include <epoxy/gl.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "bench/game_run.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/runtime.h"
 
 namespace {
@@ -90,15 +92,22 @@ double processCpuMs() {
 // The frame drawn on the GPU, waited for (what the window pays before it shows it);
 // `cpu_ms` is the CPU time the frame took over all threads, which on a busy machine
 // says more than the wall time.
+// `meshes` counts the meshes the camera sees, `casters` those drawn into the sun's shadow map and
+// `triangles` the triangles of both; `uploads` counts the meshes and textures uploaded in the timed
+// frames (a settled frame uploads nothing).
 void DrawFrames(benchmark::State& state, engine::GlRenderer& renderer) {
     const double cpu0 = processCpuMs();
+    const std::uint64_t uploads0 = renderer.meshesUploaded() + renderer.texturesUploaded();
     for (auto _ : state) {
         renderer.draw();
         glFinish();
     }
     state.counters["cpu_ms"] = (processCpuMs() - cpu0) / static_cast<double>(state.iterations());
     state.counters["meshes"] = renderer.meshesDrawn();
+    state.counters["casters"] = renderer.shadowCastersDrawn();
+    state.counters["triangles"] = static_cast<double>(renderer.trianglesDrawn());
     state.counters["graphics"] = renderer.graphicsDrawn();
+    state.counters["uploads"] = static_cast<double>(renderer.meshesUploaded() + renderer.texturesUploaded() - uploads0);
 }
 void BM_DrawnFrame(benchmark::State& state) { DrawFrames(state, ready(state)); }
 BENCHMARK(BM_DrawnFrame)->Args({1280, 720})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -139,6 +148,23 @@ void BM_ReadBackFrame(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(renderer.render().pixels().data());
 }
 BENCHMARK(BM_ReadBackFrame)->Args({1920, 1080})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The shelter's camera drawn off-screen and read back as a texture, as a photo is taken (four samples
+// a pixel, without the interface).
+void BM_OffScreenView(benchmark::State& state) {
+    engine::GlRenderer& renderer = ready(state);
+    const engine::Camera* camera = engine::GlRenderer::viewCamera();
+    if (!camera) {
+        state.SkipWithError("no camera");
+        return;
+    }
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    const double cpu0 = processCpuMs();
+    for (auto _ : state) benchmark::DoNotOptimize(renderer.renderView(*camera, w, h, renderer.sky).data().data());
+    state.counters["cpu_ms"] = (processCpuMs() - cpu0) / static_cast<double>(state.iterations());
+    state.counters["meshes"] = renderer.meshesDrawn();
+}
+BENCHMARK(BM_OffScreenView)->Args({1920, 1080})->Args({256, 256})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The game's own frame beside it (no drawing).
 void BM_GameFrameBeside(benchmark::State& state) {

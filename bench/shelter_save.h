@@ -89,14 +89,16 @@ inline std::string saveText(int animals, bool firstInNeed = false) {
     return s;
 }
 
-// Writes the save and the preference that marks it as version 0 into `folder`
+// Writes the save, the preference that marks it as version 0 and the consent answers into `folder`
 // (created when missing; an earlier save there is replaced).
 inline void writeShelterSave(const std::filesystem::path& folder, int animals, bool firstInNeed = false) {
     std::filesystem::create_directories(folder);
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(e.path(), ec);
     std::ofstream(folder / "SaveData", std::ios::binary) << saveText(animals, firstInNeed);
-    std::ofstream(folder / "preferences.json", std::ios::binary) << "{\"saveVersion\":{\"int\":0}}";
+    // A player who answered the consent screen before (both refused), so that it does not open over the shelter.
+    std::ofstream(folder / "preferences.json", std::ios::binary)
+        << "{\"saveVersion\":{\"int\":0},\"ANALYTICS_CONSENT\":{\"int\":0},\"ADVERTISEMENT_CONSENT\":{\"int\":0}}";
 }
 
 }  // namespace bench

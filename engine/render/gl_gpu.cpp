@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/paths.h"
+
 namespace engine {
 
 using namespace gl;
@@ -37,11 +39,14 @@ GlRenderer::Gpu::~Gpu() {
 
 bool GlRenderer::Gpu::setUp(std::string& error) {
     std::string log;
-    const bool scene = plain.build("#version 330 core\n#define LAYERS 0\n", log) &&
-                       layered.build("#version 330 core\n#define LAYERS 1\n", log);
-    depthProgram = link(kDepthVertex, kDepthFragment, log);
-    uiProgram = link(kUiVertex, kUiFragment, log);
-    groundProgram = link(kGroundVertex, kGroundFragment, log);
+    // Linked programs are kept under the data folder where the driver hands them out.
+    if (ProgramCache::driverKeepsBinaries())
+        programs = ProgramCache(Paths::persistentDataPath() / "shaders", GlContext::describeCurrent());
+    const bool scene = plain.build(programs, "scene", "#version 330 core\n#define LAYERS 0\n", log) &&
+                       layered.build(programs, "scene-layered", "#version 330 core\n#define LAYERS 1\n", log);
+    depthProgram = programs.link("depth", kDepthVertex, kDepthFragment, log);
+    uiProgram = programs.link("interface", kUiVertex, kUiFragment, log);
+    groundProgram = programs.link("ground", kGroundVertex, kGroundFragment, log);
     if (!scene || !depthProgram || !uiProgram || !groundProgram) {
         error = "the shaders do not build: " + log;
         return false;
@@ -65,8 +70,10 @@ bool GlRenderer::Gpu::setUp(std::string& error) {
     glUseProgram(groundProgram);
     glUniform1i(groundAt("uShadowMap"), 4);
 
+    // Every picture a shader samples is an sRGB texture with alpha, smoothed, so that a software
+    // renderer makes one build of each shader for them all (it builds one per kind of texture bound).
     const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
-    white = makeTexture(GL_RGBA8, 1, 1, GL_RGBA, whitePixel, false);
+    white = makeTexture(GL_SRGB8_ALPHA8, 1, 1, GL_RGBA, whitePixel, true);
     const std::uint8_t none = 0;
     clearCoverage = makeTexture(GL_R8, 1, 1, GL_RED, &none, false);
 
@@ -155,7 +162,7 @@ GLuint GlRenderer::Gpu::textureFor(const std::shared_ptr<const Texture2D>& textu
     }
     GpuTexture t;
     t.owner = texture;
-    t.id = makeTexture(GL_SRGB8, texture->width(), texture->height(), GL_RGB, texture->data().data(), true);
+    t.id = makeTexture(GL_SRGB8_ALPHA8, texture->width(), texture->height(), GL_RGB, texture->data().data(), true);
     textures.emplace(texture.get(), t);
     return t.id;
 }

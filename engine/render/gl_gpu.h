@@ -45,6 +45,8 @@ struct GlRenderer::Gpu {
     using UiBatch = gl::UiBatch;
     using UiVertex = gl::UiVertex;
 
+    /// Where linked programs are kept between runs.
+    gl::ProgramCache programs;
     /// The scene shader without and with its layers (texture, pattern, dirt and wounds).
     gl::SceneProgram plain, layered;
     /// The sun's depth, the interface's and the ground's programs.
@@ -97,14 +99,17 @@ struct GlRenderer::Gpu {
         UiClip clip;
     };
     std::vector<Visit> visits;
-    /// A mesh to draw this frame, with its matrices, distance along the view and whether it is blended.
+    /// A mesh of the scene this frame, with its matrices, its world box, distance along the view, whether
+    /// it is blended and whether the camera sees its box.
     struct Draw {
         const Renderer* renderer;
         const GpuMesh* mesh;
         Mat4 model;
         std::array<float, 9> normal;
+        Vector3 lo, hi;
         float distance;
         bool blended;
+        bool inView;
         int order;  ///< its place in the scene's order
     };
     std::vector<Draw> draws;

@@ -52,6 +52,7 @@ GlRenderer::GlRenderer(std::unique_ptr<GlContext> context, const std::string& re
     reason_.clear();
     description_ = GlContext::describeCurrent();
     frameSamples_ = softwareRenderer(description_) ? 1 : kSamples;
+    prepareShaders();
 }
 
 GlRenderer::~GlRenderer() {

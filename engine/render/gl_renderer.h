@@ -113,8 +113,12 @@ public:
     const Camera* lastCamera() const { return lastCamera_; }
     /// Images and texts drawn in the last frame.
     int graphicsDrawn() const { return graphicsDrawn_; }
-    /// Meshes drawn in the last frame or view.
+    /// Meshes drawn in the last frame or view (those the camera sees).
     int meshesDrawn() const { return meshesDrawn_; }
+    /// Meshes drawn into the sun's shadow map in the last frame or view (those within the sun's view).
+    int shadowCastersDrawn() const { return shadowCastersDrawn_; }
+    /// Triangles sent in the last frame or view, the shadow map's and the camera's.
+    std::int64_t trianglesDrawn() const { return trianglesDrawn_; }
     /// Textures uploaded so far (sprites, glyph atlas pages, pictures, meshes' textures).
     std::uint64_t texturesUploaded() const { return texturesUploaded_; }
     /// Meshes uploaded so far.
@@ -135,6 +139,9 @@ public:
     struct Gpu;
 
 private:
+    /// Draws with every program in every state a frame or a view draws in, into small targets, so
+    /// that the driver builds its shaders before the first frame rather than in it.
+    void prepareShaders();
     void drawScene(const Camera* camera, int width, int height, Color sky, bool drawGround);
     void drawInterface(int width, int height);
     void drawImage(const Image& image, const RectTransform& rect, const struct UiClip& area);
@@ -150,6 +157,8 @@ private:
     const Camera* lastCamera_ = nullptr;
     int graphicsDrawn_ = 0;
     int meshesDrawn_ = 0;
+    int shadowCastersDrawn_ = 0;
+    std::int64_t trianglesDrawn_ = 0;
     std::uint64_t texturesUploaded_ = 0;
     std::uint64_t meshesUploaded_ = 0;
     std::uint64_t serial_ = 0;

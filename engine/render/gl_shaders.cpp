@@ -1,5 +1,13 @@
 #include "engine/render/gl_shaders.h"
 
+#include <cstring>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "engine/core/file_util.h"
+#include "engine/core/log.h"
+
 namespace engine::gl {
 
 const char* const kSceneVertex = R"(#version 330 core
@@ -283,8 +291,117 @@ GLuint link(const char* vertex, const char* fragment, std::string& log, const ch
     return p;
 }
 
-bool SceneProgram::build(const char* header, std::string& log) {
-    id = link(kSceneVertex, kSceneFragment, log, header);
+namespace {
+
+// A program binary's file: this header, then the binary.
+struct BinaryHeader {
+    char magic[8];            // "LVPROG1\0"
+    std::uint64_t sources;    // what it was built from and by (see `sourcesKey`)
+    std::uint64_t checksum;   // of the binary's bytes
+    std::uint32_t format;     // the driver's binary format
+    std::uint32_t size;       // the binary's bytes
+};
+constexpr char kBinaryMagic[8] = {'L', 'V', 'P', 'R', 'O', 'G', '1', '\0'};
+
+std::uint64_t fnv1a(std::string_view bytes, std::uint64_t h = 1469598103934665603ull) {
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+// The sources and the driver a binary belongs to, folded into one number.
+std::uint64_t sourcesKey(const std::string& driver, const char* vertex, const char* fragment, const char* header) {
+    std::uint64_t h = fnv1a(driver);
+    for (const char* part : {vertex, header, fragment}) h = fnv1a(std::string_view(part, std::strlen(part) + 1), h);
+    return h;
+}
+
+bool linked(GLuint program) {
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    return ok != 0;
+}
+
+}  // namespace
+
+bool ProgramCache::driverKeepsBinaries() {
+    GLint formats = 0;
+    if (epoxy_gl_version() >= 41 || epoxy_has_gl_extension("GL_ARB_get_program_binary"))
+        glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+    return formats > 0;
+}
+
+ProgramCache::ProgramCache(std::filesystem::path folder, std::string driver) : driver_(std::move(driver)) {
+    if (!folder.empty() && driverKeepsBinaries()) folder_ = std::move(folder);
+}
+
+GLuint ProgramCache::link(const std::string& name, const char* vertex, const char* fragment, std::string& log,
+                          const char* fragmentHeader) {
+    if (!enabled()) {
+        ++compiled_;
+        return gl::link(vertex, fragment, log, fragmentHeader);
+    }
+    const std::filesystem::path file = folder_ / (name + ".bin");
+    const std::uint64_t key = sourcesKey(driver_, vertex, fragment, fragmentHeader);
+    if (const auto bytes = readFile(file)) {
+        BinaryHeader h{};
+        if (bytes->size() >= sizeof h) std::memcpy(&h, bytes->data(), sizeof h);
+        const std::string_view binary = bytes->size() >= sizeof h ? std::string_view(*bytes).substr(sizeof h) : std::string_view();
+        if (std::memcmp(h.magic, kBinaryMagic, sizeof h.magic) == 0 && h.sources == key && h.size == binary.size() &&
+            h.size > 0 && h.checksum == fnv1a(binary)) {
+            const GLuint p = glCreateProgram();
+            glProgramBinary(p, h.format, binary.data(), static_cast<GLsizei>(binary.size()));
+            if (linked(p)) {
+                ++loaded_;
+                return p;
+            }
+            glDeleteProgram(p);  // the driver no longer takes it: built again below
+        }
+    }
+    ++compiled_;
+    const GLuint p = glCreateProgram();
+    const std::string fragmentSource = std::string(fragmentHeader) + fragment;
+    const GLuint v = compile(GL_VERTEX_SHADER, vertex, log), f = compile(GL_FRAGMENT_SHADER, fragmentSource.c_str(), log);
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glProgramParameteri(p, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+    glLinkProgram(p);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    if (!linked(p)) {
+        char text[2048] = {};
+        glGetProgramInfoLog(p, sizeof text, nullptr, text);
+        log += text;
+        glDeleteProgram(p);
+        return 0;
+    }
+    GLint length = 0;
+    glGetProgramiv(p, GL_PROGRAM_BINARY_LENGTH, &length);
+    if (length <= 0) return p;
+    std::string out(sizeof(BinaryHeader) + static_cast<std::size_t>(length), '\0');
+    GLenum format = 0;
+    GLsizei written = 0;
+    glGetProgramBinary(p, length, &written, &format, out.data() + sizeof(BinaryHeader));
+    if (written <= 0) return p;
+    out.resize(sizeof(BinaryHeader) + static_cast<std::size_t>(written));
+    BinaryHeader h{};
+    std::memcpy(h.magic, kBinaryMagic, sizeof h.magic);
+    h.sources = key;
+    h.format = format;
+    h.size = static_cast<std::uint32_t>(written);
+    h.checksum = fnv1a(std::string_view(out).substr(sizeof h));
+    std::memcpy(out.data(), &h, sizeof h);
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    std::string error;
+    if (!writeFileAtomic(file, out, &error)) Log::warning("The shader program " + name + " is not kept for the next start: " + error);
+    return p;
+}
+
+bool SceneProgram::build(ProgramCache& cache, const std::string& name, const char* header, std::string& log) {
+    id = cache.link(name, kSceneVertex, kSceneFragment, log, header);
     if (!id) return false;
     const auto at = [this](const char* name) { return glGetUniformLocation(id, name); };
     model = at("uModel");

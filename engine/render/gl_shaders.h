@@ -3,6 +3,8 @@
 // the ground, the sun's depth, and the interface; compiled and linked here.
 #include <epoxy/gl.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace engine::gl {
@@ -30,6 +32,40 @@ GLuint compile(GLenum kind, const char* source, std::string& log);
 /// source); 0 with the reasons in `log` when it does not build.
 GLuint link(const char* vertex, const char* fragment, std::string& log, const char* fragmentHeader = "");
 
+/// Linked programs kept in files of a folder between runs, where the driver hands
+/// out program binaries (GL_ARB_get_program_binary): a program whose file holds a
+/// binary of the same sources made by the same driver is loaded from it instead of
+/// being compiled. A file that is damaged, of other sources or another driver, or
+/// that the driver refuses is replaced by the binary of a fresh build.
+class ProgramCache {
+public:
+    /// No folder: every program is compiled.
+    ProgramCache() = default;
+    /// Programs kept in `folder` (made when the first one is written), when the
+    /// current context's driver hands out binaries; `driver` names the driver
+    /// and its version (a binary of another driver is not loaded).
+    ProgramCache(std::filesystem::path folder, std::string driver);
+
+    /// The program `name` of the two sources (`fragmentHeader` put before the
+    /// fragment source): loaded from its file, else linked (and its binary written);
+    /// 0 with the compiler's reasons in `log` when it does not build.
+    GLuint link(const std::string& name, const char* vertex, const char* fragment, std::string& log,
+                const char* fragmentHeader = "");
+
+    /// Whether the current context's driver hands out program binaries.
+    static bool driverKeepsBinaries();
+    /// Whether programs are kept in files at all.
+    bool enabled() const { return !folder_.empty(); }
+    /// Programs loaded from their files, and programs compiled, so far.
+    int loaded() const { return loaded_; }
+    int compiled() const { return compiled_; }
+
+private:
+    std::filesystem::path folder_;
+    std::string driver_;
+    int loaded_ = 0, compiled_ = 0;
+};
+
 /// A build of the scene shader and where its uniforms are.
 struct SceneProgram {
     /// The program (0: none).
@@ -41,7 +77,7 @@ struct SceneProgram {
 
     /// Builds the program with `header` (the version line and LAYERS) before the
     /// fragment source and finds its uniforms; false with the compiler's words in `log`.
-    bool build(const char* header, std::string& log);
+    bool build(ProgramCache& cache, const std::string& name, const char* header, std::string& log);
 };
 
 }  // namespace engine::gl

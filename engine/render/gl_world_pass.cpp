@@ -73,14 +73,13 @@ const Vector3 kSunDirection = Vector3{-0.35f, 0.85f, -0.4f}.normalized();
 // The light, linear: the sun, the sky from above and the ground's bounce from below.
 constexpr std::array<float, 3> kSunColour{0.62f, 0.6f, 0.55f}, kSkyLight{0.5f, 0.54f, 0.6f}, kGroundBounce{0.36f, 0.35f, 0.32f};
 
-// True unless the box lies wholly outside one side of the view (clip space).
-bool inView(const Mat4& viewProjection, Vector3 lo, Vector3 hi) {
+// True unless the eight points (the corners of a box) lie wholly outside one side of the view (clip space).
+bool inView(const Mat4& viewProjection, const std::array<Vector3, 8>& corners) {
     int outside[6] = {};
-    for (int i = 0; i < 8; ++i) {
-        const float p[3] = {(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z};
+    for (const Vector3& p : corners) {
         float c[4];
         for (int r = 0; r < 4; ++r)
-            c[r] = viewProjection.at(r, 0) * p[0] + viewProjection.at(r, 1) * p[1] + viewProjection.at(r, 2) * p[2] +
+            c[r] = viewProjection.at(r, 0) * p.x + viewProjection.at(r, 1) * p.y + viewProjection.at(r, 2) * p.z +
                    viewProjection.at(r, 3);
         for (int axis = 0; axis < 3; ++axis) {
             outside[axis * 2] += c[axis] < -c[3];
@@ -92,11 +91,185 @@ bool inView(const Mat4& viewProjection, Vector3 lo, Vector3 hi) {
     return true;
 }
 
+// True unless the box from `lo` to `hi` lies wholly outside one side of the view.
+bool inView(const Mat4& viewProjection, Vector3 lo, Vector3 hi) {
+    std::array<Vector3, 8> corners;
+    for (int i = 0; i < 8; ++i)
+        corners[static_cast<std::size_t>(i)] = {(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z};
+    return inView(viewProjection, corners);
+}
+
+// The sun's view: its eye, its axes (`ahead` along the light), its half width and its depth.
+struct SunView {
+    Vector3 eye, right, up, ahead;
+    float radius = 1.f, depth = 5.f;
+};
+
+// Whether the shadow of the box from `lo` to `hi` can fall on anything the camera sees: the box in the
+// sun's view, stretched away from the sun to the end of that view and widened by two shadow-map texels
+// (the filtered lookup reads the texels around a point), meets the camera's view. What fails casts its
+// shadow only out of sight, so leaving it out of the shadow map changes no pixel of the picture.
+bool shadowInView(const Mat4& viewProjection, const SunView& sun, Vector3 lo, Vector3 hi) {
+    float x0 = 1e30f, y0 = 1e30f, z0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 p = Vector3{(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z} - sun.eye;
+        const float x = Vector3::dot(p, sun.right), y = Vector3::dot(p, sun.up), z = Vector3::dot(p, sun.ahead);
+        x0 = std::min(x0, x), x1 = std::max(x1, x);
+        y0 = std::min(y0, y), y1 = std::max(y1, y);
+        z0 = std::min(z0, z);
+    }
+    const float margin = 2.f * (2.f * sun.radius / static_cast<float>(kShadowSize));
+    x0 -= margin, y0 -= margin, x1 += margin, y1 += margin;
+    const float z1 = std::max(sun.depth, z0);
+    std::array<Vector3, 8> corners;
+    for (int i = 0; i < 8; ++i)
+        corners[static_cast<std::size_t>(i)] = sun.eye + sun.right * ((i & 1) ? x1 : x0) + sun.up * ((i & 2) ? y1 : y0) +
+                                               sun.ahead * ((i & 4) ? z1 : z0);
+    return inView(viewProjection, corners);
+}
+
+// The states the world pass draws in, shared with the shaders' preparation (a software renderer
+// builds each shader again for each state it is drawn in).
+void shadowPassState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.f);
+}
+void meshPassState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // The meshes wind clockwise seen from outside (x right, y up, z ahead).
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glEnable(GL_CULL_FACE);
+}
+void blendedMeshState() {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+}
+void groundState(bool begin) {
+    if (begin) {
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.f, 4.f);
+    } else {
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glEnable(GL_CULL_FACE);
+    }
+}
+
 }  // namespace
+
+void GlRenderer::prepareShaders() {
+    Gpu& g = *gpu_;
+    // Two triangles over the whole target: the ground's square (x, z) turned to lie across the view.
+    Mat4 across = Mat4::identity();
+    across.at(1, 1) = 0.f;
+    across.at(2, 2) = 0.f;
+    across.at(1, 2) = 1.f;
+    across.at(2, 1) = 1.f;
+    across.at(2, 3) = 0.5f;
+    const Mat4 none = Mat4::identity();
+    const std::array<float, 9> normal{1, 0, 0, 0, 1, 0, 0, 0, 1};
+    const auto square = [&] {
+        glBindVertexArray(g.groundVao);
+        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    };
+
+    glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFbo);
+    glViewport(0, 0, 4, 4);
+    shadowPassState();
+    glUseProgram(g.depthProgram);
+    glUniformMatrix4fv(g.u.depthLight, 1, GL_FALSE, none.m.data());
+    glUniformMatrix4fv(g.u.depthModel, 1, GL_FALSE, across.m.data());
+    square();
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_DEPTH_TEST);
+
+    // The frames' samples and the off-screen views' (on a GPU they are the same).
+    gl::Target target;
+    const int counts[2] = {frameSamples_, kSamples};
+    for (int i = 0; i < (frameSamples_ == kSamples ? 1 : 2); ++i) {
+        const int samples = counts[i];
+        target.ensure(4, 4, samples);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.drawFbo());
+        glViewport(0, 0, 4, 4);
+        glDisable(GL_FRAMEBUFFER_SRGB);
+        glClearColor(0.f, 0.f, 0.f, 1.f);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        meshPassState();
+        glActiveTexture(GL_TEXTURE4);
+        glBindTexture(GL_TEXTURE_2D, g.shadowMap);
+        for (const bool blended : {false, true}) {
+            if (blended) blendedMeshState();
+            for (SceneProgram* p : {&g.plain, &g.layered}) {
+                glUseProgram(p->id);
+                glUniformMatrix4fv(p->viewProjection, 1, GL_FALSE, none.m.data());
+                glUniformMatrix4fv(p->lightViewProjection, 1, GL_FALSE, none.m.data());
+                glUniformMatrix4fv(p->model, 1, GL_FALSE, across.m.data());
+                glUniformMatrix3fv(p->normal, 1, GL_FALSE, normal.data());
+                glUniform4f(p->color, 1.f, 1.f, 1.f, 1.f);
+                glUniform1i(p->shadows, 1);
+                if (p == &g.layered) {
+                    glUniform1i(p->hasTexture, 1);
+                    glUniform1i(p->overlayCount, 0);
+                    glActiveTexture(GL_TEXTURE0);
+                    glBindTexture(GL_TEXTURE_2D, g.white);
+                    for (int i = 0; i < kMaxOverlays; ++i) {
+                        glActiveTexture(static_cast<GLenum>(GL_TEXTURE1 + i));
+                        glBindTexture(GL_TEXTURE_2D, g.clearCoverage);
+                    }
+                }
+                square();
+            }
+            if (!blended) {
+                glUseProgram(g.groundProgram);
+                glUniformMatrix4fv(g.u.groundModel, 1, GL_FALSE, across.m.data());
+                glUniformMatrix4fv(g.u.groundViewProjection, 1, GL_FALSE, none.m.data());
+                glUniformMatrix4fv(g.u.groundLight, 1, GL_FALSE, none.m.data());
+                glUniform1i(g.u.groundShadows, 1);
+                groundState(true);
+                square();
+                groundState(false);
+            }
+        }
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_DEPTH_TEST);
+        target.resolve();
+        glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+        if (samples == frameSamples_) {
+            // The interface over the frame's picture.
+            glEnable(GL_FRAMEBUFFER_SRGB);
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            const std::array<float, 4> fill{0.f, 0.f, 1.f, 0.f};
+            g.uiWidth = g.uiHeight = 4;
+            g.quad(0.f, 0.f, 4.f, 4.f, 0.f, 0.f, 1.f, 1.f, Color::white, fill, g.white, 1, UiClip{0, 0, 4, 4});
+            g.flushUi(4, 4);
+            glDisable(GL_BLEND);
+            glDisable(GL_FRAMEBUFFER_SRGB);
+        }
+        std::array<std::uint8_t, 4 * 4 * 4> pixels{};
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target.fbo);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, 4, 4, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
+    target.release();
+    glBindVertexArray(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
 
 void GlRenderer::drawScene(const Camera* camera, int width, int height, Color skyColour, bool drawGround) {
     Gpu& g = *gpu_;
     meshesDrawn_ = 0;
+    shadowCastersDrawn_ = 0;
+    trianglesDrawn_ = 0;
     glClearColor(std::clamp(skyColour.r, 0.f, 1.f), std::clamp(skyColour.g, 0.f, 1.f), std::clamp(skyColour.b, 0.f, 1.f), 1.f);
     glClearDepth(1.0);
     glDepthMask(GL_TRUE);
@@ -129,16 +302,20 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
         Vector3 meshScale;
         const MeshPtr mesh = renderer->drawnMesh(&meshScale);
         if (!mesh || mesh->indices.empty()) continue;
-        Gpu::Draw d{renderer, &g.meshFor(mesh), {}, {}, 0.f, c.a < 0.999f, 0};
+        Gpu::Draw d{renderer, &g.meshFor(mesh), {}, {}, {}, {}, 0.f, c.a < 0.999f, false, 0};
         modelOf(*renderer, meshScale, d.model, d.normal);
         const Bounds b = renderer->bounds();
         d.distance = Vector3::dot(b.center - eye, ahead);
-        const Vector3 bl = b.min(), bh = b.max();
-        if (inView(viewProjection, bl, bh)) {
+        d.lo = b.min();
+        d.hi = b.max();
+        // A mesh whose box lies wholly outside the view draws no pixel: it is not sent, which on a
+        // software renderer spares the shading of all its vertices.
+        d.inView = inView(viewProjection, d.lo, d.hi);
+        if (d.inView) {
             // The sun's view covers what the camera sees, so that what lies out of
             // sight changes no pixel of the picture.
-            lo = {std::min(lo.x, bl.x), std::min(lo.y, bl.y), std::min(lo.z, bl.z)};
-            hi = {std::max(hi.x, bh.x), std::max(hi.y, bh.y), std::max(hi.z, bh.z)};
+            lo = {std::min(lo.x, d.lo.x), std::min(lo.y, d.lo.y), std::min(lo.z, d.lo.z)};
+            hi = {std::max(hi.x, d.hi.x), std::max(hi.y, d.hi.y), std::max(hi.z, d.hi.z)};
         }
         d.order = static_cast<int>(g.draws.size());
         g.draws.push_back(d);
@@ -158,25 +335,30 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
         lo.y = std::min(lo.y, 0.f);
         const Vector3 centre = (lo + hi) * 0.5f;
         const float radius = std::min(400.f, std::max(0.5f, (hi - lo).magnitude() * 0.5f));
-        const Vector3 lAhead = kSunDirection * -1.f;
-        const Vector3 lRight = Vector3::cross(Vector3{0, 0, 1}, lAhead).normalized();
-        const Vector3 lUp = Vector3::cross(lAhead, lRight);
+        SunView sun;
+        sun.ahead = kSunDirection * -1.f;
+        sun.right = Vector3::cross(Vector3{0, 0, 1}, sun.ahead).normalized();
+        sun.up = Vector3::cross(sun.ahead, sun.right);
+        sun.eye = centre - sun.ahead * (2.f * radius);
+        sun.radius = radius;
         // Deep enough for the ground far below what casts the shadows.
-        lightViewProjection = orthographic(radius, radius, 0.f, 5.f * radius) *
-                              lookMatrix(centre - lAhead * (2.f * radius), lRight, lUp, lAhead);
+        sun.depth = 5.f * radius;
+        lightViewProjection = orthographic(radius, radius, 0.f, sun.depth) * lookMatrix(sun.eye, sun.right, sun.up, sun.ahead);
         GLint previous = 0;
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
         glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFbo);
         glViewport(0, 0, kShadowSize, kShadowSize);
         glClear(GL_DEPTH_BUFFER_BIT);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LESS);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(1.5f, 2.f);
+        shadowPassState();
         glUseProgram(g.depthProgram);
         glUniformMatrix4fv(g.u.depthLight, 1, GL_FALSE, lightViewProjection.m.data());
         for (const Gpu::Draw& d : g.draws) {
-            if (d.blended) continue;
+            // Only what lies within the sun's view and casts its shadow where the camera sees can darken
+            // a pixel of the picture.
+            if (d.blended || !inView(lightViewProjection, d.lo, d.hi) || !shadowInView(viewProjection, sun, d.lo, d.hi))
+                continue;
+            ++shadowCastersDrawn_;
+            trianglesDrawn_ += d.mesh->indexCount / 3;
             glUniformMatrix4fv(g.u.depthModel, 1, GL_FALSE, d.model.m.data());
             glBindVertexArray(d.mesh->vao);
             glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
@@ -203,11 +385,7 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
     }
     glActiveTexture(GL_TEXTURE4);
     glBindTexture(GL_TEXTURE_2D, g.shadowMap);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    // The meshes wind clockwise seen from outside (x right, y up, z ahead).
-    glFrontFace(GL_CW);
-    glCullFace(GL_BACK);
+    meshPassState();
 
     const auto drawGroundPlane = [&] {
         if (!drawGround || ground.a <= 0.f) return;
@@ -240,27 +418,22 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
         glUniform3fv(g.u.groundShade, 1, shade.data());
         glUniform1i(g.u.groundShadows, shadows && sunCos > 0.f ? 1 : 0);
         glUniform1f(g.u.groundBias, 0.0015f + 0.003f * (1.f - std::abs(kSunDirection.y)));
-        glDisable(GL_CULL_FACE);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(1.f, 4.f);
+        groundState(true);
         glBindVertexArray(g.groundVao);
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
-        glDisable(GL_POLYGON_OFFSET_FILL);
-        glEnable(GL_CULL_FACE);
+        groundState(false);
     };
-    glEnable(GL_CULL_FACE);
 
     bool blending = false, groundDrawn = false;
     for (const Gpu::Draw& d : g.draws) {
+        if (!d.inView) continue;
         const Renderer& r = *d.renderer;
         if (d.blended && !groundDrawn) {
             drawGroundPlane();
             groundDrawn = true;
         }
         if (d.blended && !blending) {
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
+            blendedMeshState();
             blending = true;
         }
         const MaterialPtr base = r.sharedMaterial(0);
@@ -302,10 +475,10 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
         glUniform4f(p.color, lin.r, lin.g, lin.b, lin.a);
         if (layers) {
             glUniform1i(p.hasTexture, textured ? 1 : 0);
-            if (textured) {
-                glActiveTexture(GL_TEXTURE0);
-                glBindTexture(GL_TEXTURE_2D, g.textureFor(base->texture()));
-            }
+            // Each unit the layers read holds a texture of its one kind, whatever this mesh uses: a
+            // software renderer builds the shader again for each other kind of texture it finds bound.
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, textured ? g.textureFor(base->texture()) : g.white);
             glUniform1i(p.pattern, pattern);
             glUniform1i(p.localMarks, base && base->getFloat(kPatternSpaceProperty, 0.f) > 0.5f ? 1 : 0);
             if (pattern != 0) {
@@ -326,6 +499,10 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
                 glActiveTexture(static_cast<GLenum>(GL_TEXTURE1 + i));
                 glBindTexture(GL_TEXTURE_2D, o.texture ? g.coverageFor(*o.texture) : g.clearCoverage);
             }
+            for (int i = count; i < kMaxOverlays; ++i) {
+                glActiveTexture(static_cast<GLenum>(GL_TEXTURE1 + i));
+                glBindTexture(GL_TEXTURE_2D, g.clearCoverage);
+            }
             glUniform1i(p.overlayCount, count);
             if (count > 0) {
                 const Bounds box = r.bounds();
@@ -340,6 +517,7 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
         glBindVertexArray(d.mesh->vao);
         glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
         ++meshesDrawn_;
+        trianglesDrawn_ += d.mesh->indexCount / 3;
     }
     if (!groundDrawn) drawGroundPlane();
     if (blending) {

@@ -257,3 +257,42 @@ TEST(RgbaImageTest, ScreenRowsCountFromTheBottomAndTheTextureKeepsThePicture) {
 }
 
 }  // namespace
+
+// Only what the camera sees is drawn, but a mesh out of sight still casts its shadow where it falls into
+// sight; one whose shadow stays out of sight changes nothing. Seen from above over a floor, with a ball
+// behind the camera (above it) or far beside the view.
+TEST_F(SceneRenderTest, AMeshOutOfSightIsNotDrawnButItsShadowIsWhereItFallsInSight) {
+    camera->setTargetSize(kW, kH);
+    camera->transform().setPosition({0, 9, 0});
+    camera->transform().setEulerAngles({90, 0, 0});
+    shape("Floor", {0, -0.05f, 0}, Color{0.7f, 0.7f, 0.7f, 1.f}, RendererShape::Box, {12, 0.1f, 12});
+    struct Case {
+        const char* name;
+        Vector3 ball;
+        bool shadowInSight;
+        Vector3 shadow;  // where its shadow falls on the floor (the sun stands up and towards -x, -z)
+    };
+    const Case cases[] = {
+        {"above the camera", {0, 9.5f, 0}, true, {3.9f, 0.f, 4.5f}},
+        {"far beside the view", {-30, 1, 0}, false, {}},
+    };
+    draw();
+    const RgbaImage without = image;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Renderer* ball = shape("Ball", c.ball, Color::white, RendererShape::Sphere, {1.4f, 1.4f, 1.4f});
+        draw();
+        EXPECT_EQ(renderer.meshesDrawn(), 1) << "only the floor is in sight";
+        if (c.shadowInSight) {
+            EXPECT_EQ(renderer.shadowCastersDrawn(), 2);
+            const Vector3 p = camera->worldToScreenPoint(c.shadow);
+            const Vector3 open = camera->worldToScreenPoint({-3, 0, -3});
+            const int shaded = brightness(image.atScreen(static_cast<int>(p.x), static_cast<int>(p.y)));
+            EXPECT_LT(shaded, brightness(image.atScreen(static_cast<int>(open.x), static_cast<int>(open.y))) - 40);
+        } else {
+            EXPECT_EQ(renderer.shadowCastersDrawn(), 1);
+            EXPECT_TRUE(image.pixels() == without.pixels()) << "a shadow out of sight changes no pixel";
+        }
+        GameObject::destroyImmediate(&ball->gameObject());
+    }
+}
