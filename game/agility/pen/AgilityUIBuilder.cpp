@@ -245,7 +245,7 @@ void AgilityUIBuilder::BuildGoToDinoTrainingView(GameObject* c, KelUIController&
     ui.goToDinoTrainingView = view;
 }
 
-KelUIAgilityMarker* AgilityUIBuilder::BuildAgilityMarker(GameObject* parent) {
+KelUIAgilityMarker* AgilityUIBuilder::BuildAgilityMarker(GameObject* parent, std::function<void()> onClicked) {
     GameObject* root = rect(parent, "AgilityMarker", kCenter, {0, 0}, {220, 260});
     auto* marker = root->addComponent<KelUIAgilityMarker>();
     GameObject* background = imageRect(root, "Background", "AgilityButtonYellow", kCenter, {0, 30}, {180, 180});
@@ -255,6 +255,12 @@ KelUIAgilityMarker* AgilityUIBuilder::BuildAgilityMarker(GameObject* parent) {
     GameObject* label = imageRect(root, "Label", "AgilityButtonGreen", kCenter, {0, -95}, {220, 64});
     marker->buttonImage = label->getComponent<engine::Image>();
     marker->unlockAtText = text(label, "Text", "", kCenter, {0, 0}, {210, 60}, 26);
+    // The whole marker takes the tap, over its pictures.
+    if (onClicked)
+        button(root, "Button", "", kCenter, {0, 0}, {220, 260}, std::move(onClicked))
+            ->gameObject()
+            .getComponent<engine::Image>()
+            ->setColor(engine::Color::clear);
     return marker;
 }
 

@@ -22,8 +22,17 @@ engine::Routine KelUIAgilityMarker::PopIn() {
 }
 
 void KelUIAgilityMarker::SetGrey(bool grey) {
+    if (!lookKept) {
+        backgroundSprite = backgroundImage ? backgroundImage->spriteName() : std::string();
+        buttonSprite = buttonImage ? buttonImage->spriteName() : std::string();
+        if (cupImage) cupColor = cupImage->color();
+        lookKept = true;
+    }
     for (engine::Image* image : {backgroundImage, cupImage, buttonImage})
         if (image) image->setMaterialFloat(grayUIMaterial, grey ? 1.f : 0.f);
+    if (backgroundImage) backgroundImage->setSpriteName(grey ? graySprite : backgroundSprite);
+    if (buttonImage) buttonImage->setSpriteName(grey ? graySprite : buttonSprite);
+    if (cupImage) cupImage->setColor(grey ? grayTint : cupColor);
     if (padlock) padlock->setActive(grey);
 }
 

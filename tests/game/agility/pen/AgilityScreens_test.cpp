@@ -249,6 +249,15 @@ TEST_F(AgilityScreensTest, ThePreviewsOkClosesItAndSchedulesTheUnlock) {
     frames(30);  // the panel's hide animation
     EXPECT_FALSE(shown("UI_TrainForAgilityChampionship"));
     EXPECT_TRUE(gm().championshipController->championshipUnlockIsLoading());
+    // Seeing the preview again an hour later (the map's grey marker) leaves the unlock where it was.
+    const engine::DateTime unlock = gm().championshipController->GetUnlockChampionshipDateTime();
+    engine::WallClock::advance(3600.0);
+    ui().ShowTrainForAgilityChampionshipViewPreview();
+    frames(2);
+    view.OnOkButtonClicked();
+    frames(30);
+    EXPECT_FALSE(shown("UI_TrainForAgilityChampionship"));
+    EXPECT_EQ(gm().championshipController->GetUnlockChampionshipDateTime().toIsoString(), unlock.toIsoString());
 }
 
 TEST_F(AgilityScreensTest, TheConfirmationsPassThePriceTheyShow) {
