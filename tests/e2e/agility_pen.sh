@@ -2,17 +2,18 @@
 # A green dog of a save past the tutorial at level 12 moves from its cage into the agility pen (the cage is
 # freed and its name label floats over the pen), gets a paid nutriment and eats it in the bowl minigame,
 # and shows its raised training level on a red bar (no jump training yet). The rescue map then shows the
-# championship preview once and the agility marker, whose tap opens the dog's championship details; the
-# newsletter's lost-pets tab shows the championship's card. After a restart it is still in the pen with its
-# level, not given a cage again. A player at level 5 before the agility tutorial sees the marker grey, and its
-# tap shows the preview.
+# agility marker, whose tap opens the dog's championship details; the newsletter's lost-pets tab shows the
+# championship's card, whose button opens the championship's animals. After a restart it is still in the pen
+# with its level, not given a cage again. A player at level 5 before the agility tutorial is shown the
+# championship preview by the map once, then sees the marker grey, and its tap shows the preview.
 source "$(dirname "$0")/lib.bash"
 tutorial_done_runs
 D="$WORK/data"
 mkdir -p "$D"
 printf '{"saveVersion":{"int":0}}' > "$D/preferences.json"
 cat > "$D/SaveData" <<'JSON'
-{"ProgressionData": {"GameManager": {"Level": {"int": 12}, "CompletedMissions": {"int": 0}, "Money": {"int": 5000}, "GoldCoins": {"int": 200}}},
+{"ProgressionData": {"GameManager": {"Level": {"int": 12}, "CompletedMissions": {"int": 0}, "Money": {"int": 5000}, "GoldCoins": {"int": 200}},
+  "ChampionshipController": {"Initial_KEYS.ProgressionData.ChampionshipController._ChampionshipResetDateTime": {"bool": true}}},
  "Animals": {"1": {"CageId": {"int": 0}, "Name": {"string": "Biscuit"}, "ModelName": {"string": "DogBeagle"}, "TextureIndex": {"int": 0},
    "Health": {"int": 95}, "ActiveExamine": {"bool": false}, "ActiveMedicine": {"bool": false}, "ActiveBandage": {"bool": false},
    "WoundLevel": {"int": 0}, "WoundLocation": {"int": -1}, "WoundAngle": {"float": 0.0}, "HasBandage": {"bool": false},
@@ -49,9 +50,6 @@ dump
 tap RightMenu/MapButton
 wait 1
 dump
-tap UI_TrainForAgilityChampionship/Panel/OkButton
-wait 1
-dump
 SCRIPT
 cat >> "$WORK/pen.script" <<SCRIPT
 screenshot $WORK/map-marker-en.png
@@ -82,7 +80,7 @@ out="$("$LORVALE" --data-dir "$D" --script "$WORK/pen.script" 2>"$WORK/err")" \
   || fail "script failed: $(grep -v '^\[' "$WORK/err")"
 line() { printf '%s\n' "$out" | sed -n "$1p"; }
 confirm="$(line 1)"; moved="$(line 2)"; fed="$(line 3)"; finished="$(line 4)"; back="$(line 5)"; shelter="$(line 6)"
-map="$(line 7)"; previewed="$(line 8)"; marked="$(line 9)"; letter="$(line 10)"; animals="$(line 11)"
+map="$(line 7)"; marked="$(line 8)"; letter="$(line 9)"; animals="$(line 10)"
 # The agility state of the pen's first slot, and the cage list.
 slot1() { printf '%s' "$1" | grep -o '"slots":\[{"id":1,"animal":[^]]*' | sed -n 1p; }
 cage0() { printf '%s' "$1" | grep -o '{"id":0,"built":[^}]*}' | sed -n 1p; }
@@ -118,16 +116,12 @@ expect_field "$shelter" activeScreen ShelterMenu
 printf '%s' "$shelter" | has '"path":"[^"]*AgilityPenAnimalNameLabel[^"]*","kind":"Button","text":"Biscuit"' \
   || fail "no name label over the pen: $shelter"
 
-# The map's first opening shows the championship preview over it; behind it the marker is in its normal look.
-expect_field "$map" activeScreen TrainForAgilityChampionship
-expect_field "$map" championship.previewShown true
-printf '%s' "$map" | has '"views":\["UI_TrainForAgilityChampionship"\]' || fail "no preview on the map: $map"
-expect_field "$previewed" activeScreen MapMenu
-expect_field "$previewed" agility.marker.look default
-expect_field "$previewed" agility.marker.text "Take part"
-printf '%s' "$previewed" | has '"path":"[^"]*MapMenu/AgilityMarker/Button","kind":"Button","text":"","key":"","pressable":true' \
-  || fail "the agility marker cannot be tapped: $previewed"
-[ "$(field "$previewed" championship.unlockAt)" != null ] || fail "the preview did not schedule the unlock: $previewed"
+# The championship is unlocked: the map shows no preview and the agility marker in its normal look.
+expect_field "$map" activeScreen MapMenu
+expect_field "$map" agility.marker.look default
+expect_field "$map" agility.marker.text "Take part"
+printf '%s' "$map" | has '"path":"[^"]*MapMenu/AgilityMarker/Button","kind":"Button","text":"","key":"","pressable":true' \
+  || fail "the agility marker cannot be tapped: $map"
 
 # The marker's tap opens the first pen animal's championship details.
 expect_field "$marked" activeScreen ChampionshipAnimalDetailsMenu
@@ -137,9 +131,9 @@ expect_field "$marked" map.open false
 # The newsletter's lost-pets tab shows the championship's card: the first championship's prize, counting down
 # to its reset a day ahead (the day in the hours); its button opens the championship's animals.
 expect_field "$letter" activeScreen NewsletterLostAnimals
-expect_field "$letter" agility.card.look upcoming
+expect_field "$letter" agility.card.look current
 expect_field "$letter" agility.card.prize 100
-case "$(field "$letter" agility.card.time)" in "Starts in 2"[34]":"*) ;; *) fail "the card does not count down to the unlock: $letter" ;; esac
+case "$(field "$letter" agility.card.time)" in "Ends in 2"[34]":"*) ;; *) fail "the card does not count down to the reset: $letter" ;; esac
 printf '%s' "$animals" | has '"UI_ChampionshipAnimalsView"' || fail "the card did not open the championship's animals: $animals"
 
 # After a restart the dog is still in the pen with its level, its cage still free.
@@ -151,8 +145,8 @@ slot1 "$again" | has '"id":"1","name":"Biscuit","trainingLevel":20,"firstNutrime
 cage0 "$again" | has '"occupied":false' || fail "the pen animal was given its cage again: $(cage0 "$again")"
 printf '%s' "$again" | has '"path":"[^"]*AgilityPenAnimalNameLabel[^"]*","kind":"Button","text":"Biscuit"' \
   || fail "no name label over the pen after the restart"
-# Level 5, before the agility tutorial: the map's marker is grey with the level it unlocks at, and its tap
-# shows the preview (the map showed it once by itself on its first opening).
+# Level 5, before the agility tutorial: the map shows the championship preview on its first opening; then its
+# marker is grey with the level it unlocks at, and its tap shows the preview again.
 G="$WORK/grey"
 mkdir -p "$G"
 printf '{"saveVersion":{"int":0}}' > "$G/preferences.json"
@@ -166,6 +160,7 @@ cat > "$WORK/grey.script" <<SCRIPT
 wait 1
 tap RightMenu/MapButton
 wait 1
+dump
 tap UI_TrainForAgilityChampionship/Panel/OkButton
 wait 1
 dump
@@ -181,7 +176,14 @@ dump
 SCRIPT
 grey="$("$LORVALE" --data-dir "$G" --script "$WORK/grey.script" 2>"$WORK/err3")" \
   || fail "the level-5 run failed: $(grep -v '^\[' "$WORK/err3")"
-locked="$(printf '%s\n' "$grey" | sed -n 1p)"; tapped="$(printf '%s\n' "$grey" | sed -n 2p)"
+previewed="$(printf '%s\n' "$grey" | sed -n 1p)"; locked="$(printf '%s\n' "$grey" | sed -n 2p)"
+tapped="$(printf '%s\n' "$grey" | sed -n 3p)"
+# The map's first opening shows the championship preview over it; its OK schedules the unlock.
+expect_field "$previewed" activeScreen TrainForAgilityChampionship
+expect_field "$previewed" championship.previewShown true
+printf '%s' "$previewed" | has '"views":\["UI_TrainForAgilityChampionship"\]' || fail "no preview on the map: $previewed"
+expect_field "$locked" activeScreen MapMenu
+[ "$(field "$locked" championship.unlockAt)" != null ] || fail "the preview did not schedule the unlock: $locked"
 expect_field "$locked" agility.marker.look gray
 expect_field "$locked" agility.marker.text "Unlocks at level 12"
 printf '%s' "$locked" | has '"path":"[^"]*MapMenu/AgilityMarker/Button","kind":"Button","text":"","key":"","pressable":true' \

@@ -6,7 +6,11 @@
 #include "engine/ui/ui_graphics.h"
 #include "game/agility/pen/KelUITrainForAgilityChampionship.h"
 
-void KelUIAgilityMarker::onEnable() { startRoutine(PopIn()); }
+void KelUIAgilityMarker::onEnable() {
+    startRoutine(PopIn());
+    // The label follows the language while the map is open.
+    if (!languageListener.connected()) languageListener = engine::Localization::onLanguageChanged([this] { Relabel(); });
+}
 
 engine::Routine KelUIAgilityMarker::PopIn() {
     engine::Transform& t = gameObject().transform();
@@ -38,15 +42,25 @@ void KelUIAgilityMarker::SetGrey(bool grey) {
 
 void KelUIAgilityMarker::SetDefault() {
     SetGrey(false);
-    if (unlockAtText) unlockAtText->setText(engine::Localization::get("UI.TAKE_PART"));
+    gray = false;
+    Relabel();
 }
 
 void KelUIAgilityMarker::SetGray() {
     SetGrey(true);
+    gray = true;
+    Relabel();
+    if (unlockAtText) unlockAtText->gameObject().setActive(true);
+}
+
+void KelUIAgilityMarker::Relabel() {
     if (!unlockAtText) return;
+    if (!gray) {
+        unlockAtText->setText(engine::Localization::get("UI.TAKE_PART"));
+        return;
+    }
     std::string text = engine::Localization::get("UI.UNLOCK_AT_LEVEL");
     if (const auto at = text.find("{X}"); at != std::string::npos)
         text.replace(at, 3, std::to_string(KelUITrainForAgilityChampionship::UnlockLevel));
     unlockAtText->setText(text);
-    unlockAtText->gameObject().setActive(true);
 }

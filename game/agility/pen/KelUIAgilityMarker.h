@@ -3,6 +3,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -44,6 +45,10 @@ protected:
 private:
     engine::Routine PopIn();
     void SetGrey(bool grey);
+    /// The label of the current look, in the current language.
+    void Relabel();
+    bool gray = false;
+    engine::ScopedConnection languageListener;
     /// The pictures of the normal look, kept from the first change of look.
     std::string backgroundSprite, buttonSprite;
     engine::Color cupColor = engine::Color::white;

@@ -56,12 +56,14 @@ void KelUIMapMenu::SetAgilityMarkerShown(bool shown) {
 engine::Routine KelUIMapMenu::ShowAgilityPart() {
     co_await engine::endOfFrame();
     agilityPartShown = true;
+    // A location or the search opened in the meantime keeps the marker hidden until it closes.
+    const bool markersShown = !MapMarkers || MapMarkers->activeSelf();
     KelChampionshipController* championship = gm() ? gm()->championshipController : nullptr;
     if (championship && championship->ShouldShowAgilityPreview()) {
         if (KelUIController* c = ui()) c->ShowTrainForAgilityChampionshipViewPreview();
         championship->RegisterShowedChampionshipPreview();
     }
-    UpdateAgilityMarker();
+    if (markersShown) UpdateAgilityMarker();
     if (handleFirstPersonState) handleFirstPersonState();
 }
 

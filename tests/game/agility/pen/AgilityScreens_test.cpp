@@ -6,6 +6,7 @@
 
 #include "../../GameFixture.h"
 #include "engine/core/wall_clock.h"
+#include "engine/ui/localization.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_controls.h"
@@ -316,9 +317,14 @@ TEST_F(AgilityScreensTest, TheMarkerGrowsFromNothingAndEndsAtExactlyOne) {
     marker.SetGray();
     EXPECT_TRUE(marker.padlock->activeSelf());
     EXPECT_EQ(marker.unlockAtText->text(), "Unlocks at level 12");
+    EXPECT_EQ(marker.backgroundImage->spriteName(), marker.graySprite) << "the locked look draws grey";
+    engine::Localization::setCurrentLanguage("German");
+    EXPECT_EQ(marker.unlockAtText->text(), "Ab Level 12 verfügbar") << "the label follows the language";
+    engine::Localization::setCurrentLanguage("English");
     marker.SetDefault();
     EXPECT_FALSE(marker.padlock->activeSelf());
     EXPECT_EQ(marker.unlockAtText->text(), "Take part");
+    EXPECT_EQ(marker.backgroundImage->spriteName(), "AgilityButtonYellow");
 }
 
 }  // namespace
