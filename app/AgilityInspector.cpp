@@ -8,6 +8,12 @@
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalModel.h"
 #include "game/core/KelGameManager.h"
+#include "engine/ui/ui_graphics.h"
+#include "game/agility/pen/KelUIAgilityMarker.h"
+#include "game/agility/pen/KelUINewsletterChampionshipElement.h"
+#include "game/economy/KelUINewsletterScreen.h"
+#include "game/rescue/lostpets/KelUILostsTabContent.h"
+#include "game/rescue/map/KelUIMapMenu.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/UICanvas.h"
 #include "game/ui/UIMasterCanvas.h"
@@ -61,6 +67,36 @@ ordered_json OpenViews(const KelGameManager& gm) {
     return open;
 }
 
+// The rescue map's agility marker while a player can see it: its look and the path to tap.
+ordered_json Marker(const KelGameManager& gm) {
+    const KelUIMapMenu* map = gm.uiController ? gm.uiController->mapMenu : nullptr;
+    const KelUIAgilityMarker* marker = map ? map->agilityMarker : nullptr;
+    if (!marker || !marker->gameObject().activeInHierarchy()) return nullptr;
+    const bool gray = marker->padlock && marker->padlock->activeSelf();
+    return {{"look", gray ? "gray" : "default"},
+            {"text", marker->unlockAtText ? marker->unlockAtText->text() : std::string()},
+            {"path", "MapMenu/AgilityMarker/Button"}};
+}
+
+// The newsletter's championship card while it shows: `current` (prize and time left) or `upcoming`.
+ordered_json Card(const KelGameManager& gm) {
+    const KelUINewsletterScreen* letter = gm.uiController ? gm.uiController->NewsletterScreen : nullptr;
+    if (!letter) return nullptr;
+    for (const auto& tab : letter->tabController.tabs) {
+        const auto* losts = dynamic_cast<const KelUILostsTabContent*>(tab.TabContent);
+        const KelUINewsletterChampionshipElement* card = losts ? losts->championshipElement : nullptr;
+        if (!card || !card->gameObject().activeInHierarchy()) continue;
+        const bool upcoming = card->startsInText && card->startsInText->gameObject().activeSelf();
+        const engine::TextLabel* time = upcoming ? card->startsInText : card->endsInText;
+        return {{"look", upcoming ? "upcoming" : "current"},
+                {"prize", card->goldCoinsPrizeText ? card->goldCoinsPrizeText->text() : std::string()},
+                {"time", time ? time->text() : std::string()},
+                {"path", card->button && card->button->activeSelf() ? ordered_json("ChampionshipElement/Button")
+                                                                     : ordered_json(nullptr)}};
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void AgilityInspector::AddTo(ordered_json& dump) {
@@ -85,5 +121,7 @@ void AgilityInspector::AddTo(ordered_json& dump) {
                                                {"fee", current->ParticipateGoldCoinsPrice},
                                                {"resetTime", c->ChampionshipResetDateTime().toIsoString()}}
                                 : ordered_json(nullptr);
+    o["marker"] = Marker(*gm);
+    o["card"] = Card(*gm);
     dump["agility"] = o;
 }

@@ -5,6 +5,11 @@
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_graphics.h"
+#include "game/agility/pen/AgilityUIBuilder.h"
+#include "game/agility/pen/KelUIAgilityMarker.h"
+#include "game/agility/pen/KelUINewsletterChampionshipElement.h"
+#include "game/core/KelGameManager.h"
+#include "game/fpp/FPPToggle.h"
 #include "game/rescue/car/KelCarController.h"
 #include "game/rescue/car/KelUICarUpgradePopup.h"
 #include "game/rescue/car/KelUIUpgradeCarLabel.h"
@@ -24,6 +29,7 @@
 #include "game/rescue/lostpets/KelUINewsletterLostAnimalElement.h"
 #include "game/ui/UIBuildKit.h"
 #include "game/ui/UIButton.h"
+#include "game/tutorial/KelTutorialController.h"
 
 using engine::GameObject;
 using namespace uikit;
@@ -154,6 +160,16 @@ KelUILostsTabContent* RescueUIBuilder::BuildLostsTab(GameObject* parent) {
     tab->waitingForLostAnimalContainer = rect(o, "Waiting", kCenter, {0, 0}, {900, 100});
     tab->waitingForLostAnimalText = text(tab->waitingForLostAnimalContainer, "Text", "", kCenter, {0, 0}, {900, 100}, 36);
     tab->waitingForLostAnimalContainer->setActive(false);
+    // The championship's card, under the posters.
+    tab->championshipElement = AgilityUIBuilder::BuildNewsletterChampionshipElement(o);
+    if (auto* r = tab->championshipElement->gameObject().getComponent<engine::RectTransform>()) {
+        const Anchor bottom{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}};
+        r->setAnchorMin(bottom.min);
+        r->setAnchorMax(bottom.max);
+        r->setPivot(bottom.pivot);
+        r->setAnchoredPosition({0, 20});
+    }
+    tab->championshipElement->gameObject().setActive(false);
     o->setActive(false);
     return tab;
 }
@@ -316,6 +332,22 @@ void RescueUIBuilder::BuildMapMenu(GameObject* c, KelUIController& ui) {
                                    [menu] { menu->OnSearchButtonClicked(); });
     search->gameObject().getComponent<engine::Image>()->setSpriteName("MapSearchButton");
     menu->SearchButton = &search->gameObject();
+    // The agility marker sits in the map's top-right corner, clear of the locations (they lie in its left two thirds).
+    menu->agilityMarker = AgilityUIBuilder::BuildAgilityMarker(o, [menu] { menu->OnAgilityMarkerClicked(); });
+    if (auto* r = menu->agilityMarker->gameObject().getComponent<engine::RectTransform>()) {
+        r->setAnchorMin(kTopRight.min);
+        r->setAnchorMax(kTopRight.max);
+        r->setPivot(kTopRight.pivot);
+        r->setAnchoredPosition({-250, -140});
+    }
+    menu->agilityMarker->gameObject().setActive(false);
+    menu->isAgilityTutorialCompleted = [] {
+        KelGameManager* gm = KelGameManager::instance.get();
+        return gm && gm->tutorialController && gm->tutorialController->IsTutorialCompleted(TutorialChain::Agility);
+    };
+    menu->handleFirstPersonState = [c = &ui] {
+        if (c->FPP) c->FPP->HandleCurrentState();
+    };
 
     GameObject* l = rect(o, "LocationScreen", kCenter, {-100, 30}, {1500, 760});
     auto* screen = l->addComponent<KelUILocationScreen>();

@@ -2,7 +2,9 @@
 
 #include "engine/core/messenger.h"
 #include "game/agility/KelChampionshipController.h"
+#include "game/agility/pen/KelUIGoToChampionshipView.h"
 #include "game/agility/pen/KelUIGoToDinoTrainingView.h"
+#include "game/agility/pen/KelUISelectNutrimentView.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalEvent.h"
@@ -10,6 +12,8 @@
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
 #include "game/fpp/FPPToggle.h"
+#include "game/rescue/map/KelUIMapMenu.h"
+#include "game/rescue/map/KelUIMapSearchScreen.h"
 #include "game/shelter/KelCageManager.h"
 #include "game/tutorial/KelTutorialControllerDatabaseLinking.h"
 #include "game/ui/KelUIController.h"
@@ -270,12 +274,22 @@ engine::Routine KelTutorialController::AtEndOfFrame(void (KelTutorialController:
     (this->*hook)();
 }
 
-// The rescue map's search screen and the agility views are not built yet: there is no price to make free.
-void KelTutorialController::SetFindDogsOptionFreePrice() { KelLogger::Log("The map search screen is not built yet"); }
-void KelTutorialController::SetNormalNutrimentFreePrice() { KelLogger::Log("The nutriment view is not built yet"); }
-// The agility tutorial's first training is free: the confirmation shows 0 and confirms at 0.
+// The agility tutorial's first search, nutriment, training and championship entry are free: each view shows 0
+// and charges 0 once its step is on screen.
+void KelTutorialController::SetFindDogsOptionFreePrice() {
+    KelGameManager* gm = manager();
+    KelUIMapMenu* map = gm && gm->uiController ? gm->uiController->mapMenu : nullptr;
+    if (map && map->SearchScreen) map->SearchScreen->SetOptionButtonFreePrice(1);
+}
+void KelTutorialController::SetNormalNutrimentFreePrice() {
+    KelGameManager* gm = manager();
+    if (gm && gm->uiController && gm->uiController->selectNutrimentView) gm->uiController->selectNutrimentView->SetNormalNutrimentFreePrice();
+}
 void KelTutorialController::SetDinoTrainingFreePrice() {
     KelGameManager* gm = manager();
     if (gm && gm->uiController && gm->uiController->goToDinoTrainingView) gm->uiController->goToDinoTrainingView->SetFreePrice();
 }
-void KelTutorialController::SetChampionshipStartFreePrice() { KelLogger::Log("The championship view is not built yet"); }
+void KelTutorialController::SetChampionshipStartFreePrice() {
+    KelGameManager* gm = manager();
+    if (gm && gm->uiController && gm->uiController->goToChampionshipView) gm->uiController->goToChampionshipView->SetFreePrice();
+}

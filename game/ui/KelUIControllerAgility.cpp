@@ -29,8 +29,9 @@ KelAgilityPenController* pen() {
 void KelUIController::ShowTrainForAgilityChampionshipView(KelAnimal* animal) {
     Record("ShowTrainForAgilityChampionshipView");
     RunSteps([&] {
-        SetActiveScreen(UIScreen::TrainForAgilityChampionship);
+        // The canvas first, so that a tutorial step the screen shows lies over it.
         require(masterCanvas, "masterCanvas").Show("UI_TrainForAgilityChampionship", ShowCanvasMode::Additive);
+        SetActiveScreen(UIScreen::TrainForAgilityChampionship);
         require(trainForAgilityChampionshipView, "trainForAgilityChampionshipView").Setup(animal);
     });
 }
@@ -85,8 +86,9 @@ void KelUIController::HideChampionshipAnimalDetails() {
 void KelUIController::ShowSelectNutrimentView(KelAnimal* animal) {
     Record("ShowSelectNutrimentView");
     RunSteps([&] {
-        SetActiveScreen(UIScreen::SelectNutriment);
+        // The canvas first, so that a tutorial step the screen shows lies over it.
         require(masterCanvas, "masterCanvas").Show("UI_SelectNutrimentView", ShowCanvasMode::Additive);
+        SetActiveScreen(UIScreen::SelectNutriment);
         const KelAgilityPenController& p = require(pen(), "AgilityPenController");
         require(selectNutrimentView, "selectNutrimentView")
             .Render(animal, p.Settings().NormalNutriment, p.Settings().SuperNutriment);
@@ -151,8 +153,9 @@ void KelUIController::ShowGoToChampionshipView(const std::string& animalName, ::
                                                std::function<void(int)> acceptButtonClicked) {
     Record("ShowGoToChampionshipView");
     RunSteps([&] {
-        SetActiveScreen(UIScreen::GoToChampionship);
+        // The canvas first, so that a tutorial step the screen shows lies over it.
         require(masterCanvas, "masterCanvas").Show("UI_GoToChampionshipView", ShowCanvasMode::Additive);
+        SetActiveScreen(UIScreen::GoToChampionship);
         KelUIGoToChampionshipView& view = require(goToChampionshipView, "goToChampionshipView");
         view.gameObject().setActive(true);
         view.LaterButtonClicked = std::move(laterButtonClicked);
@@ -176,8 +179,9 @@ void KelUIController::ShowGoToDinoTrainingView(int trainingCost, std::function<v
                                                std::function<void(int)> onConfirmClicked) {
     Record("ShowGoToDinoTrainingView");
     RunSteps([&] {
-        SetActiveScreen(UIScreen::GoToDinoTraining);
+        // The canvas first, so that a tutorial step the screen shows lies over it.
         require(masterCanvas, "masterCanvas").Show("UI_GoToDinoTrainingView", ShowCanvasMode::Additive);
+        SetActiveScreen(UIScreen::GoToDinoTraining);
         require(goToDinoTrainingView, "goToDinoTrainingView")
             .Show(trainingCost, std::move(onCancelClicked), std::move(onConfirmClicked));
     });

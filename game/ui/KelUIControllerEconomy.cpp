@@ -16,6 +16,7 @@
 #include "game/economy/KelUIMoneyExchangeScreen.h"
 #include "game/economy/KelUIShopScreen.h"
 #include "game/services/ads/KelAdsController.h"
+#include "game/tutorial/KelTutorialController.h"
 #include "game/tutorial/KelUITutorial.h"
 #include "game/ui/KelUIControllerSteps.h"
 #include "game/ui/UICanvas.h"
@@ -142,7 +143,17 @@ void KelUIController::ShowNoInternetConnectionScreen() {
 void KelUIController::ShowTutorialMenu(const KelTutorialStep& tutorial, ShowCanvasMode canvasMode) {
     Record("ShowTutorialMenu");
     RunSteps([&] {
-        require(masterCanvas, "masterCanvas").Show("UI_TutorialScreen", canvasMode);
+        BUI::UIMasterCanvas& master = require(masterCanvas, "masterCanvas");
+        // The main chain's steps stay among the screens, under the popups (the developer page opens over its
+        // first step). Once it is done, a step lies over every screen, the confirmations that must be answered
+        // (which the agility chain explains) included.
+        const KelTutorialController* t = uisteps::tutorial();
+        const bool overAll = t && t->IsTutorialCompleted(TutorialChain::Main) && master.AnswerLayer();
+        engine::GameObject* layer = overAll ? master.AnswerLayer() : &master.gameObject();
+        for (BUI::UICanvas* c : master.Canvases())
+            if (c->CanvasName() == "UI_TutorialScreen" && c->gameObject().parent() != layer)
+                c->gameObject().setParent(layer, false);
+        master.Show("UI_TutorialScreen", canvasMode);
         require(tutorialScreen, "tutorialScreen").Show(tutorial);
     });
 }

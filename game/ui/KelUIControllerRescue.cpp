@@ -59,8 +59,9 @@ void KelUIController::ShowMapSearchMenu() {
         KelUITopMenu& top = require(topMenu, "topMenu");
         SetCornerButtonsActive(top, false);
         top.SetLevelLabelActive(false);
-        SetActiveScreen(UIScreen::MapSearchMenu);
+        // The canvas first: a tutorial step the new screen shows goes over it.
         require(masterCanvas, "masterCanvas").Show("UI_MapSearchMenu", ShowCanvasMode::Additive);
+        SetActiveScreen(UIScreen::MapSearchMenu);
     });
 }
 

@@ -245,16 +245,22 @@ void AgilityUIBuilder::BuildGoToDinoTrainingView(GameObject* c, KelUIController&
     ui.goToDinoTrainingView = view;
 }
 
-KelUIAgilityMarker* AgilityUIBuilder::BuildAgilityMarker(GameObject* parent) {
+KelUIAgilityMarker* AgilityUIBuilder::BuildAgilityMarker(GameObject* parent, std::function<void()> onClicked) {
     GameObject* root = rect(parent, "AgilityMarker", kCenter, {0, 0}, {220, 260});
     auto* marker = root->addComponent<KelUIAgilityMarker>();
     GameObject* background = imageRect(root, "Background", "AgilityButtonYellow", kCenter, {0, 30}, {180, 180});
     marker->backgroundImage = background->getComponent<engine::Image>();
     marker->cupImage = imageRect(background, "Cup", "AgilityCupIcon", kCenter, {0, 0}, {130, 130})->getComponent<engine::Image>();
     marker->padlock = imageRect(background, "Padlock", "Padlock", kBottomRight, {10, -10}, {70, 70});
-    GameObject* label = imageRect(root, "Label", "AgilityButtonGreen", kCenter, {0, -95}, {220, 64});
+    GameObject* label = imageRect(root, "Label", "AgilityButtonGreen", kCenter, {0, -95}, {250, 64});
     marker->buttonImage = label->getComponent<engine::Image>();
-    marker->unlockAtText = text(label, "Text", "", kCenter, {0, 0}, {210, 60}, 26);
+    marker->unlockAtText = text(label, "Text", "", kCenter, {0, 0}, {240, 60}, 24);
+    // The whole marker takes the tap, over its pictures.
+    if (onClicked)
+        button(root, "Button", "", kCenter, {0, 0}, {250, 260}, std::move(onClicked))
+            ->gameObject()
+            .getComponent<engine::Image>()
+            ->setColor(engine::Color::clear);
     return marker;
 }
 

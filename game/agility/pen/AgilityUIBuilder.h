@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 namespace engine {
 class GameObject;
@@ -20,6 +21,7 @@ public:
     static void BuildGoToChampionshipView(engine::GameObject* canvas, KelUIController& ui);
     static void BuildGoToDinoTrainingView(engine::GameObject* canvas, KelUIController& ui);
     // The parts the rescue map and the newsletter's lost-pets tab place among their own.
-    static KelUIAgilityMarker* BuildAgilityMarker(engine::GameObject* parent);
+    // The marker, tappable all over when `onClicked` is given.
+    static KelUIAgilityMarker* BuildAgilityMarker(engine::GameObject* parent, std::function<void()> onClicked = nullptr);
     static KelUINewsletterChampionshipElement* BuildNewsletterChampionshipElement(engine::GameObject* parent);
 };

@@ -30,6 +30,9 @@ bool KelAgilityPenController::MoveAnimalFromCageToEmptyAgilitySlot(KelAnimal* an
     if (!slot || !animal) return false;
     KelGameManager* gm = Manager();
     if (animal->MyCage && gm && gm->animalController) gm->animalController->OnMovedAnimalToAgilityPen(animal, slot);
+    // An animal rescued on the map came with the body the map made, which carries no agility state yet.
+    if (KelAnimalModel* body = animal->MyModel.get(); body && !body->MyChampionshipController)
+        body->SetupChampionshipController(animal, nullptr);
     slot->SetAnimal(animal, true);
     if (KelAnimalModel* body = animal->MyModel.get()) {
         body->HideDirtTexture();

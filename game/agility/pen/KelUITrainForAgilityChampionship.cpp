@@ -65,7 +65,8 @@ void KelUITrainForAgilityChampionship::OnConfirmButtonClicked() {
 }
 
 void KelUITrainForAgilityChampionship::OnOkButtonClicked() {
-    if (KelUIController* ui = Ui()) ui->BackFromTrainForAgilityChampionshipView();
-    if (KelChampionshipController* c = Championship()) c->SaveUnlockChampionshipDateTime();
+    // The unlock is scheduled by the first OK only: a later look at the preview does not put it off.
+    if (KelChampionshipController* c = Championship()) c->OnAgilityPreviewOkClicked();
+    else if (KelUIController* ui = Ui()) ui->BackFromTrainForAgilityChampionshipView();
     Click();
 }

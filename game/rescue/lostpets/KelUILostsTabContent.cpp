@@ -5,7 +5,10 @@
 #include "engine/core/wall_clock.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/ui_graphics.h"
-#include "game/agility/KelChampionshipController.h"
+#include "game/agility/championship/KelChampionshipController.h"
+#include "game/agility/championship/KelChampionshipSo.h"
+#include "game/agility/pen/KelAgilityPenController.h"
+#include "game/agility/pen/KelUINewsletterChampionshipElement.h"
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelUINewsletterScreen.h"
 #include "game/rescue/lostpets/KelLostAnimalsController.h"
@@ -72,4 +75,21 @@ void KelUILostsTabContent::UpdateContent() {
                                           KelUINewsletterLostAnimalElement::FormatSpan(
                                               next.secondsSince(engine::WallClock::now())));
     }
+    UpdateChampionshipElement();
+}
+
+void KelUILostsTabContent::UpdateChampionshipElement() {
+    if (!championshipElement) return;
+    KelGameManager* gm = KelGameManager::instance.get();
+    const KelChampionshipController* championship = gm ? gm->championshipController : nullptr;
+    const KelChampionshipSo* current = championship ? championship->CurrentChampionship() : nullptr;
+    const bool penAnimal = gm && gm->AgilityPenController && gm->AgilityPenController->HasAnyAnimalInSlot();
+    const bool shown = current && penAnimal;
+    championshipElement->gameObject().setActive(shown);
+    if (!shown) return;
+    // Until the championship unlocks the card announces it: the prize it will pay and when it starts.
+    if (championship->championshipUnlockIsLoading())
+        championshipElement->Render(championship->GetUnlockChampionshipDateTime(), current->GoldCoinsPrize);
+    else
+        championshipElement->Render(current->GoldCoinsPrize, championship->ChampionshipResetDateTime());
 }

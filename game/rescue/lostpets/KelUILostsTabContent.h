@@ -12,6 +12,7 @@
 namespace engine {
 class TextLabel;
 }
+class KelUINewsletterChampionshipElement;
 class KelUINewsletterLostAnimalElement;
 
 // The newsletter's lost-pets panel: one element per poster, or, with none, the
@@ -25,6 +26,8 @@ public:
     engine::GameObject* lostAnimalElementsContainer = nullptr;
     engine::GameObject* waitingForLostAnimalContainer = nullptr;
     engine::TextLabel* waitingForLostAnimalText = nullptr;
+    // The championship's card: shown while a championship is current and the agility pen holds an animal.
+    KelUINewsletterChampionshipElement* championshipElement = nullptr;
     // The elements made, active and inactive, in creation order.
     std::vector<engine::Ref<KelUINewsletterLostAnimalElement>> runtimeLostAnimalElements;
     // Raised with the poster when an element's claim button is tapped.
@@ -32,11 +35,13 @@ public:
 
     // Destroys every element and makes one per poster.
     void CreateContent() override;
-    // One active element per poster, filled in list order; the waiting block while there is none.
+    // One active element per poster, filled in list order; the waiting block while there is none and no
+    // championship; the championship's card.
     void UpdateContent() override;
     // The active elements, in list order.
     std::vector<KelUINewsletterLostAnimalElement*> ActiveElements() const;
 
 private:
     KelUINewsletterLostAnimalElement* MakeElement();
+    void UpdateChampionshipElement();
 };

@@ -121,7 +121,8 @@ std::shared_ptr<KelMapLocation> KelMapController::GenerateTemporaryLocation(cons
 
 std::shared_ptr<KelMapLocation> KelMapController::GetLocationForAgilityTutorial() {
     std::array<AnimalSlot, 3> slots;
-    const std::array<const char*, 3> models{"Akita", "Labrador", "Shepard"};
+    // The catalogue's three dogs (it has no Akita or Shepherd).
+    const std::array<const char*, 3> models{"DogBeagle", "DogLabrador", "DogDachshund"};
     const std::array<int, 3> chances{23, 42, 35};
     KelAnimalFactory* factory = Manager() ? Manager()->animalFactory : nullptr;
     for (int i = 0; i < 3; ++i) {

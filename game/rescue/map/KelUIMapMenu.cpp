@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/date_time.h"
+#include "game/agility/championship/KelChampionshipController.h"
+#include "game/agility/pen/KelAgilityPenController.h"
+#include "game/agility/pen/KelAgilityPenSlot.h"
+#include "game/agility/pen/KelUIAgilityMarker.h"
 #include "game/core/KelGameManager.h"
 #include "game/rescue/map/KelMapController.h"
 #include "game/rescue/map/KelMapLocation.h"
@@ -12,6 +16,7 @@
 #include "game/shelter/KelCageManager.h"
 #include "game/ui/KelUIBottomMenu.h"
 #include "game/ui/KelUIController.h"
+#include "game/ui/KelUIRightMenu.h"
 
 namespace {
 KelGameManager* gm() { return KelGameManager::instance.get(); }
@@ -37,6 +42,64 @@ void KelUIMapMenu::Show() {
         ShowLocationScreen(keptLocation, false);
         if (locationScreen) locationScreen->ShowFound(true);
     }
+    // Until the agility part has run the marker keeps out of sight (and out of reach).
+    agilityPartShown = false;
+    SetAgilityMarkerShown(false);
+    startRoutine(ShowAgilityPart());
+}
+
+void KelUIMapMenu::SetAgilityMarkerShown(bool shown) {
+    if (shown && agilityPartShown) UpdateAgilityMarker();
+    else if (!shown && agilityMarker) agilityMarker->gameObject().setActive(false);
+}
+
+engine::Routine KelUIMapMenu::ShowAgilityPart() {
+    co_await engine::endOfFrame();
+    agilityPartShown = true;
+    // A location or the search opened in the meantime keeps the marker hidden until it closes.
+    const bool markersShown = !MapMarkers || MapMarkers->activeSelf();
+    KelChampionshipController* championship = gm() ? gm()->championshipController : nullptr;
+    if (championship && championship->ShouldShowAgilityPreview()) {
+        if (KelUIController* c = ui()) c->ShowTrainForAgilityChampionshipViewPreview();
+        championship->RegisterShowedChampionshipPreview();
+    }
+    if (markersShown) UpdateAgilityMarker();
+    if (handleFirstPersonState) handleFirstPersonState();
+}
+
+void KelUIMapMenu::UpdateAgilityMarker() {
+    if (!agilityMarker) return;
+    engine::GameObject& marker = agilityMarker->gameObject();
+    const KelGameManager* g = gm();
+    if (!g || g->Level() <= static_cast<std::uint32_t>(KelUIAgilityMarker::HiddenUpToLevel)) {
+        marker.setActive(false);
+        return;
+    }
+    if (AgilityTutorialCompleted()) {
+        const bool penAnimal = g->AgilityPenController && g->AgilityPenController->HasAnyAnimalInSlot();
+        marker.setActive(penAnimal);
+        if (penAnimal) agilityMarker->SetDefault();
+    } else {
+        marker.setActive(true);
+        agilityMarker->SetGray();
+    }
+}
+
+void KelUIMapMenu::OnAgilityMarkerClicked() {
+    KelUIController* c = ui();
+    if (!c) return;
+    if (!AgilityTutorialCompleted()) {
+        c->ShowTrainForAgilityChampionshipViewPreview();
+        return;
+    }
+    KelAgilityPenController* pen = gm() ? gm()->AgilityPenController : nullptr;
+    KelAgilityPenSlot* slot = pen ? pen->GetFirstNotEmptySlot() : nullptr;
+    KelAnimal* animal = slot ? slot->Animal() : nullptr;
+    if (!animal) return;
+    c->HideMapMenu();
+    if (c->rightMenu) c->rightMenu->SelectButton(RightMenuOption::Shelter);
+    c->ShowChampionshipAnimalDetails(animal);
+    c->HideShelterMenu();
 }
 
 void KelUIMapMenu::ShowMapUI() {
@@ -51,7 +114,10 @@ void KelUIMapMenu::UpdateGUI() {
     UpdateSlots();
 }
 
-void KelUIMapMenu::Hide() { gameObject().setActive(false); }
+void KelUIMapMenu::Hide() {
+    agilityPartShown = false;
+    gameObject().setActive(false);
+}
 
 void KelUIMapMenu::OnBackButtonClicked() {
     if (KelUIController* c = ui()) {
@@ -67,6 +133,7 @@ void KelUIMapMenu::OnSearchButtonClicked() {
     if (SearchScreen) SearchScreen->Show();
     if (MapMarkers) MapMarkers->setActive(false);
     if (SearchButton) SearchButton->setActive(false);
+    SetAgilityMarkerShown(false);
 }
 
 void KelUIMapMenu::ShowLocationScreen(std::shared_ptr<KelMapLocation> location, bool checkCages) {
@@ -79,6 +146,7 @@ void KelUIMapMenu::ShowLocationScreen(std::shared_ptr<KelMapLocation> location, 
     if (c) c->HideRightMenu();
     if (MapMarkers) MapMarkers->setActive(false);
     if (SearchButton) SearchButton->setActive(false);
+    SetAgilityMarkerShown(false);
     if (locationScreen) locationScreen->Show(std::move(location));
 }
 
@@ -87,6 +155,7 @@ void KelUIMapMenu::HideLocationScreen() {
     if (KelUIController* c = ui()) c->ShowRightMenu();
     if (MapMarkers) MapMarkers->setActive(true);
     if (SearchButton) SearchButton->setActive(true);
+    SetAgilityMarkerShown(true);
     if (locationScreen) locationScreen->Hide();
 }
 

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/core/signal.h"
 #include "engine/scene/object.h"
 #include "game/core/Species.h"
 
 class KelMapLocation;
+class KelUIAgilityMarker;
 class KelUILocationMarker;
 class KelUILocationScreen;
 class KelUIMapSearchScreen;
@@ -25,6 +27,12 @@ public:
     engine::GameObject* MapMarkers = nullptr;
     engine::GameObject* SearchButton = nullptr;
     KelUIMapSearchScreen* SearchScreen = nullptr;
+    /// Leads to the agility championship: hidden up to level 4, grey until the agility tutorial is done.
+    KelUIAgilityMarker* agilityMarker = nullptr;
+    /// Whether the agility tutorial chain is done (the tutorial lives above the map and answers here).
+    std::function<bool()> isAgilityTutorialCompleted;
+    /// Re-evaluates the first-person switch once the map has settled (set with the scene).
+    std::function<void()> handleFirstPersonState;
 
     /// Per slot: the location last returned, whether it was open, cooldown and time left (ticks), the marker.
     std::vector<std::shared_ptr<KelMapLocation>> locations;
@@ -44,6 +52,10 @@ public:
     /// Opens a location (with the build-cage screen first when no cage is free and `checkCages`).
     void ShowLocationScreen(std::shared_ptr<KelMapLocation> location, bool checkCages = true);
     void HideLocationScreen();
+    /// Before the agility tutorial: the championship preview; after it: the first pen animal's championship details.
+    void OnAgilityMarkerClicked();
+    /// The agility marker's look for the player's level, the agility tutorial and the pen.
+    void UpdateAgilityMarker();
     engine::Connection RegisteAnimalSearchOkEvent(std::function<void(Species)> action);
     engine::Connection RegisterAnimalSearchFailedEvent(std::function<void(Species)> action);
     /// A drawn animal that waits for a free cage: the map opens it again, drawn, when it next shows.
@@ -61,5 +73,11 @@ protected:
 
 private:
     void Tick();
+    bool AgilityTutorialCompleted() const { return isAgilityTutorialCompleted && isAgilityTutorialCompleted(); }
+    /// A frame after the map shows: the one-time championship preview, the agility marker, first person.
+    engine::Routine ShowAgilityPart();
+    /// The marker goes with the map's other markers while the search or a location covers them.
+    void SetAgilityMarkerShown(bool shown);
+    bool agilityPartShown = false;
     std::shared_ptr<KelMapLocation> keptLocation;
 };

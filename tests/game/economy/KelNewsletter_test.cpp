@@ -18,7 +18,13 @@
 #include "game/rescue/lostpets/KelUINewsletterLostAnimalElement.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/UIButton.h"
+#include "engine/core/wall_clock.h"
 #include "game/agility/championship/KelChampionshipController.h"
+#include "game/agility/championship/KelChampionshipSo.h"
+#include "game/agility/pen/KelAgilityPenController.h"
+#include "game/agility/pen/KelUINewsletterChampionshipElement.h"
+#include "game/animals/KelAnimalController.h"
+#include "game/core/TimerText.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -245,6 +251,40 @@ TEST_F(NewsletterTest, APosterOpensFreeAfterAVideoOrForFiftyGold) {
     ASSERT_NE(lost().FindLostAnimal(3), nullptr);
     EXPECT_EQ(lost().FindLostAnimal(3)->PosterType, T::Free);
     EXPECT_EQ(lost().FindLostAnimal(2)->PosterType, T::Ad);
+}
+
+TEST_F(NewsletterTest, TheChampionshipCardShowsWhileAChampionshipIsCurrentAndThePenHoldsAnAnimal) {
+    startWithPosters(poster(1, 0, "Rex"));
+    KelChampionshipController& championship = *gm().championshipController;
+    ASSERT_TRUE(championship.IsChampionshipActive());
+    open();
+    KelUINewsletterChampionshipElement& card = *lostsTab().championshipElement;
+    EXPECT_FALSE(card.gameObject().activeSelf()) << "no animal in the pen";
+
+    ASSERT_TRUE(gm().AgilityPenController->MoveAnimalFromCageToEmptyAgilitySlot(gm().animalController->GetAnimal("1")));
+    lost().Tick();
+    ASSERT_TRUE(card.gameObject().activeSelf());
+    const KelChampionshipSo& current = *championship.CurrentChampionship();
+    EXPECT_EQ(card.goldCoinsPrizeText->text(), std::to_string(current.GoldCoinsPrize));
+    EXPECT_TRUE(card.button->activeSelf());
+    // Every refresh counts down to the reset, whole days in the hours.
+    const double left = championship.ChampionshipResetDateTime().secondsSince(engine::WallClock::now());
+    EXPECT_EQ(card.endsInText->text(), "Ends in " + TimerText::Clock(left));
+
+    // While the championship waits for its unlock, the card announces it with the prize it will pay.
+    championship.settings.Championships[static_cast<std::size_t>(championship.CurrentChampionshipIndex())]->GoldCoinsPrize = 130;
+    championship.SaveUnlockChampionshipDateTime();
+    lost().Tick();
+    EXPECT_TRUE(card.startsInText->gameObject().activeSelf());
+    EXPECT_FALSE(card.endsInText->gameObject().activeSelf());
+    EXPECT_FALSE(card.button->activeSelf());
+    EXPECT_EQ(card.goldCoinsPrizeText->text(), "130");
+    EXPECT_EQ(card.startsInText->text(), "Starts in " + TimerText::Clock(championship.GetTimeToChampionshipUnlock()));
+
+    close();
+    championship.settings.Championships.clear();
+    open();
+    EXPECT_FALSE(card.gameObject().activeSelf()) << "no championship is current";
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 
 #include "../GameFixture.h"
 #include "engine/core/paths.h"
+#include "engine/ui/ui_controls.h"
+#include "game/rescue/map/KelUIMapMenu.h"
 #include "game/tutorial/KelTutorialController.h"
+#include "game/ui/KelUIController.h"
 
 // The authored tutorial chains load with their screens; a step on a screen the game does not have is
 // reported and left out, never moved to another screen.
@@ -67,6 +70,29 @@ TEST_F(TutorialDataTest, AStepOnAnUnknownScreenIsReportedAndLeftOut) {
     EXPECT_EQ(t.mapTutorials.front().textSerializationKey, secondText);
     EXPECT_NE(t.mapTutorials.front().uiLocation, UIScreen::ShelterMenu);
     EXPECT_EQ(t.mainTutorials.size(), tutorial["Main"].size());  // the other chains are whole
+}
+
+TEST_F(TutorialDataTest, TheAgilityChainLeadsFromTheMapToTheChampionshipEntry) {
+    startMainScene();
+    const std::vector<KelTutorialStep>& steps = gm().tutorialController->agilityTutorials;
+    ASSERT_GE(steps.size(), 13u);
+    EXPECT_EQ(steps.front().uiLocation, UIScreen::MapMenu);
+    // The steps whose prices the tutorial makes free are on the screens that show those prices.
+    EXPECT_EQ(steps[2].uiLocation, UIScreen::MapSearchMenu);
+    EXPECT_EQ(steps[8].uiLocation, UIScreen::SelectNutriment);
+    EXPECT_EQ(steps[10].uiLocation, UIScreen::GoToDinoTraining);
+    EXPECT_EQ(steps[12].uiLocation, UIScreen::GoToChampionship);
+    // Every element a step points at exists, and is a button the player can press (the search's options are
+    // made when it first shows).
+    gm().uiController->ShowMapMenu(true);
+    gm().uiController->mapMenu->OnSearchButtonClicked();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (steps[i].type != TutorialType::Box) continue;
+        SCOPED_TRACE("agility step " + std::to_string(i) + " " + steps[i].uiElementPath);
+        engine::GameObject* element = steps[i].UIElementToInteract();
+        ASSERT_NE(element, nullptr);
+        EXPECT_NE(element->getComponentInChildren<engine::Button>(true), nullptr);
+    }
 }
 
 }  // namespace

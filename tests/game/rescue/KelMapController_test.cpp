@@ -307,6 +307,10 @@ TEST_F(MapTest, TheAgilityTutorialLocationKeepsItsChancesAndReleasesWhatTheCatal
     EXPECT_EQ((Chances{location->GetAnimalChance(0), location->GetAnimalChance(1), location->GetAnimalChance(2)}),
               (Chances{23, 42, 35}));
     EXPECT_EQ(location->localSpecies, std::vector<Species>{Species::Dog});
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(location->GetLocalAnimal(i), nullptr) << "the tutorial's dog " << i << " is made from the catalogue";
+        EXPECT_EQ(location->GetLocalAnimal(i)->Species(), Species::Dog);
+    }
     EXPECT_EQ(location->availableUntil, KelMapLocation::Never);
     location.reset();
     frames(1);

@@ -9,6 +9,12 @@
 
 #include "engine/core/random.h"
 #include "engine/ui/ui_graphics.h"
+#include "game/agility/championship/KelChampionshipController.h"
+#include "game/agility/pen/KelAgilityPenController.h"
+#include "game/agility/pen/KelUIAgilityMarker.h"
+#include "game/agility/pen/KelUIChampionshipCageAnimalDetailsView.h"
+#include "game/agility/pen/KelUITrainForAgilityChampionship.h"
+#include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalFactory.h"
 #include "game/core/KelGameManager.h"
@@ -24,7 +30,10 @@
 #include "game/rescue/map/KelUISearchAnimalTypeOption.h"
 #include "game/shelter/KelCage.h"
 #include "game/shelter/KelCageManager.h"
+#include "game/tutorial/KelTutorialController.h"
 #include "game/ui/KelUIController.h"
+#include "game/ui/UICanvas.h"
+#include "game/ui/UIMasterCanvas.h"
 #include "game/ui/UIButton.h"
 #include "tests/game/GameFixture.h"
 
@@ -58,6 +67,30 @@ protected:
     }
     void fillCages() {
         for (KelCage* cage : gm().cageManager->GetEmptyCages()) cage->isOccupied = true;
+    }
+    bool shown(const std::string& canvas) {
+        for (const BUI::UICanvas* c : ui().masterCanvas->FindVisibleCanvases())
+            if (c->CanvasName() == canvas) return true;
+        return false;
+    }
+    void setPlayerLevel(std::uint32_t level) {
+        gm().AssignValuesFromDatabase(level, 0, {3}, KelGameManager::Money, KelGameManager::GoldCoins, 0);
+    }
+    // An agility chain of one step, not played yet; or none, so that it counts as done.
+    void setAgilityTutorialDone(bool done) {
+        KelTutorialController& t = *gm().tutorialController;
+        t.agilityTutorials.assign(done ? 0 : 1, KelTutorialStep{});
+        t.AgilityTutorialLevel = 0;
+    }
+    // Opens the map again; the championship preview its first opening shows is answered.
+    void reopenMap() {
+        ui().HideMapMenu();
+        ui().ShowMapMenu(true);
+        frames(2);
+        if (shown("UI_TrainForAgilityChampionship")) {
+            ui().trainForAgilityChampionshipView->OnOkButtonClicked();
+            frames(30);  // the panel's hide animation
+        }
     }
 };
 
@@ -262,6 +295,74 @@ TEST(LocationMarker, TheCountdownReadsHoursMinutesAndSeconds) {
     EXPECT_EQ(KelUILocationMarker::FormatRemaining((3600 + 2 * 60 + 5) * s), "01:02:05");
     EXPECT_EQ(KelUILocationMarker::FormatRemaining(59 * s + s / 2), "00:00:59");
     EXPECT_EQ(KelUILocationMarker::FormatRemaining(-5 * s), "00:00:00");
+}
+
+TEST_F(RescueScreensTest, TheMapShowsTheChampionshipPreviewOnceItsFirstTimeFromLevelFive) {
+    ui().ShowMapMenu(true);
+    EXPECT_FALSE(shown("UI_TrainForAgilityChampionship")) << "the preview waits for the map to be up";
+    frames(2);
+    EXPECT_TRUE(shown("UI_TrainForAgilityChampionship"));
+    EXPECT_TRUE(ui().trainForAgilityChampionshipView->okButton->activeSelf()) << "the preview, not a confirmation";
+    EXPECT_TRUE(gm().championshipController->ShowedChampionshipPreview());
+    EXPECT_TRUE(gm().championshipController->championshipUnlockIsLoading());
+    ui().trainForAgilityChampionshipView->OnOkButtonClicked();
+    frames(30);  // the panel's hide animation
+    EXPECT_FALSE(shown("UI_TrainForAgilityChampionship"));
+    reopenMap();
+    frames(30);
+    EXPECT_FALSE(shown("UI_TrainForAgilityChampionship")) << "shown once only";
+}
+
+TEST_F(RescueScreensTest, TheAgilityMarkerFollowsTheLevelTheAgilityTutorialAndThePen) {
+    KelAnimal* dog = gm().animalController->GetAnimal("1");
+    ASSERT_NE(dog, nullptr);
+    KelUIAgilityMarker& marker = *menu().agilityMarker;
+    struct Case {
+        const char* what;
+        std::uint32_t level;
+        bool tutorialDone, penAnimal;
+        bool shown, gray;
+    };
+    // In this order the pen only ever fills.
+    const Case cases[] = {
+        {"level 4", 4, false, false, false, false},
+        {"level 5, before the agility tutorial", 5, false, false, true, true},
+        {"after the agility tutorial, the pen empty", 15, true, false, false, false},
+        {"after the agility tutorial, an animal in the pen", 15, true, true, true, false},
+        {"before the agility tutorial, an animal in the pen", 12, false, true, true, true},
+        {"level 4, an animal in the pen", 4, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setPlayerLevel(c.level);
+        setAgilityTutorialDone(c.tutorialDone);
+        if (c.penAnimal && !dog->IsInAgilityPen()) ASSERT_TRUE(gm().AgilityPenController->MoveAnimalFromCageToEmptyAgilitySlot(dog));
+        reopenMap();
+        EXPECT_EQ(marker.gameObject().activeInHierarchy(), c.shown);
+        if (c.shown) EXPECT_EQ(marker.padlock->activeSelf(), c.gray);
+    }
+}
+
+TEST_F(RescueScreensTest, TheAgilityMarkersTapShowsThePreviewOrTheFirstPenAnimalsDetails) {
+    setAgilityTutorialDone(false);
+    reopenMap();
+    menu().OnAgilityMarkerClicked();
+    frames(2);
+    EXPECT_TRUE(shown("UI_TrainForAgilityChampionship"));
+    EXPECT_TRUE(menu().gameObject().activeSelf()) << "the preview opens over the map";
+    ui().trainForAgilityChampionshipView->OnOkButtonClicked();
+    frames(30);
+
+    setAgilityTutorialDone(true);
+    KelAnimal* first = gm().animalController->GetAnimal("1");
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(gm().AgilityPenController->MoveAnimalFromCageToEmptyAgilitySlot(first));
+    reopenMap();
+    menu().OnAgilityMarkerClicked();
+    frames(2);
+    EXPECT_FALSE(menu().gameObject().activeSelf());
+    EXPECT_EQ(ui().ActiveScreen(), UIScreen::ChampionshipAnimalDetailsMenu);
+    EXPECT_EQ(ui().ChampionshipCageAnimalDetailsView->animal.get(), first);
 }
 
 }  // namespace

@@ -6,11 +6,18 @@
 
 #include "../GameFixture.h"
 #include "engine/core/wall_clock.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/agility/KelChampionshipController.h"
+#include "game/agility/pen/KelUIGoToChampionshipView.h"
+#include "game/agility/pen/KelUIGoToDinoTrainingView.h"
+#include "game/agility/pen/KelUISelectNutrimentView.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/economy/KelPremiumShopController.h"
 #include "game/fpp/FPPToggle.h"
+#include "game/rescue/map/KelUIMapMenu.h"
+#include "game/rescue/map/KelUIMapSearchScreen.h"
+#include "game/rescue/map/KelUISearchAnimalTypeOption.h"
 #include "game/shelter/KelCage.h"
 #include "game/shelter/KelCageManager.h"
 #include "game/tutorial/KelTutorialController.h"
@@ -303,6 +310,55 @@ TEST_F(TutorialTest, TheBuildPurchaseStepPointsAtTheSecondCardsPurchaseButton) {
     engine::GameObject* second = tutorial().BuildItemsPreviewContent->children().at(1);
     EXPECT_EQ(tutorial().mainTutorials[0].UIElementToInteract(), second->find("PurchaseButton"));
     EXPECT_EQ(tutorial().mainTutorials[1].UIElementToInteract()->name(), "AnimalsButton") << "only the step shown";
+}
+
+TEST_F(TutorialTest, TheAgilityChainMakesItsSearchNutrimentTrainingAndEntryFreeAFrameAfterTheirSteps) {
+    startFrom(saveWith(99));
+    frames(2);
+    setPlayerLevel(12);
+    gm().cageManager->AllCages()[0]->isOccupied = false;
+    gm().championshipController->RegisterShowedChampionshipPreview();
+    ASSERT_FALSE(gm().animalController->animals.empty());
+    KelAnimal* animal = gm().animalController->animals.front().get();
+    struct Case {
+        const char* what;
+        int step;
+        std::function<void(TutorialTest&)> open;
+        std::function<int(TutorialTest&)> price;
+    };
+    const Case cases[] = {
+        {"the dogs' search", 2,
+         [](TutorialTest& t) {
+             t.ui().ShowMapMenu(true);
+             t.ui().mapMenu->OnSearchButtonClicked();
+             // The shipped dogs' search costs nothing already: give it a price to take away.
+             t.ui().mapMenu->SearchScreen->searchAnimalTypeOptions.at(1)->SetPrice(7);
+         },
+         [](TutorialTest& t) { return std::stoi(t.ui().mapMenu->SearchScreen->searchAnimalTypeOptions.at(1)->priceText->text()); }},
+        {"the normal nutriment", 8, [animal](TutorialTest& t) { t.ui().ShowSelectNutrimentView(animal); },
+         [](TutorialTest& t) { return t.ui().selectNutrimentView->normalNutrimentGoldCoinsPrice; }},
+        {"the jump training", 10, [](TutorialTest& t) { t.ui().ShowGoToDinoTrainingView(8, [] {}, [](int) {}); },
+         [](TutorialTest& t) { return t.ui().goToDinoTrainingView->confirmCost; }},
+        {"the championship entry", 12,
+         [](TutorialTest& t) {
+             t.ui().ShowGoToChampionshipView("Biscuit", Species::Dog, "", 100, 20, 10, true, true, [] {}, [](int) {});
+         },
+         [](TutorialTest& t) { return t.ui().goToChampionshipView->cost; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tutorial().AgilityTutorialLevel = c.step;
+        int shown = -1;
+        engine::ScopedConnection heard = tutorial().onTutorialShown.connect([&](TutorialChain chain, int level) {
+            if (chain == TutorialChain::Agility) shown = level;
+        });
+        c.open(*this);
+        EXPECT_EQ(shown, c.step);
+        EXPECT_GT(c.price(*this), 0) << "the view shows its own price until the frame ends";
+        frames(1);
+        EXPECT_EQ(c.price(*this), 0);
+        ui().tutorialScreen->Hide();
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "../../GameFixture.h"
 #include "engine/core/wall_clock.h"
+#include "engine/ui/localization.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_controls.h"
@@ -249,6 +250,15 @@ TEST_F(AgilityScreensTest, ThePreviewsOkClosesItAndSchedulesTheUnlock) {
     frames(30);  // the panel's hide animation
     EXPECT_FALSE(shown("UI_TrainForAgilityChampionship"));
     EXPECT_TRUE(gm().championshipController->championshipUnlockIsLoading());
+    // Seeing the preview again an hour later (the map's grey marker) leaves the unlock where it was.
+    const engine::DateTime unlock = gm().championshipController->GetUnlockChampionshipDateTime();
+    engine::WallClock::advance(3600.0);
+    ui().ShowTrainForAgilityChampionshipViewPreview();
+    frames(2);
+    view.OnOkButtonClicked();
+    frames(30);
+    EXPECT_FALSE(shown("UI_TrainForAgilityChampionship"));
+    EXPECT_EQ(gm().championshipController->GetUnlockChampionshipDateTime().toIsoString(), unlock.toIsoString());
 }
 
 TEST_F(AgilityScreensTest, TheConfirmationsPassThePriceTheyShow) {
@@ -307,9 +317,14 @@ TEST_F(AgilityScreensTest, TheMarkerGrowsFromNothingAndEndsAtExactlyOne) {
     marker.SetGray();
     EXPECT_TRUE(marker.padlock->activeSelf());
     EXPECT_EQ(marker.unlockAtText->text(), "Unlocks at level 12");
+    EXPECT_EQ(marker.backgroundImage->spriteName(), marker.graySprite) << "the locked look draws grey";
+    engine::Localization::setCurrentLanguage("German");
+    EXPECT_EQ(marker.unlockAtText->text(), "Ab Level 12 verfügbar") << "the label follows the language";
+    engine::Localization::setCurrentLanguage("English");
     marker.SetDefault();
     EXPECT_FALSE(marker.padlock->activeSelf());
     EXPECT_EQ(marker.unlockAtText->text(), "Take part");
+    EXPECT_EQ(marker.backgroundImage->spriteName(), "AgilityButtonYellow");
 }
 
 }  // namespace

@@ -116,6 +116,18 @@ TEST_F(AgilityPenTest, AMovedAnimalStandsOnItsOwnPointWithItsLabelAndItsCageFree
     EXPECT_EQ(label->nameText->text(), "Sprinter");
 }
 
+TEST_F(AgilityPenTest, AnAnimalRescuedOnTheMapEntersThePenWithItsAgilityStateSaved) {
+    KelAnimal* rescuedAnimal = newCagedAnimal();
+    ASSERT_NE(rescuedAnimal, nullptr);
+    ASSERT_TRUE(pen().MoveAnimalFromCageToEmptyAgilitySlot(rescuedAnimal));
+    const KelAnimalChampionshipController* state = rescuedAnimal->MyModel->MyChampionshipController;
+    ASSERT_NE(state, nullptr) << "the map's body got no agility state";
+    EXPECT_EQ(state->TrainingLevel, 10);
+    EXPECT_EQ(state->AgilityPenSlot, pen().slots.front());
+    EXPECT_TRUE(db().EntryExists("ChampionshipAnimals", rescuedAnimal->AnimalID));
+    EXPECT_EQ(rescuedAnimal->MyCage.get(), nullptr);
+}
+
 TEST_F(AgilityPenTest, ViewingAnAnimalPutsTheOthersAsideUntilTheyAreReset) {
     const std::vector<KelAnimal*> animals = cagedAnimals(3);
     for (KelAnimal* a : animals) ASSERT_TRUE(pen().MoveAnimalFromCageToEmptyAgilitySlot(a));
