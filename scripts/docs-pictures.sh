@@ -52,23 +52,73 @@ run() {  # size, then the script's lines
 }
 
 # The animal list, the office and each dressed animal's details.
-S=(wait 1 'tap RightMenu/AnimalsButton' 'wait 0.6' "screenshot $OUT/animal-list.png")
+S=('wait 1' 'tap RightMenu/AnimalsButton' 'wait 0.6' "screenshot $OUT/animal-list.png")
 S+=('tap 1' 'wait 2.5' "screenshot $OUT/animals/Dressed-CatTabby.png")
-for model in DogBeagle Rabbit1 Lion Alpaca; do
+for model in DogBeagle Rabbit1 Alpaca Lion; do
   S+=('tap AnimalDetailsMenu/NextButton' 'wait 2.5' "screenshot $OUT/animals/Dressed-$model.png")
 done
 run 640x360 "${S[@]}" 'tap AnimalDetailsMenu/CloseButton' 'wait 1' 'tap RightMenu/OfficeButton' 'wait 2' \
   "screenshot $OUT/office.png"
 
 # Photo mode and the hats of the dressing screen, for each of them.
+MODELS=(CatTabby DogBeagle Rabbit1 Lion Alpaca)
 for id in 1 2 3 4 5; do
-  model="$(sed -n "s/^\"$id\": {\"CageId\".*\"ModelName\": {\"string\": \"\([A-Za-z0-9]*\)\".*/\1/p" "$D/SaveData")"
+  model="${MODELS[$((id - 1))]}"
   run 640x360 'wait 1' 'tap RightMenu/AnimalsButton' 'wait 0.6' "tap $id" 'wait 1.2' 'tap PhotoModeButton' 'wait 1.5' \
     "screenshot $OUT/animals/Photo-$model.png" 'tap OutfitButton' 'wait 0.5' 'tap CapButton' 'wait 1' \
     "screenshot $OUT/animals/Hats-$model.png"
 done
 
+# Each of the sixteen models on its details screen, twelve in one run and four in another (the cages' order).
+details() {
+  local M="$WORK/models$#" i=0 script
+  mkdir -p "$M"
+  {
+    printf '{"ProgressionData": {"CageManager": {"EnabledCages": {"intList": [0,1,2,3,4,5,6,7,8,9,10,11]}}},\n "Animals": {\n'
+    for m in "$@"; do
+      [ "$i" -gt 0 ] && printf ',\n'
+      animal $((i + 1)) "$i" "$m"
+      i=$((i + 1))
+    done
+    printf '}}\n'
+  } > "$M/SaveData"
+  printf '{"saveVersion":{"int":0}}' > "$M/preferences.json"
+  # The next button walks the list in its own order: each picture is named after the name the screen shows.
+  script=('wait 1' 'tap RightMenu/AnimalsButton' 'wait 0.6' 'tap 1' 'wait 2.5')
+  for ((i = 1; i <= $#; i++)); do
+    script+=("screenshot $WORK/shown$i.png" dump 'tap AnimalDetailsMenu/NextButton' 'wait 2.5')
+  done
+  printf '%s\n' "${script[@]}" | "$LORVALE" --data-dir "$M" --size 640x360 --script - >"$WORK/dumps" 2>"$WORK/err" \
+    || fail "the details script failed: $(tail -3 "$WORK/err")"
+  i=0
+  while IFS= read -r name; do
+    i=$((i + 1))
+    mv "$WORK/shown$i.png" "$OUT/animals/$name.png"
+  done < <(python3 -c '
+import json, sys
+for line in open(sys.argv[1]):
+    d = json.loads(line)
+    print([e["text"] for e in d["elements"] if e["path"].endswith("AnimalDetailsMenu/NameLabel")][0])' "$WORK/dumps")
+}
+details CatTabby CatPersian CatSiamese DogBeagle DogLabrador DogDachshund Rabbit1 Rabbit2 Hedgehog GuineaPig Koala Panther
+details Kangaroo Alpaca Lion Crocodile
+
+# A walk in progress, with a dog whose walk is due.
+W="$WORK/walk"
+mkdir -p "$W"
+{
+  printf '{"ProgressionData": {"CageManager": {"EnabledCages": {"intList": [0, 1, 2]}}},\n "Animals": {\n'
+  animal 1 0 DogLabrador | sed -e 's/"Fun": {"int": 100}/"Fun": {"int": 40}/' -e 's/"ActiveWalk": {"bool": false}/"ActiveWalk": {"bool": true}/'
+  printf '}}\n'
+} > "$W/SaveData"
+printf '{"saveVersion":{"int":0}}' > "$W/preferences.json"
+S=('wait 1' 'tap RightMenu/AnimalsButton' 'wait 0.6' 'tap 1' 'wait 1.2' 'tap AnimalStatusTray/FunButton' 'wait 1.2'
+   'tap FunActions/WalkButton' 'wait 1')
+for _ in $(seq 1 30); do S+=('touch 480 300 began' 'touch 480 300 ended' 'frames 1'); done
+printf '%s\n' "${S[@]}" 'wait 0.5' "screenshot $OUT/world-walk.png" | "$LORVALE" --data-dir "$W" --size 960x540 --script - >/dev/null \
+  2>"$WORK/err" || fail "the walk script failed: $(tail -3 "$WORK/err")"
+
 # First person, looking at the office computer.
 run 960x540 'wait 1' 'tap FPPToggleButton' 'wait 1' "screenshot $OUT/world-first-person.png" \
-  'walkto FPPOfficeComputer' 'wait 0.5' "screenshot $OUT/world-office-computer.png"
+  'walkto FPPVetTable' 'walkto FPPOfficeComputer' 'wait 0.5' "screenshot $OUT/world-office-computer.png"
 echo "pictures written to $OUT"
