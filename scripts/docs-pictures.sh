@@ -118,7 +118,7 @@ for _ in $(seq 1 30); do S+=('touch 480 300 began' 'touch 480 300 ended' 'frames
 printf '%s\n' "${S[@]}" 'wait 0.5' "screenshot $OUT/world-walk.png" | "$LORVALE" --data-dir "$W" --size 960x540 --script - >/dev/null \
   2>"$WORK/err" || fail "the walk script failed: $(tail -3 "$WORK/err")"
 
-# First person, looking at the office computer.
+# First person, and turned toward the office computer.
 run 960x540 'wait 1' 'tap FPPToggleButton' 'wait 1' "screenshot $OUT/world-first-person.png" \
-  'walkto FPPVetTable' 'walkto FPPOfficeComputer' 'wait 0.5' "screenshot $OUT/world-office-computer.png"
+  'drag 700 270 760 270 1' 'wait 0.5' "screenshot $OUT/world-office-computer.png"
 echo "pictures written to $OUT"
