@@ -161,8 +161,11 @@ TEST_F(OutfitLooksTest, EveryItemSitsOnItsAnchorAndFitsEveryModel) {
     }
 }
 
+// Objects made in a test go with the test's scene.
+class OutfitCatalogueTest : public gametest::GameTest {};
+
 // A look the catalogue lacks still makes the item's object, with nothing in it; the other items keep theirs.
-TEST(OutfitCatalogueTest, AnItemWithoutALookIsAnEmptyObject) {
+TEST_F(OutfitCatalogueTest, AnItemWithoutALookIsAnEmptyObject) {
     KelOutfitCatalogue catalogue;
     ASSERT_TRUE(catalogue.Load(R"({"materials": {"Red": {"color": [1, 0, 0]}},
         "items": [{"id": "Plain", "slot": "Hat"},
