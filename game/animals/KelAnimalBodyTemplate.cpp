@@ -47,8 +47,8 @@ const char* TintName(KelAnimalBodyPlan::Tint tint) {
 constexpr float kFramingPitch = 10.f, kFramingYaw = 220.f;
 
 // The body the outfit items of data/outfits.json are sized for (a tabby cat's):
-// its head's width, its trunk's width, height and length, its legs' thickness.
-constexpr float kOutfitHeadWidth = 0.13f, kOutfitLegThickness = 0.038f;
+// its head's width, its eyes' spacing, its trunk's width, height and length, its legs' thickness.
+constexpr float kOutfitHeadWidth = 0.13f, kOutfitLegThickness = 0.038f, kOutfitEyeSpacing = 0.5f;
 constexpr Vector3 kOutfitTrunk{0.17f, 0.16f, 0.4f};
 
 // A camera place that shows the whole standing body: the body's box, seen at the
@@ -219,7 +219,8 @@ GameObject* KelAnimalBodyTemplate::Create(GameObject* parent, const std::string&
             // The items are made for a tabby cat; the anchors stretch them to this body's head, trunk and feet.
             const float head = Plan->HeadSize.x / kOutfitHeadWidth, feet = Plan->LegThickness / kOutfitLegThickness;
             outfit->_hatSlot->transform().setLocalScale({head, head, head});
-            outfit->_glassesSlot->transform().setLocalScale({head, head, head});
+            // Glasses widen with the eyes' spacing, so that the rims stay before the eyes.
+            outfit->_glassesSlot->transform().setLocalScale({head * Plan->EyeSpacing / kOutfitEyeSpacing, head, head});
             outfit->_costumeSlot->transform().setLocalScale(
                 {Plan->Width / kOutfitTrunk.x, Plan->Height / kOutfitTrunk.y, Plan->Length / kOutfitTrunk.z});
             for (GameObject* shoe : shoes) shoe->transform().setLocalScale({feet, feet, feet});

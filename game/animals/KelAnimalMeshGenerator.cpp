@@ -409,7 +409,20 @@ std::shared_ptr<const KelAnimalBodyShape> KelAnimalMeshGenerator::Generate(const
     shape->Standing = {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
 
     const Vector3 headAt = world[head].position;
-    shape->Hat = hc + Vector3{0, headRadii.y * 0.9f, -headRadii.z * 0.1f} - headAt;
+    // A hat sits on the crown of the head; eyes on top of the head (a crocodile's) leave it the place behind them.
+    float hatZ = -headRadii.z * 0.1f;
+    if (p.EyeHeight >= 0.3f) {
+        const float ex = p.EyeSpacing * headRadii.x, eyeZ = SurfaceZ(ex, eyeY, headRadii) - p.EyeSize * 0.35f;
+        hatZ = std::max(-headRadii.z * 0.8f, std::min(hatZ, eyeZ - p.EyeSize - 0.44f * p.HeadSize.x));
+    }
+    float hatY = headRadii.y * 0.9f * std::sqrt(std::max(0.f, 1.f - (hatZ * hatZ) / (headRadii.z * headRadii.z)));
+    // On top of what grows over the head (a lion's mane, an alpaca's topknot), not inside it.
+    for (const Plan::Extra& e : p.Extras) {
+        if (e.Part != "Head") continue;
+        const float dx = e.Center.x / e.Radii.x, dz = (hatZ - e.Center.z) / e.Radii.z, k = 1.f - dx * dx - dz * dz;
+        if (k > 0.f) hatY = std::max(hatY, e.Center.y + e.Radii.y * 0.95f * std::sqrt(k));
+    }
+    shape->Hat = hc + Vector3{0, hatY, hatZ} - headAt;
     shape->Glasses = hc + Vector3{0, eyeY, SurfaceZ(0, eyeY, headRadii) + p.EyeSize * 0.3f} - headAt;
     shape->Costume = Vector3{0, H * 0.15f, 0};
     return shape;

@@ -3,48 +3,26 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
-#include "engine/render/material.h"
 #include "engine/scene/resources.h"
 #include "game/animals/KelShoes.h"
+#include "game/core/WorldModelLibrary.h"
 
 using nlohmann::json;
 
 engine::GameObject* OutfitTemplate::Create(engine::GameObject* parent) const {
     engine::GameObject* root = engine::GameObject::create(Name, parent);
-    engine::GameObject* shape = engine::GameObject::create("Shape", root);
-    shape->transform().setLocalPosition(Offset);
-    auto* renderer = shape->addComponent<engine::Renderer>(Shape);
-    if (Shape == engine::RendererShape::Sphere) {
-        // A sphere of the item's three sizes: a cap's dome, a sweater round the trunk.
-        renderer->setRadius(0.5f);
-        shape->transform().setLocalScale(Size);
-    } else {
-        renderer->setSize(Size);
-        renderer->setRadius(std::min(Size.x, Size.y) * 0.5f);
-        renderer->setHeight(Size.z);
-    }
-    renderer->setSharedMaterial(0, std::make_shared<engine::Material>(Name, Color));
+    if (Library && !Library->AddTo(Model, root)) engine::Log::warning("The outfit " + Name + " has no model to show");
     return root;
 }
 
 namespace {
 
-engine::Vector3 Vec(const json& j, engine::Vector3 fallback) {
-    if (!j.is_array() || j.size() != 3) return fallback;
-    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-}
-
-OutfitTemplate ReadTemplate(const json& j, const std::string& name) {
+// The template of a look stored in the library under `model`.
+OutfitTemplate Look(const std::string& name, const std::string& model, const std::shared_ptr<WorldModelLibrary>& library) {
     OutfitTemplate t;
     t.Name = name;
-    const std::string shape = j.value("shape", std::string("Box"));
-    t.Shape = shape == "Sphere" ? engine::RendererShape::Sphere
-              : shape == "Capsule" ? engine::RendererShape::Capsule
-                                   : engine::RendererShape::Box;
-    t.Size = Vec(j.value("size", json()), t.Size);
-    t.Offset = Vec(j.value("offset", json()), t.Offset);
-    if (const json c = j.value("color", json()); c.is_array() && c.size() >= 3)
-        t.Color = engine::Color(c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), 1.f);
+    t.Model = model;
+    t.Library = library;
     return t;
 }
 
@@ -64,6 +42,14 @@ bool KelOutfitCatalogue::Load(const std::string& jsonText) {
     if (j.is_discarded() || !j.is_object()) return false;
     KelOutfitCatalogue read;
     try {
+        // The library describes the shared models and every item's look; the looks go in under the
+        // item's id (a shoe's two under the id and "_Left" and "_Right"), in the item's space at its anchor.
+        json models = j.value("models", json::object());
+        if (!models.is_object()) models = json::object();
+        const auto addLook = [&](const std::string& model, const json& look) {
+            if (models.contains(model)) engine::Log::warning("The outfit look " + model + " takes the place of a shared model");
+            models[model] = look.is_object() ? look : json::object();
+        };
         const json items = j.value("items", json::array());
         for (const json& o : items) {
             const std::string slot = o.value("slot", std::string("Hat"));
@@ -75,15 +61,18 @@ bool KelOutfitCatalogue::Load(const std::string& jsonText) {
             const std::string id = o.value("id", std::string());
             if (s == OutfitSlot::Shoes && o.contains("left") && o.contains("right")) {
                 auto shoes = std::make_shared<KelShoes>();
-                shoes->leftShoeTemplate = ReadTemplate(o["left"], id + "_Left");
-                shoes->rightShoeTemplate = ReadTemplate(o["right"], id + "_Right");
+                addLook(id + "_Left", o["left"]);
+                addLook(id + "_Right", o["right"]);
+                shoes->leftShoeTemplate = Look(id + "_Left", id + "_Left", nullptr);
+                shoes->rightShoeTemplate = Look(id + "_Right", id + "_Right", nullptr);
                 item = shoes;
             } else {
                 item = std::make_shared<KelOutfit>();
             }
             item->_id = id;
             item->_outfitSlot = s;
-            item->outfitTemplate = ReadTemplate(o.value("look", json::object()), id);
+            if (o.contains("look")) addLook(id, o["look"]);
+            item->outfitTemplate = Look(id, id, nullptr);
             item->_nameLocalizationKey = o.value("nameKey", std::string());
             item->_costCurrency = o.value("currency", std::string("Money")) == "GoldCoins" ? Currency::GoldCoins
                                                                                           : Currency::Money;
@@ -93,6 +82,15 @@ bool KelOutfitCatalogue::Load(const std::string& jsonText) {
         const json pools = j.value("pools", json::object());
         for (const auto& [model, ids] : pools.items()) read.pools[model] = ids.get<std::vector<std::string>>();
         read.defaultPool = j.value("defaultPool", std::vector<std::string>{});
+        read.library = std::make_shared<WorldModelLibrary>(
+            json{{"materials", j.value("materials", json::object())}, {"models", std::move(models)}});
+        for (const auto& item : read.items) {
+            item->outfitTemplate.Library = read.library;
+            if (auto* shoes = dynamic_cast<KelShoes*>(item.get())) {
+                shoes->leftShoeTemplate.Library = read.library;
+                shoes->rightShoeTemplate.Library = read.library;
+            }
+        }
     } catch (const json::exception& e) {
         engine::Log::warning(std::string("The outfit catalogue does not read: ") + e.what());
         return false;

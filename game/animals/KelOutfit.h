@@ -5,21 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/math.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "game/animals/OutfitSlot.h"
 #include "game/core/Currency.h"
 
-// The look of a worn item: a coloured shape placed on its anchor (a sphere is
-// stretched to the three sizes).
+class WorldModelLibrary;
+
+// The look of a worn item: a model of the outfit catalogue's library (parts in its
+// materials, or a models/<model>.glb file), built at the anchor in the anchor's space.
 struct OutfitTemplate {
     std::string Name;
-    engine::RendererShape Shape = engine::RendererShape::Box;
-    engine::Vector3 Size{0.1f, 0.1f, 0.1f};
-    engine::Vector3 Offset{0, 0, 0};
-    engine::Color Color = engine::Color::white;
-    // A new instance under `parent`.
+    // The model in `Library` (the item's id, or the id and "_Left" or "_Right" for a shoe).
+    std::string Model;
+    std::shared_ptr<WorldModelLibrary> Library;
+    // A new instance under `parent`: an object named `Name` holding one renderer per material
+    // (none when the library lacks the model).
     engine::GameObject* Create(engine::GameObject* parent) const;
 };
 
@@ -52,6 +52,8 @@ public:
     std::map<std::string, std::vector<std::string>> pools;
     // The pool of a model not listed.
     std::vector<std::string> defaultPool;
+    // The items' models: the catalogue's "materials" and "models", and each item's look under its id.
+    std::shared_ptr<WorldModelLibrary> library;
 
     // The catalogue of the game, read from the resource on first use.
     static KelOutfitCatalogue& Instance();

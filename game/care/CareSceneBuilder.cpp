@@ -35,7 +35,7 @@
 #include "game/shelter/KelCage.h"
 #include "game/shelter/KelCageManager.h"
 #include "game/shelter/ShelterSceneBuilder.h"
-#include "game/shelter/WorldModelLibrary.h"
+#include "game/core/WorldModelLibrary.h"
 #include <algorithm>
 #include <map>
 #include "game/core/KelGameManager.h"

@@ -5,7 +5,7 @@
 #include "game/rescue/car/KelCarAnimationsController.h"
 #include "game/rescue/car/KelCarController.h"
 #include "game/shelter/ShelterSceneBuilder.h"
-#include "game/shelter/WorldModelLibrary.h"
+#include "game/core/WorldModelLibrary.h"
 
 using engine::GameObject;
 using engine::Vector3;

@@ -17,7 +17,7 @@
 #include "game/fpp/VetTableInteractable.h"
 #include "game/fpp/WashInteractable.h"
 #include "game/rescue/car/KelCarController.h"
-#include "game/shelter/WorldModelLibrary.h"
+#include "game/core/WorldModelLibrary.h"
 
 #include "engine/core/di_container.h"
 #include "engine/core/log.h"
@@ -635,9 +635,14 @@ ShelterSceneBuilder::FirstPersonScene ShelterSceneBuilder::BuildFirstPerson(KelG
     // The office computer, the animal boards (the animals list, the vet table and the wash spot) and the car.
     const auto furniture = engine::Material::make(engine::Material("FPPFurniture", {0.55f, 0.4f, 0.3f, 1.f}));
     const auto signColor = engine::Material::make(engine::Material("FPPMarker", {1.f, 0.85f, 0.2f, 1.f}));
+    // The aim box is the monitor's; the desk under it stands on the ground and is what the walk goes around.
     GameObject* computer = fppTarget(nullptr, "FPPOfficeComputer", {7.f, 1.2f, 9.f}, {0.8f, 0.6f, 0.2f});
-    box(computer, {0.8f, 0.6f, 0.2f}, furniture)->setCenter({});
-    solid(computer, {0.8f, 0.6f, 0.2f});
+    engine::Renderer* computerShape = box(computer, {0.8f, 0.6f, 0.2f}, furniture);
+    computerShape->setCenter({});
+    GameObject* desk = GameObject::create("ComputerDesk", computer);
+    desk->transform().setLocalPosition({0.1f, -1.2f, -0.05f});
+    look(desk, "ComputerDesk", computerShape);
+    solid(computer, {1.1f, 0.6f, 0.6f}, {0.1f, 0.f, -0.05f});
     computer->addComponent<KelOfficeComputer>();
     GameObject* animalsBoard = fppTarget(nullptr, "FPPAnimalsBoard", {5.f, 1.6f, 10.f}, {1.2f, 0.8f, 0.1f});
     look(animalsBoard, "BoardStand", box(animalsBoard, {1.2f, 0.8f, 0.1f}, furniture));

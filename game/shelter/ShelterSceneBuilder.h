@@ -10,8 +10,9 @@ class WorldModelLibrary;
 // Builds this room's objects of the main scene (the editor's scene data).
 class ShelterSceneBuilder {
 public:
-    // Height of a cage's floor above the ground: the dirt lies on it and the broom sweeps it.
-    static constexpr float CageFloorTop = 0.06f;
+    // Height of a cage's floor above the ground: the dirt lies on it and the broom sweeps it. The animals
+    // stand on the ground, so it is thin enough to leave their paws (and shoes) in sight.
+    static constexpr float CageFloorTop = 0.015f;
 
     // Builds the twelve cage places in their three groups and the cage manager's save adapter.
     static void BuildCages(KelGameManager* gm);

@@ -43,7 +43,7 @@
 #include "game/rescue/catch/CatchTrajectoryLine.h"
 #include "game/rescue/catch/KelSnackSo.h"
 #include "game/rescue/catch/KelThrowRegion.h"
-#include "game/shelter/WorldModelLibrary.h"
+#include "game/core/WorldModelLibrary.h"
 #include "game/ui/KelUITopMenu.h"
 #include "game/ui/UIBuildKit.h"
 #include "game/ui/UIButton.h"

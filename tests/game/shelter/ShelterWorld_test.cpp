@@ -15,7 +15,7 @@
 #include "game/shelter/KelBuildingController.h"
 #include "game/shelter/KelCage.h"
 #include "game/shelter/KelCageManager.h"
-#include "game/shelter/WorldModelLibrary.h"
+#include "game/core/WorldModelLibrary.h"
 #include "tests/engine/glb_file.h"
 #include "tests/engine/temp_folder.h"
 

@@ -1,7 +1,8 @@
-#include "game/shelter/WorldModelLibrary.h"
+#include "game/core/WorldModelLibrary.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -102,6 +103,18 @@ struct Collector {
             b.addSphere(at, size, turn);
         } else if (shape == "plane") {
             b.addPlane(at, {size.x, size.z}, turn);
+        } else if (shape == "ring") {
+            // A round band (a spectacle rim, a crown's band): short boxes around the y axis, end to end.
+            const float radius = number(part, "radius", 0.5f), thickness = number(part, "thickness", 0.05f);
+            const int segments = std::clamp(static_cast<int>(number(part, "segments", 16.f)), 3, 64);
+            const float step = 2.f * 3.14159265f / static_cast<float>(segments);
+            const float chord = 2.f * (radius + thickness * 0.5f) * std::tan(step * 0.5f);
+            for (int s = 0; s < segments; ++s) {
+                const float a = step * static_cast<float>(s);
+                const Quaternion spin = Quaternion::angleAxis(-a * 180.f / 3.14159265f, Vector3::up);
+                b.addBox(at + turn * Vector3{radius * std::cos(a), 0.f, radius * std::sin(a)},
+                         {thickness, number(part, "height", thickness), chord}, turn * spin);
+            }
         } else {
             engine::Log::error("World model " + root + " has a part of the unknown shape " + shape);
         }

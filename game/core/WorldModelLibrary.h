@@ -16,7 +16,7 @@ class GameObject;
 
 // The shelter's models (cages, buildings, equipment, props, tools), described as data in
 // "worldmodels": named materials, and models made of parts (rounded boxes, cylinders and
-// cones, ellipsoids, planes, or other models), each placed, turned and repeated. Each model
+// cones, ellipsoids, planes, rings, or other models), each placed, turned and repeated. Each model
 // is turned into one mesh per material when first built and shared by every copy. A model
 // "<name>" whose file models/<name>.glb exists in the resources is drawn from that file
 // instead, in the model's first material (or its "glbMaterial").
