@@ -28,6 +28,17 @@ std::filesystem::path keptFolder() { return engine::Paths::persistentDataPath() 
 
 std::string text(const engine::HttpResponse& r) { return std::string(r.body.begin(), r.body.end()); }
 
+// The manifest vouches for the bundles, so it must come from the server itself: over HTTPS (the client checks the
+// certificate), or plain HTTP only from this machine.
+bool trustedServer(const std::string& url) {
+    if (url.rfind("https://", 0) == 0) return true;
+    for (const char* local : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
+        const std::string l(local);
+        if (url.rfind(l, 0) == 0 && (url.size() == l.size() || url[l.size()] == ':' || url[l.size()] == '/')) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string KelAssetsController::Sha256Hex(const std::string& bytes) {
@@ -96,6 +107,10 @@ engine::Routine KelAssetsController::FetchEntry(std::string bundleName, std::opt
     }
     if (serverUrl.empty()) {
         why = "no content server is configured";
+        co_return;
+    }
+    if (!trustedServer(serverUrl)) {
+        why = "the content server is not reached over HTTPS";
         co_return;
     }
     auto manifest = engine::HttpClient::shared().get(serverUrl + "/manifest.json");

@@ -192,8 +192,11 @@ TEST_F(BundleTest, AFailureShowsTheErrorUntilItIsClosedAndKeepsNothing) {
         bool withServer, goodHash;
         std::vector<std::string> events;
         const char* why;
+        const char* otherServer = nullptr;
     };
     for (const Case& c : {Case{"no server", false, false, {"error"}, "no content server is configured"},
+                          Case{"a plain-HTTP server elsewhere", false, true, {"error"}, "not reached over HTTPS",
+                               "http://127.0.0.1.example.com"},
                           Case{"a bad bundle", true, false, {"question", "accepted", "error"}, "SHA-256"},
                           Case{"a cut transfer", true, true, {"question", "accepted", "error"}, "could not be fetched"}}) {
         SCOPED_TRACE(c.what);
@@ -201,7 +204,7 @@ TEST_F(BundleTest, AFailureShowsTheErrorUntilItIsClosedAndKeepsNothing) {
         serve(bytes, c.goodHash ? KelAssetsController::Sha256Hex(bytes) : std::string(64, '0'));
         if (c.goodHash) server.answer("/catch.bundle", {200, bytes, {}, false, true});
         const std::string url = assets->serverUrl;
-        if (!c.withServer) assets->serverUrl.clear();
+        if (!c.withServer) assets->serverUrl = c.otherServer ? c.otherServer : "";
         start();
         pump([this] { return asked() || failed(); });
         if (asked()) assets->downloadInfoScreen->continueButton->OnClick.emit();
