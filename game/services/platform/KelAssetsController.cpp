@@ -24,6 +24,8 @@ bool safeName(const std::string& name) {
     return true;
 }
 
+constexpr std::int64_t MaxBundleBytes = std::int64_t{512} << 20;
+
 std::filesystem::path keptFolder() { return engine::Paths::persistentDataPath() / "bundles"; }
 
 std::string text(const engine::HttpResponse& r) { return std::string(r.body.begin(), r.body.end()); }
@@ -133,8 +135,11 @@ engine::Routine KelAssetsController::FetchEntry(std::string bundleName, std::opt
     };
     m.file = field("file");
     m.sha256 = field("sha256");
+    for (char& c : m.sha256) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const bool hex = m.sha256.find_first_not_of("0123456789abcdef") == std::string::npos;
     if (e->contains("size") && (*e)["size"].is_number_integer()) m.size = (*e)["size"].get<std::int64_t>();
-    if (!safeName(m.file) || m.sha256.size() != 64 || m.size <= 0) {
+    // A bundle is held in memory while it is checked: one beyond the limit is not taken.
+    if (!safeName(m.file) || m.sha256.size() != 64 || !hex || m.size <= 0 || m.size > MaxBundleBytes) {
         why = "its manifest entry is not valid";
         co_return;
     }

@@ -193,16 +193,21 @@ TEST_F(BundleTest, AFailureShowsTheErrorUntilItIsClosedAndKeepsNothing) {
         std::vector<std::string> events;
         const char* why;
         const char* otherServer = nullptr;
+        const char* manifest = nullptr;
     };
     for (const Case& c : {Case{"no server", false, false, {"error"}, "no content server is configured"},
                           Case{"a plain-HTTP server elsewhere", false, true, {"error"}, "not reached over HTTPS",
                                "http://127.0.0.1.example.com"},
+                          Case{"a bundle too large to check", true, true, {"error"}, "manifest entry is not valid", nullptr,
+                               R"({"bundles": {"catchanimalminigame": {"file": "catch.bundle", "size": 99999999999, )"
+                               R"("sha256": "0000000000000000000000000000000000000000000000000000000000000000"}}})"},
                           Case{"a bad bundle", true, false, {"question", "accepted", "error"}, "SHA-256"},
                           Case{"a cut transfer", true, true, {"question", "accepted", "error"}, "could not be fetched"}}) {
         SCOPED_TRACE(c.what);
         events.clear();
         serve(bytes, c.goodHash ? KelAssetsController::Sha256Hex(bytes) : std::string(64, '0'));
         if (c.goodHash) server.answer("/catch.bundle", {200, bytes, {}, false, true});
+        if (c.manifest) server.answer("/manifest.json", {200, c.manifest});
         const std::string url = assets->serverUrl;
         if (!c.withServer) assets->serverUrl = c.otherServer ? c.otherServer : "";
         start();
