@@ -10,6 +10,7 @@
 #include "game/services/consent/GDPRMain.h"
 #include "game/services/consent/GDPRUI.h"
 #include "game/services/platform/DeepLinkListener.h"
+#include "game/services/platform/KelAdditionalContentScreens.h"
 #include "game/services/platform/KelAssetsController.h"
 #include "game/services/platform/LocalNotificationService.h"
 #include "game/services/platform/Messages.h"
@@ -87,6 +88,13 @@ void PlatformInspector::AddTo(nlohmann::ordered_json& j) {
     bundles["scenes"] = assets && assets->loadedAssetBundle ? nlohmann::ordered_json(assets->loadedAssetBundle->scenes)
                                                             : nlohmann::ordered_json::array();
     bundles["downloading"] = assets && assets->isDownloading;
+    // The download's screen up now: the question (with its size), the error notice or the progress.
+    nlohmann::ordered_json screen = nullptr;
+    if (assets && assets->downloadInfoScreen && assets->downloadInfoScreen->IsActive()) screen = "question";
+    else if (assets && assets->errorScreen && assets->errorScreen->IsActive()) screen = "error";
+    else if (assets && assets->downloadingScreen && assets->downloadingScreen->IsActive()) screen = "progress";
+    bundles["screen"] = screen;
+    bundles["askedBytes"] = assets ? assets->AskedSize() : 0;
     bundles["lastResult"] = assets ? assets->lastResult : "";
     j["bundles"] = bundles;
 

@@ -68,6 +68,7 @@
 #include "game/rescue/lostpets/KelLostAnimalsController.h"
 #include "game/services/ads/KelAdsController.h"
 #include "game/services/platform/DeepLinkListener.h"
+#include "game/services/platform/KelAdditionalContentScreens.h"
 #include "game/services/platform/KelAssetsController.h"
 #include "game/services/platform/Messages.h"
 #include "game/services/vantor/Vantor.h"
@@ -470,18 +471,30 @@ bool ScriptRunner::RunLine(const std::string& raw, int number) {
         }
         driver_.runFrames(1);
     } else if (cmd == "bundle") {
-        // Fetches a content bundle and waits (real time, at most 20 s) for its check; then tries to use it.
-        expectArgs(w, 1, number, "bundle NAME");
+        // `bundle NAME` starts a content bundle's download; `bundle wait` goes on with the one started. Either
+        // waits (real time, at most 20 s) until a screen of the download waits for the player or it has ended;
+        // when it ended with a kept bundle, tries to use it.
+        expectArgs(w, 1, number, "bundle NAME|wait");
         KelGameManager* gm = KelGameManager::instance.get();
         if (!gm || !gm->assetsController) fail(number, "the game has not started yet");
-        bool finished = false;
-        gm->assetsController->StartBundleDownload(w[1], [&finished](bool) { finished = true; });
+        KelAssetsController& assets = *gm->assetsController;
+        if (w[1] != "wait") {
+            if (assets.IsBusy()) fail(number, "a download is under way already");
+            assets.StartBundleDownload(w[1]);
+        } else if (assets.DownloadName().empty()) {
+            fail(number, "no download was started");
+        }
+        const auto waitsForPlayer = [&assets] {
+            return !assets.isDownloading && assets.IsBusy() &&
+                   ((assets.downloadInfoScreen && assets.downloadInfoScreen->IsActive()) ||
+                    (assets.errorScreen && assets.errorScreen->IsActive()));
+        };
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!finished && std::chrono::steady_clock::now() < end) {
+        do {
             driver_.runFrames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        gm->assetsController->LoadAssetBundle(w[1]);
+        } while (assets.IsBusy() && !waitsForPlayer() && std::chrono::steady_clock::now() < end);
+        if (!assets.IsBusy()) assets.LoadAssetBundle(assets.DownloadName());
         driver_.runFrames(1);
     } else if (cmd == "hold") {
         expectArgs(w, 1, number, "hold SECONDS");

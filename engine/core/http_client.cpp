@@ -32,6 +32,7 @@ struct Transfer {
     HttpRequest* request;
     std::vector<std::uint8_t>* body;
     std::size_t limit;
+    std::atomic<std::size_t>* received;
     bool tooLong = false;
 };
 
@@ -43,6 +44,7 @@ std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) 
         return 0;  // makes curl stop with a write error
     }
     t.body->insert(t.body->end(), data, data + n);
+    t.received->store(t.body->size(), std::memory_order_relaxed);
     return n;
 }
 
@@ -72,7 +74,7 @@ void HttpClient::perform(HttpRequest& request) {
     if (!curl) {
         response.error = "the HTTP client could not start";
     } else {
-        Transfer transfer{&request, &response.body, request.options_.maxBodyBytes};
+        Transfer transfer{&request, &response.body, request.options_.maxBodyBytes, &request.received_};
         char errorText[CURL_ERROR_SIZE] = {};
         curl_easy_setopt(curl, CURLOPT_URL, request.url_.c_str());
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");

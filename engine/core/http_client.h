@@ -44,6 +44,8 @@ public:
     const HttpResponse& response() const { return response_; }
     /// Asks the transfer to stop; it ends soon after as a failure "cancelled".
     void cancel() { cancelled_.store(true, std::memory_order_relaxed); }
+    /// The bytes of the body received so far (for a progress display; read from any thread).
+    std::size_t received() const { return received_.load(std::memory_order_relaxed); }
 
 private:
     friend class HttpClient;
@@ -52,6 +54,7 @@ private:
     HttpResponse response_;
     std::atomic<bool> done_{false};
     std::atomic<bool> cancelled_{false};
+    std::atomic<std::size_t> received_{0};
 };
 
 /// GET requests over HTTP and HTTPS on background threads (libcurl), so that no

@@ -203,6 +203,10 @@ constexpr ScreenRow kRows[] = {
     {.screen = S::ChampionshipAfterRunFail, .room = R::Agility},
 
     // The popups over the active screen.
+    {.canvas = "UI_AdditionalContentError", .room = R::Services, .build = &ServicesUIBuilder::BuildAdditionalContentError,
+     .mustBeAnswered = true},
+    {.canvas = "UI_AdditionalContentRequired", .room = R::Services,
+     .build = &ServicesUIBuilder::BuildAdditionalContentRequired, .mustBeAnswered = true},
     {.canvas = "UI_AdoptionNotReady", .room = R::Animals, .build = &AnimalsUIBuilder::BuildAdoptionNotReady,
      .mustBeAnswered = true},
     {.canvas = "UI_CageUpgradeSlotMenu", .room = R::Shelter, .build = &ShelterUIBuilder::BuildCageUpgradeSlotMenu,
@@ -219,6 +223,8 @@ constexpr ScreenRow kRows[] = {
     {.canvas = "UI_DecorationCompleteScreen", .room = R::Shelter,
      .build = &ShelterUIBuilder::BuildDecorationCompleteScreen,
      .component = &field<&KelUIController::decorationCompleteScreen>},
+    {.canvas = "UI_DownloadingAdditionalContent", .room = R::Services,
+     .build = &ServicesUIBuilder::BuildDownloadingAdditionalContent, .mustBeAnswered = true},
     {.canvas = "UI_FinishedNutrimentView", .room = R::Agility, .build = &AgilityUIBuilder::BuildFinishedNutrimentView,
      .mustBeAnswered = true},
     {.canvas = "UI_GDPR", .room = R::Services, .build = &ServicesUIBuilder::BuildConsentScreen, .mustBeAnswered = true},

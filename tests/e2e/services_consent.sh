@@ -3,7 +3,8 @@
 # (with its level-up) and a purchase reach the analytics records with the catalogue's names; withdrawn in the
 # options, nothing more is written. A second start with the first-person link switches the running game to first
 # person; quitting schedules the reminders and a start cancels them; the SDK's dialog opens and is answered; a
-# content bundle whose hash does not match its manifest is refused and a good one used.
+# content bundle's download asks first with its size: refused, nothing is fetched; accepted, one whose hash does
+# not match its manifest ends on the error notice and a good one is kept and used.
 source "$(dirname "$0")/lib.bash"
 export XDG_RUNTIME_DIR="$WORK/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -122,7 +123,7 @@ wait 1
 tap OptionsTab/ConsentButton
 wait 1
 dump
-tap UI_GDPR/DataPanel/AnalyticsToggle
+tap UI_GDPR/DataPanel/Layout/AnalyticsRow/AnalyticsToggle
 tap UI_GDPR/DataPanel/AcceptButton
 wait 1
 dump
@@ -214,14 +215,38 @@ trap 'kill $server 2>/dev/null; rm -rf "$WORK"' EXIT
 for _ in $(seq 100); do [ -s "$WORK/port" ] && break; sleep 0.1; done
 port="$(cat "$WORK/port")"
 sed -i "s|\"serverUrl\": \"\"|\"serverUrl\": \"http://127.0.0.1:$port\"|" "$R/bundles.json"
-run_bundle() { printf '%s\n' 'bundle catchanimalminigame' 'dump' | "$LORVALE_BINARY" --data-dir "$D" --resources "$R" --script - 2>"$WORK/err"; }
-bad="$(run_bundle)" || fail "the bundle run failed: $(cat "$WORK/err")"
-printf '%s' "$bad" | has '"bundles":{"inUse":null' || fail "a bundle with a wrong hash was used: $bad"
-printf '%s' "$bad" | has 'SHA-256 or size does not match' || fail "the refusal does not say why: $bad"
+# A download asks first, with the manifest's size; the answer is a tap on the question.
+run_bundle() {
+  printf '%s\n' 'bundle catchanimalminigame' 'dump' "tap UI_AdditionalContentRequired/Panel/$1" 'wait 0.5' \
+    'bundle wait' 'dump' | "$LORVALE_BINARY" --data-dir "$D" --resources "$R" --script - 2>"$WORK/err"
+}
+out="$(run_bundle CancelButton)" || fail "the refused bundle run failed: $(cat "$WORK/err")"
+asked="$(printf '%s\n' "$out" | sed -n 1p)"
+refused="$(printf '%s\n' "$out" | sed -n 2p)"
+expect_field "$asked" bundles.screen question
+expect_field "$asked" bundles.askedBytes "$size"
+expect_field "$asked" 'elements[path=UI/UI_AnswerLayer/UI_AdditionalContentRequired/Panel/ContinueButton].pressable' true
+expect_field "$asked" 'elements[path=UI/UI_AnswerLayer/UI_AdditionalContentRequired/Panel/Description].text' \
+  'This part of the game needs additional content. Download 0 MB now?'
+expect_field "$refused" bundles.screen null
+expect_field "$refused" bundles.lastResult 'catchanimalminigame: the player did not download it'
+[ -e "$D/bundles/catchanimalminigame.bundle" ] && fail "a refused download was kept"
+bad="$(run_bundle ContinueButton)" || fail "the bundle run failed: $(cat "$WORK/err")"
+failed="$(printf '%s\n' "$bad" | sed -n 2p)"
+expect_field "$failed" bundles.screen error
+expect_field "$failed" bundles.inUse null
+printf '%s' "$failed" | has 'SHA-256 or size does not match' || fail "the refusal does not say why: $failed"
 [ -e "$D/bundles/catchanimalminigame.bundle" ] && fail "the refused bundle was kept"
 manifest "$good"
-ok="$(run_bundle)" || fail "the second bundle run failed: $(cat "$WORK/err")"
+ok="$(run_bundle ContinueButton)" || fail "the second bundle run failed: $(cat "$WORK/err")"
+ok="$(printf '%s\n' "$ok" | sed -n 2p)"
 printf '%s' "$ok" | has '"bundles":{"inUse":"catchanimalminigame","scenes":\["CatchMinigameYard"\]' \
   || fail "the good bundle is not used: $ok"
+expect_field "$ok" bundles.screen null
 cmp -s "$S/catch.bundle" "$D/bundles/catchanimalminigame.bundle" || fail "the kept bundle is not the served one"
+# Kept and current: a later download asks nothing.
+again="$(printf '%s\n' 'bundle catchanimalminigame' 'dump' | "$LORVALE_BINARY" --data-dir "$D" --resources "$R" --script - 2>"$WORK/err")" \
+  || fail "the third bundle run failed: $(cat "$WORK/err")"
+expect_field "$again" bundles.screen null
+expect_field "$again" bundles.inUse catchanimalminigame
 echo "services_consent passed"

@@ -24,6 +24,7 @@
 #include "game/rescue/catch/CatchMinigameController.h"
 #include "game/rescue/catch/KelSnackSo.h"
 #include "game/rescue/map/KelMapController.h"
+#include "game/rescue/map/KelUIMapMenu.h"
 #include "game/services/IKelStore.h"
 #include "game/services/platform/KelAssetsController.h"
 #include "game/services/ads/KelAdsController.h"
@@ -158,6 +159,35 @@ void KelAnalyticsController::CompletedAndroidPurchase(const std::string& product
                                                       const std::string& receipt, const std::string& signature) {
     AnalyticsServices::Attribution().TrackTransaction(productId, currencyCode, quantity, unitPrice, "", receipt,
                                                       signature);
+}
+
+void KelAnalyticsController::CompletedIosPurchase(const std::string& productId, const std::string& currencyCode,
+                                                  std::int32_t quantity, double unitPrice,
+                                                  const std::string& transactionId, const std::string& receipt) {
+    AnalyticsServices::Attribution().TrackTransaction(productId, currencyCode, quantity, unitPrice, transactionId,
+                                                      receipt, "");
+}
+
+void KelAnalyticsController::ShowAnalyticsInfo() {
+    const IEngineAnalytics::SessionInfo info = engineAnalytics().Session();
+    const auto orNone = [](const std::string& v) { return v.empty() ? std::string("(none)") : v; };
+    const auto yes = [](bool v) { return v ? "on" : "off"; };
+    engine::Log::info("Analytics session: user id " + orNone(info.userId) + ", state " + orNone(info.sessionState) +
+                      ", session id " + orNone(info.sessionId) + ", " +
+                      std::to_string(static_cast<long long>(info.elapsedSeconds)) + " s elapsed");
+    engine::Log::info(std::string("Analytics switches: enabled ") + yes(info.enabled) + ", initialise on start-up " +
+                      yes(info.initializeOnStartup) + ", device statistics " + yes(info.deviceStats) +
+                      ", performance reporting " + yes(info.performanceReporting));
+}
+
+void KelAnalyticsController::TestAnalyticsEvents() {
+    ShowAnalyticsInfo();
+    static constexpr const char* Name = "testCustomEventFlush1";
+    engine::Log::info(std::string("Analytics test event ") + Name + ": " + engineAnalytics().SendCustomEvent(Name));
+    engine::Log::info(std::string("Analytics test event ") + Name + " enabled: " +
+                      (engineAnalytics().IsCustomEventEnabled(Name) ? "yes" : "no"));
+    engineAnalytics().Flush();
+    engine::Log::info("Analytics queue flushed");
 }
 
 void KelAnalyticsController::Subscribe() {
@@ -339,6 +369,12 @@ void KelAnalyticsController::SubscribeMap() {
         if (animal) PairEvent("animalChanceIncerase", animalParameters(*animal));
     }));
     connections_.emplace_back(map->RegisterOnDrawAgain([] { PairEvent("animalDrawAgain"); }));
+    KelUIMapMenu* menu = gm()->uiController ? gm()->uiController->mapMenu : nullptr;
+    if (!menu) return;
+    connections_.emplace_back(menu->RegisteAnimalSearchOkEvent(
+        [](::Species s) { PairEvent(KelAnalyticsEvents::SpeciesSearchEvent(static_cast<int>(s), true)); }));
+    connections_.emplace_back(menu->RegisterAnimalSearchFailedEvent(
+        [](::Species s) { PairEvent(KelAnalyticsEvents::SpeciesSearchEvent(static_cast<int>(s), false)); }));
 }
 
 void KelAnalyticsController::SubscribeShelter() {

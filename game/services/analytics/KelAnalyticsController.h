@@ -39,6 +39,14 @@ public:
     static void CompletedAndroidPurchase(const std::string& productId, const std::string& currencyCode,
                                          std::int32_t quantity, double unitPrice, const std::string& receipt,
                                          const std::string& signature);
+    // The same with a transaction id and no signature (the store of the other phone platform; not used here).
+    static void CompletedIosPurchase(const std::string& productId, const std::string& currencyCode,
+                                     std::int32_t quantity, double unitPrice, const std::string& transactionId,
+                                     const std::string& receipt);
+    // Diagnostics for the log file: the engine analytics service's session and switches; then a test event, the
+    // name's switch and a flush.
+    static void ShowAnalyticsInfo();
+    static void TestAnalyticsEvents();
 
     // The event forms: the engine vendor's custom event plus the game-analytics design event of the same name
     // (with an id appended, or with a value).

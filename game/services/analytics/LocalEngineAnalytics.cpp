@@ -1,5 +1,7 @@
 #include "game/services/analytics/LocalEngineAnalytics.h"
 
+#include "engine/core/time.h"
+
 void LocalEngineAnalytics::Send(nlohmann::ordered_json record) {
     if (!limited_) sink_.Write(std::move(record));
 }
@@ -35,4 +37,19 @@ void LocalEngineAnalytics::Reset() {
     sink_.Reset();
     limited_ = true;
     flushes_ = 0;
+}
+
+IEngineAnalytics::SessionInfo LocalEngineAnalytics::Session() const {
+    SessionInfo info;
+    info.sessionState = limited_ ? "tracking limited" : "recording";
+    info.elapsedSeconds = engine::Time::unscaledTimeAsDouble();
+    info.enabled = !limited_;
+    info.initializeOnStartup = true;
+    return info;
+}
+
+std::string LocalEngineAnalytics::SendCustomEvent(const std::string& name) {
+    if (!IsCustomEventEnabled(name)) return limited_ ? "not recorded: user tracking is limited" : "not recorded: no name";
+    CustomEvent(name, {});
+    return "recorded";
 }

@@ -15,6 +15,10 @@ public:
     void LevelUp(int level) override;
     void Flush() override { ++flushes_; }
     void SetLimitUserTracking(bool limit) override { limited_ = limit; }
+    // No account and no device statistics on this machine: the user and session ids are empty.
+    SessionInfo Session() const override;
+    std::string SendCustomEvent(const std::string& name) override;
+    bool IsCustomEventEnabled(const std::string& name) const override { return !limited_ && !name.empty(); }
 
     bool Limited() const { return limited_; }
     int Flushes() const { return flushes_; }

@@ -4,6 +4,8 @@
 
 #include "engine/core/preferences.h"
 #include "engine/core/url_opener.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_graphics.h"
 #include "game/services/consent/GDPRMain.h"
@@ -20,6 +22,17 @@ BUI::UIMasterCanvas* GDPRUI::Master() {
             masterCanvas = gm->uiController->masterCanvas;
     return masterCanvas;
 }
+
+void GDPRUI::awake() {
+    // The game's language stands for the device's: the open screen follows it.
+    languageChanged_ = engine::Localization::onLanguageChanged([this] {
+        if (!open_ || !_localization) return;
+        SetTexts();
+        SetPartnerTexts();
+    });
+}
+
+void GDPRUI::onDestroy() { languageChanged_.disconnect(); }
 
 void GDPRUI::update() {
     // On the first frame, once every start has run: the screen controller's first show hides what is visible.
@@ -61,6 +74,8 @@ void GDPRUI::EnableGdprPanel(bool isSecondLaunch) {
     _localization->LoadLocalization(_gdprMain ? _gdprMain->LocalizationCsv : std::nullopt,
                                     _gdprMain ? _gdprMain->GameName : std::string());
     SetTexts();
+    FillPartners();
+    LayOut();
     RefreshToggles();
     if (isSecondLaunch) {
         ShowOnly(_gdpr2Panel);
@@ -94,6 +109,69 @@ void GDPRUI::SetTexts() {
     set(_analyticsToggleOff, "gdpr_toggle_off");
     set(_advertisementToggleOff, "gdpr_toggle_off");
     set(_ageChoiceLabel, "gdpr_age_check");
+}
+
+void GDPRUI::FillPartners() {
+    if (_partnersPanelInitialized || !_gdprMain || !_partnerElementTemplate) return;
+    const std::vector<GDPRMain::PartnerData> partners = _gdprMain->GetPartnersDataList();
+    if (partners.empty()) return;
+    for (const GDPRMain::PartnerData& partner : partners) {
+        if (partner.PartnerName.empty()) continue;
+        engine::GameObject* content = partner.IsAnalyticsPartner ? _analyticsPartnersContent : _advertisementPartnersContent;
+        if (!content) continue;
+        engine::TextLabel* label = _partnerElementTemplate(content);
+        if (!label) continue;
+        if (!partner.PartnerPolicyLink.empty())
+            if (auto* r = label->gameObject().getComponent<engine::RectTransform>()) r->setSizeDelta({700, 90});
+        partnerLines_.push_back({label, partner.PartnerName, partner.PartnerPolicyLink});
+    }
+    SetPartnerTexts();
+    _layoutSpacing = 35;
+    _partnersPanelInitialized = true;
+}
+
+void GDPRUI::SetPartnerTexts() {
+    for (const PartnerLine& line : partnerLines_) {
+        // A name that is a key of the table shows its text; any other name shows as it is.
+        const std::string name = _localization ? _localization->GetLocalizedString(line.name) : std::string();
+        line.label->setText("● " + (name.empty() ? line.name : name) + (line.link.empty() ? "" : "\n" + line.link));
+    }
+}
+
+void GDPRUI::LayOut() {
+    if (!_layoutGroup) return;
+    const auto heightOf = [](engine::GameObject* o) {
+        const auto* r = o->getComponent<engine::RectTransform>();
+        return r ? r->sizeDelta().y : 0.f;
+    };
+    // A list's height is its lines', stacked from its top.
+    for (engine::GameObject* content : {_analyticsPartnersContent, _advertisementPartnersContent}) {
+        if (!content) continue;
+        float height = 0;
+        for (int i = 0; i < content->childCount(); ++i) height += heightOf(content->child(i));
+        auto* r = content->getComponent<engine::RectTransform>();
+        if (!r) continue;
+        r->setSizeDelta({r->sizeDelta().x, height});
+        float y = height / 2;
+        for (int i = 0; i < content->childCount(); ++i) {
+            engine::GameObject* line = content->child(i);
+            const float h = heightOf(line);
+            if (auto* lr = line->getComponent<engine::RectTransform>()) lr->setAnchoredPosition({0, y - h / 2});
+            y -= h;
+        }
+    }
+    float height = 0;
+    int shown = 0;
+    for (int i = 0; i < _layoutGroup->childCount(); ++i)
+        if (_layoutGroup->child(i)->activeSelf()) height += heightOf(_layoutGroup->child(i)) + (shown++ ? _layoutSpacing : 0);
+    float y = height / 2;
+    for (int i = 0; i < _layoutGroup->childCount(); ++i) {
+        engine::GameObject* child = _layoutGroup->child(i);
+        if (!child->activeSelf()) continue;
+        const float h = heightOf(child);
+        if (auto* r = child->getComponent<engine::RectTransform>()) r->setAnchoredPosition({r->anchoredPosition().x, y - h / 2});
+        y -= h + _layoutSpacing;
+    }
 }
 
 void GDPRUI::RefreshToggles() {

@@ -1,7 +1,11 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/core/signal.h"
 
 #include "engine/scene/object.h"
 #include "game/services/consent/GDPRLocalization.h"
@@ -47,6 +51,14 @@ public:
     // The age panel was answered in this opening of the screen.
     bool _ageGiven = false;
     std::string policyUrl, termsUrl;
+    // The partner lists: the vertical layout holding them (the rows and lists, stacked from its top), the parents of
+    // the two lists and the maker of one partner line.
+    engine::GameObject* _layoutGroup = nullptr;
+    engine::GameObject* _analyticsPartnersContent = nullptr;
+    engine::GameObject* _advertisementPartnersContent = nullptr;
+    std::function<engine::TextLabel*(engine::GameObject* parent)> _partnerElementTemplate;
+    float _layoutSpacing = 0;
+    bool _partnersPanelInitialized = false;
 
     // The texts, key -> label (set by the builder, filled from the table on opening).
     engine::TextLabel *_gdpr1TopText = nullptr, *_gdpr1Description = nullptr, *_gdpr1PolicyPrivacy = nullptr,
@@ -73,14 +85,26 @@ public:
     const char* PanelName() const;
 
 protected:
+    void awake() override;
+    void onDestroy() override;
     void update() override;
 
 private:
     void SetTexts();
+    // Fills the partner lists once, when there are partners; a partner's name may be a key of the table.
+    void FillPartners();
+    void SetPartnerTexts();
+    void LayOut();
     void ShowOnly(engine::GameObject* panel);
     void RefreshToggles();
     bool open_ = false;
     bool firstFrameDone_ = false;
+    struct PartnerLine {
+        engine::TextLabel* label;
+        std::string name, link;
+    };
+    std::vector<PartnerLine> partnerLines_;
+    engine::Connection languageChanged_;
 };
 
 }  // namespace Corvane::GDPR

@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/scene/resources.h"
+#include "game/services/platform/KelAdditionalContentScreens.h"
 
 namespace {
 
@@ -23,35 +24,22 @@ bool safeName(const std::string& name) {
     return true;
 }
 
+constexpr std::int64_t MaxBundleBytes = std::int64_t{512} << 20;
+
 std::filesystem::path keptFolder() { return engine::Paths::persistentDataPath() / "bundles"; }
 
-struct ManifestEntry {
-    std::string file, sha256;
-    std::int64_t size = 0;
-};
-
-// The manifest's entry of the bundle, or why there is none.
-std::optional<ManifestEntry> entryOf(const std::string& manifest, const std::string& bundleName, std::string& why) {
-    const auto j = nlohmann::json::parse(manifest, nullptr, false);
-    const nlohmann::json* e = nullptr;
-    if (j.is_object() && j.contains("bundles") && j["bundles"].is_object() && j["bundles"].contains(bundleName))
-        e = &j["bundles"][bundleName];
-    if (!e || !e->is_object()) {
-        why = "the manifest does not list it";
-        return std::nullopt;
-    }
-    ManifestEntry m;
-    m.file = e->value("file", "");
-    m.sha256 = e->value("sha256", "");
-    m.size = e->value("size", std::int64_t{0});
-    if (!safeName(m.file) || m.sha256.size() != 64 || m.size <= 0) {
-        why = "its manifest entry is not valid";
-        return std::nullopt;
-    }
-    return m;
-}
-
 std::string text(const engine::HttpResponse& r) { return std::string(r.body.begin(), r.body.end()); }
+
+// The manifest vouches for the bundles, so it must come from the server itself: over HTTPS (the client checks the
+// certificate), or plain HTTP only from this machine.
+bool trustedServer(const std::string& url) {
+    if (url.rfind("https://", 0) == 0) return true;
+    for (const char* local : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
+        const std::string l(local);
+        if (url.rfind(l, 0) == 0 && (url.size() == l.size() || url[l.size()] == ':' || url[l.size()] == '/')) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -101,42 +89,189 @@ const KelContentBundle* KelAssetsController::LoadAssetBundle(const std::string& 
     return loadedAssetBundle ? &*loadedAssetBundle : nullptr;
 }
 
+void KelAssetsController::update() {
+    // The progress screen shows exactly while a download runs; a question or notice that something hid comes back.
+    if (downloadingScreen) {
+        if (isDownloading && !downloadingScreen->IsActive()) downloadingScreen->Show();
+        if (!isDownloading && downloadingScreen->IsActive()) downloadingScreen->Hide();
+        if (isDownloading) downloadingScreen->KeepShown();
+    }
+    if (downloadInfoScreen) downloadInfoScreen->KeepShown();
+    if (errorScreen) errorScreen->KeepShown();
+}
+
+engine::Routine KelAssetsController::FetchEntry(std::string bundleName, std::optional<ManifestEntry>& entry,
+                                                std::string& why) {
+    entry.reset();
+    if (!safeName(bundleName)) {
+        why = "the name is not a bundle name";
+        co_return;
+    }
+    if (serverUrl.empty()) {
+        why = "no content server is configured";
+        co_return;
+    }
+    if (!trustedServer(serverUrl)) {
+        why = "the content server is not reached over HTTPS";
+        co_return;
+    }
+    auto manifest = engine::HttpClient::shared().get(serverUrl + "/manifest.json");
+    while (!manifest->done()) co_await engine::nextFrame();
+    if (!manifest->response().ok) {
+        why = "the manifest could not be fetched: " + manifest->response().error;
+        co_return;
+    }
+    const auto j = nlohmann::json::parse(text(manifest->response()), nullptr, false);
+    const nlohmann::json* e = nullptr;
+    if (j.is_object() && j.contains("bundles") && j["bundles"].is_object() && j["bundles"].contains(bundleName))
+        e = &j["bundles"][bundleName];
+    if (!e || !e->is_object()) {
+        why = "the manifest does not list it";
+        co_return;
+    }
+    ManifestEntry m;
+    const auto field = [&](const char* key) {
+        return e->contains(key) && (*e)[key].is_string() ? (*e)[key].get<std::string>() : std::string();
+    };
+    m.file = field("file");
+    m.sha256 = field("sha256");
+    for (char& c : m.sha256) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const bool hex = m.sha256.find_first_not_of("0123456789abcdef") == std::string::npos;
+    if (e->contains("size") && (*e)["size"].is_number_integer()) m.size = (*e)["size"].get<std::int64_t>();
+    // A bundle is held in memory while it is checked: one beyond the limit is not taken.
+    if (!safeName(m.file) || m.sha256.size() != 64 || !hex || m.size <= 0 || m.size > MaxBundleBytes) {
+        why = "its manifest entry is not valid";
+        co_return;
+    }
+    entry = m;
+}
+
+void KelAssetsController::GetDownloadSize(const std::string& bundleName,
+                                          std::function<void(std::int64_t, std::string)> done) {
+    startRoutine(SizeOf(bundleName, std::move(done)));
+}
+
+engine::Routine KelAssetsController::SizeOf(std::string bundleName, std::function<void(std::int64_t, std::string)> done) {
+    std::optional<ManifestEntry> entry;
+    std::string why;
+    co_await FetchEntry(bundleName, entry, why);
+    if (done) done(entry ? entry->size : 0, entry ? std::string() : why);
+}
+
+void KelAssetsController::ShowDownloadInfoPopup(const std::string& bundleName, std::int64_t downloadSize) {
+    engine::Log::info("Asking to download the content bundle '" + bundleName + "' (" + std::to_string(downloadSize) +
+                      " bytes)");
+    askedSize_ = downloadSize;
+    if (!downloadInfoScreen) return;
+    downloadInfoScreen
+        ->Show(
+            [this, bundleName] {
+                UserDownloadAccepted.emit(bundleName);
+                isDownloadAllowed = true;
+                downloadInfoScreen->Hide();
+            },
+            [this, bundleName] {
+                UserDownloadRefused.emit(bundleName);
+                isDownloadAllowed = false;
+                downloadInfoScreen->Hide();
+            })
+        ->UpdateText(ConvertBytesToMegabytes(downloadSize));
+}
+
+void KelAssetsController::ShowErrorScreen(const std::string& errorCode) {
+    if (errorScreen) errorScreen->Show(errorCode, [this] { errorScreen->Hide(); });
+}
+
+engine::Routine KelAssetsController::WaitForScreens() {
+    while ((downloadInfoScreen && downloadInfoScreen->IsActive()) || (errorScreen && errorScreen->IsActive()))
+        co_await engine::nextFrame();
+}
+
 void KelAssetsController::StartBundleDownload(const std::string& bundleName, std::function<void(bool)> done) {
-    if (isDownloading) {
+    if (busy_) {
         if (done) done(false);
         return;
     }
-    if (!safeName(bundleName)) return Finish(bundleName, false, "the name is not a bundle name", done);
-    if (serverUrl.empty()) return Finish(bundleName, false, "no content server is configured", done);
-    isDownloading = true;
+    downloadName_ = bundleName;
+    if (!safeName(bundleName)) {
+        lastResult = bundleName + ": the name is not a bundle name";
+        if (done) done(false);
+        return;
+    }
+    busy_ = true;
     startRoutine(Download(bundleName, std::move(done)));
 }
 
 engine::Routine KelAssetsController::Download(std::string bundleName, std::function<void(bool)> done) {
-    engine::HttpClient& http = engine::HttpClient::shared();
-    auto manifest = http.get(serverUrl + "/manifest.json");
-    while (!manifest->done()) co_await engine::nextFrame();
-    if (!manifest->response().ok) {
-        Finish(bundleName, false, "the manifest could not be fetched: " + manifest->response().error, done);
-        co_return;
-    }
+    std::optional<ManifestEntry> entry;
     std::string why;
-    const auto entry = entryOf(text(manifest->response()), bundleName, why);
+    co_await FetchEntry(bundleName, entry, why);
+    // Already kept and still the one the server offers: nothing to ask or fetch.
+    if (entry) {
+        const auto kept = LoadBundle(bundleName);
+        if (kept && kept->sha256 == entry->sha256) {
+            Finish(bundleName, true, "already kept", done);
+            co_return;
+        }
+    }
+    isDownloadAllowed = false;
+    if (!entry) {
+        engine::Log::warning("The content bundle '" + bundleName + "' cannot be downloaded: " + why);
+        lastResult = bundleName + ": " + why;
+        ShowErrorScreen(why);
+        DownloadErrorPopupShowed.emit(bundleName);
+    } else {
+        ShowDownloadInfoPopup(bundleName, entry->size);
+        DownloadInfoPopupShowed.emit(bundleName);
+    }
+    co_await WaitForScreens();
+    askedSize_ = 0;
     if (!entry) {
         Finish(bundleName, false, why, done);
         co_return;
     }
-    engine::HttpOptions options;
-    options.maxBodyBytes = static_cast<std::size_t>(entry->size);
-    auto body = http.get(serverUrl + "/" + entry->file, options);
-    while (!body->done()) co_await engine::nextFrame();
-    if (!body->response().ok) {
-        Finish(bundleName, false, "the bundle could not be fetched: " + body->response().error, done);
+    if (!isDownloadAllowed) {
+        Finish(bundleName, false, "the player did not download it", done);
         co_return;
     }
+    isDownloading = true;
+    co_await Fetch(bundleName, *entry, why);
+    isDownloading = false;
+    if (!why.empty()) {
+        engine::Log::warning("The content bundle '" + bundleName + "' was not fetched: " + why);
+        lastResult = bundleName + ": " + why;
+        ShowErrorScreen(why);
+        DownloadErrorPopupShowed.emit(bundleName);
+        co_await WaitForScreens();
+        Finish(bundleName, false, why, done);
+        co_return;
+    }
+    engine::Log::info("The content bundle '" + bundleName + "' was fetched and checked");
+    DownloadPackSucceed.emit(bundleName);
+    Finish(bundleName, true, "kept", done);
+}
+
+engine::Routine KelAssetsController::Fetch(std::string bundleName, ManifestEntry entry, std::string& why) {
+    why.clear();
+    engine::HttpOptions options;
+    options.maxBodyBytes = static_cast<std::size_t>(entry.size);
+    // A large bundle on a slow line takes its time; a stalled one still ends.
+    options.timeoutSeconds = 600;
+    auto body = engine::HttpClient::shared().get(serverUrl + "/" + entry.file, options);
+    const int mb = ConvertBytesToMegabytes(entry.size);
+    while (!body->done()) {
+        if (downloadingScreen)
+            downloadingScreen->UpdateProgress(static_cast<float>(body->received()) / static_cast<float>(entry.size), mb);
+        co_await engine::nextFrame();
+    }
+    if (!body->response().ok) {
+        why = "the bundle could not be fetched: " + body->response().error;
+        co_return;
+    }
+    if (downloadingScreen) downloadingScreen->UpdateProgress(1, mb);
     const std::string bytes = text(body->response());
-    if (static_cast<std::int64_t>(bytes.size()) != entry->size || Sha256Hex(bytes) != entry->sha256) {
-        Finish(bundleName, false, "its SHA-256 or size does not match the manifest", done);
+    if (static_cast<std::int64_t>(bytes.size()) != entry.size || Sha256Hex(bytes) != entry.sha256) {
+        why = "its SHA-256 or size does not match the manifest";
         co_return;
     }
     std::string error;
@@ -145,23 +280,13 @@ engine::Routine KelAssetsController::Download(std::string bundleName, std::funct
     // The bytes first, then the hash that vouches for them: a kill in between leaves a pair that does not match,
     // which is never used.
     if (!engine::writeFileAtomic(keptFolder() / (bundleName + ".bundle"), bytes, &error) ||
-        !engine::writeFileAtomic(keptFolder() / (bundleName + ".sha256"), entry->sha256, &error)) {
-        Finish(bundleName, false, "it could not be kept: " + error, done);
-        co_return;
-    }
-    Finish(bundleName, true, "kept", done);
+        !engine::writeFileAtomic(keptFolder() / (bundleName + ".sha256"), entry.sha256, &error))
+        why = "it could not be kept: " + error;
 }
 
 void KelAssetsController::Finish(const std::string& bundleName, bool ok, const std::string& result,
                                  const std::function<void(bool)>& done) {
-    isDownloading = false;
+    busy_ = false;
     lastResult = bundleName + ": " + result;
-    if (ok) {
-        engine::Log::info("The content bundle '" + bundleName + "' was fetched and checked");
-        DownloadPackSucceed.emit(bundleName);
-    } else {
-        engine::Log::warning("The content bundle '" + bundleName + "' was not fetched: " + result);
-        DownloadErrorPopupShowed.emit(bundleName);
-    }
     if (done) done(ok);
 }

@@ -50,7 +50,7 @@ TEST(ScreenRegistryRows, EachValueHasItsRowAndEachCanvasOneRow) {
             EXPECT_TRUE(row.Built()) << row.canvas;
         }
     }
-    EXPECT_EQ(canvases.size(), 50u);  // every canvas the controller addresses by name
+    EXPECT_EQ(canvases.size(), 53u);  // every canvas the controller addresses by name
     EXPECT_EQ(ScreenRegistry::OfCanvas("UI_Nothing"), nullptr);
     EXPECT_FALSE(KelUIController::MustBeAnswered("UI_Nothing"));
     EXPECT_TRUE(KelUIController::IsScreenBuilt(UIScreen::MapMenu));

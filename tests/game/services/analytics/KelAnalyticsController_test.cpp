@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "game/care/KelMinigameController.h"
+#include "game/rescue/map/KelUIMapMenu.h"
+#include "game/services/platform/KelAssetsController.h"
+#include "game/rescue/map/KelUIMapSearchScreen.h"
+#include "game/ui/KelUIController.h"
 #include "game/services/analytics/AnalyticsServices.h"
 #include "game/services/analytics/LocalAttributionService.h"
 #include "game/services/analytics/LocalEngineAnalytics.h"
@@ -76,6 +81,10 @@ TEST_F(AnalyticsControllerTest, AMinigameStartOffersTheVideoBeforeItsOwnEvent) {
     EXPECT_EQ(design().Sink().Last().back()["name"], "Wash");
 }
 
+TEST_F(AnalyticsControllerTest, TheShippedDataHoldsNoAttributionKey) {
+    EXPECT_EQ(KelAnalyticsController::Instance->AttributionApiKey, "");
+}
+
 TEST_F(AnalyticsControllerTest, TheAttributionServiceWithholdsOnlyTheImeiUnderConsentAndIsOptedOutWithout) {
     KelAnalyticsController::Instance->ConnectAttribution(true);
     EXPECT_FALSE(AnalyticsServices::Attribution().OptedOut());
@@ -94,6 +103,68 @@ TEST_F(AnalyticsControllerTest, ASecondControllerRemovesItselfSoEventsAreSentOnc
     const int before = design().Sink().Written();
     gm().LevelUP();
     EXPECT_EQ(design().Sink().Written() - before, gm().Level() <= 15 ? 2 : 1);
+}
+
+TEST_F(AnalyticsControllerTest, TheSpeciesSearchSendsItsEventBySpeciesAndOutcome) {
+    GDPRMain::HandleConsents(true, true, true);
+    KelUIMapSearchScreen* search = gm().uiController->mapMenu->MapSearchScreen();
+    ASSERT_NE(search, nullptr);
+    struct Case {
+        Species species;
+        bool ok;
+        const char* event;
+    };
+    for (const Case& c : {Case{Species::Dog, true, "searchAnimalsDogsOK"}, Case{Species::Cat, false, "searchAnimalsCatsNoCoins"},
+                          Case{Species::Unknown, true, "searchAnimalsUnknownOK"}}) {
+        (c.ok ? search->onAnimalSearchOk : search->onAnimalSearchFailed).emit(c.species);
+        EXPECT_EQ(engineSink().Sink().Last().back()["event"], c.event);
+        EXPECT_EQ(design().Sink().Last().back()["design"], c.event);
+    }
+}
+
+TEST_F(AnalyticsControllerTest, OnlyTheCatchBundlesDownloadIsReported) {
+    GDPRMain::HandleConsents(true, true, true);
+    KelAssetsController& assets = *gm().assetsController;
+    const std::pair<engine::Signal<const std::string&>*, const char*> cases[] = {
+        {&assets.DownloadInfoPopupShowed, "LostPetMinigameAddDownloadRequest"},
+        {&assets.DownloadErrorPopupShowed, "LostPetMinigameAddDownloadError"},
+        {&assets.UserDownloadAccepted, "LostPetMinigameAddDownloadUserAccept"},
+        {&assets.UserDownloadRefused, "LostPetMinigameAddDownloadUserRefuse"},
+        {&assets.DownloadPackSucceed, "LostPetMinigameAddDownloadSuccess"}};
+    for (const auto& [signal, event] : cases) {
+        const int before = engineSink().Sink().Written();
+        signal->emit("otherbundle");
+        EXPECT_EQ(engineSink().Sink().Written(), before) << event;
+        signal->emit(KelAssetsController::CatchAnimalMinigameAssetBundleName);
+        EXPECT_EQ(engineSink().Sink().Last().back()["event"], event);
+    }
+}
+
+TEST_F(AnalyticsControllerTest, TheDiagnosticsGoToTheLogAsInformationAndTheTestEventFollowsTheConsent) {
+    for (const bool consent : {false, true}) {
+        SCOPED_TRACE(consent);
+        GDPRMain::HandleConsents(consent, true, true);
+        engine::LogCapture log;
+        KelAnalyticsController::TestAnalyticsEvents();
+        EXPECT_TRUE(log.contains("Analytics session: user id (none)", engine::LogLevel::Info));
+        EXPECT_TRUE(log.contains(std::string("Analytics switches: enabled ") + (consent ? "on" : "off"), engine::LogLevel::Info));
+        EXPECT_TRUE(log.contains(consent ? "testCustomEventFlush1: recorded" : "testCustomEventFlush1: not recorded",
+                                 engine::LogLevel::Info));
+        EXPECT_TRUE(log.contains(std::string("testCustomEventFlush1 enabled: ") + (consent ? "yes" : "no"), engine::LogLevel::Info));
+        for (const auto& r : log.records()) EXPECT_EQ(r.level, engine::LogLevel::Info) << r.message;
+    }
+    EXPECT_EQ(engineSink().Sink().Last().back()["event"], "testCustomEventFlush1");
+}
+
+TEST_F(AnalyticsControllerTest, AnIosPurchaseIsReportedWithItsTransactionIdAndNoSignature) {
+    GDPRMain::HandleConsents(true, true, true);
+    KelAnalyticsController::Instance->ConnectAttribution(true);
+    KelAnalyticsController::CompletedIosPurchase("com.lorvale.pack01", "EUR", 1, 0.99, "T-1", "receipt");
+    const auto& r = AnalyticsServices::Attribution().Sink().Last().back();
+    EXPECT_EQ(r["transaction"], "com.lorvale.pack01");
+    EXPECT_TRUE(r["withTransactionId"].get<bool>());
+    EXPECT_TRUE(r["withReceipt"].get<bool>());
+    EXPECT_FALSE(r["withSignature"].get<bool>());
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/preferences.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_graphics.h"
 #include "game/services/consent/GDPRLocalization.h"
 #include "game/services/consent/GDPRMain.h"
 #include "game/services/consent/GDPRUI.h"
@@ -111,6 +114,49 @@ TEST_F(ConsentScreenTest, AChangeInTheOptionsIsHandedOverAtOnce) {
     EXPECT_FALSE(GDPRMain::IsAnalyticsConsent());
     EXPECT_TRUE(GDPRMain::IsAdvertisementConsent());
     GDPRMain::SetOnFilledConsentsAction(nullptr);
+}
+
+TEST_F(ConsentScreenTest, ThePartnersAreListedUnderTheirConsentAndTheOpenScreenFollowsTheLanguage) {
+    const auto lines = [](engine::GameObject* content) {
+        std::vector<std::string> texts;
+        for (int i = 0; i < content->childCount(); ++i)
+            texts.push_back(content->child(i)->getComponent<engine::TextLabel>()->text());
+        return texts;
+    };
+    ASSERT_TRUE(ui()._partnersPanelInitialized);
+    EXPECT_EQ(lines(ui()._analyticsPartnersContent),
+              (std::vector<std::string>{"● Engine analytics service", "● Game analytics service",
+                                        "● Install attribution service", "● Social network app events"}));
+    EXPECT_EQ(lines(ui()._advertisementPartnersContent),
+              (std::vector<std::string>{"● Engine ads service", "● Ad mediation service"}));
+    // The lists lie between their toggle rows, none over another.
+    const auto y = [](engine::GameObject* o) { return o->getComponent<engine::RectTransform>()->anchoredPosition().y; };
+    engine::GameObject* layout = ui()._layoutGroup;
+    for (int i = 1; i < layout->childCount(); ++i) EXPECT_LT(y(layout->child(i)), y(layout->child(i - 1))) << i;
+
+    engine::Localization::setCurrentLanguage("German");
+    EXPECT_EQ(ui()._gdpr1AcceptButton->text(), "Akzeptieren");
+    EXPECT_EQ(lines(ui()._advertisementPartnersContent).front(), "● Werbedienst der Engine");
+    engine::Localization::setCurrentLanguage("English");
+}
+
+TEST_F(ConsentScreenTest, APartnerWithALinkShowsItAndOneWithoutANameIsLeftOutOnce) {
+    const auto fresh = [](const char* name) {
+        engine::GameObject* o = engine::GameObject::create(name);
+        o->addComponent<engine::RectTransform>();
+        return o;
+    };
+    ui()._analyticsPartnersContent = fresh("Analytics");
+    ui()._advertisementPartnersContent = fresh("Advertising");
+    ui()._partnersPanelInitialized = false;
+    main()._partnersData = {{"", "https://nameless.example", true}, {"Plain Partner", "https://p.example/policy", false}};
+    ui().EnableGdprPanel(true);
+    ui().EnableGdprPanel(true);  // filled once only
+    EXPECT_EQ(ui()._analyticsPartnersContent->childCount(), 0);
+    ASSERT_EQ(ui()._advertisementPartnersContent->childCount(), 1);
+    engine::GameObject* line = ui()._advertisementPartnersContent->child(0);
+    EXPECT_EQ(line->getComponent<engine::TextLabel>()->text(), "● Plain Partner\nhttps://p.example/policy");
+    EXPECT_EQ(line->getComponent<engine::RectTransform>()->sizeDelta(), (engine::Vector2{700, 90}));
 }
 
 }  // namespace
