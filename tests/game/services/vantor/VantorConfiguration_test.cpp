@@ -5,10 +5,13 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/preferences.h"
 #include "game/services/vantor/Config/ConfigurationBackup.h"
+#include "game/services/vantor/Config/ConfigurationJson.h"
 #include "game/services/vantor/Config/ConfigurationParser.h"
 #include "game/services/vantor/NumberText.h"
 #include "game/services/vantor/Vantor.h"
@@ -166,8 +169,8 @@ TEST(VantorConfigurationParser, ContentNumbersFailOneItemAtATime) {
     json.config_ts = json.adn_ts = json.cdn_ts = json.meta_ts = "0";
     json.networks.emplace();
     json.meta.emplace();
-    json.content = {{"a", "Video", "a.png", "", "100", "x", std::nullopt, std::nullopt},
-                    {"b", "gif", "b.gif", "", std::nullopt, "3", std::nullopt, "7"}};
+    json.content = {{"a", "Video", "a.png", "", "100", "x", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+                    {"b", "gif", "b.gif", "", std::nullopt, "3", std::nullopt, "7", std::nullopt, std::nullopt}};
     std::shared_ptr<vantor::Config::Configuration> c;
     engine::LogCapture log;
     ASSERT_TRUE(vantor::Config::ConfigurationParser::Parse(json, c));
@@ -180,6 +183,27 @@ TEST(VantorConfigurationParser, ContentNumbersFailOneItemAtATime) {
     EXPECT_EQ(items[1].FileTimestamp, 7);
     EXPECT_EQ(items[1].MetaTimestamp, 0);
     EXPECT_EQ(items[1].Type, ContentType::Gif);
+}
+
+TEST(VantorConfigurationParser, AContentItemMayNameItsFilesSizeAndHash) {
+    const auto document = nlohmann::json::parse(R"({"config_ts": "0", "adn_ts": "0", "cdn_ts": "0", "meta_ts": "0",
+      "networks": [], "meta": [], "content": [
+        {"name": "checked", "type": "image", "file": "c.png", "url": "", "size": "3",
+         "sha256": "62CB81B5904A262FFAEED02ABEF36BFC540B09F964B8B0B636662F77FFCE6714"},
+        {"name": "plain", "type": "image", "file": "p.png", "url": ""},
+        {"name": "bad size", "type": "image", "file": "b.png", "url": "", "size": "three", "filets": "4"}]})");
+    std::shared_ptr<vantor::Config::Configuration> c;
+    engine::LogCapture log;
+    ASSERT_TRUE(vantor::Config::ConfigurationParser::Parse(vantor::Config::ConfigurationJson::FromJson(document), c));
+    const auto& items = *c->Content;
+    EXPECT_EQ(items[0].Size, 3);
+    EXPECT_EQ(items[0].Sha256, "62CB81B5904A262FFAEED02ABEF36BFC540B09F964B8B0B636662F77FFCE6714");
+    EXPECT_FALSE(items[1].Size.has_value());
+    EXPECT_FALSE(items[1].Sha256.has_value());
+    EXPECT_EQ(items[2].Size, -1) << "a size that does not read is one no file has";
+    EXPECT_EQ(items[2].FileTimestamp, 4);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.contains("content parse error: ", engine::LogLevel::Error));
 }
 
 TEST(VantorNumberText, NumbersReadTheSameOnEveryDevice) {
