@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/scene/object.h"
 #include "game/economy/KelStatsController.h"
 #include "game/economy/KelUIBuyVipScreen.h"
@@ -175,18 +177,31 @@ TEST_F(AdsControllerTest, WithAdsRemovedButRewardsStillPaidByVideoAVideoIsShownA
     }
 }
 
-TEST_F(AdsControllerTest, NoInterstitialWhileTheMainOrTheUpgradeTutorialIsOpen) {
+TEST_F(AdsControllerTest, NoInterstitialWhileTheMainOrTheUpgradeTutorialIsOpenOrOnceTheAdsAreRemoved) {
     KelTutorialController& tutorial = *gm().tutorialController;
-    for (auto* chain : {&tutorial.mainTutorials, &tutorial.upgradeTutorials}) {
-        chain->push_back(KelTutorialStep{});  // one step not yet done: the chain is open
-        sdk().TimeForNextInterstitialAdToAppear = 120;
+    const struct {
+        const char* what;
+        std::function<void()> hold, release;
+    } holds[] = {
+        {"main tutorial open", [&] { tutorial.mainTutorials.push_back(KelTutorialStep{}); },
+         [&] { tutorial.mainTutorials.clear(); }},
+        {"upgrade tutorial open", [&] { tutorial.upgradeTutorials.push_back(KelTutorialStep{}); },
+         [&] { tutorial.upgradeTutorials.clear(); }},
+        // The countdown had already run out when the no-ads product was bought.
+        {"ads removed", [] { KelAdsController::InterstitialAdsActive = false; },
+         [] { KelAdsController::InterstitialAdsActive = true; }},
+    };
+    sdk().TimeForNextInterstitialAdToAppear = 120;
+    for (const auto& h : holds) {
+        SCOPED_TRACE(h.what);
+        h.hold();
         sdk().adCountdown = -5;
         sdk().CheckForInterstitialAd();
         EXPECT_EQ(sdk().adCountdown, -5.f) << "not attempted";
-        chain->clear();
+        h.release();
     }
     sdk().CheckForInterstitialAd();
-    EXPECT_EQ(sdk().adCountdown, 120.f) << "both done: attempted";
+    EXPECT_EQ(sdk().adCountdown, 120.f) << "nothing holds it: attempted";
 }
 
 TEST_F(AdsControllerTest, TheTimedVipReminderComesBeforeTheInterstitialWhichFollowsWhenItIsLeft) {
