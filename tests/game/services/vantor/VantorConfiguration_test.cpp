@@ -57,6 +57,9 @@ protected:
     // Starts the SDK on the local server's document and runs frames until it answers.
     void startOn(const std::string& path) {
         ASSERT_TRUE(Vantor::Initialize(server.url(path), true));
+        waitForAnswer(path);
+    }
+    void waitForAnswer(const std::string& path) {
         // The answer comes in real time, over frames.
         const auto until = std::chrono::steady_clock::now() + 10s;
         while (results.empty() && std::chrono::steady_clock::now() < until) {
@@ -147,6 +150,23 @@ TEST_F(VantorConfigurationTest, WithNoServerSetTheSdkGoesOfflineAtOnceAndStartsO
     EXPECT_FALSE(Vantor::Initialize("app-key", false)) << "a second start does nothing";
     EXPECT_EQ(results.size(), 1u);
     EXPECT_EQ(Vantor::GetMetadataValue("interstitial_delay", 0), 0);
+}
+
+TEST_F(VantorConfigurationTest, TheAppKeyNeverReachesTheLog) {
+    const std::string key = "0123456789abcdef0123456789abcdef";
+    std::string document = kGoodDocument;
+    document.replace(document.find("lorvale-test"), std::string("lorvale-test").size(), key);
+    server.answer("/" + key + "/config.json", {200, document});
+    vantor::VantorSettings::ConfigServer = server.url();
+    engine::LogCapture log;
+    Vantor::Initialize(key, false);
+    waitForAnswer("/" + key + "/config.json");
+    vantor::VantorSettings::ConfigServer.clear();
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(Vantor::AppKey(), key) << "the configuration keeps it";
+    EXPECT_TRUE(log.contains("Downloading from: " + server.url("/<app key>/config.json")));
+    EXPECT_TRUE(log.contains("\"app_id\": \"<app key>\""));
+    EXPECT_FALSE(log.contains(key));
 }
 
 TEST_F(VantorConfigurationTest, ASlowServerNeverHoldsUpAFrame) {
