@@ -67,6 +67,7 @@
 #include "game/rescue/car/KelCarControllerDatabaseLinking.h"
 #include "game/rescue/map/KelMapControllerDatabaseLinking.h"
 #include "game/services/ads/KelAdsController.h"
+#include "game/services/ads/KelAdsControllerDatabaseLinking.h"
 #include "game/services/platform/KelAssetsController.h"
 #include "game/services/analytics/AnalyticsServices.h"
 #include "game/services/analytics/KelAnalyticsController.h"
@@ -242,6 +243,8 @@ void GameScenes::BuildMainScene() {
     gm->dailyRewardsController = controller<KelDailyRewardsController>("DailyRewardsController");
     gm->premiumShopController = controller<KelPremiumShopController>("PremiumShopController");
     gm->adsController = controller<KelAdsController>("AdsController");
+    // Its save loads after the tutorial's (an object listed later), whose main chain decides whether interstitials wait.
+    gm->adsController->gameObject().addComponent<KelAdsControllerDatabaseLinking>();
     gm->missionsController = controller<KelMissionsController>("MissionsController");
     gm->statsController = controller<KelStatsController>("StatsController");
     gm->adoptionHistoryController = controller<KelAdoptionHistoryController>("AdoptionHistoryController");

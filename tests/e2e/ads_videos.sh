@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Rewarded videos and an interstitial through the ads controller and the services SDK (offline by setting,
 # so its fallback shows them over the local ad services): a video turned down pays nothing and shows no
-# notice, a watched one doubles a care reward, and once the first minute has passed an animal preview
-# brings an interstitial.
+# notice, one asked for without a connection pays nothing and shows the no-internet notice, a watched one
+# doubles a care reward, and once the first minute has passed an animal preview brings an interstitial.
 source "$(dirname "$0")/lib.bash"
 tutorial_done_runs
 D="$WORK/data"
@@ -25,6 +25,12 @@ video refused
 tap UI_RewardScreen/Panel/DoubleButton
 wait 1
 dump
+video offline
+tap UI_RewardScreen/Panel/DoubleButton
+wait 1
+dump
+key Escape
+wait 1
 video completed
 tap UI_RewardScreen/Panel/DoubleButton
 wait 1
@@ -46,9 +52,10 @@ svc() { printf '%s' "$1" | python3 -c 'import json, sys; print(json.dumps(json.l
 expect_svc() { [ "$(svc "$1" "$2")" = "$3" ] || fail "$4: services.$2 is $(svc "$1" "$2"), not $3"; }
 start="$(printf '%s\n' "$out" | sed -n 1p)"
 refused="$(printf '%s\n' "$out" | sed -n 2p)"
-watched="$(printf '%s\n' "$out" | sed -n 3p)"
-menu="$(printf '%s\n' "$out" | sed -n 4p)"
-later="$(printf '%s\n' "$out" | sed -n 5p)"
+offline="$(printf '%s\n' "$out" | sed -n 3p)"
+watched="$(printf '%s\n' "$out" | sed -n 4p)"
+menu="$(printf '%s\n' "$out" | sed -n 5p)"
+later="$(printf '%s\n' "$out" | sed -n 6p)"
 expect_svc "$start" path '"sdk"' "the ads do not go through the services SDK"
 expect_svc "$start" configuration '"default"' "the SDK did not start offline"
 
@@ -56,6 +63,10 @@ expect_field "$refused" activeScreen RewardScreen
 [ "$(field "$refused" goldCoins)" -eq "$(field "$start" goldCoins)" ] || fail "a video turned down paid"
 expect_svc "$refused" videosWatched 0 "a video turned down counted"
 printf '%s' "$refused" | has 'UI_NoInternetConnectionScreen' && fail "a video turned down showed the no-internet notice"
+
+printf '%s' "$offline" | has 'UI_NoInternetConnectionScreen' || fail "a video asked for offline did not show the no-internet notice"
+[ "$(field "$offline" goldCoins)" -eq "$(field "$start" goldCoins)" ] || fail "a video asked for offline paid"
+expect_svc "$offline" videosWatched 0 "a video asked for offline counted"
 
 [ "$(field "$watched" goldCoins)" -eq $(($(field "$start" goldCoins) + 6)) ] || fail "the watched video did not double the reward"
 expect_svc "$watched" videosWatched 1 "the watched video was not counted"

@@ -12,6 +12,7 @@
 #include "game/services/LocalAdOutcomes.h"
 #include "game/services/LocalEngineAdsService.h"
 #include "game/services/LocalMediationSdk.h"
+#include "game/services/ads/KelAdsControllerDatabaseLinking.h"
 #include "game/services/ads/KelVantorAdsController.h"
 #include "game/services/analytics/AnalyticsServices.h"
 #include "game/services/analytics/KelAnalyticsController.h"
@@ -89,18 +90,8 @@ void KelAdsController::InitializeAdsWithoutVantor() {
 }
 
 void KelAdsController::onEnable() {
+    databaseLinking = gameObject().getComponent<KelAdsControllerDatabaseLinking>();
     interstitialAdsPlayedThisSession = 0;
-    KelDatabaseController* db = gm() ? gm()->databaseController : nullptr;
-    if (!db) return;
-    loadHandler = db->RegisterOnLoad([this, db] {
-        LoadData(db->GetData<bool>(Initial_KEYS::ProgressionData::TableName,
-                                   Initial_KEYS::ProgressionData::AdsController::EntryName, InterstitialAdsActiveID));
-    });
-}
-
-void KelAdsController::onDisable() {
-    if (gm() && gm()->databaseController && loadHandler) gm()->databaseController->UnregisterOnLoad(loadHandler);
-    loadHandler = 0;
 }
 
 void KelAdsController::onDestroy() {
@@ -119,13 +110,19 @@ void KelAdsController::update() {
 }
 
 void KelAdsController::LoadData(bool interstitialAdsActive) {
+    if (interstitialAdsActive && grantedBeforeLoad_) {
+        // Bought before the save could take it: written now that it can.
+        DisableInterstitialAds();
+        return;
+    }
     InterstitialAdsActive = interstitialAdsActive;
     if (gm() && gm()->uiController && gm()->uiController->bottomMenu)
         gm()->uiController->bottomMenu->SetNoAdsButtonActive(InterstitialAdsActive);
-    if (InterstitialAdsActive && !chainComplete(TutorialChain::Main) && gm()->tutorialController) {
+    mainTutorialDone_.reset();
+    if (InterstitialAdsActive && !chainComplete(TutorialChain::Main)) {
         _interstitialAdsEnabled = false;
         KelTutorialController* tutorial = gm()->tutorialController;
-        tutorial->AddActionOnTutorialCompleted(
+        mainTutorialDone_ = tutorial->AddActionOnTutorialCompleted(
             TutorialChain::Main, [this] { _interstitialAdsEnabled = true; }, tutorial->MainTutorialMaxLevel());
     }
 }
@@ -308,11 +305,16 @@ void KelAdsController::DisableInterstitialAds() {
     KelGameManager* g = gm();
     if (!g) return;
     if (g->uiController && g->uiController->bottomMenu) g->uiController->bottomMenu->SetNoAdsButtonActive(false);
-    if (KelDatabaseController* db = g->databaseController; db && db->dbInitLoaded) {
-        db->SetData(Initial_KEYS::ProgressionData::TableName, Initial_KEYS::ProgressionData::AdsController::EntryName,
-                    InterstitialAdsActiveID, false);
-        db->SaveDatabase();
+    KelDatabaseController* db = g->databaseController;
+    if (!db) return;
+    if (!db->dbInitLoaded) {
+        if (g->adsController) g->adsController->grantedBeforeLoad_ = true;
+        return;
     }
+    if (g->adsController) g->adsController->grantedBeforeLoad_ = false;
+    db->SetData(Initial_KEYS::ProgressionData::TableName, Initial_KEYS::ProgressionData::AdsController::EntryName,
+                InterstitialAdsActiveID, false);
+    db->SaveDatabase();
 }
 
 void KelAdsController::SetAdsTracking(bool advertisementConsent, bool analyticsConsent, bool appropriateAge) {

@@ -12,6 +12,7 @@
 #include "game/services/ads/AdsSettings.h"
 #include "game/ui/UIScreen.h"
 
+class KelAdsControllerDatabaseLinking;
 class KelVantorAdsController;
 class LocalEngineAdsService;
 class LocalMediationSdk;
@@ -38,9 +39,10 @@ public:
     // The interstitial opportunity (an animal preview clicked).
     void CheckForInterstitialAd();
     void PlayInterstitialAdd();
-    // The no-ads grant: interstitials off, the no-ads button hidden, the state saved at once.
+    // The no-ads grant: interstitials off, the no-ads button hidden, the state written with the frame's save
+    // (or, when the save has not loaded yet, as soon as it has).
     static void DisableInterstitialAds();
-    // The saved no-ads state, once the save has loaded.
+    // The saved no-ads state, handed over by the save adapter once the save has loaded.
     void LoadData(bool interstitialAdsActive);
     // The player's consents from the consent screen, applied to the ad services.
     void SetAdsTracking(bool advertisementConsent, bool analyticsConsent, bool appropriateAge);
@@ -83,6 +85,8 @@ public:
     int videosRequested = 0;
     UIScreen lastAdLocation = UIScreen::ShelterMenu;
     KelVantorAdsController* vantorController = nullptr;
+    // The save adapter beside it, which hands it the saved no-ads state.
+    KelAdsControllerDatabaseLinking* databaseLinking = nullptr;
     // The platform's ad services on this machine.
     LocalEngineAdsService& EngineAds();
     LocalMediationSdk& Mediation();
@@ -93,7 +97,6 @@ public:
 protected:
     void awake() override;
     void onEnable() override;
-    void onDisable() override;
     void update() override;
     void onDestroy() override;
 
@@ -116,5 +119,8 @@ private:
     std::unique_ptr<LocalMediationSdk> mediation_;
     std::function<void()> actionOnFinish;
     engine::RoutineHandle loadTimeout_;
-    std::uint64_t loadHandler = 0;
+    // Turns interstitials on when the main tutorial ends (joined while a loaded save has it open).
+    engine::ScopedConnection mainTutorialDone_;
+    // A no-ads grant that came before the save had loaded, so that the load does not undo it.
+    bool grantedBeforeLoad_ = false;
 };

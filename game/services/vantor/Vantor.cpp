@@ -40,7 +40,12 @@ void Vantor::OnConfigurationStepEnded(const Config::ConfigurationDownloader::Dow
         OnInitializationCompleted.emit(false);
         return;
     }
-    Logger::Info(result.ConfigurationJson.ToJson().dump(2));
+    {
+        // The document names the app key; the log shows it without.
+        nlohmann::json shown = result.ConfigurationJson.ToJson();
+        if (!result.ConfigurationJson.app_id.empty()) shown["app_id"] = Config::ConfigurationDownloader::HiddenKey;
+        Logger::Info(shown.dump(2));
+    }
     bool parsed = Config::ConfigurationParser::Parse(result.ConfigurationJson, configuration_);
     if (!parsed) {
         Logger::Error("couldn't parse configuration json object!");

@@ -6,12 +6,12 @@
 
 namespace vantor {
 
-void VantorDataDownloader::Download(const std::string& dataId, const std::string& url) {
-    startRoutine(GetData(dataId, url));
+void VantorDataDownloader::Download(const std::string& dataId, const std::string& url, const std::string& shownUrl) {
+    startRoutine(GetData(dataId, url, shownUrl.empty() ? url : shownUrl));
 }
 
-engine::Routine VantorDataDownloader::GetData(std::string dataId, std::string url) {
-    Utils::Logger::Info("Downloading from: " + url);
+engine::Routine VantorDataDownloader::GetData(std::string dataId, std::string url, std::string shownUrl) {
+    Utils::Logger::Info("Downloading from: " + shownUrl);
     std::shared_ptr<engine::HttpRequest> request = engine::HttpClient::shared().get(url);
     running_.push_back(request);
     // The wait holds a plain pointer: `running_` and this frame keep the request alive.

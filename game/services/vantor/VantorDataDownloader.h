@@ -24,14 +24,15 @@ public:
 
     engine::Signal<const DownloadedData&> OnDataDownloadCompleted;
 
-    // Starts a GET of `url`; its result is raised under `dataId` in a later frame.
-    void Download(const std::string& dataId, const std::string& url);
+    // Starts a GET of `url`; its result is raised under `dataId` in a later frame. The log names `shownUrl`
+    // when one is given (an address that carries the app key is logged without it).
+    void Download(const std::string& dataId, const std::string& url, const std::string& shownUrl = {});
 
 protected:
     void onDestroy() override;
 
 private:
-    engine::Routine GetData(std::string dataId, std::string url);
+    engine::Routine GetData(std::string dataId, std::string url, std::string shownUrl);
 
     std::vector<std::shared_ptr<engine::HttpRequest>> running_;
 };

@@ -33,6 +33,10 @@ struct ContentEntry {
     std::string Url;
     std::int64_t MetaTimestamp = 0;
     std::int64_t FileTimestamp = 0;
+    // What the file must be, when the document says ("size", "sha256"; both optional): its byte count and its
+    // SHA-256 in hexadecimal. A size that is not a number is kept as -1, which no file matches.
+    std::optional<std::int64_t> Size;
+    std::optional<std::string> Sha256;
 };
 
 struct MetadataEntry {

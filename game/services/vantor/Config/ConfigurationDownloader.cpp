@@ -19,14 +19,17 @@ void ConfigurationDownloader::Download(const std::string& appKey) {
         Finish({DataId, {}, false});
         return;
     }
-    DownloadFromUrl(url);
+    // The app key is a secret: the log shows the address without it.
+    Start(url, VantorSettings::ConfigUrl(HiddenKey));
 }
 
-void ConfigurationDownloader::DownloadFromUrl(const std::string& url) {
+void ConfigurationDownloader::DownloadFromUrl(const std::string& url) { Start(url, url); }
+
+void ConfigurationDownloader::Start(const std::string& url, const std::string& shownUrl) {
     noServer_ = false;
     subscription_.disconnect();
     subscription_ = Vantor::DataDownloader().OnDataDownloadCompleted.connect(&OnDownloadCompleted);
-    Vantor::DataDownloader().Download(DataId, url);
+    Vantor::DataDownloader().Download(DataId, url, shownUrl);
 }
 
 void ConfigurationDownloader::OnDownloadCompleted(const VantorDataDownloader::DownloadedData& downloadedData) {

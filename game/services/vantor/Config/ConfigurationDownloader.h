@@ -38,7 +38,11 @@ public:
     // Where the last fetch's document came from: "server", "backup", or "default" (none).
     static const char* LastSource() { return lastSource_; }
 
+    // What the log shows in place of the app key.
+    static constexpr const char* HiddenKey = "<app key>";
+
 private:
+    static void Start(const std::string& url, const std::string& shownUrl);
     static void Finish(const VantorDataDownloader::DownloadedData& downloadedData);
     static inline engine::Connection subscription_;
     static inline bool noServer_ = false;

@@ -52,7 +52,8 @@ ConfigurationJson ConfigurationJson::FromJson(const json& document) {
     c.content = list<ContentJson>(document, "content", [](const json& n) {
         return ContentJson{text(n, "name"),           text(n, "type"),           text(n, "file"),
                            text(n, "url"),            optionalText(n, "validto"), optionalText(n, "limit"),
-                           optionalText(n, "metats"), optionalText(n, "filets")};
+                           optionalText(n, "metats"), optionalText(n, "filets"), optionalText(n, "size"),
+                           optionalText(n, "sha256")};
     });
     c.meta = list<MetaJson>(document, "meta", [](const json& n) { return MetaJson{text(n, "key"), text(n, "value")}; });
     return c;
@@ -77,6 +78,8 @@ json ConfigurationJson::ToJson() const {
             if (n.limit) item["limit"] = *n.limit;
             if (n.metats) item["metats"] = *n.metats;
             if (n.filets) item["filets"] = *n.filets;
+            if (n.size) item["size"] = *n.size;
+            if (n.sha256) item["sha256"] = *n.sha256;
             out["content"].push_back(item);
         }
     }

@@ -17,6 +17,8 @@ struct ConfigurationJson {
         std::string name, type, file, url;
         // Optional numbers: absent when the document leaves them out.
         std::optional<std::string> validto, limit, metats, filets;
+        // Optional checks of the file: its byte count and SHA-256.
+        std::optional<std::string> size, sha256;
     };
     struct MetaJson {
         std::string key, value;

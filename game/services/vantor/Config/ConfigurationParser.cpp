@@ -51,6 +51,20 @@ void parseContentNumbers(const ConfigurationJson::ContentJson& item, ContentEntr
     Logger::Error("content parse error: " + error);
 }
 
+// The file's checks; a size that does not read is one no file matches, so the file is never taken unchecked.
+void parseContentChecks(const ConfigurationJson::ContentJson& item, ContentEntry& entry) {
+    entry.Sha256 = item.sha256;
+    if (!item.size) return;
+    std::int64_t size = 0;
+    std::string error;
+    if (NumberText::ToInt64(*item.size, size, error)) {
+        entry.Size = size;
+        return;
+    }
+    entry.Size = -1;
+    Logger::Error("content parse error: " + error);
+}
+
 }  // namespace
 
 bool ConfigurationParser::Parse(const ConfigurationJson& json, std::shared_ptr<Configuration>& configuration) {
@@ -76,6 +90,7 @@ bool ConfigurationParser::Parse(const ConfigurationJson& json, std::shared_ptr<C
             entry.FilePath = item.file;
             entry.Url = item.url;
             parseContentNumbers(item, entry);
+            parseContentChecks(item, entry);
         }
     }
     if (!json.meta) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/services/vantor/Content/ContentCheck.h"
 #include "game/services/vantor/Logger.h"
 #include "game/services/vantor/Vantor.h"
 
@@ -27,17 +28,17 @@ void ContentDownloader::OnDataDownloaded(const VantorDataDownloader::DownloadedD
     const auto entry = std::find_if(_downloadingContent.begin(), _downloadingContent.end(),
                                     [&](const Config::ContentEntry& e) { return e.Name == data.DataId; });
     if (entry == _downloadingContent.end()) return;  // another part of the SDK's download
-    if (data.Success && data.Data.size() > MaxFileBytes) {
-        Logger::Error("Failed while downloading file: " + data.DataId + " is larger than allowed");
-        OnAssetDownloadCompleted.emit(ContentAsset{}, false);
-        return;
-    }
     if (!data.Success) {
         Logger::Error("Failed while downloading file");
         OnAssetDownloadCompleted.emit(ContentAsset{}, false);
         return;
     }
     Logger::Info("Downloaded " + std::to_string(data.Data.size()) + " bytes");
+    if (std::string why; !ContentCheck::Matches(*entry, data.Data, why)) {
+        Logger::Error("Failed while downloading file: " + data.DataId + " is discarded, " + why);
+        OnAssetDownloadCompleted.emit(ContentAsset{}, false);
+        return;
+    }
     ContentAsset asset;
     try {
         asset = ContentAsset::FromEntry(*entry, data.Data);

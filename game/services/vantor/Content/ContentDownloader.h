@@ -11,12 +11,10 @@ namespace vantor::Content {
 // Fetches single content items through the SDK's shared downloader.
 class ContentDownloader {
 public:
-    // Limits on a fetched file, so that a wrong or hostile answer is never kept.
-    static constexpr std::size_t MaxFileBytes = 16u << 20;
-
     ContentDownloader();
 
-    // Raised with each fetched asset (and whether it was fetched).
+    // Raised with each fetched asset (and whether it was fetched). A file that fails its entry's check
+    // (ContentCheck) counts as not fetched, so it never replaces what the cache holds.
     engine::Signal<const ContentAsset&, bool> OnAssetDownloadCompleted;
 
     // Fetches the entry's file; a video is not fetched but reported at once without its file.

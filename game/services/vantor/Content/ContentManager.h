@@ -27,6 +27,9 @@ public:
 
 private:
     void OnAssetDownloaded(const ContentAsset& asset, bool success);
+    const ContentAsset* FindCached(const std::string& id);
+    // Whether the cached file passes the entry's check (a video has none to pass); logs one that does not.
+    static bool CachedFileFits(const Config::ContentEntry& entry, const ContentAsset& cached);
 
     std::optional<std::vector<Config::ContentEntry>> _content;
     ContentDownloader _downloader;

@@ -102,6 +102,13 @@ void LocalContent::UpdateAssetMetadata(const Config::ContentEntry& entry) {
     Write();
 }
 
+void LocalContent::RemoveAsset(const std::string& id) {
+    const auto it = std::find_if(_assets.begin(), _assets.end(), [&](const ContentAsset& a) { return a.Id == id; });
+    if (it == _assets.end()) return;
+    _assets.erase(it);
+    Write();
+}
+
 void LocalContent::UpdateAssetsExistance(const std::optional<std::vector<Config::ContentEntry>>& content) {
     if (!content) {
         _assets.clear();

@@ -25,6 +25,8 @@ public:
     // Takes the entry's descriptive fields into the asset of the same name (its id
     // and file kept); writes the file. No such asset: nothing happens.
     void UpdateAssetMetadata(const Config::ContentEntry& entry);
+    // Drops the asset with that id, if any; writes the file when one went.
+    void RemoveAsset(const std::string& id);
     // Drops the assets that `content` no longer lists (all of them when it is
     // absent); writes the file.
     void UpdateAssetsExistance(const std::optional<std::vector<Config::ContentEntry>>& content);

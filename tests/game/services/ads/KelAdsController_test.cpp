@@ -2,13 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/scene/object.h"
 #include "game/economy/KelStatsController.h"
+#include "game/economy/KelUIBuyVipScreen.h"
 #include "game/services/LocalAdOutcomes.h"
+#include "game/services/LocalEngineAdsService.h"
+#include "game/services/LocalMediationSdk.h"
+#include "game/services/analytics/AnalyticsServices.h"
+#include "game/services/analytics/LocalEngineAnalytics.h"
+#include "game/services/analytics/LocalSocialSdk.h"
 #include "game/services/ads/KelVantorAdsController.h"
 #include "game/services/vantor/Config/ConfigurationDownloader.h"
 #include "game/services/vantor/Vantor.h"
 #include "game/services/vantor/VantorAdsManager.h"
+#include "game/tutorial/KelTutorialController.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/UICanvas.h"
 #include "game/ui/UIMasterCanvas.h"
@@ -36,11 +45,12 @@ protected:
         frames(2);  // the service starts
         return *c;
     }
-    bool noticeShown() {
+    bool shown(const std::string& canvas) {
         for (auto* c : gm().uiController->masterCanvas->FindVisibleCanvases())
-            if (c->CanvasName() == "UI_NoInternetConnectionScreen") return true;
+            if (c->CanvasName() == canvas) return true;
         return false;
     }
+    bool noticeShown() { return shown("UI_NoInternetConnectionScreen"); }
     int watched() { return gm().statsController->GetNumberOfRewardVideosWatched(); }
 };
 
@@ -151,6 +161,115 @@ TEST_F(AdsControllerTest, TheBridgeStartsTheSdkAtOnceWhenOnlineAndRetriesWhileOf
     driver.runSeconds(5);
     EXPECT_EQ(offline->_connectionRetries, 3);
     EXPECT_NE(vantor::Vantor::CurrentConfiguration(), nullptr) << "started once online";
+}
+
+TEST_F(AdsControllerTest, WithAdsRemovedButRewardsStillPaidByVideoAVideoIsShownAsBefore) {
+    KelAdsController::InterstitialAdsActive = false;
+    sdk().settings.removeAdsRemovesRewardAds = false;
+    for (const auto& [video, pays] :
+         {std::pair{LocalAdOutcomes::Video::Refused, false}, std::pair{LocalAdOutcomes::Video::Completed, true}}) {
+        bool paid = false;
+        LocalAdOutcomes::SetNextVideo(video);
+        sdk().PlayRewardVideoAd([&] { paid = true; }, UIScreen::LuckySpin);
+        EXPECT_FALSE(paid) << "not before the video";
+        frames(5);
+        EXPECT_EQ(paid, pays);
+    }
+}
+
+TEST_F(AdsControllerTest, NoInterstitialWhileTheMainOrTheUpgradeTutorialIsOpenOrOnceTheAdsAreRemoved) {
+    KelTutorialController& tutorial = *gm().tutorialController;
+    const struct {
+        const char* what;
+        std::function<void()> hold, release;
+    } holds[] = {
+        {"main tutorial open", [&] { tutorial.mainTutorials.push_back(KelTutorialStep{}); },
+         [&] { tutorial.mainTutorials.clear(); }},
+        {"upgrade tutorial open", [&] { tutorial.upgradeTutorials.push_back(KelTutorialStep{}); },
+         [&] { tutorial.upgradeTutorials.clear(); }},
+        // The countdown had already run out when the no-ads product was bought.
+        {"ads removed", [] { KelAdsController::InterstitialAdsActive = false; },
+         [] { KelAdsController::InterstitialAdsActive = true; }},
+    };
+    sdk().TimeForNextInterstitialAdToAppear = 120;
+    for (const auto& h : holds) {
+        SCOPED_TRACE(h.what);
+        h.hold();
+        sdk().adCountdown = -5;
+        sdk().CheckForInterstitialAd();
+        EXPECT_EQ(sdk().adCountdown, -5.f) << "not attempted";
+        h.release();
+    }
+    sdk().CheckForInterstitialAd();
+    EXPECT_EQ(sdk().adCountdown, 120.f) << "nothing holds it: attempted";
+}
+
+TEST_F(AdsControllerTest, TheTimedVipReminderComesBeforeTheInterstitialWhichFollowsWhenItIsLeft) {
+    sdk().settings.vipReminderEnabled = true;
+    sdk().settings.vipReminderBeforeFirstAdd = true;
+    sdk().adCountdown = 0;
+    ASSERT_LE(sdk().nextVipReminderCountdown, 0.f) << "never set before the first interstitial";
+    ASSERT_EQ(vantor::VantorAdsManager::NextInterstitialsTimesMap().count("gameover"), 0u);
+    sdk().CheckForInterstitialAd();
+    EXPECT_TRUE(shown("UI_BuyVip"));
+    EXPECT_EQ(sdk().nextVipReminderCountdown, sdk().VipReminderDelay);
+    frames(5);
+    EXPECT_EQ(vantor::VantorAdsManager::NextInterstitialsTimesMap().count("gameover"), 0u) << "not while it is open";
+    gm().uiController->buyVipScreen->OnBackButtonClicked();
+    frames(60);  // the offer's closing animation
+    EXPECT_FALSE(shown("UI_BuyVip"));
+    EXPECT_EQ(vantor::VantorAdsManager::NextInterstitialsTimesMap().count("gameover"), 1u) << "the interstitial is asked for once the offer is left";
+    EXPECT_EQ(sdk().interstitialAdsPlayedThisSession, 0) << "the reminder's interstitial is not counted";
+    const float left = sdk().nextVipReminderCountdown;
+    frames(60);
+    EXPECT_LT(sdk().nextVipReminderCountdown, left) << "the reminder's timer runs";
+}
+
+TEST_F(AdsControllerTest, CountedInterstitialsBringTheVipOfferAndOneThatFailsIsNotCounted) {
+    KelAdsController& ads = direct();
+    ads.settings.vipReminderEnabled = true;
+    ads.settings.vipReminderAfterAddNumber = 2;
+    ads.TimeForNextInterstitialAdToAppear = 0;
+    const struct {
+        LocalAdOutcomes::Interstitial outcome;
+        int counted;
+        bool offer;
+    } steps[] = {{LocalAdOutcomes::Interstitial::Shown, 1, false},
+                 {LocalAdOutcomes::Interstitial::Failed, 1, false},
+                 {LocalAdOutcomes::Interstitial::Offline, 1, false},
+                 {LocalAdOutcomes::Interstitial::Shown, 2, true}};
+    for (const auto& step : steps) {
+        LocalAdOutcomes::SetNextInterstitial(step.outcome);
+        ads.adCountdown = 0;
+        ads.CheckForInterstitialAd();
+        frames(5);
+        EXPECT_EQ(ads.interstitialAdsPlayedThisSession, step.counted);
+        EXPECT_EQ(shown("UI_BuyVip"), step.offer);
+        EXPECT_FALSE(ads.waitingForVideoAdLoaded) << "a failed interstitial must not hold up the videos";
+    }
+}
+
+TEST_F(AdsControllerTest, TheConsentsReachEveryAdAndAnalyticsService) {
+    const struct {
+        bool advertisement, analytics, adult;
+    } cases[] = {{true, false, true}, {false, true, false}};
+    for (const auto& c : cases) {
+        sdk().SetAdsTracking(c.advertisement, c.analytics, c.adult);
+        const auto& meta = sdk().EngineAds().MetaData();
+        EXPECT_EQ(meta.at("gdpr").at("consent"), c.advertisement ? "true" : "false");
+        EXPECT_EQ(meta.at("privacy").at("useroveragelimit"), c.adult ? "true" : "false");
+        EXPECT_EQ(sdk().Mediation().Consent(), c.advertisement);
+        EXPECT_EQ(sdk().Mediation().AgeRestricted(), !c.adult);
+        EXPECT_EQ(AnalyticsServices::Engine().Limited(), !c.analytics);
+        EXPECT_EQ(AnalyticsServices::Social().Limited(), !c.analytics);
+    }
+}
+
+TEST_F(AdsControllerTest, WithoutRemoteTimersTheFirstInterstitialMayComeAtOnce) {
+    // The SDK started without a configuration: both keys read as 0.
+    EXPECT_EQ(sdk().TimeForFirstInterstitialAdToAppear, 0);
+    EXPECT_EQ(sdk().TimeForNextInterstitialAdToAppear, 0);
+    EXPECT_LE(sdk().adCountdown, 0.f);
 }
 
 }  // namespace

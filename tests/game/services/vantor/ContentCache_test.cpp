@@ -101,7 +101,7 @@ protected:
         EngineTest::TearDown();
     }
     static ContentEntry entry(const std::string& name, ContentType type, std::int64_t file, std::int64_t meta = 0) {
-        return {name, type, name + ".bin", 0, 0, "https://t.example/" + name, meta, file};
+        return {name, type, name + ".bin", 0, 0, "https://t.example/" + name, meta, file, std::nullopt, std::nullopt};
     }
     void cache(const std::vector<ContentAsset>& assets) {
         LocalContent local;
@@ -163,6 +163,76 @@ TEST_F(ContentCacheTest, TheCacheFollowsTheConfiguration) {
         EXPECT_EQ(b.MetaTimestamp, c.bMeta);
         const std::vector<std::uint8_t> fetched{'b', 'e', 'e'}, kept{2};
         EXPECT_EQ(*b.Bytes, c.bFetched ? fetched : kept);
+    }
+}
+
+// The SHA-256 of "bee", and of "bed".
+const char* const kBeeHash = "62cb81b5904a262ffaeed02abef36bfc540b09f964b8b0b636662f77ffce6714";
+const char* const kBedHash = "c5052532c2206140dfdc3b0d756cce0831ac00fd978f2bfd150858e7ee217a8c";
+
+TEST_F(ContentCacheTest, AFetchedFileIsKeptOnlyWhenItIsTheOneTheEntryDescribes) {
+    const struct {
+        const char* what;
+        std::string served;
+        std::optional<std::int64_t> size;
+        std::optional<std::string> hash;
+        bool kept;
+    } cases[] = {
+        {"its size and hash", "bee", 3, kBeeHash, true},
+        {"its hash in capitals", "bee", std::nullopt, "62CB81B5904A262FFAEED02ABEF36BFC540B09F964B8B0B636662F77FFCE6714", true},
+        {"no check named: any file of an allowed size", "bee", std::nullopt, std::nullopt, true},
+        {"another size", "bee", 4, kBeeHash, false},
+        {"a cut file", "be", 3, std::nullopt, false},
+        {"another file's hash", "bee", 3, kBedHash, false},
+        {"a size that did not read", "bee", -1, std::nullopt, false},
+        {"an empty file", "", std::nullopt, std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(LocalContent::FilePath());
+        cache({ContentAsset::FromEntry(entry("B", ContentType::Image, 5), std::vector<std::uint8_t>{2})});
+        server.answer("/B.bin", {200, c.served});
+        ContentEntry newer = entry("B", ContentType::Image, 7);
+        newer.Size = c.size;
+        newer.Sha256 = c.hash;
+        ContentManager manager(std::vector<ContentEntry>{newer});
+        int raised = 0;
+        engine::ScopedConnection s = manager.OnContentDownloaded.connect([&] { ++raised; });
+        engine::LogCapture log;
+        manager.Process();
+        waitFor([&] { return raised > 0; });
+        EXPECT_EQ(raised, 1) << "a discarded file still ends its download";
+        ContentAsset b;
+        ASSERT_TRUE(LocalContent().GetAsset("B", b));
+        const std::vector<std::uint8_t> fetched(c.served.begin(), c.served.end()), old{2};
+        EXPECT_EQ(*b.Bytes, c.kept ? fetched : old) << "a discarded file never replaces the cached one";
+        EXPECT_EQ(b.FileTimestamp, c.kept ? 7 : 5) << "so it is fetched again at the next start";
+        EXPECT_EQ(log.contains("Failed while downloading file: B is discarded", engine::LogLevel::Error), !c.kept);
+    }
+}
+
+TEST_F(ContentCacheTest, ACachedFileThatFailsItsEntrysCheckIsNotUsedAndIsFetchedAgain) {
+    for (const bool serverUp : {true, false}) {
+        SCOPED_TRACE(serverUp ? "the server answers" : "the server is down");
+        std::filesystem::remove(LocalContent::FilePath());
+        cache({ContentAsset::FromEntry(entry("B", ContentType::Image, 5), std::vector<std::uint8_t>{'b', 'e', 'd'}),
+               ContentAsset::FromEntry(entry("crosspromo_v", ContentType::Video, 5))});
+        server.answer("/B.bin", serverUp ? LocalHttpServer::Answer{200, "bee"} : LocalHttpServer::Answer{500, "down"});
+        ContentEntry same = entry("B", ContentType::Image, 5);  // not newer: only the check brings a fetch
+        same.Sha256 = kBeeHash;
+        ContentEntry video = entry("crosspromo_v", ContentType::Video, 5);
+        video.Sha256 = kBeeHash;  // a video has no file to check
+        ContentManager manager(std::vector<ContentEntry>{same, video});
+        int raised = 0;
+        engine::ScopedConnection s = manager.OnContentDownloaded.connect([&] { ++raised; });
+        engine::LogCapture log;
+        manager.Process();
+        EXPECT_TRUE(log.contains("The cached file of B is dropped and fetched again", engine::LogLevel::Error));
+        waitFor([&] { return raised > 0; });
+        ContentAsset b;
+        EXPECT_EQ(manager.GetAsset("B", b), serverUp) << "the damaged copy is gone even when no new one came";
+        if (serverUp) EXPECT_EQ(*b.Bytes, (std::vector<std::uint8_t>{'b', 'e', 'e'}));
+        EXPECT_EQ(cachedIds().back(), serverUp ? "B" : "crosspromo_v") << "the video stays cached";
     }
 }
 

@@ -5,10 +5,13 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/preferences.h"
 #include "game/services/vantor/Config/ConfigurationBackup.h"
+#include "game/services/vantor/Config/ConfigurationJson.h"
 #include "game/services/vantor/Config/ConfigurationParser.h"
 #include "game/services/vantor/NumberText.h"
 #include "game/services/vantor/Vantor.h"
@@ -54,6 +57,9 @@ protected:
     // Starts the SDK on the local server's document and runs frames until it answers.
     void startOn(const std::string& path) {
         ASSERT_TRUE(Vantor::Initialize(server.url(path), true));
+        waitForAnswer(path);
+    }
+    void waitForAnswer(const std::string& path) {
         // The answer comes in real time, over frames.
         const auto until = std::chrono::steady_clock::now() + 10s;
         while (results.empty() && std::chrono::steady_clock::now() < until) {
@@ -146,6 +152,23 @@ TEST_F(VantorConfigurationTest, WithNoServerSetTheSdkGoesOfflineAtOnceAndStartsO
     EXPECT_EQ(Vantor::GetMetadataValue("interstitial_delay", 0), 0);
 }
 
+TEST_F(VantorConfigurationTest, TheAppKeyNeverReachesTheLog) {
+    const std::string key = "0123456789abcdef0123456789abcdef";
+    std::string document = kGoodDocument;
+    document.replace(document.find("lorvale-test"), std::string("lorvale-test").size(), key);
+    server.answer("/" + key + "/config.json", {200, document});
+    vantor::VantorSettings::ConfigServer = server.url();
+    engine::LogCapture log;
+    Vantor::Initialize(key, false);
+    waitForAnswer("/" + key + "/config.json");
+    vantor::VantorSettings::ConfigServer.clear();
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(Vantor::AppKey(), key) << "the configuration keeps it";
+    EXPECT_TRUE(log.contains("Downloading from: " + server.url("/<app key>/config.json")));
+    EXPECT_TRUE(log.contains("\"app_id\": \"<app key>\""));
+    EXPECT_FALSE(log.contains(key));
+}
+
 TEST_F(VantorConfigurationTest, ASlowServerNeverHoldsUpAFrame) {
     server.answer("/config.json", {200, kGoodDocument, 600ms});
     ASSERT_TRUE(Vantor::Initialize(server.url("/config.json"), true));
@@ -166,8 +189,8 @@ TEST(VantorConfigurationParser, ContentNumbersFailOneItemAtATime) {
     json.config_ts = json.adn_ts = json.cdn_ts = json.meta_ts = "0";
     json.networks.emplace();
     json.meta.emplace();
-    json.content = {{"a", "Video", "a.png", "", "100", "x", std::nullopt, std::nullopt},
-                    {"b", "gif", "b.gif", "", std::nullopt, "3", std::nullopt, "7"}};
+    json.content = {{"a", "Video", "a.png", "", "100", "x", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+                    {"b", "gif", "b.gif", "", std::nullopt, "3", std::nullopt, "7", std::nullopt, std::nullopt}};
     std::shared_ptr<vantor::Config::Configuration> c;
     engine::LogCapture log;
     ASSERT_TRUE(vantor::Config::ConfigurationParser::Parse(json, c));
@@ -180,6 +203,27 @@ TEST(VantorConfigurationParser, ContentNumbersFailOneItemAtATime) {
     EXPECT_EQ(items[1].FileTimestamp, 7);
     EXPECT_EQ(items[1].MetaTimestamp, 0);
     EXPECT_EQ(items[1].Type, ContentType::Gif);
+}
+
+TEST(VantorConfigurationParser, AContentItemMayNameItsFilesSizeAndHash) {
+    const auto document = nlohmann::json::parse(R"({"config_ts": "0", "adn_ts": "0", "cdn_ts": "0", "meta_ts": "0",
+      "networks": [], "meta": [], "content": [
+        {"name": "checked", "type": "image", "file": "c.png", "url": "", "size": "3",
+         "sha256": "62CB81B5904A262FFAEED02ABEF36BFC540B09F964B8B0B636662F77FFCE6714"},
+        {"name": "plain", "type": "image", "file": "p.png", "url": ""},
+        {"name": "bad size", "type": "image", "file": "b.png", "url": "", "size": "three", "filets": "4"}]})");
+    std::shared_ptr<vantor::Config::Configuration> c;
+    engine::LogCapture log;
+    ASSERT_TRUE(vantor::Config::ConfigurationParser::Parse(vantor::Config::ConfigurationJson::FromJson(document), c));
+    const auto& items = *c->Content;
+    EXPECT_EQ(items[0].Size, 3);
+    EXPECT_EQ(items[0].Sha256, "62CB81B5904A262FFAEED02ABEF36BFC540B09F964B8B0B636662F77FFCE6714");
+    EXPECT_FALSE(items[1].Size.has_value());
+    EXPECT_FALSE(items[1].Sha256.has_value());
+    EXPECT_EQ(items[2].Size, -1) << "a size that does not read is one no file has";
+    EXPECT_EQ(items[2].FileTimestamp, 4);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.contains("content parse error: ", engine::LogLevel::Error));
 }
 
 TEST(VantorNumberText, NumbersReadTheSameOnEveryDevice) {
