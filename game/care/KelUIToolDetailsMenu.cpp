@@ -20,12 +20,9 @@ std::string Sprite(const std::string& key) {
 
 void KelUIToolDetailsMenu::start() {
     KelGameManager* gm = KelGameManager::instance.get();
-    if (registered || !gm || !gm->minigameController) return;
-    registered = true;
-    engine::Ref<KelUIToolDetailsMenu> self = this;
-    gm->minigameController->RegisterToolSelectedEvent([self](const std::string&) {
-        if (KelUIToolDetailsMenu* menu = self.get())
-            if (menu->gameObject().activeSelf()) menu->CloseAfterDelay();
+    if (toolSelected_.connected() || !gm || !gm->minigameController) return;
+    toolSelected_ = gm->minigameController->RegisterToolSelectedEvent([this](const std::string&) {
+        if (gameObject().activeSelf()) CloseAfterDelay();
     });
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/signal.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "game/care/KelBroom.h"
@@ -62,5 +63,5 @@ protected:
 private:
     void SetUpModifierElements(const KelTool& tool);
     std::shared_ptr<engine::Texture2D> preview;
-    bool registered = false;
+    engine::ScopedConnection toolSelected_;
 };

@@ -74,8 +74,8 @@ engine::Routine KelAchievementsController::RegisterLater() {
     if (gm->minigameController)
         for (KelToolAchievement& a : localToolUnlockedAchievements) {
             KelToolAchievement* target = &a;
-            gm->minigameController->RegisterToolUnlockedEvent(
-                [this, target](const std::string&) { OnAchievementProgressRegistered(*target, 1); }, a.minigameTool);
+            connections_.emplace_back(gm->minigameController->RegisterToolUnlockedEvent(
+                [this, target](const std::string&) { OnAchievementProgressRegistered(*target, 1); }, a.minigameTool));
         }
 }
 

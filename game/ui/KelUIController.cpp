@@ -104,15 +104,12 @@ void KelUIController::SetActiveScreen(UIScreen v) {
     engine::Messenger::global().publish(ActiveUIScreenSetEvent{v, previous});
 }
 
-void KelUIController::RaiseOpened(UIScreen screen) {
-    auto handlers = onUIMenuOpened;
-    for (auto& h : handlers)
-        if (h) h(screen);
-}
+void KelUIController::RaiseOpened(UIScreen screen) { onUIMenuOpened.emit(screen); }
 
-void KelUIController::RegisterOnUIOpenedEvent(UIScreen screen, std::function<void()> action) {
-    onUIMenuOpened.push_back([screen, action = std::move(action)](UIScreen raised) {
-        if (raised == screen && action) action();
+engine::Connection KelUIController::RegisterOnUIOpenedEvent(UIScreen screen, std::function<void()> action) {
+    if (!action) return {};
+    return onUIMenuOpened.connect([screen, action = std::move(action)](UIScreen raised) {
+        if (raised == screen) action();
     });
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 #include "game/core/Message.h"
 #include "game/core/MinigameType.h"
@@ -172,7 +173,8 @@ public:
     std::string DefaultWarningBar = "BarWarning";
     std::string DefaultDangerBar = "BarDanger";
 
-    std::vector<UINavigationEventHandler> onUIMenuOpened;
+    // Raised with the screen each time one opens.
+    engine::Signal<UIScreen> onUIMenuOpened;
     // The back, close and cancel buttons of the screens (set in the scene).
     std::vector<engine::Ref<engine::Button>> backButtons;
 
@@ -182,7 +184,8 @@ public:
     void SetActiveScreenNotNotify(UIScreen screen) { _activeScreen = screen; }
     engine::CanvasScaler* CanvasScaler() const { return _canvasScaler; }
     KelSpriteProvider* SpriteProvider() const { return _spriteProvider; }
-    void RegisterOnUIOpenedEvent(UIScreen screen, std::function<void()> action);
+    // Runs `action` whenever `screen` opens, until the connection ends.
+    engine::Connection RegisterOnUIOpenedEvent(UIScreen screen, std::function<void()> action);
 
     void BlockClicks();
     void UnblockClicks();
