@@ -282,7 +282,7 @@ engine::Camera* KelMinigameController::DetailCamera() const {
 
 bool KelMinigameController::StartMinigame(KelAnimal* forAnimal, MinigameType type) {
     if (!CanStart(type)) return false;
-    KelUIMinigameMenu::AnimalWasAlreadyClean = forAnimal && type == MinigameType::Wash && forAnimal->washDirt == 0;
+    animalWasAlreadyClean = forAnimal && type == MinigameType::Wash && forAnimal->washDirt == 0;
 
     KelGameManager* gm = Manager();
     KelAnimalController* roster = gm ? gm->animalController : nullptr;

@@ -118,6 +118,8 @@ public:
     engine::RoutineHandle moveBowlRoutine;
     // The roster's decay was fully on when the running minigame started.
     bool restoreStatisticsDecrease = false;
+    // The last start was a Wash of an animal without dirt (read as `KelUIMinigameMenu::AnimalWasAlreadyClean`).
+    bool animalWasAlreadyClean = false;
 
     engine::Signal<MinigameType> onMinigameStarted;
     engine::Signal<MinigameType> onMinigameFinished;

@@ -113,6 +113,32 @@ engine::Connection KelUIController::RegisterOnUIOpenedEvent(UIScreen screen, std
     });
 }
 
+void KelUIController::awake() {
+    if (KelGameManager* gm = KelGameManager::instance.get()) gm->screens = this;
+}
+
+void KelUIController::onDestroy() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    if (gm && gm->screens == this) gm->screens = nullptr;
+}
+
+void KelUIController::ShowMoneyBalance(std::uint32_t money) {
+    if (topMenu) topMenu->UpdateMoneyLabel(money);
+}
+
+void KelUIController::ShowGoldCoinsBalance(std::uint32_t goldCoins) {
+    if (topMenu) topMenu->UpdateGoldCoinsLabel(goldCoins);
+}
+
+void KelUIController::ShowLevelAndCareActions(std::uint32_t level, std::uint32_t completed, std::uint32_t needed) {
+    if (topMenu) topMenu->UpdateLevelAndMissionLabel(level, completed, needed);
+}
+
+void KelUIController::ShowDebugMode(bool on, bool withButton) {
+    if (withButton && optionsMenu) optionsMenu->EnableDebugModeButton(on);
+    if (topMenu) topMenu->SwitchDebugIndicator(on);
+}
+
 void KelUIController::start() {
     if (masterCanvas) masterCanvas->Show("UI_ShelterMenu", ShowCanvasMode::SingleSync);
     // The bottom menu as the shelter view sets it (the right menu's Shelter button starts selected in the scene).

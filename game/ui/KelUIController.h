@@ -8,6 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
 #include "engine/scene/object.h"
+#include "game/core/IKelGameManagerScreens.h"
 #include "game/core/Message.h"
 #include "game/core/MinigameType.h"
 #include "game/core/ShopScreenType.h"
@@ -114,7 +115,7 @@ struct HudSnapshot {
 
 // The one navigation controller of the main interface: the active screen, the
 // show and hide operations of the screens, back navigation and click blocking.
-class KelUIController : public engine::Component {
+class KelUIController : public engine::Component, public IKelGameManagerScreens {
 public:
     using UINavigationEventHandler = std::function<void(UIScreen)>;
 
@@ -361,8 +362,13 @@ public:
     void ShowOptionsMenu();
     void HideOptionsMenu();
     void ShowShelterRatingScreen();
-    void ShowPremiumShop(ShopScreenType screenType);
-    void ShowMoneyExchangeScreen(std::uint32_t missingMoney);
+    void ShowPremiumShop(ShopScreenType screenType) override;
+    void ShowMoneyExchangeScreen(std::uint32_t missingMoney) override;
+    // The game manager's values on the top menu and the options menu.
+    void ShowMoneyBalance(std::uint32_t money) override;
+    void ShowGoldCoinsBalance(std::uint32_t goldCoins) override;
+    void ShowLevelAndCareActions(std::uint32_t level, std::uint32_t completed, std::uint32_t needed) override;
+    void ShowDebugMode(bool on, bool withButton) override;
     void ShowBuyVipScreen(std::function<void()> onScreenExit);
     void ShowNoInternetConnectionScreen();
     // The tutorial's step over the current screen (Additive) or in its place (SingleSync);
@@ -429,8 +435,11 @@ public:
     std::function<void()> lastVipExit;
 
 protected:
+    // Hands itself to the live game manager as what shows its values, and takes itself back when destroyed.
+    void awake() override;
     void start() override;
     void update() override;
+    void onDestroy() override;
 
 private:
     void RaiseOpened(UIScreen screen);
