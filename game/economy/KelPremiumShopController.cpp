@@ -477,21 +477,18 @@ const KelSpecialPackPremiumShopProduct* KelPremiumShopController::GetActiveSpeci
 
 // ---- save ----
 
-void KelPremiumShopController::OnLoaded(int freeMoney, DateTime nextFreeMoney, int freeCoins, DateTime nextFreeCoins,
-                                        const std::vector<std::string>& specialPacksPurchased,
-                                        const std::string& active, DateTime nextActive,
-                                        const std::vector<std::string>& toolsPacksPurchased) {
-    freeMoneyRemainCount = freeMoney;
-    nextFreeMoneyResetTime = nextFreeMoney;
-    freeCoinsRemainCount = freeCoins;
-    nextFreeCoinsResetTime = nextFreeCoins;
-    activeSpecialPack = active;
-    nextActiveSpecialPackResetTime = nextActive;
+void KelPremiumShopController::OnLoaded(const KelPremiumShopControllerDatabaseLinking::State& saved) {
+    freeMoneyRemainCount = saved.freeMoneyRemainCount;
+    nextFreeMoneyResetTime = saved.nextFreeMoneyResetTime;
+    freeCoinsRemainCount = saved.freeCoinsRemainCount;
+    nextFreeCoinsResetTime = saved.nextFreeCoinsResetTime;
+    activeSpecialPack = saved.activeSpecialPack;
+    nextActiveSpecialPackResetTime = saved.nextActiveSpecialPackResetTime;
     const auto has = [](const std::vector<std::string>& ids, const std::string& id) {
         return std::find(ids.begin(), ids.end(), id) != ids.end();
     };
-    for (auto& pack : specialPacksPremiumShopItems) pack.Purchased = has(specialPacksPurchased, pack.Id);
-    for (auto& pack : toolsPacksPremiumShopItems) pack.Purchased = has(toolsPacksPurchased, pack.Id);
+    for (auto& pack : specialPacksPremiumShopItems) pack.Purchased = has(saved.specialPacksPurchased, pack.Id);
+    for (auto& pack : toolsPacksPremiumShopItems) pack.Purchased = has(saved.toolsPacksPurchased, pack.Id);
     loaded = true;
     CheckForResets();
 }
@@ -503,6 +500,6 @@ void KelPremiumShopController::Save() {
         if (pack.Purchased) specials.push_back(pack.Id);
     for (const auto& pack : toolsPacksPremiumShopItems)
         if (pack.Purchased) tools.push_back(pack.Id);
-    databaseLinking->Save(freeMoneyRemainCount, nextFreeMoneyResetTime, freeCoinsRemainCount, nextFreeCoinsResetTime,
-                          specials, activeSpecialPack, nextActiveSpecialPackResetTime, tools);
+    databaseLinking->Save({freeMoneyRemainCount, nextFreeMoneyResetTime, freeCoinsRemainCount, nextFreeCoinsResetTime,
+                           specials, activeSpecialPack, nextActiveSpecialPackResetTime, tools});
 }
