@@ -68,6 +68,8 @@ void KelMissionsController::start() {
     if (gm && gm->adoptionController)
         adoptionCompleted_ = gm->adoptionController->RegisterAdoptionCompletedEvent(
             [this](Species) { OnMissionActionPerforemd(MissionType::Adoptions); });
+    if (gm && gm->cageManager)
+        cageAdded_ = gm->cageManager->onCageAdded.connect([this] { OnMissionActionPerforemd(MissionType::Buildings); });
 }
 
 KelMission* KelMissionsController::Mission(std::vector<KelMission>& pool, const std::vector<int>& slots, int slot) {

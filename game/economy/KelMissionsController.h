@@ -77,4 +77,5 @@ private:
     KelMission* Mission(std::vector<KelMission>& pool, const std::vector<int>& slots, int slot);
     KelMission* FindSaved(const std::string& saved);
     engine::ScopedConnection adoptionCompleted_;
+    engine::ScopedConnection cageAdded_;
 };

@@ -39,6 +39,7 @@
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
 #include "game/core/KelUIOptionsMenu.h"
+#include "game/core/MainInputEnabledEvent.h"
 #include "game/core/TryCatch.h"
 #include "game/economy/KelMessageController.h"
 #include "game/economy/KelUIBuyVipScreen.h"
@@ -115,11 +116,14 @@ engine::Connection KelUIController::RegisterOnUIOpenedEvent(UIScreen screen, std
 
 void KelUIController::awake() {
     if (KelGameManager* gm = KelGameManager::instance.get()) gm->screens = this;
+    engine::Messenger::global().subscribe<MainInputEnabledEvent>(
+        this, [this](const MainInputEnabledEvent& e) { SetMainUIRaycasterEnabled(e.Enabled); });
 }
 
 void KelUIController::onDestroy() {
     KelGameManager* gm = KelGameManager::instance.get();
     if (gm && gm->screens == this) gm->screens = nullptr;
+    engine::Messenger::global().unsubscribeAll(this);
 }
 
 void KelUIController::ShowMoneyBalance(std::uint32_t money) {
