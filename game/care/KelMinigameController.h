@@ -10,6 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 #include "game/care/KelBroom.h"
 #include "game/care/KelHose.h"
