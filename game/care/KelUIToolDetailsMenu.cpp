@@ -66,14 +66,6 @@ void KelUIToolDetailsMenu::SetUpBroomModifierElement(const std::string& sprite, 
     if (NoAbilitiesLabel) NoAbilitiesLabel->setActive(false);
 }
 
-int KelUIToolDetailsMenu::RowCount() const {
-    int n = 0;
-    if (ModifiersHolder)
-        for (int i = 0; i < ModifiersHolder->childCount(); ++i)
-            if (ModifiersHolder->child(i)->activeSelf()) ++n;
-    return n;
-}
-
 void KelUIToolDetailsMenu::SetUpBroomModifierElements(const KelBroom& broom) { SetUpModifierElements(broom); }
 void KelUIToolDetailsMenu::SetUpHoseModifierElements(const KelHose& hose) { SetUpModifierElements(hose); }
 void KelUIToolDetailsMenu::SetUpToyModifierElements(const KelToy& toy) { SetUpModifierElements(toy); }

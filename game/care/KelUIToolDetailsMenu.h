@@ -54,8 +54,6 @@ public:
     void SetUpBroomModifierElement(const std::string& sprite, const std::string& text);
 
     const std::shared_ptr<engine::Texture2D>& Preview() const { return preview; }
-    // Ability rows shown now.
-    int RowCount() const;
 
 protected:
     void start() override;

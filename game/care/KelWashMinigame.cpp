@@ -211,13 +211,6 @@ bool KelWashMinigame::PrepForHoseMovement(Vector3 position, Vector3 rotation, Ve
     return !running;
 }
 
-int KelWashMinigame::DropletsInFlight() const {
-    int n = 0;
-    for (const auto& d : droplets)
-        if (d) ++n;
-    return n;
-}
-
 engine::Routine KelWashMinigame::MoveHose() {
     const std::shared_ptr<bool> alive = alive_;
     running = true;

@@ -76,8 +76,6 @@ public:
     const std::string& SfxName() const { return sfxName; }
     bool OnCorrectSide() const { return onCorrectSide; }
     int DropletsFired() const { return dropletsFired; }
-    // Droplets still flying.
-    int DropletsInFlight() const;
     // The paint radius and strength of this wash's droplets.
     float DropletRadius() const { return dropletRadius; }
 

@@ -177,10 +177,6 @@ void KelAchievementsController::AuthenticateGooglePlayServices(std::function<voi
     });
 }
 
-void KelAchievementsController::ProcessGameCenterAuthentication(bool success) {
-    if (success) userAuthenticated = true;
-}
-
 void KelAchievementsController::ShowLeaderboardsUI() {
     if (!client) return;
     if (userAuthenticated) {

@@ -73,13 +73,6 @@ const std::vector<KelPremiumShopController::StoreProduct>& KelPremiumShopControl
     return products;
 }
 
-std::vector<std::string> KelPremiumShopController::OneTimeProductIds() {
-    std::vector<std::string> ids;
-    for (const StoreProduct& p : StoreProducts())
-        if (p.oneTime) ids.emplace_back(p.id);
-    return ids;
-}
-
 void KelPremiumShopController::LoadCatalogue() {
     const auto text = engine::Resources::loadText("shop");
     if (!text) {

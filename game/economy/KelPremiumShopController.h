@@ -60,8 +60,6 @@ public:
     };
     // The twelve products in registration order.
     static const std::vector<StoreProduct>& StoreProducts();
-    // The ids granted only once (their preference flags): the ad removal and the special packs.
-    static std::vector<std::string> OneTimeProductIds();
 
     // Authored content.
     std::vector<KelPremiumShopProduct> goldPremiumShopItems;

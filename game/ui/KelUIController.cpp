@@ -368,11 +368,6 @@ void KelUIController::TurnOffAnimalDetailsCamera() {
     if (KelCameraController* c = cameras()) c->TurnOffAnimalDetailsCamera();
 }
 
-void KelUIController::NotBuiltYet(const std::string& operation) {
-    engine::Log::info("Screen not available yet: " + operation);
-    Record(operation);
-}
-
 void KelUIController::ShowOfficeMenu() {
     Record("ShowOfficeMenu");
     RunSteps([&] {

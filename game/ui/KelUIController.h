@@ -446,7 +446,6 @@ private:
     // Runs the show step of the screen's row (the screen opened without a subject); a screen without one
     // is logged as an error.
     void ShowScreen(UIScreen screen);
-    void NotBuiltYet(const std::string& operation);
     // Runs the steps of an operation; a failing step is logged and ends it.
     void RunSteps(const std::function<void()>& steps);
     void Record(const std::string& operation) { calls.push_back(operation); }
