@@ -611,18 +611,18 @@ std::string ScriptRunner::Dump() {
     for (int i = 0; i < engine::SceneManager::sceneCount(); ++i)
         scenes.push_back(engine::SceneManager::getSceneAt(i)->name());
     j["scenes"] = scenes;
-    j["money"] = KelGameManager::Money;
-    j["goldCoins"] = KelGameManager::GoldCoins;
+    j["money"] = KelGameManager::Money.get();
+    j["goldCoins"] = KelGameManager::GoldCoins.get();
     KelGameManager* gm = KelGameManager::instance.get();
     j["level"] = gm ? gm->Level() : 0;
     j["careActionsCompleted"] = gm ? gm->MissionsCompleted() : 0;
     j["careActionsNeeded"] = gm ? gm->MissionsToComplete() : 0;
-    j["appSession"] = KelGameManager::AppSession;
+    j["appSession"] = KelGameManager::AppSession.get();
     j["saveVersion"] = engine::Preferences::hasKey(KelDatabaseController::SaveVersionKey)
                            ? nlohmann::ordered_json(engine::Preferences::getInt(KelDatabaseController::SaveVersionKey))
                            : nlohmann::ordered_json(nullptr);
     j["saveLoaded"] = gm && gm->databaseController && gm->databaseController->dbInitLoaded;
-    j["debugMode"] = KelGameManager::DEBUG_MODE;
+    j["debugMode"] = KelGameManager::DEBUG_MODE.get();
     j["language"] = engine::Localization::currentLanguage();
     j["clock"] = engine::WallClock::now().toIsoString();
     KelUIController* ui = gm ? gm->uiController : nullptr;

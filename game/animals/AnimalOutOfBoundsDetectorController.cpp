@@ -1,7 +1,7 @@
 #include "game/animals/AnimalOutOfBoundsDetectorController.h"
 
-#include "game/care/BallMinigameEvent.h"
-#include "game/care/KelWalkMinigameEvent.h"
+#include "game/core/BallMinigameEvent.h"
+#include "game/core/KelWalkMinigameEvent.h"
 
 void AnimalOutOfBoundsDetectorController::start() {
     SetDetectorActive(false);

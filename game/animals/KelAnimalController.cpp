@@ -224,14 +224,6 @@ void KelAnimalController::OnDataLoaded() {
         TutorialChain::Main, [this] { AllowForStatDecrease(true); }, tutorial->MainTutorialMaxLevel());
 }
 
-void KelAnimalController::LoadAnimalControllerData(float healthDecreseTime, float foodDecreseTime,
-                                                   float hygieneDecreseTime, float funDecreseTime) {
-    timeToHealthDecrese = healthDecreseTime == 0 ? baseTimeToHealthDecrese : healthDecreseTime;
-    timeToFoodDecrese = foodDecreseTime == 0 ? baseTimeToFoodDecrese : foodDecreseTime;
-    timeToHygieneDecrese = hygieneDecreseTime == 0 ? baseTimeToHygieneDecrese : hygieneDecreseTime;
-    timeToFunDecrese = funDecreseTime == 0 ? baseTimeToFunDecrese : funDecreseTime;
-}
-
 // ---- decay control ----
 
 void KelAnimalController::AllowForStatDecrease(bool value) {

@@ -112,9 +112,6 @@ public:
     void LoadAnimal(const AnimalDataboxData& animalDataboxData);
     // After every saved animal is loaded: timers to 0, decay held until the main tutorial completes.
     void OnDataLoaded();
-    // Sets the four intervals; 0 gives the base interval.
-    void LoadAnimalControllerData(float healthDecreseTime, float foodDecreseTime, float hygieneDecreseTime,
-                                  float funDecreseTime);
 
     // ---- decay control ----
     void AllowForStatDecrease(bool value);

@@ -32,7 +32,7 @@ public:
     static constexpr int CoatSlot = 0;
     static constexpr int DirtSlot = 1;
     static constexpr int WoundSlot = 2;
-    static inline float WoundScaleMultiplier = 0.2f;
+    static constexpr float WoundScaleMultiplier = 0.2f;
 
     KelAnimalChampionshipController* MyChampionshipController = nullptr;
     KelAnimalOutfitController* MyOutfitController = nullptr;

@@ -193,8 +193,6 @@ void KelPhotoModeController::AddTextureRef(std::int32_t key, std::shared_ptr<eng
     elementTextures[key] = std::move(picture);
 }
 
-void KelPhotoModeController::RemoveTextureRef(std::int32_t key) { elementTextures.erase(key); }
-
 std::shared_ptr<engine::Texture2D> KelPhotoModeController::GetTextureRef(std::int32_t index) const {
     const auto n = static_cast<std::int32_t>(elementTextures.size());
     if (n == 0) return nullptr;

@@ -102,8 +102,6 @@ public:
     void AskForReadPermission();
     void ClearTextureRefs();
     void AddTextureRef(std::int32_t key, std::shared_ptr<engine::Texture2D> picture);
-    // Drops the entry under `key` (its picture is being destroyed).
-    void RemoveTextureRef(std::int32_t key);
     std::shared_ptr<engine::Texture2D> GetTextureRef(std::int32_t index) const;
     // The album folder and whether `path` is a file directly inside it.
     std::filesystem::path AlbumFolder() const;

@@ -26,12 +26,8 @@ void KelWaitingAnimalController::awake() {
 void KelWaitingAnimalController::start() {
     KelGameManager* gm = Manager();
     if (!gm || !gm->uiController) return;
-    engine::Ref<KelWaitingAnimalController> self(this);
-    for (UIScreen screen : {UIScreen::ShelterMenu, UIScreen::AnimalsMenu, UIScreen::MapMenu}) {
-        gm->uiController->RegisterOnUIOpenedEvent(screen, [self] {
-            if (self) self->CheckForAnimals();
-        });
-    }
+    for (UIScreen screen : {UIScreen::ShelterMenu, UIScreen::AnimalsMenu, UIScreen::MapMenu})
+        screenOpened_.emplace_back(gm->uiController->RegisterOnUIOpenedEvent(screen, [this] { CheckForAnimals(); }));
 }
 
 void KelWaitingAnimalController::AddWaitingAnimal(const KelWaitingAnimal& waitingAnimal) {

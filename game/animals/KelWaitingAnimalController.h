@@ -54,4 +54,5 @@ private:
     // Adds the created animal to the roster and presents it.
     void Admit(KelAnimal* animal, const KelWaitingAnimal& waiting);
     engine::ScopedConnection databaseReset_;
+    std::vector<engine::ScopedConnection> screenOpened_;
 };

@@ -4,7 +4,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/smooth_damp.h"
 #include "engine/scene/camera.h"
-#include "game/care/BallMinigameEvent.h"
+#include "game/core/BallMinigameEvent.h"
 #include "game/care/CleanMinigameStartEvent.h"
 
 void BallWallsMover::start() {

@@ -9,7 +9,7 @@
 #include "engine/physics/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/camera.h"
-#include "game/care/BallMinigameEvent.h"
+#include "game/core/BallMinigameEvent.h"
 #include "game/care/CareMinigameParts.h"
 
 using namespace careparts;

@@ -7,8 +7,3 @@ bool KelHintHandAnimator::GetBool(const std::string& name) const {
     return it != parameters_.end() && it->second;
 }
 
-std::string KelHintHandAnimator::ActiveParameter() const {
-    for (const auto& [name, on] : parameters_)
-        if (on) return name;
-    return "";
-}

@@ -11,8 +11,6 @@ public:
     void SetBool(const std::string& name, bool value);
     // False for a parameter never set.
     bool GetBool(const std::string& name) const;
-    // The parameter that is on, or "" when none is (the first in name order when several are).
-    std::string ActiveParameter() const;
 
 private:
     std::map<std::string, bool> parameters_;

@@ -64,14 +64,6 @@ float AnimalHeight(KelAnimal* animal) {
     return locomotion ? locomotion->height() : 0.f;
 }
 
-template <class T>
-void Raise(const std::vector<std::function<void(T)>>& handlers, T value) {
-    // A handler may register another one; run the ones present now.
-    const auto copy = handlers;
-    for (const auto& h : copy)
-        if (h) h(value);
-}
-
 }  // namespace
 
 KelMinigameController::KelMinigameController() = default;
@@ -208,8 +200,7 @@ bool KelMinigameController::SelectTool(MinigameType kind, int index) {
         return false;
     }
     const std::string id = tool->ID();
-    for (const auto& h : std::vector<ToolEventHandler>(onToolSelected))
-        if (h) h(id, kind);
+    onToolSelected.emit(id, kind);
     WithTools(kind, 0, [index](auto&, int& defaultIndex) { return defaultIndex = index; });
     SaveData();
     return true;
@@ -272,7 +263,7 @@ void KelMinigameController::StartWashMinigame(KelUIStandartMinigameMenu* menu, K
     }
     StartMinigame(forAnimal, MinigameType::Wash);
     washMinigame = std::make_unique<KelWashMinigame>(menu, forAnimal, WashHoses[static_cast<std::size_t>(hoseIndex)],
-                                                     waterDropletPrefab, WashEvents, WashHoseOffset, WashCrossHair,
+                                                     waterDropletPrefab, &WashEvents, WashHoseOffset, WashCrossHair,
                                                      MinigameCamera());
     Begin(*washMinigame);
 }
@@ -291,7 +282,7 @@ engine::Camera* KelMinigameController::DetailCamera() const {
 
 bool KelMinigameController::StartMinigame(KelAnimal* forAnimal, MinigameType type) {
     if (!CanStart(type)) return false;
-    KelUIMinigameMenu::AnimalWasAlreadyClean = forAnimal && type == MinigameType::Wash && forAnimal->washDirt == 0;
+    animalWasAlreadyClean = forAnimal && type == MinigameType::Wash && forAnimal->washDirt == 0;
 
     KelGameManager* gm = Manager();
     KelAnimalController* roster = gm ? gm->animalController : nullptr;
@@ -304,7 +295,7 @@ bool KelMinigameController::StartMinigame(KelAnimal* forAnimal, MinigameType typ
     animal = forAnimal;
     if (gm && gm->inputController) gm->inputController->ActiveMinigame = type;
     runningMinigame = type;
-    Raise(onMinigameStarted, type);
+    onMinigameStarted.emit(type);
     return true;
 }
 
@@ -336,7 +327,7 @@ void KelMinigameController::StopCurrentMinigame() {
         gm->animalPositionController->ForceAnimalRotation(animal, {0, 0, 0});
 
     // The end is told while the kind still reads as running; then the controller is idle and the decay back.
-    Raise(onMinigameFinished, stopped);
+    onMinigameFinished.emit(stopped);
     runningMinigame = MinigameType::Null;
     if (gm && gm->inputController) gm->inputController->ActiveMinigame = MinigameType::Null;
     // Nothing ran: there is no kept decay state to put back.
@@ -372,7 +363,7 @@ void KelMinigameController::UndoSetUp(MinigameType stopped) {
 }
 
 void KelMinigameController::SkipMinigame() {
-    Raise(onMinigameSkipped, runningMinigame);
+    onMinigameSkipped.emit(runningMinigame);
     const MinigameKind* kind = FindMinigameKind(runningMinigame);
     if (!kind || !kind->skippable)
         engine::Log::warning(NotImplemented);
@@ -451,16 +442,18 @@ void KelMinigameController::NextBandageStage() {
     if (bandageMinigame) bandageMinigame->NextStage();
 }
 
-void KelMinigameController::RegisterMinigameStartedEvent(MinigameHandler callback) {
-    onMinigameStarted.push_back(std::move(callback));
+engine::Connection KelMinigameController::RegisterMinigameStartedEvent(MinigameHandler callback) {
+    return onMinigameStarted.connect(std::move(callback));
 }
-void KelMinigameController::RegisterMinigameFinishedEvent(MinigameHandler callback) {
-    onMinigameFinished.push_back(std::move(callback));
+engine::Connection KelMinigameController::RegisterMinigameFinishedEvent(MinigameHandler callback) {
+    return onMinigameFinished.connect(std::move(callback));
 }
-void KelMinigameController::RegisterMinigameSkippedEvent(MinigameHandler callback) {
-    onMinigameSkipped.push_back(std::move(callback));
+engine::Connection KelMinigameController::RegisterMinigameSkippedEvent(MinigameHandler callback) {
+    return onMinigameSkipped.connect(std::move(callback));
 }
-void KelMinigameController::RegisterWashEvents(WashHandler callback) { WashEvents.push_back(std::move(callback)); }
+engine::Connection KelMinigameController::RegisterWashEvents(WashHandler callback) {
+    return WashEvents.connect(std::move(callback));
+}
 
 KelMinigameController::Template KelMinigameController::GetBowlPrefab(KelAnimal* forAnimal, MinigameType type,
                                                                       bool premium) const {
@@ -547,9 +540,7 @@ void KelMinigameController::UnlockTool(KelTool& tool) {
                                                               : MinigameType::Null;
     tool.Unlock();
     const std::string id = tool.ID();
-    if (kind != MinigameType::Null)
-        for (const auto& h : std::vector<ToolEventHandler>(onToolUnlocked))
-            if (h) h(id, kind);
+    if (kind != MinigameType::Null) onToolUnlocked.emit(id, kind);
     SaveData();
 }
 
@@ -557,8 +548,7 @@ void KelMinigameController::UnlockTool(MinigameType kind, int index) {
     if (KelTool* tool = ToolAt(kind, index)) {
         tool->Unlock();
         const std::string id = tool->ID();
-        for (const auto& h : std::vector<ToolEventHandler>(onToolUnlocked))
-            if (h) h(id, kind);
+        onToolUnlocked.emit(id, kind);
     }
     SaveData();
 }
@@ -572,27 +562,30 @@ void KelMinigameController::UnlockTool(MinigameType kind, const KelTool& tool) {
     UnlockTool(kind, index);
 }
 
-void KelMinigameController::RegisterToolUnlockedEvent(std::function<void(const std::string&)> callback,
-                                                      MinigameType kind) {
-    onToolUnlocked.push_back([callback = std::move(callback), kind](const std::string& id, MinigameType raised) {
-        if (raised == kind && callback) callback(id);
-    });
+namespace {
+// A handler of one tool kind's events, or of every kind's when `kind` is Null.
+std::function<void(const std::string&, MinigameType)> ForKind(std::function<void(const std::string&)> callback,
+                                                              MinigameType kind) {
+    if (!callback) return {};
+    return [callback = std::move(callback), kind](const std::string& id, MinigameType raised) {
+        if (kind == MinigameType::Null || raised == kind) callback(id);
+    };
 }
-void KelMinigameController::RegisterToolUnlockedEvent(std::function<void(const std::string&)> callback) {
-    onToolUnlocked.push_back([callback = std::move(callback)](const std::string& id, MinigameType) {
-        if (callback) callback(id);
-    });
+}  // namespace
+
+engine::Connection KelMinigameController::RegisterToolUnlockedEvent(std::function<void(const std::string&)> callback,
+                                                                    MinigameType kind) {
+    return onToolUnlocked.connect(ForKind(std::move(callback), kind));
 }
-void KelMinigameController::RegisterToolSelectedEvent(std::function<void(const std::string&)> callback,
-                                                      MinigameType kind) {
-    onToolSelected.push_back([callback = std::move(callback), kind](const std::string& id, MinigameType raised) {
-        if (raised == kind && callback) callback(id);
-    });
+engine::Connection KelMinigameController::RegisterToolUnlockedEvent(std::function<void(const std::string&)> callback) {
+    return onToolUnlocked.connect(ForKind(std::move(callback), MinigameType::Null));
 }
-void KelMinigameController::RegisterToolSelectedEvent(std::function<void(const std::string&)> callback) {
-    onToolSelected.push_back([callback = std::move(callback)](const std::string& id, MinigameType) {
-        if (callback) callback(id);
-    });
+engine::Connection KelMinigameController::RegisterToolSelectedEvent(std::function<void(const std::string&)> callback,
+                                                                    MinigameType kind) {
+    return onToolSelected.connect(ForKind(std::move(callback), kind));
+}
+engine::Connection KelMinigameController::RegisterToolSelectedEvent(std::function<void(const std::string&)> callback) {
+    return onToolSelected.connect(ForKind(std::move(callback), MinigameType::Null));
 }
 
 void KelMinigameController::CreateTextures(std::vector<KelTool*> tools, engine::Vector3 cameraPosition,

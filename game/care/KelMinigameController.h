@@ -10,6 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 #include "game/care/KelBroom.h"
 #include "game/care/KelHose.h"
@@ -50,6 +51,7 @@ public:
     using Template = std::function<engine::GameObject*(engine::GameObject* parent)>;
     using MinigameHandler = std::function<void(MinigameType)>;
     using WashHandler = std::function<void(std::uint8_t previous, std::uint8_t current, MinigamePhase, KelAnimal*)>;
+    using WashSignal = engine::Signal<std::uint8_t, std::uint8_t, MinigamePhase, KelAnimal*>;
     using ToolEventHandler = std::function<void(const std::string& toolId, MinigameType minigame)>;
 
     // Gold coins that skipping a minigame costs.
@@ -117,11 +119,13 @@ public:
     engine::RoutineHandle moveBowlRoutine;
     // The roster's decay was fully on when the running minigame started.
     bool restoreStatisticsDecrease = false;
+    // The last start was a Wash of an animal without dirt (read as `KelUIMinigameMenu::AnimalWasAlreadyClean`).
+    bool animalWasAlreadyClean = false;
 
-    std::vector<MinigameHandler> onMinigameStarted;
-    std::vector<MinigameHandler> onMinigameFinished;
-    std::vector<MinigameHandler> onMinigameSkipped;
-    std::vector<WashHandler> WashEvents;
+    engine::Signal<MinigameType> onMinigameStarted;
+    engine::Signal<MinigameType> onMinigameFinished;
+    engine::Signal<MinigameType> onMinigameSkipped;
+    WashSignal WashEvents;
 
     // ---- starts (each refuses while another minigame runs; a tool id that names no tool starts nothing) ----
     void StartFoodMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* animal, bool isSuper);
@@ -161,10 +165,11 @@ public:
     void StopBandageHose();
     void NextBandageStage();
 
-    void RegisterMinigameStartedEvent(MinigameHandler callback);
-    void RegisterMinigameFinishedEvent(MinigameHandler callback);
-    void RegisterMinigameSkippedEvent(MinigameHandler callback);
-    void RegisterWashEvents(WashHandler callback);
+    // Each joins its signal until the connection ends; a subscriber that can go first keeps it scoped.
+    engine::Connection RegisterMinigameStartedEvent(MinigameHandler callback);
+    engine::Connection RegisterMinigameFinishedEvent(MinigameHandler callback);
+    engine::Connection RegisterMinigameSkippedEvent(MinigameHandler callback);
+    engine::Connection RegisterWashEvents(WashHandler callback);
 
     // The bowl of a bowl kind: the animal's own override, else the fallback; empty when neither has one.
     Template GetBowlPrefab(KelAnimal* animal, MinigameType type, bool premium) const;
@@ -182,8 +187,8 @@ public:
     bool CleanBroomsTexturesCreated = false;
     bool WashHosesTexturesCreated = false;
     bool BallToysTexturesCreated = false;
-    std::vector<ToolEventHandler> onToolUnlocked;
-    std::vector<ToolEventHandler> onToolSelected;
+    engine::Signal<const std::string&, MinigameType> onToolUnlocked;
+    engine::Signal<const std::string&, MinigameType> onToolSelected;
     KelMinigameControllerDatabaseLinking* databaseLink = nullptr;
 
     const std::string& GetStartDefaultCleanBroomId() const { return startDefaultCleanBroomId; }
@@ -202,10 +207,10 @@ public:
     // Unlocks, raises onToolUnlocked and saves (a purchase).
     void UnlockTool(MinigameType kind, int index);
     void UnlockTool(MinigameType kind, const KelTool& tool);
-    void RegisterToolUnlockedEvent(std::function<void(const std::string&)> callback, MinigameType kind);
-    void RegisterToolUnlockedEvent(std::function<void(const std::string&)> callback);
-    void RegisterToolSelectedEvent(std::function<void(const std::string&)> callback, MinigameType kind);
-    void RegisterToolSelectedEvent(std::function<void(const std::string&)> callback);
+    engine::Connection RegisterToolUnlockedEvent(std::function<void(const std::string&)> callback, MinigameType kind);
+    engine::Connection RegisterToolUnlockedEvent(std::function<void(const std::string&)> callback);
+    engine::Connection RegisterToolSelectedEvent(std::function<void(const std::string&)> callback, MinigameType kind);
+    engine::Connection RegisterToolSelectedEvent(std::function<void(const std::string&)> callback);
     void CreateCleanBroomsTextures();
     void CreateWashHosesTextures();
     void CreateBallToysTextures();

@@ -6,9 +6,9 @@
 // The care actions of the food need.
 class KelUIFoodActionsMenu : public KelUIActionsMenu {
 public:
-    static inline std::uint8_t FoodRestoredByFood = 33;
-    static inline std::uint8_t FoodRestoredByWater = 33;
-    static inline std::uint8_t FoodRestoredBySnack = 33;
+    static constexpr std::uint8_t FoodRestoredByFood = 33;
+    static constexpr std::uint8_t FoodRestoredByWater = 33;
+    static constexpr std::uint8_t FoodRestoredBySnack = 33;
 
     // Set in the scene.
     engine::GameObject* FoodButton = nullptr;

@@ -6,9 +6,9 @@
 // The care actions of the fun need.
 class KelUIFunActionsMenu : public KelUIActionsMenu {
 public:
-    static inline std::uint8_t FunRestoredByWalk = 33;
-    static inline std::uint8_t FunRestoredByPet = 33;
-    static inline std::uint8_t FunRestoredByBall = 33;
+    static constexpr std::uint8_t FunRestoredByWalk = 33;
+    static constexpr std::uint8_t FunRestoredByPet = 33;
+    static constexpr std::uint8_t FunRestoredByBall = 33;
 
     // Set in the scene.
     engine::GameObject* WalkButton = nullptr;

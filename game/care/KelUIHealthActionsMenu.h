@@ -6,9 +6,9 @@
 // The care actions of the health need.
 class KelUIHealthActionsMenu : public KelUIActionsMenu {
 public:
-    static inline std::uint8_t HealthRestoredByExamine = 33;
-    static inline std::uint8_t HealthRestoredByMedicine = 33;
-    static inline std::uint8_t HealthRestoredByBandage = 33;
+    static constexpr std::uint8_t HealthRestoredByExamine = 33;
+    static constexpr std::uint8_t HealthRestoredByMedicine = 33;
+    static constexpr std::uint8_t HealthRestoredByBandage = 33;
 
     // Set in the scene.
     engine::GameObject* ExamineButton = nullptr;

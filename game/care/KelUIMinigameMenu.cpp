@@ -72,6 +72,11 @@ engine::Routine DelayedPickup(_SCRIPTS::Qiv::RoutineHost* host, engine::Ref<FPPT
 }
 }  // namespace
 
+bool KelUIMinigameMenu::AnimalWasAlreadyClean() {
+    const KelMinigameController* m = minigames();
+    return m && m->animalWasAlreadyClean;
+}
+
 void KelUIMinigameMenu::onEnable() { RebuildMenuMap(); }
 
 std::optional<KelUIStandartMinigameMenu*> KelUIMinigameMenu::ScreenOf(MinigameType type) const {
@@ -194,10 +199,10 @@ void KelUIMinigameMenu::OnFinishButtonClicked() {
     const bool fromFirstPerson = FPPInteractions && FPPInteractions->DirectFPPInteraction;
     switch (runningMinigame) {
         case MinigameType::Wash:
-            if (FPP && FPP->IsFFPEnabled() && !AnimalWasAlreadyClean && fromFirstPerson) {
+            if (FPP && FPP->IsFFPEnabled() && !AnimalWasAlreadyClean() && fromFirstPerson) {
                 FPPInteractions->DirectFPPInteraction = false;
                 PickupAnimalLater(0, 0, animal);
-            } else if (AnimalWasAlreadyClean && fromFirstPerson) {
+            } else if (AnimalWasAlreadyClean() && fromFirstPerson) {
                 FPPInteractions->DirectFPPInteraction = false;
                 if (ui) ui->ShowShelterMenu();
                 if (FPPToggle* toggle = FPP ? FPP : FPPToggle::Find())

@@ -55,8 +55,8 @@ public:
     static constexpr float PickupWaitLimit = 10.f;
     // The host of the pick-up waiting now, if any.
     engine::GameObject* PickupHost() const { return pickupHost.get(); }
-    // Set by the minigame controller's start: a Wash of an animal without dirt.
-    static inline bool AnimalWasAlreadyClean = false;
+    // Whether the running minigame is a Wash of an animal without dirt: the minigame controller's start decides.
+    static bool AnimalWasAlreadyClean();
 
     // Remembers the stat action and amount of the next care action; shows nothing.
     void Prepare(StatAction action, std::uint32_t amount, StatType stat);

@@ -20,12 +20,9 @@ std::string Sprite(const std::string& key) {
 
 void KelUIToolDetailsMenu::start() {
     KelGameManager* gm = KelGameManager::instance.get();
-    if (registered || !gm || !gm->minigameController) return;
-    registered = true;
-    engine::Ref<KelUIToolDetailsMenu> self = this;
-    gm->minigameController->RegisterToolSelectedEvent([self](const std::string&) {
-        if (KelUIToolDetailsMenu* menu = self.get())
-            if (menu->gameObject().activeSelf()) menu->CloseAfterDelay();
+    if (toolSelected_.connected() || !gm || !gm->minigameController) return;
+    toolSelected_ = gm->minigameController->RegisterToolSelectedEvent([this](const std::string&) {
+        if (gameObject().activeSelf()) CloseAfterDelay();
     });
 }
 
@@ -67,14 +64,6 @@ void KelUIToolDetailsMenu::SetUpBroomModifierElement(const std::string& sprite, 
     if (auto* element = row->getComponent<KelUIToolModifierElement>())
         element->SetUp(Sprite(sprite), engine::Localization::get(text));
     if (NoAbilitiesLabel) NoAbilitiesLabel->setActive(false);
-}
-
-int KelUIToolDetailsMenu::RowCount() const {
-    int n = 0;
-    if (ModifiersHolder)
-        for (int i = 0; i < ModifiersHolder->childCount(); ++i)
-            if (ModifiersHolder->child(i)->activeSelf()) ++n;
-    return n;
 }
 
 void KelUIToolDetailsMenu::SetUpBroomModifierElements(const KelBroom& broom) { SetUpModifierElements(broom); }

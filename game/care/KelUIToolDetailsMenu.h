@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/signal.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "game/care/KelBroom.h"
@@ -53,8 +54,6 @@ public:
     void SetUpBroomModifierElement(const std::string& sprite, const std::string& text);
 
     const std::shared_ptr<engine::Texture2D>& Preview() const { return preview; }
-    // Ability rows shown now.
-    int RowCount() const;
 
 protected:
     void start() override;
@@ -62,5 +61,5 @@ protected:
 private:
     void SetUpModifierElements(const KelTool& tool);
     std::shared_ptr<engine::Texture2D> preview;
-    bool registered = false;
+    engine::ScopedConnection toolSelected_;
 };

@@ -6,7 +6,7 @@
 #include "engine/core/random.h"
 #include "game/animals/KelAnimalPositionController.h"
 #include "game/care/CareMinigameParts.h"
-#include "game/care/KelWalkMinigameEvent.h"
+#include "game/core/KelWalkMinigameEvent.h"
 #include "game/core/KelCameraController.h"
 
 using namespace careparts;

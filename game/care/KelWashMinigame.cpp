@@ -46,7 +46,7 @@ float KelWashMinigame::ScaledShare(float ratio, float threshold) {
 }
 
 KelWashMinigame::KelWashMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* a, const KelHose& hose,
-                                 Template droplet, std::vector<WashHandler> events, Vector3 hosePositionOffset,
+                                 Template droplet, const WashSignal* events, Vector3 hosePositionOffset,
                                  WashMinigameCrosshair* crosshair, engine::Camera* camera)
     : hoseData(hose), waterDropletPrefab(std::move(droplet)), HosePositionOffset(hosePositionOffset),
       minigameMenu(menu), animal(a), Crosshair(crosshair), Camera(camera) {
@@ -60,7 +60,7 @@ KelWashMinigame::KelWashMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* a, 
     if (tutorialController) tutorialController->PlayWashTutorialAnimation(false);
     if (model) targetTexture = model->WashPaintableTexture();
     lastProgress = 0;
-    WashEvent = std::move(events);
+    WashEvent = events;
     Raise(0, 0, MinigamePhase::Start);
     WaterVelocity = hoseData.ParticleStartSpeed();
     SetUpFromToolData();
@@ -83,8 +83,7 @@ void KelWashMinigame::SetUpFromToolData() {
 }
 
 void KelWashMinigame::Raise(std::uint8_t previous, std::uint8_t current, MinigamePhase phase) {
-    for (const auto& h : std::vector<WashHandler>(WashEvent))
-        if (h) h(previous, current, phase, animal);
+    if (WashEvent) WashEvent->emit(previous, current, phase, animal);
 }
 
 engine::Routine KelWashMinigame::LookAtAnimal() {
@@ -210,13 +209,6 @@ bool KelWashMinigame::PrepForHoseMovement(Vector3 position, Vector3 rotation, Ve
         }
     }
     return !running;
-}
-
-int KelWashMinigame::DropletsInFlight() const {
-    int n = 0;
-    for (const auto& d : droplets)
-        if (d) ++n;
-    return n;
 }
 
 engine::Routine KelWashMinigame::MoveHose() {

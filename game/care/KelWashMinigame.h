@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 #include "game/care/KelCareMinigame.h"
 #include "game/care/KelHose.h"
@@ -30,7 +31,7 @@ class WashMinigameCrosshair;
 class KelWashMinigame : public KelCareMinigame {
 public:
     using Template = std::function<engine::GameObject*(engine::GameObject* parent)>;
-    using WashHandler = std::function<void(std::uint8_t, std::uint8_t, MinigamePhase, KelAnimal*)>;
+    using WashSignal = engine::Signal<std::uint8_t, std::uint8_t, MinigamePhase, KelAnimal*>;
 
     static constexpr std::uint8_t maxProgressValue = 100;
     static constexpr float smoothTime = 0.05f;
@@ -50,7 +51,7 @@ public:
     static float ScaledShare(float ratio, float completedDirtRatioThreshold);
 
     KelWashMinigame(KelUIStandartMinigameMenu* minigameMenu, KelAnimal* animal, const KelHose& hose,
-                    Template waterDropletPrefab, std::vector<WashHandler> washEvents, engine::Vector3 hosePositionOffset,
+                    Template waterDropletPrefab, const WashSignal* washEvents, engine::Vector3 hosePositionOffset,
                     WashMinigameCrosshair* crosshair, engine::Camera* camera);
     ~KelWashMinigame();
     KelWashMinigame(const KelWashMinigame&) = delete;
@@ -75,8 +76,6 @@ public:
     const std::string& SfxName() const { return sfxName; }
     bool OnCorrectSide() const { return onCorrectSide; }
     int DropletsFired() const { return dropletsFired; }
-    // Droplets still flying.
-    int DropletsInFlight() const;
     // The paint radius and strength of this wash's droplets.
     float DropletRadius() const { return dropletRadius; }
 
@@ -118,7 +117,9 @@ private:
     bool onCorrectSide = true;
     SpeciesValues values{0.5f, 0.25f, 0.75f};
     engine::Ref<engine::PaintableTexture> targetTexture;
-    std::vector<WashHandler> WashEvent;
+    // The controller's wash signal, raised at the start, on every progress step and at the end; the controller
+    // outlives the minigame.
+    const WashSignal* WashEvent = nullptr;
     double startTime = 0;
     float timePast = 0.f;
     std::string sfxName;

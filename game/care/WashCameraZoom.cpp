@@ -21,10 +21,9 @@ std::string Describe(float fov, MinigamePhase phase, const std::string& animal) 
 void WashCameraZoom::start() {
     KelGameManager* gm = KelGameManager::instance.get();
     if (!gm || !gm->minigameController) return;
-    engine::Ref<WashCameraZoom> self = this;
-    gm->minigameController->RegisterWashEvents(
-        [self](std::uint8_t previous, std::uint8_t current, MinigamePhase phase, KelAnimal* animal) {
-            if (WashCameraZoom* zoom = self.get()) zoom->OnWash(previous, current, phase, animal);
+    washed_ = gm->minigameController->RegisterWashEvents(
+        [this](std::uint8_t previous, std::uint8_t current, MinigamePhase phase, KelAnimal* animal) {
+            OnWash(previous, current, phase, animal);
         });
 }
 

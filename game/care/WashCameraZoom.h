@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/routine.h"
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 #include "game/care/MinigamePhase.h"
 
@@ -26,4 +27,5 @@ protected:
 
 private:
     engine::RoutineHandle delay;
+    engine::ScopedConnection washed_;
 };

@@ -17,17 +17,3 @@ std::optional<std::int64_t> DatabaseEncoding::ParseInt64(const std::string& text
 
 std::string DatabaseEncoding::DateToText(const engine::DateTime& date) { return std::to_string(date.toBinary()); }
 
-engine::DateTime DatabaseEncoding::TextToDate(const std::optional<std::string>& text, const engine::DateTime& fallback) {
-    if (!text) return fallback;
-    const auto value = ParseInt64(*text);
-    return value ? engine::DateTime::fromBinary(*value) : fallback;
-}
-
-std::string DatabaseEncoding::TicksToText(const engine::DateTime& date) { return std::to_string(date.ticks()); }
-
-engine::DateTime DatabaseEncoding::TextToTicks(const std::optional<std::string>& text, const engine::DateTime& fallback) {
-    if (!text) return fallback;
-    const auto value = ParseInt64(*text);
-    if (!value || *value < engine::DateTime::MinTicks || *value > engine::DateTime::MaxTicks) return fallback;
-    return engine::DateTime(*value);
-}

@@ -27,12 +27,6 @@ public:
 
     // Decimal text of the date's binary form (local dates as their UTC instant, top bit set).
     static std::string DateToText(const engine::DateTime& date);
-    // The date of a binary-form text; `fallback` when the text is absent or not a number.
-    static engine::DateTime TextToDate(const std::optional<std::string>& text, const engine::DateTime& fallback);
-    // Decimal text of the plain tick count (map locations, adoption slots).
-    static std::string TicksToText(const engine::DateTime& date);
-    // The date of a tick-count text; `fallback` when it does not parse or is out of range.
-    static engine::DateTime TextToTicks(const std::optional<std::string>& text, const engine::DateTime& fallback);
     // Parses a whole decimal signed 64-bit number (surrounding spaces allowed).
     static std::optional<std::int64_t> ParseInt64(const std::string& text);
 };

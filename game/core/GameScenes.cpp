@@ -115,10 +115,6 @@ void GameScenes::ResetProcess() {
     engine::WallClock::reset();
     engine::Messenger::global().clear();
     GameDataboxes::Reset();
-    KelGameManager::instance.reset();
-    KelGameManager::Money = KelGameManager::GoldCoins = KelGameManager::AppSession = 0;
-    KelGameManager::DEBUG_MODE = false;
-    KelGameManager::DeltaTime = 0;
     engine::Localization::reset();
     engine::Screen::reset();
     engine::AudioSink::clear();

@@ -48,6 +48,10 @@ public:
     void SetData(const std::string& table, const std::string& entry, const std::string& value, const T& data);
     template <class T>
     bool ValueExists(const std::string& table, const std::string& entry, const std::string& value);
+    // The saved value when the save holds one of that type, else `fallback` (nothing is read from the initial
+    // database and nothing is written).
+    template <class T>
+    T GetOr(const std::string& table, const std::string& entry, const std::string& value, T fallback);
     template <class T>
     T ForceLoadFromInit(const std::string& table, const std::string& entry, const std::string& value);
 
@@ -179,6 +183,12 @@ void KelDatabaseController::SetData(const std::string& table, const std::string&
 template <class T>
 bool KelDatabaseController::ValueExists(const std::string& table, const std::string& entry, const std::string& value) {
     return runtimeData && runtimeData->has<T>(table, entry, value);
+}
+
+template <class T>
+T KelDatabaseController::GetOr(const std::string& table, const std::string& entry, const std::string& value,
+                               T fallback) {
+    return ValueExists<T>(table, entry, value) ? GetData<T>(table, entry, value) : fallback;
 }
 
 template <class T>

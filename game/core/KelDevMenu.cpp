@@ -126,10 +126,6 @@ void KelDevMenu::RefreshDailyCaption() {
                                   (taken ? DailyInfoTaken : DailyInfoPending));
 }
 
-void KelDevMenu::NotAvailableYet(const std::string& operation) {
-    engine::Log::info("Developer menu: " + operation + " is not available yet");
-}
-
 void KelDevMenu::OnAdd1DayClicked() {
     KelGameManager* gm = manager();
     if (!gm || !gm->dailyRewardsController) return;

@@ -78,5 +78,4 @@ public:
 
 private:
     void RefreshDailyCaption();
-    void NotAvailableYet(const std::string& operation);
 };

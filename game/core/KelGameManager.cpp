@@ -9,29 +9,22 @@
 #include "engine/core/messenger.h"
 #include "engine/core/time.h"
 #include "engine/scene/runtime.h"
+#include "game/core/IKelGameManagerScreens.h"
 #include "game/core/KelGameManagerDatabaseLinking.h"
 #include "game/core/KelLogger.h"
-#include "game/core/KelUIOptionsMenu.h"
 #include "game/core/ProjectInjectables.h"
 #include "game/core/RefreshMoneyEvent.h"
-#include "game/ui/KelUIController.h"
-#include "game/ui/KelUITopMenu.h"
 
 engine::Ref<KelGameManager> KelGameManager::instance;
-float KelGameManager::DeltaTime = 0;
-bool KelGameManager::DEBUG_MODE = false;
-std::uint32_t KelGameManager::Money = 0;
-std::uint32_t KelGameManager::GoldCoins = 0;
-std::uint32_t KelGameManager::AppSession = 0;
 
 namespace {
 constexpr std::uint32_t kMaxBalance = std::numeric_limits<std::uint32_t>::max();
 
 std::uint32_t saturatingAdd(std::uint32_t a, std::uint32_t b) { return b > kMaxBalance - a ? kMaxBalance : a + b; }
 
-KelUITopMenu* topMenu() {
+IKelGameManagerScreens* liveScreens() {
     KelGameManager* gm = KelGameManager::instance.get();
-    return gm && gm->uiController ? gm->uiController->topMenu : nullptr;
+    return gm ? gm->screens : nullptr;
 }
 }  // namespace
 
@@ -53,7 +46,7 @@ void KelGameManager::start() {
 }
 
 void KelGameManager::update() {
-    DeltaTime = engine::Time::deltaTime();
+    deltaTime_ = engine::Time::deltaTime();
     timer += engine::Time::deltaTime();
     if (engine::Time::realtimeSinceStartup() > cleanTime && timer > cleanTime) {
         timer = 0;
@@ -73,21 +66,21 @@ std::string KelGameManager::DeveloperMenuPassword() { return instance->_develope
 bool KelGameManager::DeveloperMenuEnabled() { return instance && instance->_developerMenuEnabled; }
 
 void KelGameManager::SetDebugModeEnebledStatus() {
-    DEBUG_MODE = DebugModeEnabled;
-    if (uiController && uiController->optionsMenu) uiController->optionsMenu->EnableDebugModeButton(DEBUG_MODE);
-    if (uiController && uiController->topMenu) uiController->topMenu->SwitchDebugIndicator(DEBUG_MODE);
+    debugMode_ = DebugModeEnabled;
+    if (screens) screens->ShowDebugMode(debugMode_, true);
 }
 
 void KelGameManager::SwitchDebugMode() {
     KelLogger::Log("DEBUG MODE SWITCH");
-    DEBUG_MODE = !DEBUG_MODE;
-    if (uiController && uiController->topMenu) uiController->topMenu->SwitchDebugIndicator(DEBUG_MODE);
+    debugMode_ = !debugMode_;
+    if (screens) screens->ShowDebugMode(debugMode_, false);
 }
 
 // ---- balances ----
 
 void KelGameManager::SaveBalance(const char* valueName, std::uint32_t balance) {
-    if (!engine::Application::isPlaying() || !engine::ProjectContext::exists()) return;
+    // Without a game manager there is no balance to write: the saved one stays.
+    if (!instance || !engine::Application::isPlaying() || !engine::ProjectContext::exists()) return;
     auto* db = engine::ProjectContext::container().resolve<engine::DataStore>(ProjectInjectables::RuntimeDatabox);
     if (!db) return;
     const char* table = Runtime_KEYS::ProgressionData::TableName;
@@ -98,13 +91,14 @@ void KelGameManager::SaveBalance(const char* valueName, std::uint32_t balance) {
 }
 
 void KelGameManager::UpdateMoneyLabel() {
-    if (KelUITopMenu* menu = topMenu()) menu->UpdateMoneyLabel(Money);
+    if (IKelGameManagerScreens* s = liveScreens()) s->ShowMoneyBalance(Money);
 }
 
 void KelGameManager::UpdateGoldLabel() {
-    if (KelUITopMenu* menu = topMenu()) menu->UpdateGoldCoinsLabel(GoldCoins);
+    if (IKelGameManagerScreens* s = liveScreens()) s->ShowGoldCoinsBalance(GoldCoins);
 }
 
+// Without a game manager there is no balance: nothing is added, and only a price of nothing is paid.
 void KelGameManager::AddMoney(std::uint32_t value) {
     Money = saturatingAdd(Money, value);
     UpdateMoneyLabel();
@@ -113,14 +107,15 @@ void KelGameManager::AddMoney(std::uint32_t value) {
 }
 
 bool KelGameManager::PayMoney(std::uint32_t value) {
-    if (Money >= value) {
-        Money -= value;
+    const std::uint32_t money = Money;
+    if (money >= value) {
+        Money = money - value;
         UpdateMoneyLabel();
         SaveBalance(moneyID, Money);
         engine::Messenger::global().publish(RefreshMoneyEvent{true, false});
         return true;
     }
-    if (instance && instance->uiController) instance->uiController->ShowMoneyExchangeScreen(value - Money);
+    if (IKelGameManagerScreens* s = liveScreens()) s->ShowMoneyExchangeScreen(value - money);
     return false;
 }
 
@@ -141,15 +136,15 @@ void KelGameManager::AddGoldCoins(std::uint32_t value, bool updateUI, bool markF
 
 bool KelGameManager::PayGoldCoins(std::uint32_t value, bool showPremiumShop) {
     engine::Log::info("try PayGoldCoins " + std::to_string(value));
-    if (GoldCoins >= value) {
-        GoldCoins -= value;
+    const std::uint32_t coins = GoldCoins;
+    if (coins >= value) {
+        GoldCoins = coins - value;
         UpdateGoldLabel();
         SaveBalance(coinsID, GoldCoins);
         engine::Messenger::global().publish(RefreshMoneyEvent{false, true});
         return true;
     }
-    if (instance && instance->uiController && showPremiumShop)
-        instance->uiController->ShowPremiumShop(ShopScreenType::PremiumShop);
+    if (IKelGameManagerScreens* s = liveScreens(); s && showPremiumShop) s->ShowPremiumShop(ShopScreenType::PremiumShop);
     return false;
 }
 
@@ -168,16 +163,16 @@ void KelGameManager::SetGoldCoins(std::uint32_t value) {
 void KelGameManager::UpdateGoldCoinsUI() { UpdateGoldLabel(); }
 
 void KelGameManager::SetGoldCoinsUI(std::uint32_t value) {
-    if (KelUITopMenu* menu = topMenu()) menu->UpdateGoldCoinsLabel(value);
+    if (IKelGameManagerScreens* s = liveScreens()) s->ShowGoldCoinsBalance(value);
 }
 
 void KelGameManager::SetMoney(int value) {
-    PayMoney(Money);
+    PayMoney(money_);
     if (value > 0) AddMoney(static_cast<std::uint32_t>(value));
 }
 
 void KelGameManager::SetCoins(int value) {
-    PayGoldCoins(GoldCoins);
+    PayGoldCoins(goldCoins_);
     if (value > 0) AddGoldCoins(static_cast<std::uint32_t>(value));
 }
 
@@ -195,9 +190,8 @@ void KelGameManager::RaiseLevel() {
 }
 
 void KelGameManager::RefreshLevelLabelAndSave() {
-    if (uiController && uiController->topMenu)
-        uiController->topMenu->UpdateLevelAndMissionLabel(level_, missionsCompleted_,
-                                                          static_cast<std::uint32_t>(MissionsToComplete()));
+    if (screens)
+        screens->ShowLevelAndCareActions(level_, missionsCompleted_, static_cast<std::uint32_t>(MissionsToComplete()));
     if (databaseLinking) databaseLinking->SaveValuesToDatabase();
 }
 
@@ -229,20 +223,19 @@ void KelGameManager::AssignValuesFromDatabase(std::uint32_t level, std::uint32_t
                                               std::uint32_t goldCoins, std::uint32_t appSession) {
     missionsCompleted_ = completedMissions;
     level_ = level == 0 ? 1 : level;
-    Money = money;
-    GoldCoins = goldCoins;
-    AppSession = appSession;
+    money_ = money;
+    goldCoins_ = goldCoins;
+    appSession_ = appSession;
     missionsToCompleteArray = missionsToComplete;
-    if (uiController && uiController->topMenu) {
-        uiController->topMenu->UpdateMoneyLabel(Money);
-        uiController->topMenu->UpdateGoldCoinsLabel(GoldCoins);
-        uiController->topMenu->UpdateLevelAndMissionLabel(level_, missionsCompleted_,
-                                                          static_cast<std::uint32_t>(MissionsToComplete()));
+    if (screens) {
+        screens->ShowMoneyBalance(money_);
+        screens->ShowGoldCoinsBalance(goldCoins_);
+        screens->ShowLevelAndCareActions(level_, missionsCompleted_, static_cast<std::uint32_t>(MissionsToComplete()));
     }
-    if (AppSession < kMaxBalance) ++AppSession;
+    if (appSession_ < kMaxBalance) ++appSession_;
     if (databaseLinking) databaseLinking->SaveValuesToDatabase();
 }
 
 KelGameManager::DatabaseSaveData KelGameManager::GetDataForDatabaseSave() const {
-    return {level_, missionsCompleted_, missionsToCompleteArray, Money, GoldCoins, AppSession};
+    return {level_, missionsCompleted_, missionsToCompleteArray, money_, goldCoins_, appSession_};
 }

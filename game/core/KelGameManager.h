@@ -48,21 +48,44 @@ class KelAgilityPenController;
 class KelSpeciesController;
 class KelNewsController;
 class KelGameManagerDatabaseLinking;
+class IKelGameManagerScreens;
 
 // The hub of the main scene: every component reaches the controllers through
 // `KelGameManager::instance`. Also holds the balances, the level and the care
 // actions counted toward it.
 class KelGameManager : public engine::Component {
+    // The frame time, debug mode, balances and start count belong to the live game manager, so every new main
+    // scene starts from a clean game.
+    float deltaTime_ = 0;
+    bool debugMode_ = false;
+    std::uint32_t money_ = 0;
+    std::uint32_t goldCoins_ = 0;
+    std::uint32_t appSession_ = 0;
+
+    // The name every component reads one of these values by (`KelGameManager::Money`): a read gives the live
+    // game manager's value (the type's zero while none exists); a write sets it there, and is dropped while none
+    // exists. It holds nothing itself.
+    template <class T, T KelGameManager::*Member>
+    class InstanceValue {
+    public:
+        operator T() const { return instance ? instance.get()->*Member : T{}; }
+        const InstanceValue& operator=(T value) const {
+            if (instance) instance.get()->*Member = value;
+            return *this;
+        }
+        T get() const { return *this; }
+    };
+
 public:
     using GameManagerEventHandler = std::function<void()>;
 
     // The one live game manager; empty when none exists.
     static engine::Ref<KelGameManager> instance;
-    static float DeltaTime;
-    static bool DEBUG_MODE;
-    static std::uint32_t Money;
-    static std::uint32_t GoldCoins;
-    static std::uint32_t AppSession;
+    static constexpr InstanceValue<float, &KelGameManager::deltaTime_> DeltaTime{};
+    static constexpr InstanceValue<bool, &KelGameManager::debugMode_> DEBUG_MODE{};
+    static constexpr InstanceValue<std::uint32_t, &KelGameManager::money_> Money{};
+    static constexpr InstanceValue<std::uint32_t, &KelGameManager::goldCoins_> GoldCoins{};
+    static constexpr InstanceValue<std::uint32_t, &KelGameManager::appSession_> AppSession{};
 
     static constexpr const char* moneyID = "Money";
     static constexpr const char* coinsID = "GoldCoins";
@@ -111,6 +134,9 @@ public:
     KelNewsController* newsController = nullptr;
 
     KelGameManagerDatabaseLinking* databaseLinking = nullptr;
+    // What shows the balances, the level and debug mode, and offers what a price lacks: the screen controller,
+    // which hands itself over when it is created.
+    IKelGameManagerScreens* screens = nullptr;
     // Raised after every level gained.
     engine::Signal<> onLevelUp;
     std::vector<int> missionsToCompleteArray;

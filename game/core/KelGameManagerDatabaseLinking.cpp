@@ -21,9 +21,7 @@ void KelGameManagerDatabaseLinking::OnDataLoaded() {
     const std::vector<int> missions(list.begin(), list.end());
     const auto money = DatabaseEncoding::ToUnsigned(db.GetData<std::int32_t>(tableID, objectID, moneyID));
     const auto coins = DatabaseEncoding::ToUnsigned(db.GetData<std::int32_t>(tableID, objectID, coinsID));
-    std::uint32_t appSession = 0;
-    if (db.ValueExists<std::int32_t>(tableID, objectID, appSessionID))
-        appSession = DatabaseEncoding::ToUnsigned(db.GetData<std::int32_t>(tableID, objectID, appSessionID));
+    const auto appSession = DatabaseEncoding::ToUnsigned(db.GetOr<std::int32_t>(tableID, objectID, appSessionID, 0));
     if (manager) manager->AssignValuesFromDatabase(level, completed, missions, money, coins, appSession);
 }
 

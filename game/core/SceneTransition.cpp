@@ -5,13 +5,13 @@
 #include <limits>
 
 #include "engine/core/log.h"
+#include "engine/core/messenger.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_graphics.h"
-#include "game/core/KelGameManager.h"
-#include "game/ui/KelUIController.h"
+#include "game/core/MainInputEnabledEvent.h"
 
 namespace {
 double now() { return static_cast<double>(engine::Time::realtimeSinceStartup()); }
@@ -113,8 +113,7 @@ void SceneTransition::FadeOut(Action OnComplete) {
 }
 
 void SceneTransition::SetMainInputEnabled(bool enabled) {
-    KelGameManager* gm = KelGameManager::instance.get();
-    if (gm && gm->uiController) gm->uiController->SetMainUIRaycasterEnabled(enabled);
+    engine::Messenger::global().publish(MainInputEnabledEvent{enabled});
 }
 
 void SceneTransition::LoadScene(const std::string& sceneName, bool sceneFromAssetBundle, Action onLoaded,

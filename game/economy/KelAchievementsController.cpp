@@ -74,8 +74,8 @@ engine::Routine KelAchievementsController::RegisterLater() {
     if (gm->minigameController)
         for (KelToolAchievement& a : localToolUnlockedAchievements) {
             KelToolAchievement* target = &a;
-            gm->minigameController->RegisterToolUnlockedEvent(
-                [this, target](const std::string&) { OnAchievementProgressRegistered(*target, 1); }, a.minigameTool);
+            connections_.emplace_back(gm->minigameController->RegisterToolUnlockedEvent(
+                [this, target](const std::string&) { OnAchievementProgressRegistered(*target, 1); }, a.minigameTool));
         }
 }
 
@@ -175,10 +175,6 @@ void KelAchievementsController::AuthenticateGooglePlayServices(std::function<voi
         userAuthenticated = true;
         if (onLoaded) onLoaded();
     });
-}
-
-void KelAchievementsController::ProcessGameCenterAuthentication(bool success) {
-    if (success) userAuthenticated = true;
 }
 
 void KelAchievementsController::ShowLeaderboardsUI() {

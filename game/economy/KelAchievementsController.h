@@ -62,7 +62,6 @@ public:
     void ShowLeaderboardsUI();
     void ReportLeaderboardsScore(int score, const std::string& leaderboardID);
     void AuthenticateGooglePlayServices(std::function<void()> onLoaded);
-    void ProcessGameCenterAuthentication(bool success);
 
     // Load and save entry points of the adapter.
     void AssignValuesFromDatabase(const std::vector<std::string>& ids, const std::vector<int>& progress);

@@ -281,25 +281,22 @@ void KelLuckySpinController::ClaimAnimalPrize(const std::string& id, int index) 
 
 void KelLuckySpinController::Save() {
     if (databaseLinking && loaded)
-        databaseLinking->Save(freeSpinUsed, NextResetTime, RemainAdSpins, UsedSpinsCount,
-                              UnlockedPenDecorationsByLuckySpin, UnlockedCageDecorationsByLuckySpin, lastResetDateTime,
-                              freePrizesViewShowed, unclaimedPrize, unclaimedPrizeDoubled);
+        databaseLinking->Save({freeSpinUsed, NextResetTime, RemainAdSpins, UsedSpinsCount,
+                               UnlockedPenDecorationsByLuckySpin, UnlockedCageDecorationsByLuckySpin, lastResetDateTime,
+                               freePrizesViewShowed, unclaimedPrize, unclaimedPrizeDoubled});
 }
 
-void KelLuckySpinController::OnLoaded(bool used, engine::DateTime nextReset, int remainAdSpins, int usedSpins,
-                                      std::vector<std::string> pen, std::vector<std::string> cage,
-                                      engine::DateTime lastReset, bool viewShowed, const std::string& unclaimed,
-                                      bool unclaimedDoubled) {
-    freeSpinUsed = used;
-    NextResetTime = nextReset;
-    RemainAdSpins = remainAdSpins;
-    UsedSpinsCount = usedSpins;
-    UnlockedPenDecorationsByLuckySpin = std::move(pen);
-    UnlockedCageDecorationsByLuckySpin = std::move(cage);
-    lastResetDateTime = lastReset;
-    freePrizesViewShowed = viewShowed;
-    unclaimedPrize = unclaimed;
-    unclaimedPrizeDoubled = !unclaimed.empty() && unclaimedDoubled;
+void KelLuckySpinController::OnLoaded(const KelLuckySpinControllerDatabaseLinking::State& saved) {
+    freeSpinUsed = saved.freeSpinUsed;
+    NextResetTime = saved.nextResetTime;
+    RemainAdSpins = saved.remainAdSpins;
+    UsedSpinsCount = saved.usedSpinsCount;
+    UnlockedPenDecorationsByLuckySpin = saved.unlockedPenDecorations;
+    UnlockedCageDecorationsByLuckySpin = saved.unlockedCageDecorations;
+    lastResetDateTime = saved.lastResetDateTime;
+    freePrizesViewShowed = saved.freePrizesViewShowed;
+    unclaimedPrize = saved.unclaimedPrize;
+    unclaimedPrizeDoubled = !saved.unclaimedPrize.empty() && saved.unclaimedPrizeDoubled;
     loaded = true;
     if (KelUIBottomMenu* b = bottomMenu()) {
         b->SetFreePrizeButtonActive(systemEnabled);

@@ -10,9 +10,9 @@
 #include "engine/scene/object.h"
 #include "game/economy/KelLuckySpin.h"
 #include "game/economy/KelLuckySpinDrawSettings.h"
+#include "game/economy/KelLuckySpinControllerDatabaseLinking.h"
 #include "game/economy/KelLuckySpinFactory.h"
 
-class KelLuckySpinControllerDatabaseLinking;
 
 // The lucky spin: from level 8 one free turn of the prize wheel per calendar day, the
 // spin count (every tenth spin is Epic), the daily reset, the automatic offer of the
@@ -89,10 +89,7 @@ public:
     bool IsUpgradeOpen(KelLuckySpinItemSubType subType, const std::string& id) const;
 
     void Save();
-    void OnLoaded(bool freeSpinUsed, engine::DateTime nextResetTime, int remainAdSpins, int usedSpinsCount,
-                  std::vector<std::string> unlockedPenDecorations, std::vector<std::string> unlockedCageDecorations,
-                  engine::DateTime lastResetDateTime, bool freePrizesViewShowed, const std::string& unclaimedPrize,
-                  bool unclaimedPrizeDoubled);
+    void OnLoaded(const KelLuckySpinControllerDatabaseLinking::State& saved);
 
 protected:
     void awake() override;

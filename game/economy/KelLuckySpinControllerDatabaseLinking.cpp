@@ -19,44 +19,32 @@ void KelLuckySpinControllerDatabaseLinking::OnLinked() {
 void KelLuckySpinControllerDatabaseLinking::OnDataLoaded() {
     using List = std::vector<std::string>;
     auto& db = *databaseController;
-    const auto flag = [&](const char* name) {
-        return db.ValueExists<bool>(tableID, objectID, name) && db.GetData<bool>(tableID, objectID, name);
-    };
-    const auto number = [&](const char* name, int fallback) {
-        return db.ValueExists<int>(tableID, objectID, name) ? db.GetData<int>(tableID, objectID, name) : fallback;
-    };
-    const auto list = [&](const char* name) {
-        return db.ValueExists<List>(tableID, objectID, name) ? db.GetData<List>(tableID, objectID, name) : List{};
-    };
-    const std::string unclaimed = db.ValueExists<std::string>(tableID, objectID, UnclaimedPrizeID)
-                                      ? db.GetData<std::string>(tableID, objectID, UnclaimedPrizeID)
-                                      : std::string();
-    if (!luckySpinController) return;
-    luckySpinController->OnLoaded(
-        flag(Keys::_FreeSpinUsed),
-        Dates::ReadDate(db, tableID, objectID, Keys::_NextResetTime, engine::WallClock::now().addDays(-1)),
-        number(Keys::_RemainAdSpins, 4), number(Keys::_UsedSpinsCount, 0), list(Keys::_UnlockedPenDecorations),
-        list(Keys::_UnlockedCageDecorations),
-        Dates::ReadDate(db, tableID, objectID, LastResetDateTimeID, engine::DateTime::MinValue()),
-        flag(FreePrizesViewShowedID), unclaimed, flag(UnclaimedPrizeDoubledID));
+    State s;
+    s.freeSpinUsed = db.GetOr<bool>(tableID, objectID, Keys::_FreeSpinUsed, false);
+    s.nextResetTime = Dates::ReadDate(db, tableID, objectID, Keys::_NextResetTime, engine::WallClock::now().addDays(-1));
+    s.remainAdSpins = db.GetOr<int>(tableID, objectID, Keys::_RemainAdSpins, 4);
+    s.usedSpinsCount = db.GetOr<int>(tableID, objectID, Keys::_UsedSpinsCount, 0);
+    s.unlockedPenDecorations = db.GetOr<List>(tableID, objectID, Keys::_UnlockedPenDecorations, {});
+    s.unlockedCageDecorations = db.GetOr<List>(tableID, objectID, Keys::_UnlockedCageDecorations, {});
+    s.lastResetDateTime = Dates::ReadDate(db, tableID, objectID, LastResetDateTimeID, engine::DateTime::MinValue());
+    s.freePrizesViewShowed = db.GetOr<bool>(tableID, objectID, FreePrizesViewShowedID, false);
+    s.unclaimedPrize = db.GetOr<std::string>(tableID, objectID, UnclaimedPrizeID, {});
+    s.unclaimedPrizeDoubled = db.GetOr<bool>(tableID, objectID, UnclaimedPrizeDoubledID, false);
+    if (luckySpinController) luckySpinController->OnLoaded(s);
 }
 
-void KelLuckySpinControllerDatabaseLinking::Save(bool freeSpinUsed, engine::DateTime nextResetTime, int remainAdSpins,
-                                                 int usedSpinsCount, const std::vector<std::string>& pen,
-                                                 const std::vector<std::string>& cage,
-                                                 engine::DateTime lastResetDateTime, bool freePrizesViewShowed,
-                                                 const std::string& unclaimedPrize, bool unclaimedPrizeDoubled) {
+void KelLuckySpinControllerDatabaseLinking::Save(const State& s) {
     if (!databaseController || !databaseController->dbInitLoaded) return;
     auto& db = *databaseController;
-    db.SetData(tableID, objectID, Keys::_FreeSpinUsed, freeSpinUsed);
-    db.SetData(tableID, objectID, Keys::_NextResetTime, Dates::DateText(nextResetTime));
-    db.SetData(tableID, objectID, Keys::_RemainAdSpins, remainAdSpins);
-    db.SetData(tableID, objectID, Keys::_UsedSpinsCount, usedSpinsCount);
-    db.SetData(tableID, objectID, Keys::_UnlockedPenDecorations, pen);
-    db.SetData(tableID, objectID, Keys::_UnlockedCageDecorations, cage);
-    db.SetData(tableID, objectID, LastResetDateTimeID, Dates::DateText(lastResetDateTime));
-    db.SetData(tableID, objectID, FreePrizesViewShowedID, freePrizesViewShowed);
-    db.SetData(tableID, objectID, UnclaimedPrizeID, unclaimedPrize);
-    db.SetData(tableID, objectID, UnclaimedPrizeDoubledID, unclaimedPrizeDoubled);
+    db.SetData(tableID, objectID, Keys::_FreeSpinUsed, s.freeSpinUsed);
+    db.SetData(tableID, objectID, Keys::_NextResetTime, Dates::DateText(s.nextResetTime));
+    db.SetData(tableID, objectID, Keys::_RemainAdSpins, s.remainAdSpins);
+    db.SetData(tableID, objectID, Keys::_UsedSpinsCount, s.usedSpinsCount);
+    db.SetData(tableID, objectID, Keys::_UnlockedPenDecorations, s.unlockedPenDecorations);
+    db.SetData(tableID, objectID, Keys::_UnlockedCageDecorations, s.unlockedCageDecorations);
+    db.SetData(tableID, objectID, LastResetDateTimeID, Dates::DateText(s.lastResetDateTime));
+    db.SetData(tableID, objectID, FreePrizesViewShowedID, s.freePrizesViewShowed);
+    db.SetData(tableID, objectID, UnclaimedPrizeID, s.unclaimedPrize);
+    db.SetData(tableID, objectID, UnclaimedPrizeDoubledID, s.unclaimedPrizeDoubled);
     db.SaveDatabase();
 }

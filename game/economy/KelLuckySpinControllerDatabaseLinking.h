@@ -15,14 +15,25 @@ public:
     static constexpr const char* UnclaimedPrizeID = "UnclaimedPrize";
     static constexpr const char* UnclaimedPrizeDoubledID = "UnclaimedPrizeDoubled";
 
+    // The saved values.
+    struct State {
+        bool freeSpinUsed = false;
+        engine::DateTime nextResetTime;
+        int remainAdSpins = 0;
+        int usedSpinsCount = 0;
+        std::vector<std::string> unlockedPenDecorations;
+        std::vector<std::string> unlockedCageDecorations;
+        engine::DateTime lastResetDateTime;
+        bool freePrizesViewShowed = false;
+        std::string unclaimedPrize;
+        bool unclaimedPrizeDoubled = false;
+    };
+
     KelLuckySpinController* luckySpinController = nullptr;
 
     KelLuckySpinControllerDatabaseLinking();
     // Writes the values in order (dates as text) and requests a save.
-    void Save(bool freeSpinUsed, engine::DateTime nextResetTime, int remainAdSpins, int usedSpinsCount,
-              const std::vector<std::string>& pen, const std::vector<std::string>& cage,
-              engine::DateTime lastResetDateTime, bool freePrizesViewShowed, const std::string& unclaimedPrize,
-              bool unclaimedPrizeDoubled);
+    void Save(const State& state);
 
 protected:
     void OnLinked() override;

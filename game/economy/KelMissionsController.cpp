@@ -68,6 +68,8 @@ void KelMissionsController::start() {
     if (gm && gm->adoptionController)
         adoptionCompleted_ = gm->adoptionController->RegisterAdoptionCompletedEvent(
             [this](Species) { OnMissionActionPerforemd(MissionType::Adoptions); });
+    if (gm && gm->cageManager)
+        cageAdded_ = gm->cageManager->onCageAdded.connect([this] { OnMissionActionPerforemd(MissionType::Buildings); });
 }
 
 KelMission* KelMissionsController::Mission(std::vector<KelMission>& pool, const std::vector<int>& slots, int slot) {
@@ -184,17 +186,12 @@ KelMission* KelMissionsController::FindSaved(const std::string& saved) {
     return nullptr;
 }
 
-void KelMissionsController::LoadDataFromDatabase(int dailyYear, int dailyDay, int weeklyYear, int weeklyDay,
-                                                 const std::vector<int>& dailySlots,
-                                                 const std::vector<int>& dailyProgress,
-                                                 const std::vector<int>& weeklySlots,
-                                                 const std::vector<int>& weeklyProgress,
-                                                 const std::vector<std::string>& completed) {
-    nextDailyMissionGenerationYear = dailyYear;
-    nextDailyMissionGenerationDayOfYear = dailyDay;
-    nextWeeklyMissionGenerationYear = weeklyYear;
-    nextWeeklyMissionGenerationDayOfYear = weeklyDay;
-    if (static_cast<int>(dailySlots.size()) < numberOfActiveDailyMissions) {
+void KelMissionsController::LoadDataFromDatabase(const KelMissionsControllerDatabaseLinking::Values& saved) {
+    nextDailyMissionGenerationYear = saved.dailyYear;
+    nextDailyMissionGenerationDayOfYear = saved.dailyDay;
+    nextWeeklyMissionGenerationYear = saved.weeklyYear;
+    nextWeeklyMissionGenerationDayOfYear = saved.weeklyDay;
+    if (static_cast<int>(saved.dailySlots.size()) < numberOfActiveDailyMissions) {
         // A new game, or the progress reset: nothing from before waits to be paid.
         completedMissions.clear();
         GenerateNewMissions();
@@ -208,8 +205,8 @@ void KelMissionsController::LoadDataFromDatabase(int dailyYear, int dailyDay, in
             if (i >= 0 && i < static_cast<int>(pool.size())) out.push_back(i);
         return out;
     };
-    currentDailyMissions = valid(dailySlots, DailyMissionsPool);
-    currentWeeklyMissions = valid(weeklySlots, WeeklyMissionsPool);
+    currentDailyMissions = valid(saved.dailySlots, DailyMissionsPool);
+    currentWeeklyMissions = valid(saved.weeklySlots, WeeklyMissionsPool);
     const auto restore = [](std::vector<KelMission>& pool, const std::vector<int>& slots,
                             const std::vector<int>& progress) {
         for (std::size_t s = 0; s < slots.size(); ++s) {
@@ -218,12 +215,12 @@ void KelMissionsController::LoadDataFromDatabase(int dailyYear, int dailyDay, in
             m.IncreaseProgress(s < progress.size() ? progress[s] : 0, false);
         }
     };
-    restore(DailyMissionsPool, currentDailyMissions, dailyProgress);
-    restore(WeeklyMissionsPool, currentWeeklyMissions, weeklyProgress);
+    restore(DailyMissionsPool, currentDailyMissions, saved.dailyProgress);
+    restore(WeeklyMissionsPool, currentWeeklyMissions, saved.weeklyProgress);
 
     completedMissions.clear();
-    for (const std::string& saved : completed) {
-        if (KelMission* m = FindSaved(saved)) {
+    for (const std::string& name : saved.completed) {
+        if (KelMission* m = FindSaved(name)) {
             completedMissions.push_back(m);
             continue;
         }
@@ -231,11 +228,11 @@ void KelMissionsController::LoadDataFromDatabase(int dailyYear, int dailyDay, in
         bool found = false;
         for (auto* pool : {&DailyMissionsPool, &WeeklyMissionsPool})
             for (KelMission& m : *pool)
-                if (m.Name() == saved) {
+                if (m.Name() == name) {
                     completedMissions.push_back(&m);
                     found = true;
                 }
-        if (!found) KelLogger::LogWarning("Waiting mission not found: " + saved);
+        if (!found) KelLogger::LogWarning("Waiting mission not found: " + name);
     }
     const engine::DateTime now = engine::WallClock::now();
     if (IsDue(nextDailyMissionGenerationYear, nextDailyMissionGenerationDayOfYear, now)) GenerateDailyMissions();

@@ -6,9 +6,9 @@
 #include "engine/core/signal.h"
 #include "engine/scene/object.h"
 #include "game/economy/KelMission.h"
+#include "game/economy/KelMissionsControllerDatabaseLinking.h"
 #include "game/economy/MissionType.h"
 
-class KelMissionsControllerDatabaseLinking;
 
 // Four daily and four weekly missions drawn from two authored pools. Features
 // report actions; a mission that reaches its amount waits in the completed
@@ -54,10 +54,7 @@ public:
 
     // Restores the state; a save without slots draws a new set. `completed` holds mission ids
     // (older saves hold display names, which are matched in the current language).
-    void LoadDataFromDatabase(int dailyYear, int dailyDay, int weeklyYear, int weeklyDay,
-                              const std::vector<int>& dailySlots, const std::vector<int>& dailyProgress,
-                              const std::vector<int>& weeklySlots, const std::vector<int>& weeklyProgress,
-                              const std::vector<std::string>& completed);
+    void LoadDataFromDatabase(const KelMissionsControllerDatabaseLinking::Values& saved);
     void SaveData();
 
     // Whether a set stored for (year, day of year) is due at `now`; the day may run past the year's end.
@@ -80,4 +77,5 @@ private:
     KelMission* Mission(std::vector<KelMission>& pool, const std::vector<int>& slots, int slot);
     KelMission* FindSaved(const std::string& saved);
     engine::ScopedConnection adoptionCompleted_;
+    engine::ScopedConnection cageAdded_;
 };

@@ -34,14 +34,17 @@ void KelMissionsControllerDatabaseLinking::OnDataLoaded() {
     auto* db = databaseController;
     const auto i = [&](const char* v) { return db->GetData<std::int32_t>(tableID, objectID, v); };
     const auto list = [&](const char* v) { return ints(db->GetData<std::vector<std::int32_t>>(tableID, objectID, v)); };
-    const int dailyYear = i(kDailyYear), dailyDay = i(kDailyDay), weeklyYear = i(kWeeklyYear),
-              weeklyDay = i(kWeeklyDay);
-    const auto dailySlots = list(kDailySlots), dailyProgress = list(kDailyProgress);
-    const auto weeklySlots = list(kWeeklySlots), weeklyProgress = list(kWeeklyProgress);
-    const auto completed = db->GetData<std::vector<std::string>>(tableID, objectID, kCompleted);
-    if (missionsController)
-        missionsController->LoadDataFromDatabase(dailyYear, dailyDay, weeklyYear, weeklyDay, dailySlots, dailyProgress,
-                                                 weeklySlots, weeklyProgress, completed);
+    Values saved;
+    saved.dailyYear = i(kDailyYear);
+    saved.dailyDay = i(kDailyDay);
+    saved.weeklyYear = i(kWeeklyYear);
+    saved.weeklyDay = i(kWeeklyDay);
+    saved.dailySlots = list(kDailySlots);
+    saved.dailyProgress = list(kDailyProgress);
+    saved.weeklySlots = list(kWeeklySlots);
+    saved.weeklyProgress = list(kWeeklyProgress);
+    saved.completed = db->GetData<std::vector<std::string>>(tableID, objectID, kCompleted);
+    if (missionsController) missionsController->LoadDataFromDatabase(saved);
 }
 
 void KelMissionsControllerDatabaseLinking::SaveValuesToDatabase(const Values& v) {

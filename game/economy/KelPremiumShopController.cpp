@@ -73,13 +73,6 @@ const std::vector<KelPremiumShopController::StoreProduct>& KelPremiumShopControl
     return products;
 }
 
-std::vector<std::string> KelPremiumShopController::OneTimeProductIds() {
-    std::vector<std::string> ids;
-    for (const StoreProduct& p : StoreProducts())
-        if (p.oneTime) ids.emplace_back(p.id);
-    return ids;
-}
-
 void KelPremiumShopController::LoadCatalogue() {
     const auto text = engine::Resources::loadText("shop");
     if (!text) {
@@ -477,21 +470,18 @@ const KelSpecialPackPremiumShopProduct* KelPremiumShopController::GetActiveSpeci
 
 // ---- save ----
 
-void KelPremiumShopController::OnLoaded(int freeMoney, DateTime nextFreeMoney, int freeCoins, DateTime nextFreeCoins,
-                                        const std::vector<std::string>& specialPacksPurchased,
-                                        const std::string& active, DateTime nextActive,
-                                        const std::vector<std::string>& toolsPacksPurchased) {
-    freeMoneyRemainCount = freeMoney;
-    nextFreeMoneyResetTime = nextFreeMoney;
-    freeCoinsRemainCount = freeCoins;
-    nextFreeCoinsResetTime = nextFreeCoins;
-    activeSpecialPack = active;
-    nextActiveSpecialPackResetTime = nextActive;
+void KelPremiumShopController::OnLoaded(const KelPremiumShopControllerDatabaseLinking::State& saved) {
+    freeMoneyRemainCount = saved.freeMoneyRemainCount;
+    nextFreeMoneyResetTime = saved.nextFreeMoneyResetTime;
+    freeCoinsRemainCount = saved.freeCoinsRemainCount;
+    nextFreeCoinsResetTime = saved.nextFreeCoinsResetTime;
+    activeSpecialPack = saved.activeSpecialPack;
+    nextActiveSpecialPackResetTime = saved.nextActiveSpecialPackResetTime;
     const auto has = [](const std::vector<std::string>& ids, const std::string& id) {
         return std::find(ids.begin(), ids.end(), id) != ids.end();
     };
-    for (auto& pack : specialPacksPremiumShopItems) pack.Purchased = has(specialPacksPurchased, pack.Id);
-    for (auto& pack : toolsPacksPremiumShopItems) pack.Purchased = has(toolsPacksPurchased, pack.Id);
+    for (auto& pack : specialPacksPremiumShopItems) pack.Purchased = has(saved.specialPacksPurchased, pack.Id);
+    for (auto& pack : toolsPacksPremiumShopItems) pack.Purchased = has(saved.toolsPacksPurchased, pack.Id);
     loaded = true;
     CheckForResets();
 }
@@ -503,6 +493,6 @@ void KelPremiumShopController::Save() {
         if (pack.Purchased) specials.push_back(pack.Id);
     for (const auto& pack : toolsPacksPremiumShopItems)
         if (pack.Purchased) tools.push_back(pack.Id);
-    databaseLinking->Save(freeMoneyRemainCount, nextFreeMoneyResetTime, freeCoinsRemainCount, nextFreeCoinsResetTime,
-                          specials, activeSpecialPack, nextActiveSpecialPackResetTime, tools);
+    databaseLinking->Save({freeMoneyRemainCount, nextFreeMoneyResetTime, freeCoinsRemainCount, nextFreeCoinsResetTime,
+                           specials, activeSpecialPack, nextActiveSpecialPackResetTime, tools});
 }

@@ -8,13 +8,13 @@
 #include "engine/core/date_time.h"
 #include "engine/core/signal.h"
 #include "engine/scene/object.h"
+#include "game/economy/KelPremiumShopControllerDatabaseLinking.h"
 #include "game/economy/KelPremiumShopProduct.h"
 #include "game/economy/KelSpecialPackPremiumShopProduct.h"
 #include "game/economy/KelToolsPackPremiumShopProduct.h"
 #include "game/services/IKelStore.h"
 
 class IKelAttributionSink;
-class KelPremiumShopControllerDatabaseLinking;
 
 // Every real-money purchase of the game and the shop's two free offers: registers the
 // store products, grants what the store reports bought, keeps the free money and free
@@ -60,8 +60,6 @@ public:
     };
     // The twelve products in registration order.
     static const std::vector<StoreProduct>& StoreProducts();
-    // The ids granted only once (their preference flags): the ad removal and the special packs.
-    static std::vector<std::string> OneTimeProductIds();
 
     // Authored content.
     std::vector<KelPremiumShopProduct> goldPremiumShopItems;
@@ -135,10 +133,7 @@ public:
     // Sends the conversion value (the stored one without an argument) to the attribution.
     void ReportCV(std::optional<int> cv = std::nullopt);
 
-    void OnLoaded(int freeMoneyRemainCount, engine::DateTime nextFreeMoneyResetTime, int freeCoinsRemainCount,
-                  engine::DateTime nextFreeCoinsResetTime, const std::vector<std::string>& specialPacksPurchased,
-                  const std::string& activeSpecialPack, engine::DateTime nextActiveSpecialPackResetTime,
-                  const std::vector<std::string>& toolsPacksPurchased);
+    void OnLoaded(const KelPremiumShopControllerDatabaseLinking::State& saved);
     void Save();
     // Adds what the purchase just granted to the bought totals (balances before it given).
     void RecordBoughtBalances(std::uint32_t moneyBefore, std::uint32_t coinsBefore);

@@ -19,8 +19,7 @@ void KelPremiumShopControllerDatabaseLinking::OnLinked() {
 engine::DateTime KelPremiumShopControllerDatabaseLinking::ReadDate(KelDatabaseController& db, const std::string& table,
                                                                    const std::string& entry, const std::string& name,
                                                                    engine::DateTime fallback) {
-    if (!db.ValueExists<std::string>(table, entry, name)) return fallback;
-    const std::string text = db.GetData<std::string>(table, entry, name);
+    const std::string text = db.GetOr<std::string>(table, entry, name, {});
     std::int64_t binary = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), binary);
     if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return fallback;
@@ -32,28 +31,23 @@ std::string KelPremiumShopControllerDatabaseLinking::DateText(engine::DateTime d
 }
 
 void KelPremiumShopControllerDatabaseLinking::OnDataLoaded() {
+    using List = std::vector<std::string>;
     auto& db = *databaseController;
     const auto yesterday = engine::WallClock::now().addDays(-1);
-    const auto readInt = [&](const char* name, int fallback) {
-        return db.ValueExists<int>(tableID, objectID, name) ? db.GetData<int>(tableID, objectID, name) : fallback;
-    };
-    const auto readList = [&](const char* name) {
-        using List = std::vector<std::string>;
-        return db.ValueExists<List>(tableID, objectID, name) ? db.GetData<List>(tableID, objectID, name) : List{};
-    };
-    const std::string active = db.ValueExists<std::string>(tableID, objectID, Keys::_ActiveSpecialPack)
-                                   ? db.GetData<std::string>(tableID, objectID, Keys::_ActiveSpecialPack)
-                                   : std::string();
+    State s;
+    s.freeMoneyRemainCount = db.GetOr<int>(tableID, objectID, Keys::_FreeMoneyRemainCount, 1);
+    s.nextFreeMoneyResetTime = ReadDate(db, tableID, objectID, Keys::_NextFreeMoneyResetTime, yesterday);
+    s.freeCoinsRemainCount = db.GetOr<int>(tableID, objectID, Keys::_FreeCoinsRemainCount, 1);
+    s.nextFreeCoinsResetTime = ReadDate(db, tableID, objectID, Keys::_NextFreeCoinsResetTime, yesterday);
+    s.specialPacksPurchased = db.GetOr<List>(tableID, objectID, Keys::_SpecialPacksPurchased, {});
+    s.activeSpecialPack = db.GetOr<std::string>(tableID, objectID, Keys::_ActiveSpecialPack, {});
+    s.nextActiveSpecialPackResetTime = ReadDate(db, tableID, objectID, Keys::_NextActiveSpecialPackResetTime, yesterday);
+    s.toolsPacksPurchased = db.GetOr<List>(tableID, objectID, Keys::_ToolsPacksPurchased, {});
     if (!premiumShopController) return;
-    premiumShopController->OnLoaded(
-        readInt(Keys::_FreeMoneyRemainCount, 1), ReadDate(db, tableID, objectID, Keys::_NextFreeMoneyResetTime, yesterday),
-        readInt(Keys::_FreeCoinsRemainCount, 1), ReadDate(db, tableID, objectID, Keys::_NextFreeCoinsResetTime, yesterday),
-        readList(Keys::_SpecialPacksPurchased), active,
-        ReadDate(db, tableID, objectID, Keys::_NextActiveSpecialPackResetTime, yesterday),
-        readList(Keys::_ToolsPacksPurchased));
-    premiumShopController->boughtMoney = readInt(Keys::_BoughtMoney, 0);
-    premiumShopController->boughtGoldCoins = readInt(Keys::_BoughtGoldCoins, 0);
-    premiumShopController->grantedPurchases = readList(Keys::_GrantedPurchases);
+    premiumShopController->OnLoaded(s);
+    premiumShopController->boughtMoney = db.GetOr<int>(tableID, objectID, Keys::_BoughtMoney, 0);
+    premiumShopController->boughtGoldCoins = db.GetOr<int>(tableID, objectID, Keys::_BoughtGoldCoins, 0);
+    premiumShopController->grantedPurchases = db.GetOr<List>(tableID, objectID, Keys::_GrantedPurchases, {});
 }
 
 void KelPremiumShopControllerDatabaseLinking::SaveGrantedPurchases(const std::vector<std::string>& transactions) {
@@ -69,20 +63,16 @@ void KelPremiumShopControllerDatabaseLinking::SaveBoughtBalances(int money, int 
     databaseController->SaveDatabase();
 }
 
-void KelPremiumShopControllerDatabaseLinking::Save(int freeMoney, engine::DateTime nextFreeMoney, int freeCoins,
-                                                   engine::DateTime nextFreeCoins,
-                                                   const std::vector<std::string>& specials,
-                                                   const std::string& active, engine::DateTime nextActive,
-                                                   const std::vector<std::string>& tools) {
+void KelPremiumShopControllerDatabaseLinking::Save(const State& s) {
     if (!databaseController || !databaseController->dbInitLoaded) return;
     auto& db = *databaseController;
-    db.SetData(tableID, objectID, Keys::_FreeMoneyRemainCount, freeMoney);
-    db.SetData(tableID, objectID, Keys::_NextFreeMoneyResetTime, DateText(nextFreeMoney));
-    db.SetData(tableID, objectID, Keys::_FreeCoinsRemainCount, freeCoins);
-    db.SetData(tableID, objectID, Keys::_NextFreeCoinsResetTime, DateText(nextFreeCoins));
-    db.SetData(tableID, objectID, Keys::_SpecialPacksPurchased, specials);
-    db.SetData(tableID, objectID, Keys::_ActiveSpecialPack, active);
-    db.SetData(tableID, objectID, Keys::_NextActiveSpecialPackResetTime, DateText(nextActive));
-    db.SetData(tableID, objectID, Keys::_ToolsPacksPurchased, tools);
+    db.SetData(tableID, objectID, Keys::_FreeMoneyRemainCount, s.freeMoneyRemainCount);
+    db.SetData(tableID, objectID, Keys::_NextFreeMoneyResetTime, DateText(s.nextFreeMoneyResetTime));
+    db.SetData(tableID, objectID, Keys::_FreeCoinsRemainCount, s.freeCoinsRemainCount);
+    db.SetData(tableID, objectID, Keys::_NextFreeCoinsResetTime, DateText(s.nextFreeCoinsResetTime));
+    db.SetData(tableID, objectID, Keys::_SpecialPacksPurchased, s.specialPacksPurchased);
+    db.SetData(tableID, objectID, Keys::_ActiveSpecialPack, s.activeSpecialPack);
+    db.SetData(tableID, objectID, Keys::_NextActiveSpecialPackResetTime, DateText(s.nextActiveSpecialPackResetTime));
+    db.SetData(tableID, objectID, Keys::_ToolsPacksPurchased, s.toolsPacksPurchased);
     db.SaveDatabase();
 }

@@ -33,7 +33,8 @@ void KelShelterRatingController::start() {
         connections_.emplace_back(
             gm->adoptionController->RegisterAdoptionCompletedEvent([this](Species) { adoptionsDirty = true; }));
     if (gm->minigameController)
-        gm->minigameController->RegisterToolUnlockedEvent([this](const std::string&) { equipmentDirty = true; });
+        connections_.emplace_back(
+            gm->minigameController->RegisterToolUnlockedEvent([this](const std::string&) { equipmentDirty = true; }));
     auto& bus = engine::Messenger::global();
     bus.subscribe<KelBuildingEvent>(this, [this](const KelBuildingEvent& e) {
         if (!e.Building) return;

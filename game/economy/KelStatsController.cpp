@@ -12,7 +12,7 @@
 void KelStatsController::start() {
     KelGameManager* gm = KelGameManager::instance.get();
     if (gm && gm->minigameController)
-        gm->minigameController->RegisterMinigameFinishedEvent([this](MinigameType type) { OnMinigamePlayed(type); });
+        minigameFinished_ = gm->minigameController->RegisterMinigameFinishedEvent([this](MinigameType type) { OnMinigamePlayed(type); });
     if (gm && gm->photoModeController) photoTaken_ = gm->photoModeController->PhotoTakenEvent.connect([this] { OnPhotoTaken(); });
 }
 

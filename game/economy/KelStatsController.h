@@ -62,4 +62,5 @@ private:
     std::int32_t* CounterOf(MinigameType type);
     void Save();
     engine::ScopedConnection photoTaken_;
+    engine::ScopedConnection minigameFinished_;
 };

@@ -1,8 +1,5 @@
 #include "game/fpp/CareTaskController.h"
 
-#include <map>
-
-#include "engine/core/ref.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/care/KelMinigameController.h"
@@ -10,40 +7,26 @@
 #include "game/fpp/FPPTaskList.h"
 #include "game/fpp/TaskUI.h"
 
-namespace {
-// The current callback of each row, by the need whose finished minigame counts.
-std::map<MinigameType, std::function<void()>>& Callbacks() {
-    static std::map<MinigameType, std::function<void()>> callbacks;
-    return callbacks;
-}
-}  // namespace
-
-std::function<void()>& CareTaskController::Callback() { return Callbacks()[need]; }
-
-void CareTaskController::RegisterListener() {
-    // Once per minigame controller: a rebuilt list only replaces the callbacks.
-    static engine::Ref<KelMinigameController> registeredWith;
-    auto* gm = KelGameManager::instance.get();
-    KelMinigameController* minigames = gm ? gm->minigameController : nullptr;
-    if (!minigames || registeredWith.get() == minigames) return;
-    registeredWith = minigames;
-    minigames->RegisterMinigameFinishedEvent([](MinigameType type) {
-        auto it = Callbacks().find(type);
-        if (it != Callbacks().end() && it->second) it->second();
+engine::Connection CareTaskController::Listen(KelMinigameController& minigames) {
+    return minigames.RegisterMinigameFinishedEvent([this](MinigameType type) {
+        if (type == need) OnCompleted();
     });
 }
 
 void CareTaskController::Init(FPPTaskList* list) {
     TaskList = list;
     Completed = 0;
-    RegisterListener();
-    Callback() = [this] {
-        ++Completed;
-        Update();
-    };
+    auto* gm = KelGameManager::instance.get();
+    listener_ = gm && gm->minigameController ? engine::ScopedConnection(Listen(*gm->minigameController))
+                                             : engine::ScopedConnection();
 }
 
-void CareTaskController::Dispose() { Callback() = nullptr; }
+void CareTaskController::Dispose() { listener_.reset(); }
+
+void CareTaskController::OnCompleted() {
+    ++Completed;
+    Update();
+}
 
 void CareTaskController::Update() {
     auto* gm = KelGameManager::instance.get();

@@ -1,10 +1,11 @@
 #pragma once
-#include <functional>
-
+#include "engine/core/signal.h"
 #include "game/core/MinigameType.h"
 #include "game/core/StatType.h"
 #include "game/fpp/FPPTasks.h"
 #include "game/fpp/IFPPTaskController.h"
+
+class KelMinigameController;
 
 // A care row: the caged animals with one need open, and the completions since the list was built.
 class CareTaskController : public IFPPTaskController {
@@ -18,12 +19,16 @@ public:
 
 protected:
     CareTaskController(FPPTasks type, StatType stat, MinigameType need) : type(type), stat(stat), need(need) {}
-    // Registers, once per minigame controller, the listener that calls the row's current callback;
-    // by default a finished minigame of the row's need.
-    virtual void RegisterListener();
-    // The row's current callback, kept beside the listener (a rebuilt list only replaces it).
-    virtual std::function<void()>& Callback();
+    // Joins the minigame controller so that OnCompleted runs for each of the row's completions; by default a
+    // finished minigame of the row's need.
+    virtual engine::Connection Listen(KelMinigameController& minigames);
+    // One completion of the row's need.
+    void OnCompleted();
     FPPTasks type;
     StatType stat;
     MinigameType need;
+
+private:
+    // Held while the list is built; a rebuilt list joins afresh.
+    engine::ScopedConnection listener_;
 };

@@ -14,11 +14,6 @@ void SetAll(const std::vector<engine::GameObject*>& list, bool active) {
 }
 }  // namespace
 
-void FPPTutorial::ClearTutorialSave() {
-    TutorialIndex = 0;
-    engine::Preferences::deleteKey(FPPTutorialKey);
-}
-
 void FPPTutorial::onEnable() {
     SetAll(HideDuringRotateTutorial, true);
     SetAll(EnableOnRotateTutorial, false);

@@ -33,8 +33,6 @@ public:
     engine::Quaternion CameraStartRotation;
     bool ForceJoystickMovement = false;
 
-    // Back to the look stage, the preference deleted.
-    void ClearTutorialSave();
 
     void onEnable() override;
     void update() override;

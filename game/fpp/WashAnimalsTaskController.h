@@ -7,6 +7,5 @@ public:
     WashAnimalsTaskController() : CareTaskController(FPPTasks::WashAnimal, StatType::Hygiene, MinigameType::Wash) {}
 
 protected:
-    void RegisterListener() override;
-    std::function<void()>& Callback() override;
+    engine::Connection Listen(KelMinigameController& minigames) override;
 };

@@ -10,7 +10,6 @@
 #include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
-#include "game/economy/KelMissionsController.h"
 #include "game/shelter/KelAnimalPenCustomisationController.h"
 #include "game/shelter/KelBuildingController.h"
 #include "game/shelter/KelCage.h"
@@ -213,10 +212,7 @@ bool KelCageManager::EnableNewCageInTheBackground() {
     return true;
 }
 
-void KelCageManager::ReportBuilding() {
-    KelGameManager* gm = KelGameManager::instance.get();
-    if (gm && gm->missionsController) gm->missionsController->OnMissionActionPerforemd(MissionType::Buildings);
-}
+void KelCageManager::ReportBuilding() { onCageAdded.emit(); }
 
 void KelCageManager::LoadEnabledCages(const std::vector<std::int32_t>& enabledCages) {
     _numberOfActiveCages = 0;

@@ -34,6 +34,9 @@ public:
     mutable int _numberOfActiveCages = 0;
     // Raised when a newly built cage has finished rising.
     engine::Signal<> onCageBuilt;
+    // Raised when a cage joins the shelter, built or enabled in the background (a building the missions count);
+    // for a built one before onCageBuilt.
+    engine::Signal<> onCageAdded;
     KelCageManagerDatabaseLinking* databaseLink = nullptr;
 
     // Built cages (cached once not 0); 0 before the cages are found.

@@ -39,6 +39,7 @@
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
 #include "game/core/KelUIOptionsMenu.h"
+#include "game/core/MainInputEnabledEvent.h"
 #include "game/core/TryCatch.h"
 #include "game/economy/KelMessageController.h"
 #include "game/economy/KelUIBuyVipScreen.h"
@@ -104,16 +105,42 @@ void KelUIController::SetActiveScreen(UIScreen v) {
     engine::Messenger::global().publish(ActiveUIScreenSetEvent{v, previous});
 }
 
-void KelUIController::RaiseOpened(UIScreen screen) {
-    auto handlers = onUIMenuOpened;
-    for (auto& h : handlers)
-        if (h) h(screen);
+void KelUIController::RaiseOpened(UIScreen screen) { onUIMenuOpened.emit(screen); }
+
+engine::Connection KelUIController::RegisterOnUIOpenedEvent(UIScreen screen, std::function<void()> action) {
+    if (!action) return {};
+    return onUIMenuOpened.connect([screen, action = std::move(action)](UIScreen raised) {
+        if (raised == screen) action();
+    });
 }
 
-void KelUIController::RegisterOnUIOpenedEvent(UIScreen screen, std::function<void()> action) {
-    onUIMenuOpened.push_back([screen, action = std::move(action)](UIScreen raised) {
-        if (raised == screen && action) action();
-    });
+void KelUIController::awake() {
+    if (KelGameManager* gm = KelGameManager::instance.get()) gm->screens = this;
+    engine::Messenger::global().subscribe<MainInputEnabledEvent>(
+        this, [this](const MainInputEnabledEvent& e) { SetMainUIRaycasterEnabled(e.Enabled); });
+}
+
+void KelUIController::onDestroy() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    if (gm && gm->screens == this) gm->screens = nullptr;
+    engine::Messenger::global().unsubscribeAll(this);
+}
+
+void KelUIController::ShowMoneyBalance(std::uint32_t money) {
+    if (topMenu) topMenu->UpdateMoneyLabel(money);
+}
+
+void KelUIController::ShowGoldCoinsBalance(std::uint32_t goldCoins) {
+    if (topMenu) topMenu->UpdateGoldCoinsLabel(goldCoins);
+}
+
+void KelUIController::ShowLevelAndCareActions(std::uint32_t level, std::uint32_t completed, std::uint32_t needed) {
+    if (topMenu) topMenu->UpdateLevelAndMissionLabel(level, completed, needed);
+}
+
+void KelUIController::ShowDebugMode(bool on, bool withButton) {
+    if (withButton && optionsMenu) optionsMenu->EnableDebugModeButton(on);
+    if (topMenu) topMenu->SwitchDebugIndicator(on);
 }
 
 void KelUIController::start() {
@@ -339,11 +366,6 @@ void KelUIController::HideShelterMenu() {
 
 void KelUIController::TurnOffAnimalDetailsCamera() {
     if (KelCameraController* c = cameras()) c->TurnOffAnimalDetailsCamera();
-}
-
-void KelUIController::NotBuiltYet(const std::string& operation) {
-    engine::Log::info("Screen not available yet: " + operation);
-    Record(operation);
 }
 
 void KelUIController::ShowOfficeMenu() {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
+#include "game/core/IKelGameManagerScreens.h"
 #include "game/core/Message.h"
 #include "game/core/MinigameType.h"
 #include "game/core/ShopScreenType.h"
@@ -113,7 +115,7 @@ struct HudSnapshot {
 
 // The one navigation controller of the main interface: the active screen, the
 // show and hide operations of the screens, back navigation and click blocking.
-class KelUIController : public engine::Component {
+class KelUIController : public engine::Component, public IKelGameManagerScreens {
 public:
     using UINavigationEventHandler = std::function<void(UIScreen)>;
 
@@ -172,7 +174,8 @@ public:
     std::string DefaultWarningBar = "BarWarning";
     std::string DefaultDangerBar = "BarDanger";
 
-    std::vector<UINavigationEventHandler> onUIMenuOpened;
+    // Raised with the screen each time one opens.
+    engine::Signal<UIScreen> onUIMenuOpened;
     // The back, close and cancel buttons of the screens (set in the scene).
     std::vector<engine::Ref<engine::Button>> backButtons;
 
@@ -182,7 +185,8 @@ public:
     void SetActiveScreenNotNotify(UIScreen screen) { _activeScreen = screen; }
     engine::CanvasScaler* CanvasScaler() const { return _canvasScaler; }
     KelSpriteProvider* SpriteProvider() const { return _spriteProvider; }
-    void RegisterOnUIOpenedEvent(UIScreen screen, std::function<void()> action);
+    // Runs `action` whenever `screen` opens, until the connection ends.
+    engine::Connection RegisterOnUIOpenedEvent(UIScreen screen, std::function<void()> action);
 
     void BlockClicks();
     void UnblockClicks();
@@ -358,8 +362,13 @@ public:
     void ShowOptionsMenu();
     void HideOptionsMenu();
     void ShowShelterRatingScreen();
-    void ShowPremiumShop(ShopScreenType screenType);
-    void ShowMoneyExchangeScreen(std::uint32_t missingMoney);
+    void ShowPremiumShop(ShopScreenType screenType) override;
+    void ShowMoneyExchangeScreen(std::uint32_t missingMoney) override;
+    // The game manager's values on the top menu and the options menu.
+    void ShowMoneyBalance(std::uint32_t money) override;
+    void ShowGoldCoinsBalance(std::uint32_t goldCoins) override;
+    void ShowLevelAndCareActions(std::uint32_t level, std::uint32_t completed, std::uint32_t needed) override;
+    void ShowDebugMode(bool on, bool withButton) override;
     void ShowBuyVipScreen(std::function<void()> onScreenExit);
     void ShowNoInternetConnectionScreen();
     // The tutorial's step over the current screen (Additive) or in its place (SingleSync);
@@ -426,15 +435,17 @@ public:
     std::function<void()> lastVipExit;
 
 protected:
+    // Hands itself to the live game manager as what shows its values, and takes itself back when destroyed.
+    void awake() override;
     void start() override;
     void update() override;
+    void onDestroy() override;
 
 private:
     void RaiseOpened(UIScreen screen);
     // Runs the show step of the screen's row (the screen opened without a subject); a screen without one
     // is logged as an error.
     void ShowScreen(UIScreen screen);
-    void NotBuiltYet(const std::string& operation);
     // Runs the steps of an operation; a failing step is logged and ends it.
     void RunSteps(const std::function<void()>& steps);
     void Record(const std::string& operation) { calls.push_back(operation); }

@@ -12,10 +12,4 @@ bool UIConditionalInitialTransform::MeetsTheRequirements() const {
     return std::fabs(screenAspect - Resolution.x / Resolution.y) < 0.1f;
 }
 
-void UIConditionalInitialTransform::CaptureAnchoredPosition() {
-    if (auto* rect = getComponent<engine::RectTransform>()) InitialAnchoredPosition = rect->anchoredPosition();
-}
-
-void UIConditionalInitialTransform::CaptureScale() { InitialScale = transform().localScale(); }
-
 }  // namespace BUI

@@ -14,10 +14,6 @@ public:
 
     // True when the screen's aspect ratio is within 0.1 of Resolution's.
     bool MeetsTheRequirements() const;
-    // Copies the rectangle's current anchored position into the record.
-    void CaptureAnchoredPosition();
-    // Copies the object's current local scale into the record.
-    void CaptureScale();
 };
 
 }  // namespace BUI

@@ -96,7 +96,7 @@ TEST_F(AnimalScreensTest, ListShowsTheCagedAnimalsGroupedThenEmptyCagesWithoutCh
     struct Seen {
         bool listActive, right, top;
     } seen{};
-    ui().onUIMenuOpened.push_back([&](UIScreen s) {
+    ui().onUIMenuOpened.connect([&](UIScreen s) {
         if (s == UIScreen::AnimalsMenu) seen = {list().gameObject().activeSelf(), rightShown(), topShown()};
     });
     const auto canvasesBefore = visibleCanvases();
@@ -158,7 +158,7 @@ TEST_F(AnimalScreensTest, CardTapOpensDetailsInOrderAndATutorialShownOnTheWriteS
         bool detailsActive = false, right = false, top = false, bottom = false, detailsCamera = true,
              shelterCamera = false;
     } seen;
-    ui().onUIMenuOpened.push_back([&](UIScreen s) {
+    ui().onUIMenuOpened.connect([&](UIScreen s) {
         if (s != UIScreen::AnimalDetailsMenu) return;
         seen = {details().gameObject().activeSelf(), rightShown(), topShown(), bottomShown(),
                 cameras().animalDetailsCamera->activeSelf(), cameras().shelterCameraRig->activeSelf()};

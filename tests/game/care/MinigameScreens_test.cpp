@@ -294,10 +294,9 @@ TEST_F(MinigameScreensTest, NutrimentEndsAtItsViewWithoutLevelStep) {
 TEST_F(MinigameScreensTest, WashOfACleanAnimalFromFirstPersonPicksItUpWithoutReward) {
     FPPInteractions& hand = *hub().FPPInteractions;
     hand.DirectFPPInteraction = true;
-    KelUIMinigameMenu::AnimalWasAlreadyClean = true;
     start(MinigameType::Wash, StatType::Hygiene);
+    gm().minigameController->animalWasAlreadyClean = true;
     hub().OnFinishButtonClicked();
-    KelUIMinigameMenu::AnimalWasAlreadyClean = false;
     EXPECT_FALSE(hand.DirectFPPInteraction);
     EXPECT_EQ(ui().ActiveScreen(), UIScreen::ShelterMenu);
     EXPECT_EQ(gm().MissionsCompleted(), 0u);

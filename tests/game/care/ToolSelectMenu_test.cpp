@@ -199,7 +199,7 @@ TEST_F(ToolSelectMenuTest, TheFirstPersonPickUpAfterAWashGivesUpAndOneWaitsAtATi
         KelUIStandartMinigameMenu* s = hub.StartMinigame(animal, MinigameType::Wash, StatType::Hygiene, false);
         mc().StartWashMinigame(s, animal, 0);
         animal->washDirt = 2;
-        KelUIMinigameMenu::AnimalWasAlreadyClean = false;
+        mc().animalWasAlreadyClean = false;
         hub.OnFinishButtonClicked();
     };
     washFromFirstPerson();

@@ -68,7 +68,7 @@ TEST_F(DatabaseControllerTest, FirstRunCreatesVersionOneSaveFromTemplate) {
 TEST_F(DatabaseControllerTest, SecondStartReadsTheSaveBack) {
     startMainScene();
     KelGameManager::AddMoney(77);
-    const auto money = KelGameManager::Money;
+    const std::uint32_t money = KelGameManager::Money;
     quitGame();
     startMainScene();
     EXPECT_EQ(KelGameManager::AppSession, 2u);
@@ -120,7 +120,7 @@ TEST_F(DatabaseControllerTest, SaveOfAnotherKnownVersionIsReadNotDiscarded) {
     // The recorded version was lost while a version-1 save stayed.
     startMainScene();
     KelGameManager::AddMoney(1);
-    const auto money = KelGameManager::Money;
+    const std::uint32_t money = KelGameManager::Money;
     quitGame();
     engine::Preferences::deleteKey("saveVersion");
     engine::Preferences::save();
@@ -231,7 +231,7 @@ TEST_F(DatabaseControllerTest, AdapterReenabledMovesToTheEndOfTheOrder) {
     adapter->setEnabled(false);
     adapter->setEnabled(true);
     db().RegisterOnLoad([&] { order.push_back(std::to_string(KelGameManager::AppSession)); });
-    const auto before = KelGameManager::AppSession;
+    const std::uint32_t before = KelGameManager::AppSession;
     db().LoadDatabase();
     // The game manager's adapter now runs after "later" and before the last handler.
     EXPECT_EQ(order, (std::vector<std::string>{"late", "later", std::to_string(before + 1)}));
@@ -286,7 +286,7 @@ protected:
     std::uint32_t playAndQuit() {
         startMainScene();
         KelGameManager::AddMoney(321);
-        const auto money = KelGameManager::Money;
+        const std::uint32_t money = KelGameManager::Money;
         quitGame();
         return money;
     }
@@ -485,7 +485,7 @@ TEST_F(SaveFaultTest, ExitSaveIsOnDiskWhenQuitReturns) {
     finishWrites();
     saveFaults.delayMs = 30;  // a slow disk
     KelGameManager::AddMoney(9);
-    const auto money = KelGameManager::Money;
+    const std::uint32_t money = KelGameManager::Money;
     engine::Runtime::instance().broadcastQuit();
     engine::DataStore saved;
     engine::StoreSettings settings = GameDataboxes::Runtime().settings();
@@ -504,10 +504,10 @@ TEST_F(SaveFaultTest, ExitSaveOnAFullDiskIsTriedAgainThenReported) {
         SCOPED_TRACE(c.what);
         startMainScene();
         finishWrites();
-        const auto before = KelGameManager::Money;
+        const std::uint32_t before = KelGameManager::Money;
         KelGameManager::AddMoney(100);
         finishWrites();
-        const auto saved = KelGameManager::Money;
+        const std::uint32_t saved = KelGameManager::Money;
         KelGameManager::AddMoney(100);  // this change reaches the disk only with the exit save
         inject(engine::FileStep::Rename, ENOSPC, c.failingWrites);
         engine::LogCapture log;

@@ -86,7 +86,7 @@ protected:
             a->myData->DeactivateMinigame(stat, need);
     }
     void finishMinigame(MinigameType type) {
-        for (auto& handler : gm().minigameController->onMinigameFinished) handler(type);
+        gm().minigameController->onMinigameFinished.emit(type);
     }
 };
 

@@ -21,7 +21,7 @@ protected:
         events.clear();
         sub = engine::Messenger::global().subscribe<ActiveUIScreenSetEvent>(
             [this](const ActiveUIScreenSetEvent& e) { events.push_back(e); });
-        gm().uiController->onUIMenuOpened.push_back([this](UIScreen s) { opened.push_back(s); });
+        gm().uiController->onUIMenuOpened.connect([this](UIScreen s) { opened.push_back(s); });
     }
     KelUIController& ui() { return *gm().uiController; }
     KelTutorialController& tutorial() { return *gm().tutorialController; }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/paths.h"
+#include "engine/scene/object.h"
+#include "engine/scene/runtime.h"
 #include "game/core/CsvEditorHelper.h"
 #include "game/core/KelGameManager.h"
 #include "game/rescue/catch/CatchMinigameProgressController.h"
@@ -106,6 +108,8 @@ TEST(MissingMoneyTest, TakesTheCheapestMoneyOnlySnackAndCopesWithoutOne) {
         {"gold only", {{0, 5}}, 0},
         {"nothing on sale", {}, 0},
     };
+    // The balance is the live game manager's.
+    engine::GameObject::create("GameManager")->addComponent<KelGameManager>();
     KelGameManager::Money = 30;
     for (const Case& c : cases) {
         CatchMinigameSnackController controller;
@@ -117,7 +121,7 @@ TEST(MissingMoneyTest, TakesTheCheapestMoneyOnlySnackAndCopesWithoutOne) {
         }
         EXPECT_EQ(controller.MissingMoney(), c.expected) << c.name;
     }
-    KelGameManager::Money = 0;
+    engine::Runtime::instance().reset();
 }
 
 TEST(CatchScenesTest, AListWithoutTheParkOrASecondSceneIsCompleted) {

@@ -69,7 +69,7 @@ TEST_F(AnalyticsControllerTest, ALevelUpSendsItsStandardEventAndAMilestoneOnlyOn
 
 TEST_F(AnalyticsControllerTest, AMinigameStartOffersTheVideoBeforeItsOwnEvent) {
     GDPRMain::HandleConsents(true, true, true);
-    for (const auto& started : gm().minigameController->onMinigameStarted) started(MinigameType::Wash);
+    gm().minigameController->onMinigameStarted.emit(MinigameType::Wash);
     const auto names = lastNames();
     ASSERT_GE(names.size(), 2u);
     EXPECT_EQ(names[names.size() - 2], "adOffer");
