@@ -317,19 +317,39 @@ void Runtime::processDestroys() {
 }
 
 std::uint64_t Runtime::addHook(FramePhase phase, std::function<void()> hook) {
-    hooks_.push_back({nextHookId_, phase, std::move(hook)});
+    (hookRuns_ > 0 ? addedHooks_ : hooks_).push_back({nextHookId_, phase, std::move(hook)});
     return nextHookId_++;
 }
 
 void Runtime::removeHook(std::uint64_t id) {
-    std::erase_if(hooks_, [&](const Hook& h) { return h.id == id; });
+    auto same = [&](const Hook& h) { return h.id == id; };
+    std::erase_if(addedHooks_, same);
+    if (hookRuns_ == 0) {
+        std::erase_if(hooks_, same);
+        return;
+    }
+    for (Hook& h : hooks_)
+        if (h.id == id) h.removed = true;
 }
 
 void Runtime::runHooks(FramePhase phase) {
     if (hooks_.empty()) return;
-    auto copy = hooks_;
-    for (auto& h : copy)
-        if (h.phase == phase) h.fn();
+    // Each frame runs the hooks without copying them: the list does not change under the run.
+    struct Run {
+        Runtime& runtime;
+        explicit Run(Runtime& r) : runtime(r) { ++runtime.hookRuns_; }
+        ~Run() {
+            if (--runtime.hookRuns_ > 0) return;
+            std::erase_if(runtime.hooks_, [](const Hook& h) { return h.removed; });
+            for (Hook& h : runtime.addedHooks_) runtime.hooks_.push_back(std::move(h));
+            runtime.addedHooks_.clear();
+        }
+    } run(*this);
+    const std::size_t count = hooks_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Hook& h = hooks_[i];
+        if (h.phase == phase && !h.removed) h.fn();
+    }
 }
 
 void Runtime::broadcastQuit() {

@@ -122,8 +122,13 @@ private:
         std::uint64_t id;
         FramePhase phase;
         std::function<void()> fn;
+        bool removed = false;
     };
+    // While hooks run, `hooks_` stays as it is: a hook removed meanwhile is only marked
+    // (and runs no more), one added waits in `addedHooks_` until the outermost run ends.
     std::vector<Hook> hooks_;
+    std::vector<Hook> addedHooks_;
+    int hookRuns_ = 0;
     std::uint64_t nextHookId_ = 1;
     void runHooks(FramePhase phase);
 };
