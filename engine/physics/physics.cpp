@@ -233,11 +233,7 @@ bool shapesOverlap(bool aIsBox, const Collider::Box& aBox, const Collider::Capsu
     if (aIsBox || bIsBox) {
         const Collider::Box& box = aIsBox ? aBox : bBox;
         const Collider::Capsule& c = aIsBox ? b : a;
-        const float reach = c.radius + 1e-5f;
-        // A shape that touches the box with an end or its middle needs no search for its nearest point.
-        for (Vector3 p : {c.a, c.b, (c.a + c.b) * 0.5f})
-            if ((closestOnBox(box, p) - p).sqrMagnitude() <= reach * reach) return true;
-        return segmentBoxDistance(c.a, c.b, box) <= reach;
+        return segmentBoxDistance(c.a, c.b, box) <= c.radius + 1e-5f;
     }
     float r = a.radius + b.radius + 1e-5f;
     return segmentSegmentSqr(a.a, a.b, b.a, b.b) <= r * r;
