@@ -560,16 +560,22 @@ std::vector<Collider*> Physics::overlapSphere(Vector3 center, float radius, int 
 
 void Physics::simulate(float dt) {
     auto& r = registry();
-    std::vector<Ref<Rigidbody>> bodies(r.bodies.begin(), r.bodies.end());
+    // Held by references, as a body's move may destroy another; the list keeps its memory between steps.
+    static std::vector<Ref<Rigidbody>> bodies;
+    bodies.assign(r.bodies.begin(), r.bodies.end());
     for (auto& ref : bodies)
         if (Rigidbody* b = ref.get(); b && b->isActiveAndEnabled()) b->integrate(dt);
+    bodies.clear();
     dispatchContacts();
 }
 
 void Physics::dispatchContacts() {
     auto& r = registry();
-    std::vector<Registry::Pair> previous = std::move(r.pairs);
-    std::vector<Registry::Pair> current;
+    // The last step's pairs and this one's; both lists keep their memory between steps.
+    static std::vector<Registry::Pair> previous;
+    previous.swap(r.pairs);
+    r.pairs.clear();
+    const std::vector<Registry::Pair>& current = r.pairs;
     const auto& list = r.colliders;
 
     // What each collider brings to its pairs, read once per step: its body, its
@@ -654,9 +660,7 @@ void Physics::dispatchContacts() {
     }
     // Registration order, as the callbacks have always come.
     std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.i != y.i ? x.i < y.i : x.j < y.j; });
-    current.reserve(found.size());
-    for (const Found& f : found) current.push_back({entries[f.i].collider, entries[f.j].collider, f.trigger});
-    r.pairs = current;
+    for (const Found& f : found) r.pairs.push_back({entries[f.i].collider, entries[f.j].collider, f.trigger});
 
     // Most steps find the pairs of the last one, in the same order: each goes on, none ends.
     const bool unchanged = std::equal(current.begin(), current.end(), previous.begin(), previous.end(),
@@ -689,8 +693,9 @@ void Physics::dispatchContacts() {
         bool trigger;
         Kind kind;
     };
-    std::vector<Event> events;
-    events.reserve(current.size());
+    // Kept between steps for its memory; emptied before the callbacks' next step needs it.
+    static std::vector<Event> events;
+    events.clear();
     for (const auto& p : current)
         events.push_back({Ref<Collider>(p.a), Ref<Collider>(p.b), p.trigger,
                           unchanged || in(before, key(p)) ? Kind::Stay : Kind::Enter});
@@ -702,7 +707,10 @@ void Physics::dispatchContacts() {
     // The listeners of `self`: on its own object, then, while it is still there, on its body's object.
     auto notify = [](const Ref<Collider>& self, const Ref<Collider>& other, Fn fn) {
         if (!live(self) || !live(other)) return;
-        const std::shared_ptr<const Collider::Listeners> listeners = self.get()->listeners();
+        // Most colliders have no listener: their side of a contact costs no more than this look.
+        const std::shared_ptr<const Collider::Listeners>& kept = self.get()->listeners();
+        if (kept->own.empty() && kept->body.empty()) return;
+        const std::shared_ptr<const Collider::Listeners> listeners = kept;
         auto call = [&](const std::vector<Collider::Listeners::Target>& targets) {
             for (const auto& target : targets) {
                 if (!live(other)) return false;
@@ -723,6 +731,7 @@ void Physics::dispatchContacts() {
         notify(e.a, e.b, fn);
         notify(e.b, e.a, fn);
     }
+    events.clear();
 }
 
 void Physics::clear() {

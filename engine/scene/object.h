@@ -332,12 +332,14 @@ protected:
     virtual void onEnable() {}
     /// Once, before its first per-frame call.
     virtual void start() {}
+    // The frame calls of a component whose class leaves them as they are here mark it, and the frame
+    // skips it in those calls from then on: an override never calls these (there is nothing to run).
     /// Every frame while enabled and active.
-    virtual void update() {}
+    virtual void update() { markSkipped(SkipsUpdate); }
     /// Every frame after all per-frame calls, routines, scene loads and tweens.
-    virtual void lateUpdate() {}
+    virtual void lateUpdate() { markSkipped(SkipsLateUpdate); }
     /// Every fixed step while enabled and active.
-    virtual void fixedUpdate() {}
+    virtual void fixedUpdate() { markSkipped(SkipsFixedUpdate); }
     /// Each time it stops being enabled and active, and before it is destroyed.
     virtual void onDisable() {}
     /// Once, at the end of the frame in which it was destroyed.
@@ -348,6 +350,14 @@ protected:
 private:
     friend class GameObject;
     friend class Runtime;
+    enum : unsigned { SkipsFixedUpdate = 1u, SkipsUpdate = 2u, SkipsLateUpdate = 4u };
+    void markSkipped(unsigned call) {
+        skips_ |= call;
+        ++skipMarks_;
+    }
+    /// Counts the marks above, so that the runtime knows when its lists of calls are out of date.
+    static inline std::uint64_t skipMarks_ = 0;
+    unsigned skips_ = 0;
     GameObject* object_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

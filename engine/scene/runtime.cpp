@@ -110,6 +110,7 @@ void Runtime::placeLive(Component* c, bool add) {
         liveChanges_.push_back({c, add});
         return;
     }
+    ++liveEdits_;
     if (add) {
         // The newest enable goes last within its group, so that a group is in enable order.
         c->liveOrder_ = c->executionOrder_;
@@ -131,14 +132,30 @@ void Runtime::placeLive(Component* c, bool add) {
         live_.erase(std::remove(live_.begin(), live_.end(), c), live_.end());
 }
 
+const std::vector<Component*>& Runtime::callList(CallList list) {
+    // A pass inside a pass walks the whole list: the call list may be the one walked outside.
+    if (passes_ > 0) return live_;
+    Calls& calls = calls_[list];
+    if (calls.liveEdits != liveEdits_ || calls.marks != Component::skipMarks_) {
+        static constexpr unsigned kSkips[CallLists] = {Component::SkipsFixedUpdate, Component::SkipsUpdate,
+                                                      Component::SkipsLateUpdate};
+        calls.components.clear();
+        for (Component* c : live_)
+            if (!(c->skips_ & kSkips[list])) calls.components.push_back(c);
+        calls.liveEdits = liveEdits_;
+        calls.marks = Component::skipMarks_;
+    }
+    return calls.components;
+}
+
 template <class F>
-void Runtime::forLive(F&& call) {
+void Runtime::forLive(const std::vector<Component*>& list, F&& call) {
     // Components enabled during the pass wait for the next one; those disabled
-    // during it are skipped from then on.
+    // during it are skipped from then on. The list does not change during the pass.
     ++passes_;
-    const std::size_t count = live_.size();
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = live_[i];
+        Component* c = list[i];
         if (!c->live_) continue;
         try {
             call(c);
@@ -187,7 +204,7 @@ void Runtime::step(double unscaledSeconds) {
         fixedAccumulator_ -= fixed;
         ++steps;
         Time::countFixedStep();
-        forLive([](Component* c) {
+        forLive(callList(FixedUpdateCalls), [](Component* c) {
             if (c->started_) c->fixedUpdate();
         });
         runHooks(FramePhase::FixedStep);
@@ -196,13 +213,13 @@ void Runtime::step(double unscaledSeconds) {
     if (steps == 64) fixedAccumulator_ = 0;
 
     runStarts();
-    forLive([](Component* c) {
+    forLive(callList(UpdateCalls), [](Component* c) {
         if (c->started_) c->update();
     });
     RoutineScheduler::instance().resumeFrameStep();
     SceneManager::advanceOperations();
     runHooks(FramePhase::Tweens);
-    forLive([](Component* c) {
+    forLive(callList(LateUpdateCalls), [](Component* c) {
         if (c->started_) c->lateUpdate();
     });
     runHooks(FramePhase::AfterFrame);
@@ -317,19 +334,39 @@ void Runtime::processDestroys() {
 }
 
 std::uint64_t Runtime::addHook(FramePhase phase, std::function<void()> hook) {
-    hooks_.push_back({nextHookId_, phase, std::move(hook)});
+    (hookRuns_ > 0 ? addedHooks_ : hooks_).push_back({nextHookId_, phase, std::move(hook)});
     return nextHookId_++;
 }
 
 void Runtime::removeHook(std::uint64_t id) {
-    std::erase_if(hooks_, [&](const Hook& h) { return h.id == id; });
+    auto same = [&](const Hook& h) { return h.id == id; };
+    std::erase_if(addedHooks_, same);
+    if (hookRuns_ == 0) {
+        std::erase_if(hooks_, same);
+        return;
+    }
+    for (Hook& h : hooks_)
+        if (h.id == id) h.removed = true;
 }
 
 void Runtime::runHooks(FramePhase phase) {
     if (hooks_.empty()) return;
-    auto copy = hooks_;
-    for (auto& h : copy)
-        if (h.phase == phase) h.fn();
+    // Each frame runs the hooks without copying them: the list does not change under the run.
+    struct Run {
+        Runtime& runtime;
+        explicit Run(Runtime& r) : runtime(r) { ++runtime.hookRuns_; }
+        ~Run() {
+            if (--runtime.hookRuns_ > 0) return;
+            std::erase_if(runtime.hooks_, [](const Hook& h) { return h.removed; });
+            for (Hook& h : runtime.addedHooks_) runtime.hooks_.push_back(std::move(h));
+            runtime.addedHooks_.clear();
+        }
+    } run(*this);
+    const std::size_t count = hooks_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Hook& h = hooks_[i];
+        if (h.phase == phase && !h.removed) h.fn();
+    }
 }
 
 void Runtime::broadcastQuit() {
@@ -352,6 +389,7 @@ void Runtime::reset() {
     Tweens::clear();
     RoutineScheduler::instance().clear();
     live_.clear();
+    ++liveEdits_;
     liveChanges_.clear();
     liveCount_ = 0;
     pendingStart_.clear();

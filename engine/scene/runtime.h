@@ -92,8 +92,13 @@ public:
 private:
     Runtime() = default;
     void runStarts();
+    // The frame's three calls, each over the live components whose class has it.
+    enum CallList { FixedUpdateCalls, UpdateCalls, LateUpdateCalls, CallLists };
+    const std::vector<Component*>& callList(CallList list);
     template <class F>
-    void forLive(F&& call);
+    void forLive(const std::vector<Component*>& list, F&& call);
+    template <class F>
+    void forLive(F&& call) { forLive(live_, call); }
     // Adds a component to the call list or takes it out (deferred during a pass).
     void placeLive(Component* c, bool add);
     void destroyComponent(Component* c);
@@ -102,6 +107,14 @@ private:
     // Live components by execution-order group, then by when they were enabled.
     std::vector<Component*> live_;
     std::size_t liveCount_ = 0;
+    // Counts the edits of `live_`; each call list is `live_` without the components that skip it,
+    // made again once `live_` or the marks changed since.
+    std::uint64_t liveEdits_ = 0;
+    struct Calls {
+        std::vector<Component*> components;
+        std::uint64_t liveEdits = ~0ull, marks = ~0ull;
+    };
+    Calls calls_[CallLists];
     // Passes walking `live_` now, and the changes they hold back.
     int passes_ = 0;
     struct LiveChange {
@@ -122,8 +135,13 @@ private:
         std::uint64_t id;
         FramePhase phase;
         std::function<void()> fn;
+        bool removed = false;
     };
+    // While hooks run, `hooks_` stays as it is: a hook removed meanwhile is only marked
+    // (and runs no more), one added waits in `addedHooks_` until the outermost run ends.
     std::vector<Hook> hooks_;
+    std::vector<Hook> addedHooks_;
+    int hookRuns_ = 0;
     std::uint64_t nextHookId_ = 1;
     void runHooks(FramePhase phase);
 };

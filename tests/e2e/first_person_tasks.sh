@@ -72,12 +72,31 @@ wait 1.5
 tap SelectButton
 wait 2'
 
-# Where the cage floor is dirty, read from a probe run of the same steps (the game runs the same way every time).
-rm -rf "$WORK/probe"; cp -r "$D" "$WORK/probe"
-m="$(play "$WORK/probe" "$S"$'\ndump' | tail -n1 | grep -o '"minigame":{"type":"Clean"[^}]*}')" \
-  || fail "the broom did not start the sweep"
+# The run reads its lines as they come: the steps up to the broom, then a dump that says where the cage
+# floor is dirty, then a drag through each dirty part.
+trap '' PIPE
+rm -f "$WORK/to_game" "$WORK/from_game"
+mkfifo "$WORK/to_game" "$WORK/from_game"
+"$LORVALE" --data-dir "$D" --script - <"$WORK/to_game" >"$WORK/from_game" 2>"$WORK/err" &
+GAME_PID=$!
+exec {TO_GAME}>"$WORK/to_game" {FROM_GAME}<"$WORK/from_game"
+say() { printf '%s\n' "$1" >&"$TO_GAME" || fail "the game stopped: $(tail -3 "$WORK/err")"; }
+d=()
+# Reads the next $1 dumps into d.
+take() {
+  local i line
+  for ((i = 0; i < $1; i++)); do
+    IFS= read -r -t 600 line <&"$FROM_GAME" || fail "no dump from the game: $(tail -3 "$WORK/err")"
+    d+=("$line")
+  done
+}
+say "$S"$'\ndump'
+take "$(grep -cx dump <<<"$S")"
+IFS= read -r -t 600 sweep <&"$FROM_GAME" || fail "no dump from the game: $(tail -3 "$WORK/err")"
+m="$(printf '%s' "$sweep" | grep -o '"minigame":{"type":"Clean"[^}]*}')" || fail "the broom did not start the sweep"
 mapfile -t dirt < <(printf '%s' "$m" | sed -n 's/.*"dirt":\[\(\[[^"]*\]\)\].*/\1/p' | grep -o '\[[-0-9]*,[-0-9]*\]' | tr -d '[]' | tr , ' ')
 [ "${#dirt[@]}" -ge 4 ] || fail "no dirt to sweep: $m"
+S=""
 for ((i = 0; i + 3 < ${#dirt[@]}; i += 4)); do S="$S"$'\n'"drag ${dirt[i]} ${dirt[i+3]} 1.5"; done
 
 # The sweep's end, a poop to the dumpster, five coins, and a ball for Mittens put down by the basket.
@@ -130,7 +149,12 @@ dump
 tap FPPToggleButton
 wait 1
 dump'
-mapfile -t d < <(play "$D" "$S")
+say "${S#$'\n'}"
+exec {TO_GAME}>&-
+mapfile -t rest <&"$FROM_GAME"
+exec {FROM_GAME}<&-
+wait "$GAME_PID" || fail "script failed: $(tail -3 "$WORK/err")"
+d+=("${rest[@]}")
 [ "${#d[@]}" -eq 20 ] || fail "expected 20 dumps, got ${#d[@]}: $(tail -3 "$WORK/err")"
 
 # The lessons: only the poop lesson's row shows at first; both poops get a marker.

@@ -2,6 +2,8 @@
 set -euo pipefail
 LORVALE="$1"
 LORVALE_BINARY="$1"
+# The case to run, for a script made of cases (see `run_cases`).
+E2E_CASE="${2:-}"
 # The scripts test the headless game, also on a desktop.
 unset DISPLAY WAYLAND_DISPLAY
 WORK="$(mktemp -d)"
@@ -85,4 +87,17 @@ lorvale_tutorial_done() {
   with_data_dirs tutorial_done "$@"
   with_data_dirs consents_answered "$@"
   "$LORVALE_BINARY" "$@"
+}
+
+# A script made of independent cases, each a function `case_NAME() {` at the start of a line that makes its
+# own data folder, ends with `run_cases`: ctest runs each case as a test of its own (e2e.SCRIPT.NAME, with
+# NAME after the executable), side by side; without a name every case runs, in the order of the script.
+run_cases() {
+  local name
+  if [ -n "$E2E_CASE" ]; then
+    declare -F "case_$E2E_CASE" >/dev/null || fail "no case '$E2E_CASE' in $0"
+    "case_$E2E_CASE"
+    return
+  fi
+  for name in $(sed -n 's/^case_\([a-z0-9_]*\)() {.*/\1/p' "$0"); do "case_$name"; done
 }

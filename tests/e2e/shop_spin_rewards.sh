@@ -9,6 +9,7 @@ run() { local dir="$1"; shift; "$LORVALE" --data-dir "$dir" "$@" --script - 2>"$
 line() { printf '%s\n' "$1" | sed -n "$2p"; }
 
 # ---- shop: a gold pack, a failed and a waiting purchase, the special pack, the VIP offer, free money ----
+case_shop() {
 S="$WORK/shop"
 # The seed that puts the classic pack on offer first.
 out="$(run "$S" --seed 16 <<'SCRIPT'
@@ -71,8 +72,10 @@ expect_field "$again" goldCoins "$(field "$second" goldCoins)"
 expect_field "$again" money "$(field "$second" money)"
 [ "$(sub "$again" shop penDecorations)$(sub "$again" shop cageDecorations)" = "$(sub "$second" shop penDecorations)$(sub "$second" shop cageDecorations)" ] || fail "the granted decorations were not kept"
 [ "$(sub "$again" shop adsRemoved)" = true ] || fail "the ads came back after a restart"
+}
 
 # ---- a short balance: the money exchange; then the daily reward of day 4 ----
+case_exchange() {
 E="$WORK/exchange"
 mkdir -p "$E"
 printf '{"ProgressionData": {"GameManager": {"Money": {"int": 0}, "Level": {"int": 8}}, "DailyRewardsController": {"LastYear": {"int": 2019}, "LastDayOfYear": {"int": 365}, "LastClaimedReward": {"int": 3}}}}\n' > "$E/SaveData"
@@ -123,8 +126,10 @@ second="$(line "$out" 2)"
 [ "$(sub "$second" dailyReward claimedDays)" = 5 ] || fail "day 5 was not claimed"
 expect_field "$second" goldCoins 44
 [ "$(sub "$second" dailyReward due)" = false ] || fail "a reward is still due after the claim"
+}
 
 # ---- the lucky spin: spin and claim; then a kill during the spin pays at the next start ----
+case_spin() {
 L="$WORK/spin"
 mkdir -p "$L"
 printf '{"ProgressionData": {"GameManager": {"Level": {"int": 8}}, "DailyRewardsController": {"LastYear": {"int": 9999}, "LastDayOfYear": {"int": 366}, "LastClaimedReward": {"int": 0}}}}\n' > "$L/SaveData"
@@ -175,4 +180,7 @@ case "$won" in
   Money*) [ "$(field "$after" money)" -eq $((500 + ${won#Money})) ] || fail "the $won prize was not paid: $(field "$after" money)" ;;
   Gold*) [ "$(field "$after" goldCoins)" -eq $((25 + ${won#Gold})) ] || fail "the $won prize was not paid" ;;
 esac
-echo "shop_spin_rewards passed"
+}
+
+run_cases
+echo "shop_spin_rewards${E2E_CASE:+ $E2E_CASE} passed"

@@ -48,27 +48,43 @@ stop() {
 tf() { field "$T" "$1"; }
 # A touch anywhere on the screen, as a player taps.
 tap_screen() { say $'touch 960 700 began\ntouch 960 700 ended'; }
+# Where the run stands, read from one dump by one reader: the phase, then how near the next obstacle is
+# (`jump`: 0.05 to 0.25 ahead with the animal on the ground, `far`: beyond 1.2, `mid`: beyond 0.5,
+# `near`: closer, `none`: no obstacle ahead) and whether it is a long one.
+RUN_STATE='
+import json, sys
+t = json.loads(sys.stdin.readline())["training"]
+o = t.get("nextObstacle") or {}
+d = o.get("distance")
+if d is None:
+    where = "none"
+elif 0.05 <= d <= 0.25 and t.get("grounded") is True and (t.get("animal") or {}).get("y", 0) < 0.05:
+    where = "jump"
+else:
+    where = "far" if d > 1.2 else "mid" if d > 0.5 else "near"
+print(t.get("phase"), where, "true" if o.get("big") is True else "false")
+'
 # Plays the run to its end: jumps every obstacle when it is close (a long one with a second tap in the
 # air); with $1, only that many obstacles, and the next one ends the run.
 play_run() {
-  local clear="${1:-1000}" cleared=0 i distance big grounded y
+  local clear="${1:-1000}" cleared=0 i phase where big
   tap_screen
   for i in $(seq 1 4000); do
-    look
-    [ "$(tf phase)" = "Running" ] || return 0
-    distance="$(printf '%s' "$T" | grep -o '"nextObstacle":{"distance":[-0-9.e]*' | sed 's/.*://')" || distance=""
-    big="$(printf '%s' "$T" | grep -o '"big":[a-z]*' | sed -n 1p | cut -d: -f2)" || big=""
-    grounded="$(tf grounded)"
-    y="$(printf '%s' "$T" | grep -o '"animal":{"x":[-0-9.e]*,"y":[-0-9.e]*' | sed 's/.*"y"://')"
-    if [ "$cleared" -lt "$clear" ] && [ -n "$distance" ] && [ "$grounded" = true ] &&
-       awk -v d="$distance" -v y="$y" 'BEGIN { exit !(d >= 0.05 && d <= 0.25 && y < 0.05) }'; then
+    say dump
+    IFS= read -r -t 600 LOOK <&"$FROM_GAME" || fail "no dump from the game: $(tail -3 "$WORK/err")"
+    read -r phase where big < <(printf '%s\n' "$LOOK" | python3 -c "$RUN_STATE") || fail "no training in the dump"
+    if [ "$phase" != "Running" ]; then
+      T="$(jget "$LOOK" training)"
+      return 0
+    fi
+    if [ "$cleared" -lt "$clear" ] && [ "$where" = jump ]; then
       tap_screen
       cleared=$((cleared + 1))
       # A long obstacle: the second jump near the end of the first one.
       [ "$big" = true ] && say $'wait 0.7\ntouch 960 700 began\ntouch 960 700 ended'
-    elif [ -n "$distance" ] && awk -v d="$distance" 'BEGIN { exit !(d > 1.2) }'; then
+    elif [ "$where" = far ]; then
       say 'frames 12'
-    elif [ -n "$distance" ] && awk -v d="$distance" 'BEGIN { exit !(d > 0.5) }'; then
+    elif [ "$where" = mid ]; then
       say 'frames 3'
     else
       say 'frames 1'
