@@ -441,6 +441,8 @@ KelAnimal* KelAnimalFactory::CreateAnimalWithSpecificModelAndTexture(AnimalStart
 KelAnimal* KelAnimalFactory::AddOutsideAnimalToShelter(KelAnimal* a) {
     if (!a) return nullptr;
     auto* animal = new KelAnimal(GetFreeAnimalID(), *a);
+    // The shelter's animal takes the body over: the one left outside lets go of its record only.
+    a->MyModel = nullptr;
     KelCage* cage = nullptr;
     KelGameManager* gm = Manager();
     if (!gm || !gm->cageManager || !gm->cageManager->AssignPrefferedCage(animal, cage)) {

@@ -290,14 +290,22 @@ TEST_F(MapTest, WithoutAFreeCageTheDrawnAnimalAndItsLocationStay) {
 
 TEST_F(MapTest, ATemporaryLocationNeverExpiresAndItsRescueChangesNoSlot) {
     startMainScene();
-    const auto location = map().GenerateTemporaryLocation({Species::Rabbit});
+    auto location = map().GenerateTemporaryLocation({Species::Rabbit});
     EXPECT_EQ(location->availableUntil, KelMapLocation::Never);
     EXPECT_EQ(location->XCoord, 0.f);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(location->GetLocalAnimal(i)->Species(), Species::Rabbit);
     std::array<bool, 4> open{};
     for (int i = 0; i < 4; ++i) open[i] = map().locationSlots[i].available;
-    ASSERT_NE(map().TakeDrawnAnimalToShelter(*location), nullptr);
+    const engine::Ref<KelAnimal> admitted(map().TakeDrawnAnimalToShelter(*location));
+    ASSERT_TRUE(admitted);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(map().locationSlots[i].available, open[i]);
+    // The location goes once nothing holds it; the shelter's animal keeps the body it was shown with.
+    ASSERT_TRUE(admitted->MyModel);
+    KelAnimalModel* body = admitted->MyModel.get();
+    location.reset();
+    frames(1);
+    ASSERT_TRUE(admitted);
+    EXPECT_EQ(admitted->MyModel.get(), body);
 }
 
 TEST_F(MapTest, TheAgilityTutorialLocationKeepsItsChancesAndReleasesWhatTheCatalogueCouldNotMake) {

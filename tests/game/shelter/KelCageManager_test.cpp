@@ -167,6 +167,7 @@ TEST_F(CageManagerTest, BuildingInTheBackgroundAddsTheNextCageWithoutScreensOrEv
     manager->LoadEnabledCages({1, 0, 2});
     int built = 0;
     manager->RegisterCageBuiltEvent([&] { ++built; });
+    frames(1);  // the missions join the cage manager when they start, as in the game's first frame
     ASSERT_TRUE(manager->EnableNewCageInTheBackground());
     EXPECT_EQ(builtIds(), (std::vector<int>{1, 3, 0, 2}));
     EXPECT_EQ(built, 0);
