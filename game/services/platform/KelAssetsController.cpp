@@ -1,9 +1,7 @@
 #include "game/services/platform/KelAssetsController.h"
 
-#include <openssl/evp.h>
 
 #include <cctype>
-#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +11,7 @@
 #include "engine/core/paths.h"
 #include "engine/scene/resources.h"
 #include "game/services/platform/KelAdditionalContentScreens.h"
+#include "game/services/Sha256.h"
 
 namespace {
 
@@ -43,18 +42,7 @@ bool trustedServer(const std::string& url) {
 
 }  // namespace
 
-std::string KelAssetsController::Sha256Hex(const std::string& bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr);
-    std::string hex;
-    char two[3];
-    for (unsigned int i = 0; i < length; ++i) {
-        std::snprintf(two, sizeof two, "%02x", digest[i]);
-        hex += two;
-    }
-    return hex;
-}
+std::string KelAssetsController::Sha256Hex(const std::string& bytes) { return ::Sha256Hex(bytes.data(), bytes.size()); }
 
 void KelAssetsController::awake() {
     if (const auto settings = engine::Resources::loadText("bundles")) {

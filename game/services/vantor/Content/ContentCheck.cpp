@@ -1,25 +1,13 @@
 #include "game/services/vantor/Content/ContentCheck.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
+
+#include "game/services/Sha256.h"
 
 namespace vantor::Content {
 
-std::string ContentCheck::Sha256Hex(const std::vector<std::uint8_t>& bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr);
-    std::string hex;
-    char two[3];
-    for (unsigned int i = 0; i < length; ++i) {
-        std::snprintf(two, sizeof two, "%02x", digest[i]);
-        hex += two;
-    }
-    return hex;
-}
+std::string ContentCheck::Sha256Hex(const std::vector<std::uint8_t>& bytes) { return ::Sha256Hex(bytes.data(), bytes.size()); }
 
 bool ContentCheck::Matches(const Config::ContentEntry& entry, const std::vector<std::uint8_t>& bytes, std::string& why) {
     if (bytes.empty()) {
