@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Takes the pictures of docs/ that show the dressed animals, the animal list, the office and first person:
+# Takes the pictures of docs/: the shelter, every care minigame, the dressed animals, the animal list, the office and
+# first person:
 #   bash scripts/docs-pictures.sh build/release/app/lorvale [OUT-DIR]
 # (OUT-DIR defaults to docs/). Each run plays a hand-written save with the tutorial done.
 set -euo pipefail
@@ -117,6 +118,51 @@ S=('wait 1' 'tap RightMenu/AnimalsButton' 'wait 0.6' 'tap 1' 'wait 1.2' 'tap Ani
 for _ in $(seq 1 30); do S+=('touch 480 300 began' 'touch 480 300 ended' 'frames 1'); done
 printf '%s\n' "${S[@]}" 'wait 0.5' "screenshot $OUT/world-walk.png" | "$LORVALE" --data-dir "$W" --size 960x540 --script - >/dev/null \
   2>"$WORK/err" || fail "the walk script failed: $(tail -3 "$WORK/err")"
+
+# Every care minigame in progress on Rex, a beagle with every need open (dirty, wounded, hungry, bored), and the
+# shelter with twelve animals. Each minigame is its own run on a fresh copy of the save.
+C="$WORK/care"
+mkdir -p "$C"
+{
+  printf '{"ProgressionData": {"CageManager": {"EnabledCages": {"intList": [0, 1, 2]}}},\n "Animals": {\n'
+  animal 1 1 DogBeagle | sed -e 's/"Name": {"string": "DogBeagle"}/"Name": {"string": "Rex"}/' \
+    -e 's/"Health": {"int": 100}/"Health": {"int": 20}/' -e 's/"ActiveExamine": {"bool": false}/"ActiveExamine": {"bool": true}/' \
+    -e 's/"ActiveBandage": {"bool": false}/"ActiveBandage": {"bool": true}/' -e 's/"WoundLevel": {"int": 0}/"WoundLevel": {"int": 2}/' \
+    -e 's/"WoundLocation": {"int": -1}/"WoundLocation": {"int": 2}/' -e 's/"Food": {"int": 100}/"Food": {"int": 20}/' \
+    -e 's/"ActiveFood": {"bool": false}/"ActiveFood": {"bool": true}/' -e 's/"Hygiene": {"int": 100}/"Hygiene": {"int": 20}/' \
+    -e 's/"WashLevel": {"int": 0}/"WashLevel": {"int": 3}/' -e 's/"CleanLevel": {"int": 0}/"CleanLevel": {"int": 3}/' \
+    -e 's/"ActiveClean": {"bool": false}/"ActiveClean": {"bool": true}/' -e 's/"ActiveWash": {"bool": false}/"ActiveWash": {"bool": true}/' \
+    -e 's/"Fun": {"int": 100}/"Fun": {"int": 20}/' -e 's/"ActivePet": {"bool": false}/"ActivePet": {"bool": true}/' \
+    -e 's/"ActiveBall": {"bool": false}/"ActiveBall": {"bool": true}/'
+  printf '}}\n'
+} > "$C/SaveData.base"
+printf '{"saveVersion":{"int":0}}' > "$C/preferences.json"
+care() {  # size, need, then the lines after the need's menu opened
+  local size="$1" need="$2"
+  shift 2
+  cp "$C/SaveData.base" "$C/SaveData"
+  printf '%s\n' 'wait 1' 'tap RightMenu/AnimalsButton' 'wait 0.6' 'tap 1' 'wait 1.2' "tap AnimalStatusTray/${need}Button" \
+    'wait 1.2' "$@" | "$LORVALE" --data-dir "$C" --size "$size" --script - >/dev/null 2>"$WORK/err" \
+    || fail "the $need picture script failed: $(tail -3 "$WORK/err")"
+}
+care 1920x1080 Food 'tap FoodActions/FoodButton' 'wait 1' 'tap Panel/NormalButton' 'wait 2.5' "screenshot $OUT/care-minigame.png"
+care 960x540 Hygiene 'tap HygieneActions/WashButton' 'wait 1.5' 'tap SelectButton' 'wait 2' 'touch 480 300 began' 'frames 20' \
+  "screenshot $OUT/world-wash.png" 'touch 480 300 ended'
+care 960x540 Hygiene 'tap HygieneActions/CleanButton' 'wait 1.5' 'tap SelectButton' 'wait 2' 'drag 300 200 700 260 1' \
+  'wait 0.2' "screenshot $OUT/world-clean.png"
+care 960x540 Fun 'tap FunActions/BallButton' 'wait 1' 'tap SelectButton' 'wait 1.5' 'drag 480 150 480 500 0.3' 'wait 0.4' \
+  "screenshot $OUT/world-ball.png"
+care 960x540 Fun 'tap FunActions/PetButton' 'wait 1' 'drag 380 270 580 270 0.5' 'drag 580 270 380 270 0.5' \
+  "screenshot $OUT/world-pet.png"
+care 960x540 Health 'tap HealthActions/ExamineButton' 'wait 2.5' 'touch 480 270 began' 'wait 1.5' \
+  "screenshot $OUT/world-examine.png" 'touch 480 270 ended'
+care 960x540 Health 'tap HealthActions/BandageButton' 'wait 2.5' 'touch 480 270 began' 'wait 2' \
+  "screenshot $OUT/world-bandage.png" 'touch 480 270 ended'
+# The shelter, with the twelve animals of the models' run at home.
+printf '%s\n' 'wait 2' "screenshot $OUT/world-shelter.png" | "$LORVALE" --data-dir "$WORK/models12" --size 960x540 --script - \
+  >/dev/null 2>"$WORK/err" || fail "the shelter picture script failed: $(tail -3 "$WORK/err")"
+printf '%s\n' 'wait 2' "screenshot $OUT/shelter.png" | "$LORVALE" --data-dir "$WORK/models12" --size 1920x1080 --script - \
+  >/dev/null 2>"$WORK/err" || fail "the shelter picture script failed: $(tail -3 "$WORK/err")"
 
 # First person, and turned toward the office computer.
 run 960x540 'wait 1' 'tap FPPToggleButton' 'wait 1' "screenshot $OUT/world-first-person.png" \

@@ -135,7 +135,7 @@ bool DecalPainter::paintAt(Vector3 point, Vector3 /*normal*/, PaintableTexture& 
 bool PaintDecal::paintAt(Vector3 point, Vector3 normal, float pressure) {
     PaintableTexture* t = target.get();
     if (!t) return false;
-    return DecalPainter::paintAt(point, normal, *t, scale, angle, clamp01(pressure) * clamp01(opacity), textureName);
+    return DecalPainter::paintAt(point, normal, *t, size * scale, angle, clamp01(pressure) * clamp01(opacity), textureName);
 }
 
 // ---- PaintChangeCounter ----

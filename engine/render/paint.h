@@ -133,7 +133,9 @@ class PaintDecal : public Component {
 public:
     /// Name of the decal's picture.
     std::string textureName;
-    /// Side of the decal in world units.
+    /// Side of the decal in world units at scale 1.
+    float size = 1.f;
+    /// Multiplies `size`: the painted square's side is `size * scale`.
     float scale = 1.f;
     /// Turn of the decal in degrees.
     float angle = 0.f;

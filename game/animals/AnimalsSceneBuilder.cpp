@@ -1,4 +1,5 @@
 #include "game/animals/AnimalsSceneBuilder.h"
+#include "game/animals/KelAnimalModel.h"
 
 #include "engine/core/di_container.h"
 #include "engine/core/paths.h"
@@ -119,5 +120,6 @@ void AnimalsSceneBuilder::BuildBodies(KelGameManager* gm) {
     auto* bandAid = GameObject::create("BandAidDecal", &gm->minigameController->gameObject())
                         ->addComponent<engine::PaintDecal>();
     bandAid->textureName = "BandAid";
+    bandAid->size = KelAnimalModel::WoundDecalSize;
     gm->minigameController->BandageDecal = bandAid;
 }

@@ -249,7 +249,8 @@ GameObject* KelAnimalBodyTemplate::Create(GameObject* parent, const std::string&
     model->changeCameraFovOnHealthLocation = ChangeCameraFovOnHealthLocation;
     model->cameraFovOnHealthLocation = CameraFovOnHealthLocation;
 
-    // Wound places spread along the back of the trunk, from the neck to the hips.
+    // Wound places spread along the flanks of the trunk, from the neck to the hips: the coat's saddle covers the top
+    // of the back, so a wound there would not be seen.
     const float backLength = Plan && shape && shape->Joints.size() > 1 ? Plan->Length : extent.z;
     const float backWidth = Plan && shape && shape->Joints.size() > 1 ? Plan->Width : extent.x;
     const float backTop = Plan && shape && shape->Joints.size() > 1 ? Plan->LegLength + Plan->Height : extent.y;
@@ -257,11 +258,12 @@ GameObject* KelAnimalBodyTemplate::Create(GameObject* parent, const std::string&
     for (int i = 0; i < WoundLocationCount; ++i) {
         const float t = WoundLocationCount == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(WoundLocationCount - 1);
         const float z = (0.3f - 0.6f * t) * backLength;
-        const float x = (i % 2 == 0 ? -0.15f : 0.15f) * backWidth;
+        const float x = (i % 2 == 0 ? -0.38f : 0.38f) * backWidth;
         GameObject* place = GameObject::create("Wound" + std::to_string(i), wounds);
         place->transform().setLocalPosition({x, backTop, z});
         auto* decal = place->addComponent<engine::PaintDecal>();
         decal->textureName = "Wound" + std::to_string(i % 3);
+        decal->size = KelAnimalModel::WoundDecalSize;
         GameObject::create("RayStart", place)->transform().setLocalPosition({0.f, 1.f, 0.f});
         GameObject::create("RayTarget", place)->transform().setLocalPosition({0.f, -0.5f * backTop, 0.f});
         model->WoundLocations.push_back(place);

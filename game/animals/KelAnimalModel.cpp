@@ -315,7 +315,8 @@ engine::Routine KelAnimalModel::DrawRoutine(int location, int magnitude, float a
             else overlay->setColor(engine::kPaintColorProperty, kWoundColour);
         }
     if (decal) decal->target = bandage;
-    if (engine::DecalPainter::paintAt(hit.point, -hit.normal, *bandage, scale, angle, opacity, name)) ++decalsDrawn_;
+    const float side = scale * (decal ? decal->size : WoundDecalSize);
+    if (engine::DecalPainter::paintAt(hit.point, -hit.normal, *bandage, side, angle, opacity, name)) ++decalsDrawn_;
     co_await engine::waitSeconds(0.1);
     SetP3DComponentsActive(bandageWasEnabled);
 }

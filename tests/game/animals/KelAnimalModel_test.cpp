@@ -161,6 +161,10 @@ TEST_F(BodyTest, WoundKeepsItsSlotAndAngleWhileItGrows) {
     const float height = model->MyAnimalController()->height();
     EXPECT_FLOAT_EQ(decal->scale, 0.2f * 2 * height * model->transform().localScale().x + 0.5f);
     EXPECT_EQ(model->decalsDrawn(), 2);
+    // Even the deepest wound is a patch on a flank, not the whole trunk painted over.
+    model->SetWoundLevel(KelAnimal::MaxWoundLevel, "DogBeagle");
+    EXPECT_GT(model->BandagePaintableTexture()->paintedRatio(), 0.f);
+    EXPECT_LT(model->BandagePaintableTexture()->paintedRatio(), 0.25f);
 
     model->SetWoundLevel(0, "DogBeagle");
     EXPECT_EQ(model->CurrentWoundSlot, -1);
