@@ -99,8 +99,8 @@ void PlatformInspector::AddTo(nlohmann::ordered_json& j) {
     j["bundles"] = bundles;
 
     nlohmann::ordered_json links;
-    links["handled"] = DeepLinkListener::LinksHandled;
-    links["last"] = DeepLinkListener::LastLink;
-    links["fppPending"] = DeepLinkListener::DeepLinkFPP;
+    links["handled"] = DeepLinkListener::LinksHandled.get();
+    links["last"] = DeepLinkListener::LastLink.get();
+    links["fppPending"] = DeepLinkListener::DeepLinkFPP.get();
     j["deepLinks"] = links;
 }

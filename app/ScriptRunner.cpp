@@ -591,6 +591,12 @@ bool ScriptRunner::RunLine(const std::string& raw, int number) {
         if (!animal) fail(number, "no shelter animal with id '" + w[1] + "'");
         gm->dinoTrainingController->ShowGoToDinoTrainingView(animal);
         driver_.runFrames(1);
+    } else if (cmd == "pause") {
+        // The game goes to the background (as when its window loses focus) or comes back; one frame runs.
+        expectArgs(w, 1, number, "pause on|off");
+        if (w[1] != "on" && w[1] != "off") fail(number, "pause takes on or off, not '" + w[1] + "'");
+        engine::Application::setPaused(w[1] == "on");
+        driver_.runFrames(1);
     } else if (cmd == "dump") {
         expectArgs(w, 0, number, "dump");
         out_ << Dump() << std::endl;

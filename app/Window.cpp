@@ -233,11 +233,16 @@ void GameWindow::HandleEvent(const SDL_Event& e) {
                 Resized(e.window.data1, e.window.data2);
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimized_ = true;
             if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) minimized_ = false;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                focused_ = false;
                 // A press cannot be released where the game no longer sees it: end it now.
                 for (int f : {kLeftFinger, kRightFinger})
                     if (touches_.isDown(f)) touches_.add(f, touches_.position(f), TouchPhase::Ended);
             }
+            // A window out of sight or without focus is a paused game (minimising usually also takes the focus:
+            // one pause, and one return once it is both shown and focused again).
+            engine::Application::setPaused(minimized_ || !focused_);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {

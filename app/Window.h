@@ -62,6 +62,8 @@ private:
     int windowWidth_ = 1, windowHeight_ = 1;
     bool closed_ = false;
     bool minimized_ = false;
+    // Whether the window has the keyboard focus; with `minimized_` it makes the application's pause.
+    bool focused_ = true;
     long framesShown_ = 0;
     TouchQueue touches_;
     // The pinch the wheel makes: two fingers about the mouse, apart by `pinchGap`.

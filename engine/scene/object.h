@@ -346,6 +346,9 @@ protected:
     virtual void onDestroy() {}
     /// When the application quits, for every enabled and active component.
     virtual void onApplicationQuit() {}
+    /// When the application is paused (`paused` true: its window lost focus or was minimised) or comes back
+    /// (false), for every enabled and active component; see `Application::setPaused`.
+    virtual void onApplicationPause(bool paused) { (void)paused; }
 
 private:
     friend class GameObject;

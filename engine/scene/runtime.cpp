@@ -14,10 +14,17 @@ namespace engine {
 
 void Application::collectGarbage() { ++collections_; }
 
+void Application::setPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    Runtime::instance().broadcastPause(paused);
+}
+
 void Application::reset() {
     playing_ = true;
     targetFrameRate_ = -1;
     quitRequested_ = false;
+    paused_ = false;
     collections_ = 0;
 }
 
@@ -371,6 +378,10 @@ void Runtime::runHooks(FramePhase phase) {
 
 void Runtime::broadcastQuit() {
     forLive([](Component* c) { c->onApplicationQuit(); });
+}
+
+void Runtime::broadcastPause(bool paused) {
+    forLive([paused](Component* c) { c->onApplicationPause(paused); });
 }
 
 namespace {

@@ -27,6 +27,12 @@ public:
     static void quit() { quitRequested_ = true; }
     /// True once quit was asked for.
     static bool quitRequested() { return quitRequested_; }
+    /// True while the application is paused: its window has no focus or is minimised, or the driver paused it.
+    /// The frames go on; only the components are told.
+    static bool isPaused() { return paused_; }
+    /// Pauses the application or lets it come back. A change (only a change) raises `onApplicationPause` on
+    /// every enabled and active component at once; setting the state it already has does nothing.
+    static void setPaused(bool paused);
     /// Forces a memory clean-up and releases unused resources.
     static void collectGarbage();
     /// How many clean-ups were forced.
@@ -38,6 +44,7 @@ private:
     static inline bool playing_ = true;
     static inline int targetFrameRate_ = -1;
     static inline bool quitRequested_ = false;
+    static inline bool paused_ = false;
     static inline int collections_ = 0;
 };
 
@@ -62,6 +69,8 @@ public:
     void reset();
     /// Tells every enabled and active component that the application quits.
     void broadcastQuit();
+    /// Tells every enabled and active component that the application was paused or came back.
+    void broadcastPause(bool paused);
 
     /// Adds a callback that `reset` runs after the scenes are gone, for modules
     /// above this layer (physics) that keep their own process-wide state.

@@ -75,7 +75,6 @@
 #include "game/services/platform/DeepLinkListener.h"
 #include "game/services/platform/KelNotificationController.h"
 #include "game/services/platform/LocalNotificationService.h"
-#include "game/services/platform/Messages.h"
 #include "game/shelter/KelAnimalPenCustomisationController.h"
 #include "game/shelter/KelBuildingController.h"
 #include "game/shelter/KelCageCustomisationController.h"
@@ -119,9 +118,7 @@ void GameScenes::ResetProcess() {
     engine::Screen::reset();
     engine::AudioSink::clear();
     AnalyticsServices::Reset();
-    KelAnalyticsController::RegisteredIAPEvents = false;
     LocalNotificationService::instance().Reload();
-    NativeMessages::Messages::Reset();
 }
 
 void GameScenes::Register() {

@@ -32,7 +32,6 @@ namespace gametest {
 
 inline void resetGameState() {
     GameScenes::ResetProcess();
-    KelAdsController::InterstitialAdsActive = true;
     LocalAdOutcomes::Reset();
 }
 

@@ -11,6 +11,7 @@
 #include "app/ScriptRunner.h"
 #include "app/UiInspector.h"
 #include "engine/scene/input.h"
+#include "engine/scene/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_graphics.h"
@@ -75,6 +76,13 @@ protected:
         e.window.windowID = SDL_GetWindowID(window->Handle());
         e.window.data1 = w;
         e.window.data2 = h;
+        push(e);
+    }
+    void windowEvent(Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        e.window.windowID = SDL_GetWindowID(window->Handle());
         push(e);
     }
     void script(const std::string& text) {
@@ -241,6 +249,32 @@ TEST_F(WindowTest, ResizingChangesTheScreenWithinBounds) {
     click("RightMenu/AnimalsButton");
     ASSERT_TRUE(run(60));
     EXPECT_EQ(gm().uiController->ActiveScreen(), UIScreen::AnimalsMenu);
+}
+
+// Records what the application's pause tells the components.
+struct PauseHeard : engine::Component {
+    std::vector<bool>* heard;
+    explicit PauseHeard(std::vector<bool>* h) : heard(h) {}
+    void onApplicationPause(bool paused) override { heard->push_back(paused); }
+};
+
+TEST_F(WindowTest, LosingTheFocusOrMinimisingPausesTheGameUntilTheWindowIsBackWithTheFocus) {
+    ASSERT_TRUE(run(2));  // the display's own events of the opening first
+    ASSERT_FALSE(engine::Application::isPaused());
+    std::vector<bool> heard;
+    engine::GameObject::create("PauseHeard")->addComponent<PauseHeard>(&heard);
+    struct Step {
+        Uint8 event;
+        bool paused;
+    };
+    for (const Step& step : {Step{SDL_WINDOWEVENT_FOCUS_LOST, true}, Step{SDL_WINDOWEVENT_FOCUS_GAINED, false},
+                             Step{SDL_WINDOWEVENT_MINIMIZED, true}, Step{SDL_WINDOWEVENT_FOCUS_LOST, true},
+                             Step{SDL_WINDOWEVENT_RESTORED, true}, Step{SDL_WINDOWEVENT_FOCUS_GAINED, false}}) {
+        windowEvent(step.event);
+        ASSERT_TRUE(run(1));
+        EXPECT_EQ(engine::Application::isPaused(), step.paused) << static_cast<int>(step.event);
+    }
+    EXPECT_EQ(heard, (std::vector<bool>{true, false, true, false})) << "one call a change";
 }
 
 TEST_F(WindowTest, ClosingMidMinigameStopsAndTheSaveLoadsAgain) {

@@ -37,7 +37,24 @@ bool chainComplete(TutorialChain chain) {
     return !g || !g->tutorialController || g->tutorialController->IsTutorialCompleted(chain);
 }
 
+// The game's ads controller, when it lives.
+KelAdsController* liveAds() {
+    KelGameManager* g = gm();
+    return g && engine::alive(g->adsController) ? g->adsController : nullptr;
+}
+
 }  // namespace
+
+KelAdsController::InterstitialAdsActiveValue::operator bool() const {
+    const KelAdsController* ads = liveAds();
+    return !ads || ads->interstitialAdsActive_;
+}
+
+const KelAdsController::InterstitialAdsActiveValue& KelAdsController::InterstitialAdsActiveValue::operator=(
+        bool active) const {
+    if (KelAdsController* ads = liveAds()) ads->interstitialAdsActive_ = active;
+    return *this;
+}
 
 KelAdsController::KelAdsController() = default;
 KelAdsController::~KelAdsController() = default;
@@ -105,7 +122,7 @@ void KelAdsController::onDestroy() {
 
 void KelAdsController::update() {
     const float dt = KelGameManager::DeltaTime;
-    if (InterstitialAdsActive && _interstitialAdsEnabled) adCountdown -= dt;
+    if (interstitialAdsActive_ && _interstitialAdsEnabled) adCountdown -= dt;
     if (settings.vipReminderEnabled && settings.vipReminderBeforeFirstAdd) nextVipReminderCountdown -= dt;
 }
 
@@ -115,11 +132,11 @@ void KelAdsController::LoadData(bool interstitialAdsActive) {
         DisableInterstitialAds();
         return;
     }
-    InterstitialAdsActive = interstitialAdsActive;
+    interstitialAdsActive_ = interstitialAdsActive;
     if (gm() && gm()->uiController && gm()->uiController->bottomMenu)
-        gm()->uiController->bottomMenu->SetNoAdsButtonActive(InterstitialAdsActive);
+        gm()->uiController->bottomMenu->SetNoAdsButtonActive(interstitialAdsActive_);
     mainTutorialDone_.reset();
-    if (InterstitialAdsActive && !chainComplete(TutorialChain::Main)) {
+    if (interstitialAdsActive_ && !chainComplete(TutorialChain::Main)) {
         _interstitialAdsEnabled = false;
         KelTutorialController* tutorial = gm()->tutorialController;
         mainTutorialDone_ = tutorial->AddActionOnTutorialCompleted(
@@ -154,7 +171,7 @@ void KelAdsController::Earned(const std::function<void()>& action) {
 void KelAdsController::PlayRewardVideoAd(std::function<void()> action, UIScreen adLocation) {
     ++videosRequested;
     lastAdLocation = adLocation;
-    if (!InterstitialAdsActive && settings.removeAdsRemovesRewardAds) {
+    if (!interstitialAdsActive_ && settings.removeAdsRemovesRewardAds) {
         if (action) action();
         return;
     }
@@ -270,7 +287,7 @@ void KelAdsController::CheckForInterstitialAd() {
     engine::Log::info("CheckForInterstitialAd\nadCountdown: " + std::to_string(adCountdown) +
                       "\n!tutorial.TutorialCompleted(TutorialChain.Main): " + (mainOpen ? "True" : "False") +
                       "\n!tutorial.TutorialCompleted(TutorialChain.Upgrade): " + (upgradeOpen ? "True" : "False"));
-    if (adCountdown <= 0 && !mainOpen && !upgradeOpen && InterstitialAdsActive) PlayInterstitialAdd();
+    if (adCountdown <= 0 && !mainOpen && !upgradeOpen && interstitialAdsActive_) PlayInterstitialAdd();
 }
 
 void KelAdsController::PlayInterstitialAdd() {

@@ -63,7 +63,16 @@ public:
     void FinishPendingVideo();
     bool HasPendingVideo() const;
 
-    static inline bool InterstitialAdsActive = true;
+    // The no-ads state by its static name: a read gives the game's ads controller's value
+    // (`KelGameManager::instance->adsController`; true, ads shown, while there is none), a write sets it there and
+    // is dropped while there is none. It holds nothing itself, so every new game starts with the ads on until its
+    // save says otherwise.
+    class InterstitialAdsActiveValue {
+    public:
+        operator bool() const;
+        const InterstitialAdsActiveValue& operator=(bool active) const;
+    };
+    static constexpr InterstitialAdsActiveValue InterstitialAdsActive{};
     static constexpr const char* InterstitialAdsActiveID = "InterstitialAdsActive";
     bool AllowSkipButtonInMinigames() const { return settings.allowSkipButtonsInMinigames; }
 
@@ -123,4 +132,6 @@ private:
     engine::ScopedConnection mainTutorialDone_;
     // A no-ads grant that came before the save had loaded, so that the load does not undo it.
     bool grantedBeforeLoad_ = false;
+    // Interstitials may be shown (false once the no-ads state was bought); read as `InterstitialAdsActive`.
+    bool interstitialAdsActive_ = true;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/messenger.h"
+#include "engine/core/time.h"
 #include "game/agility/championship/KelChampionshipController.h"
 #include "game/agility/jumprunner/KelDinoTrainingController.h"
 #include "game/agility/pen/KelAgilityPenController.h"
@@ -33,6 +34,7 @@
 #include "game/services/analytics/LocalAttributionService.h"
 #include "game/services/analytics/LocalEngineAnalytics.h"
 #include "game/services/analytics/LocalGameEventsService.h"
+#include "game/services/consent/GDPRMain.h"
 #include "game/shelter/KelBuildMenuItem.h"
 #include "game/shelter/KelBuildingEvent.h"
 #include "game/shelter/KelCageUpgradeEvent.h"
@@ -120,6 +122,18 @@ engine::Routine KelAnalyticsController::StartUp() {
     engineAnalytics().Flush();
 }
 
+void KelAnalyticsController::onApplicationPause(bool paused) {
+    // The first frames' focus changes belong to the start, where the consent handler applies the consents.
+    if (paused || duplicate_ || engine::Time::frameCount() <= ResumeIgnoredFrames) return;
+    const bool consent = Corvane::GDPR::GDPRMain::IsAnalyticsConsent();
+    ConnectAttribution(consent);
+    SetGameEventsConsent(consent);
+}
+
+void KelAnalyticsController::UIMenuOpened(UIScreen) {}
+
+void KelAnalyticsController::SetUpProductsEvents() {}
+
 void KelAnalyticsController::InitGameEventsService() { gameEvents().Initialize(); }
 
 void KelAnalyticsController::ConnectAttribution(bool consent) {
@@ -192,6 +206,7 @@ void KelAnalyticsController::TestAnalyticsEvents() {
 
 void KelAnalyticsController::Subscribe() {
     connections_.clear();
+    registeredIAPEvents_ = false;  // the store's connections went with the others
     engine::Messenger::global().unsubscribeAll(this);
     canFinishWashSent = false;
     SubscribeTutorial();
@@ -342,8 +357,8 @@ void KelAnalyticsController::OnWash(std::uint8_t previous, std::uint8_t current,
 
 void KelAnalyticsController::SubscribeStore() {
     KelPremiumShopController* shop = gm() ? gm()->premiumShopController : nullptr;
-    if (!shop || RegisteredIAPEvents) return;
-    RegisteredIAPEvents = true;
+    if (!shop || registeredIAPEvents_) return;
+    registeredIAPEvents_ = true;
     connections_.emplace_back(shop->RegisterOnItemClickedEvent(
         [](const std::string& id) { PairEvent(KelAnalyticsEvents::ProductClickEvent(id)); }));
     connections_.emplace_back(shop->RegisterOnItemPurchasedEvent(&KelAnalyticsController::ItemPurchasedEvent));

@@ -10,6 +10,8 @@
 #include "engine/core/routine.h"
 #include "engine/core/signal.h"
 #include "engine/scene/object.h"
+#include "game/services/LiveValue.h"
+#include "game/ui/UIScreen.h"
 
 struct KelPurchaseRecord;
 
@@ -18,11 +20,19 @@ struct KelPurchaseRecord;
 // catalogue. What reaches a service's record depends on the player's consents (the ads controller's consent
 // handler sets the services' switches).
 class KelAnalyticsController : public engine::Component {
+    // The store subscriptions were made (on this game's shop); read as `RegisteredIAPEvents`.
+    bool registeredIAPEvents_ = false;
+
 public:
     // The surviving instance; a second controller removes itself.
     static engine::Ref<KelAnalyticsController> Instance;
-    // The store subscriptions were made in this process.
-    static inline bool RegisteredIAPEvents = false;
+    static KelAnalyticsController* Live() { return Instance.get(); }
+    // The store subscriptions were made: the surviving controller's (false while there is none), so that a new
+    // game, with its own shop, subscribes again.
+    static constexpr LiveValue<KelAnalyticsController, bool, &KelAnalyticsController::registeredIAPEvents_>
+            RegisteredIAPEvents{};
+    // A resume within this many frames of the launch re-applies nothing.
+    static constexpr std::int64_t ResumeIgnoredFrames = 10;
     // The tutorial wash's can-finish event was sent.
     bool canFinishWashSent = false;
     // The product's key at the install-attribution service (a setting, empty in shipped data).
@@ -47,6 +57,10 @@ public:
     // name's switch and a flush.
     static void ShowAnalyticsInfo();
     static void TestAnalyticsEvents();
+    // Kept for the screens and the store products; they send nothing (the screens' events are joined by screen,
+    // the products' by the shop's own callbacks).
+    void UIMenuOpened(UIScreen screen);
+    void SetUpProductsEvents();
 
     // The event forms: the engine vendor's custom event plus the game-analytics design event of the same name
     // (with an id appended, or with a value).
@@ -59,6 +73,9 @@ protected:
     void awake() override;
     void start() override;
     void onDestroy() override;
+    // Coming back after the tenth frame re-applies the stored analytics consent to the attribution service and
+    // to the game-analytics service's submission (a consent withdrawn meanwhile stays withdrawn).
+    void onApplicationPause(bool paused) override;
 
 private:
     engine::Routine StartUp();

@@ -18,6 +18,12 @@ void KelSocialSdkStarter::onDestroy() {
     if (Instance.get() == this) Instance.reset();
 }
 
+void KelSocialSdkStarter::onApplicationPause(bool paused) {
+    if (paused || Instance.get() != this) return;
+    ISocialSdk& sdk = AnalyticsServices::Social();
+    if (sdk.IsInitialized()) sdk.ActivateApp();
+}
+
 void KelSocialSdkStarter::Initialise() {
     ISocialSdk& sdk = AnalyticsServices::Social();
     if (sdk.IsInitialized()) {

@@ -12,4 +12,6 @@ public:
 protected:
     void awake() override;
     void onDestroy() override;
+    // Coming back reports an app launch once the SDK has started.
+    void onApplicationPause(bool paused) override;
 };

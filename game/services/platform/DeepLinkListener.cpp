@@ -13,12 +13,16 @@ DeepLinkListener::DeepLinkListener() = default;
 DeepLinkListener::~DeepLinkListener() = default;
 
 void DeepLinkListener::awake() {
-    DeepLinkFPP = false;
+    live_ = engine::Ref<DeepLinkListener>(this);
     if (!LaunchUrl.empty()) {
         const std::string url = std::move(LaunchUrl);
         LaunchUrl.clear();
         OnDeepLinkActivated(url);
     }
+}
+
+void DeepLinkListener::onDestroy() {
+    if (live_.get() == this) live_.reset();
 }
 
 void DeepLinkListener::Listen(std::unique_ptr<DeepLinkSocket> socket) { socket_ = std::move(socket); }
@@ -36,12 +40,15 @@ void DeepLinkListener::OnDeepLinkActivated(const std::string& link) {
     std::string shown;
     for (char c : url.substr(0, 200)) shown += (c >= 0x20 && c < 0x7f) ? c : '?';
     engine::Log::info("Deeplink: " + shown);
-    LastLink = shown;
-    ++LinksHandled;
+    DeepLinkListener* listener = Live();
+    if (listener) {
+        listener->lastLink_ = shown;
+        ++listener->linksHandled_;
+    }
     const std::string start = URLStart;
     if (url.rfind(start, 0) != 0) return;
     const engine::Scene* active = engine::SceneManager::activeScene();
     const int index = active ? active->buildIndex() : -1;
-    if (url.substr(start.size()) == "fpp" && (index == 0 || index == 1)) DeepLinkFPP = true;
+    if (url.substr(start.size()) == "fpp" && (index == 0 || index == 1) && listener) listener->deepLinkFPP_ = true;
     engine::Messenger::global().publish(DeepLinkActivatedEvent{});
 }

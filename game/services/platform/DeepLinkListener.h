@@ -2,7 +2,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/ref.h"
 #include "engine/scene/object.h"
+#include "game/services/LiveValue.h"
 
 class DeepLinkSocket;
 
@@ -10,15 +12,23 @@ class DeepLinkSocket;
 // `--open URL`) and those a second start hands over while the game runs. Only the scheme acts, and only the path
 // "fpp" asks for something (first person); anything else is logged and ignored.
 class DeepLinkListener : public engine::Component {
+    // What the links asked for belongs to the live listener, so every new game starts without a request.
+    bool deepLinkFPP_ = false;
+    int linksHandled_ = 0;
+    std::string lastLink_;
+
 public:
     static constexpr const char* URLStart = "lorvalegame://";
-    // A first-person request is pending (read and cleared by the first-person switch).
-    static inline bool DeepLinkFPP = false;
-    // The link the game was started with (set by the app before the scenes load).
+    // The listener of the running game; nullptr while there is none.
+    static DeepLinkListener* Live() { return live_.get(); }
+    // A first-person request is pending (read and cleared by the first-person switch); false, and not kept, while
+    // no listener lives.
+    static constexpr LiveValue<DeepLinkListener, bool, &DeepLinkListener::deepLinkFPP_> DeepLinkFPP{};
+    // The link the process was started with (set by the app before the scenes load; the first listener takes it).
     static inline std::string LaunchUrl;
-    // Links handled since start, for the driver's dump.
-    static inline int LinksHandled = 0;
-    static inline std::string LastLink;
+    // Links handled by the live listener, and the last one as logged, for the driver's dump.
+    static constexpr LiveValue<DeepLinkListener, int, &DeepLinkListener::linksHandled_> LinksHandled{};
+    static constexpr LiveValue<DeepLinkListener, std::string, &DeepLinkListener::lastLink_> LastLink{};
 
     // The operating system's (or a second start's) link.
     static void OnDeepLinkActivated(const std::string& url);
@@ -30,7 +40,9 @@ public:
 protected:
     void awake() override;
     void update() override;
+    void onDestroy() override;
 
 private:
+    static inline engine::Ref<DeepLinkListener> live_;
     std::unique_ptr<DeepLinkSocket> socket_;
 };

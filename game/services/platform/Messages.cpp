@@ -35,17 +35,27 @@ std::unique_ptr<IMessagesPlatform> MessagesPlatformFactory::Create() {
     return std::make_unique<MessagesPlatformHeadless>();
 }
 
-IMessagesPlatform& Messages::Instance() {
-    if (!_messagesPlatform) _messagesPlatform = MessagesPlatformFactory::Create();
-    if (!engine::SceneManager::findObjectOfType<NativeMessagesEvents>(true)) {
-        engine::GameObject* receiver = engine::GameObject::create("NativeMessages");
-        receiver->addComponent<NativeMessagesEvents>();
-    }
-    return *_messagesPlatform;
+NativeMessagesEvents& Messages::Receiver() {
+    if (NativeMessagesEvents* live = _nativeMessagesEvents.get()) return *live;
+    NativeMessagesEvents* receiver = engine::SceneManager::findObjectOfType<NativeMessagesEvents>(true);
+    if (!receiver) receiver = engine::GameObject::create("NativeMessages")->addComponent<NativeMessagesEvents>();
+    _nativeMessagesEvents = receiver;
+    return *receiver;
 }
 
-MessagesPlatformHeadless* Messages::Headless() { return dynamic_cast<MessagesPlatformHeadless*>(_messagesPlatform.get()); }
+IMessagesPlatform& Messages::Instance() {
+    NativeMessagesEvents& receiver = Receiver();
+    if (!receiver._messagesPlatform) receiver._messagesPlatform = MessagesPlatformFactory::Create();
+    return *receiver._messagesPlatform;
+}
 
-void Messages::Reset() { _messagesPlatform.reset(); }
+MessagesPlatformHeadless* Messages::Headless() {
+    const NativeMessagesEvents* receiver = LiveReceiver();
+    return receiver ? dynamic_cast<MessagesPlatformHeadless*>(receiver->_messagesPlatform.get()) : nullptr;
+}
+
+void Messages::Reset() {
+    if (NativeMessagesEvents* receiver = LiveReceiver()) receiver->_messagesPlatform.reset();
+}
 
 }  // namespace NativeMessages

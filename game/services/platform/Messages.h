@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "game/services/platform/IMessagesPlatform.h"
+#include "game/services/platform/NativeMessagesEvents.h"
 
 namespace NativeMessages {
 
@@ -38,17 +40,24 @@ private:
     static inline std::function<std::unique_ptr<IMessagesPlatform>()> make_;
 };
 
-// The facade: one platform per process, and the receiver object "NativeMessages" (made again when missing).
+class NativeMessagesEvents;
+
+// The facade over the receiver object "NativeMessages" (made again when missing), which holds the platform in use.
 class Messages {
 public:
+    // The receiver's platform, made on first use.
     static IMessagesPlatform& Instance();
+    // The live receiver, made when missing.
+    static NativeMessagesEvents& Receiver();
+    // The live receiver, or nullptr.
+    static NativeMessagesEvents* LiveReceiver() { return _nativeMessagesEvents.get(); }
     // The headless platform when that is the one in use.
     static MessagesPlatformHeadless* Headless();
-    // Forgets the platform (a new process in tests, or a window that opened).
+    // Forgets the platform, so that the next use makes it anew (a window that opened or closed).
     static void Reset();
 
 private:
-    static inline std::unique_ptr<IMessagesPlatform> _messagesPlatform;
+    static inline engine::Ref<NativeMessagesEvents> _nativeMessagesEvents;
 };
 
 }  // namespace NativeMessages

@@ -3,7 +3,9 @@
 
 namespace vantor::Utils {
 
-// The SDK's own switchable log: its lines go to the engine's log behind the SDK's prefix.
+// The SDK's own switchable log: its lines go to the engine's log behind the SDK's prefix. The two switches are
+// the developer's settings for the process (on, unless turned off through `Vantor::EnableInfoLogs` /
+// `EnableErrorLogs`, which the game never calls); nothing in the SDK changes them.
 class Logger {
 public:
     static inline bool EnableInfos = true;

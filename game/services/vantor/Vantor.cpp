@@ -195,6 +195,7 @@ std::string Vantor::GetUrlFromFilePath(const std::string& filePath) {
 
 void Vantor::Reset() {
     configSubscription_.disconnect();
+    Config::ConfigurationDownloader::Reset();
     configuration_.reset();
     managerSubscriptions_.clear();
     crossPromoManager_.reset();

@@ -4,7 +4,9 @@
 namespace vantor {
 
 // The services SDK's constants. The server addresses are settings (empty in the
-// shipped data): with no configuration server the SDK takes its offline path.
+// shipped data), given once by the game's ads bridge from its data before the SDK
+// starts and the same for every game of the process: with no configuration server
+// the SDK takes its offline path.
 struct VantorSettings {
     // The configuration server, e.g. "https://config.example" (no trailing slash).
     static inline std::string ConfigServer;

@@ -110,3 +110,48 @@ TEST_F(HookTest, OneThatRemovesItselfFinishesItsCallAndRunsNoMore) {
 }
 
 }  // namespace
+
+// The application's pause: each change reaches the enabled components of active objects, in the order they were
+// enabled; setting the state it has already raises nothing.
+struct PauseHeard : engine::Component {
+    std::vector<std::string>* heard;
+    explicit PauseHeard(std::vector<std::string>* h) : heard(h) {}
+    void onApplicationPause(bool paused) override {
+        heard->push_back(gameObject().name() + (paused ? " paused" : " resumed"));
+    }
+};
+
+class PauseTest : public enginetest::EngineTest {};
+
+TEST_F(PauseTest, AChangeReachesEveryLiveComponentOnceAndARepeatNone) {
+    std::vector<std::string> heard;
+    engine::GameObject::create("A")->addComponent<PauseHeard>(&heard);
+    engine::GameObject* off = engine::GameObject::create("Inactive");
+    off->addComponent<PauseHeard>(&heard);
+    off->setActive(false);
+    engine::GameObject::create("Disabled")->addComponent<PauseHeard>(&heard)->setEnabled(false);
+    engine::GameObject::create("B")->addComponent<PauseHeard>(&heard);
+    frames(1);
+    ASSERT_FALSE(engine::Application::isPaused());
+
+    engine::Application::setPaused(true);
+    EXPECT_TRUE(engine::Application::isPaused());
+    engine::Application::setPaused(true);
+    engine::Application::setPaused(false);
+    engine::Application::setPaused(false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"A paused", "B paused", "A resumed", "B resumed"}));
+    EXPECT_FALSE(engine::Application::isPaused());
+}
+
+TEST_F(PauseTest, TheFramesGoOnWhilePausedAndAResetEndsThePause) {
+    std::vector<std::string> heard;
+    engine::GameObject::create("A")->addComponent<PauseHeard>(&heard);
+    frames(1);
+    engine::Application::setPaused(true);
+    const auto before = engine::Time::frameCount();
+    frames(3);
+    EXPECT_EQ(engine::Time::frameCount(), before + 3);
+    engine::Application::reset();
+    EXPECT_FALSE(engine::Application::isPaused());
+    EXPECT_EQ(heard, std::vector<std::string>{"A paused"}) << "a reset tells no component";
+}

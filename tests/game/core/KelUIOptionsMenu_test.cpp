@@ -177,7 +177,6 @@ TEST_F(OptionsMenuTest, ResetRestoresProgressAndKeepsPurchasesAndAdsState) {
 // The store still holds the VIP offer bought earlier: restore delivers it again and the ads go.
 TEST_F(OptionsMenuTest, RestoreAsksTheShopAgain) {
     engine::Preferences::setString(KelLocalStore::OwnedPreferenceKey, KelPremiumShopController::AdsRemovalProductID);
-    KelAdsController::InterstitialAdsActive = true;
     open();
     menu().OnRestorePurchasesButtonClicked();
     frames(2);

@@ -82,7 +82,6 @@ TEST_F(EconomyScreensTest, ShopVariantsShowTheirGroupsAndAShortCoinPaymentTurnsT
 }
 
 TEST_F(EconomyScreensTest, EveryShopCardCanBePressedAndTheVipCardGoesOnceBought) {
-    KelAdsController::InterstitialAdsActive = true;
     ui().ShowPremiumShop(ShopScreenType::PremiumShopFromRightMenu);
     frames(20);
     KelUIShopScreen& shop = *ui().shopScreen;

@@ -162,14 +162,16 @@ TEST_F(BottomMenuTest, ButtonsNeedTheirFeature) {
     EXPECT_FALSE(menu->UpdateCarButton->activeSelf());
     EXPECT_FALSE(menu->FreePrizeButton->activeSelf());
 
-    const bool adsBefore = KelAdsController::InterstitialAdsActive;
+    // The no-ads state is the ads controller's (kept inactive here: its ad services do not start).
+    engine::GameObject* adsObject = engine::GameObject::create("AdsController");
+    adsObject->setActive(false);
+    gm->adsController = adsObject->addComponent<KelAdsController>();
     KelAdsController::InterstitialAdsActive = false;
     menu->UpdateGUI();
     EXPECT_FALSE(menu->NoAdsButton->activeSelf());
     KelAdsController::InterstitialAdsActive = true;
     menu->UpdateGUI();
     EXPECT_TRUE(menu->NoAdsButton->activeSelf());
-    KelAdsController::InterstitialAdsActive = adsBefore;
 
     menu->OnNoAdsButtonClicked();
     EXPECT_EQ(ui().calls, std::vector<std::string>{"ShowBuyVipScreen"});

@@ -27,7 +27,6 @@ protected:
         GameTest::SetUp();
         startMainScene();
         frames(60);
-        KelAdsController::InterstitialAdsActive = true;
     }
 
 public:

@@ -23,6 +23,12 @@ void ConfigurationDownloader::Download(const std::string& appKey) {
     Start(url, VantorSettings::ConfigUrl(HiddenKey));
 }
 
+void ConfigurationDownloader::Reset() {
+    subscription_.disconnect();
+    noServer_ = false;
+    lastSource_ = "default";
+}
+
 void ConfigurationDownloader::DownloadFromUrl(const std::string& url) { Start(url, url); }
 
 void ConfigurationDownloader::Start(const std::string& url, const std::string& shownUrl) {
@@ -60,11 +66,8 @@ bool ConfigurationDownloader::LoadJson(const std::string& json, ConfigurationJso
         configJson = ConfigurationJson::FromJson(nlohmann::json::parse(json));
         if (doBackup) {
             std::shared_ptr<Configuration> check;
-            const bool errors = Utils::Logger::EnableErrors;
-            Utils::Logger::EnableErrors = false;  // the facade's own parse reports the errors
-            const bool parses = ConfigurationParser::Parse(configJson, check);
-            Utils::Logger::EnableErrors = errors;
-            if (parses) ConfigurationBackup::SubmitConfig(json);
+            // Only a check: the facade's own parse reports the errors.
+            if (ConfigurationParser::Parse(configJson, check, false)) ConfigurationBackup::SubmitConfig(json);
         }
         return true;
     } catch (const std::exception& e) {

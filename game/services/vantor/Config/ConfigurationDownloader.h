@@ -40,6 +40,8 @@ public:
 
     // What the log shows in place of the app key.
     static constexpr const char* HiddenKey = "<app key>";
+    // Drops the fetch under way and forgets the last one's outcome: part of the SDK's end (`Vantor::Reset`).
+    static void Reset();
 
 private:
     static void Start(const std::string& url, const std::string& shownUrl);

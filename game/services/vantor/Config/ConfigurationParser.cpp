@@ -37,7 +37,7 @@ bool parseNetworks(const ConfigurationJson& json, Configuration& c, std::string&
     return true;
 }
 
-void parseContentNumbers(const ConfigurationJson::ContentJson& item, ContentEntry& entry) {
+void parseContentNumbers(const ConfigurationJson::ContentJson& item, ContentEntry& entry, bool reportErrors) {
     std::string error;
     const auto read = [&](const std::optional<std::string>& text, auto& value) {
         if (!text) return true;
@@ -48,11 +48,11 @@ void parseContentNumbers(const ConfigurationJson::ContentJson& item, ContentEntr
     if (read(item.validto, entry.ValidTo) && read(item.limit, entry.Limit) && read(item.metats, entry.MetaTimestamp) &&
         read(item.filets, entry.FileTimestamp))
         return;
-    Logger::Error("content parse error: " + error);
+    if (reportErrors) Logger::Error("content parse error: " + error);
 }
 
 // The file's checks; a size that does not read is one no file matches, so the file is never taken unchecked.
-void parseContentChecks(const ConfigurationJson::ContentJson& item, ContentEntry& entry) {
+void parseContentChecks(const ConfigurationJson::ContentJson& item, ContentEntry& entry, bool reportErrors) {
     entry.Sha256 = item.sha256;
     if (!item.size) return;
     std::int64_t size = 0;
@@ -62,22 +62,26 @@ void parseContentChecks(const ConfigurationJson::ContentJson& item, ContentEntry
         return;
     }
     entry.Size = -1;
-    Logger::Error("content parse error: " + error);
+    if (reportErrors) Logger::Error("content parse error: " + error);
 }
 
 }  // namespace
 
-bool ConfigurationParser::Parse(const ConfigurationJson& json, std::shared_ptr<Configuration>& configuration) {
+bool ConfigurationParser::Parse(const ConfigurationJson& json, std::shared_ptr<Configuration>& configuration,
+                                bool reportErrors) {
+    const auto report = [reportErrors](const std::string& message) {
+        if (reportErrors) Logger::Error(message);
+    };
     configuration = std::make_shared<Configuration>();
     Configuration& c = *configuration;
     c.ApplicationKey = json.app_id;
     std::string error;
     if (!parseTimestamps(json, c, error)) {
-        Logger::Error("timestamps parser error: " + error);
+        report("timestamps parser error: " + error);
         return false;
     }
     if (!parseNetworks(json, c, error)) {
-        Logger::Error("ads network parser error: " + error);
+        report("ads network parser error: " + error);
         return false;
     }
     if (json.content) {
@@ -89,12 +93,12 @@ bool ConfigurationParser::Parse(const ConfigurationJson& json, std::shared_ptr<C
             entry.Type = ParseContentType(item.type);
             entry.FilePath = item.file;
             entry.Url = item.url;
-            parseContentNumbers(item, entry);
-            parseContentChecks(item, entry);
+            parseContentNumbers(item, entry, reportErrors);
+            parseContentChecks(item, entry, reportErrors);
         }
     }
     if (!json.meta) {
-        Logger::Error("meta parser error: the document has no meta");
+        report("meta parser error: the document has no meta");
         return false;
     }
     c.Metadata.emplace();

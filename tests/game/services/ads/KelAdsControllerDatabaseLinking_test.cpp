@@ -33,11 +33,13 @@ protected:
 };
 
 TEST_F(AdsSaveTest, TheAdapterBesideTheControllerLoadsTheShippedStateIntoAFreshGame) {
-    KelAdsController::InterstitialAdsActive = false;  // what an earlier game of this process left
+    startMainScene();
+    KelAdsController::InterstitialAdsActive = false;  // an earlier game of this process ended without ads, unsaved
+    quitGame();
     startMainScene();
     ASSERT_NE(ads().databaseLinking, nullptr);
     EXPECT_EQ(ads().databaseLinking->adsController, &ads());
-    EXPECT_TRUE(KelAdsController::InterstitialAdsActive) << "the save's value, not the process's";
+    EXPECT_TRUE(KelAdsController::InterstitialAdsActive) << "the save's value, not the earlier game's";
     EXPECT_TRUE(saved());
     EXPECT_TRUE(countdownRuns());
 }

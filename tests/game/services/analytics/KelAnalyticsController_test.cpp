@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
+#include "engine/core/preferences.h"
+#include "engine/core/time.h"
+#include "engine/scene/runtime.h"
 #include "game/care/KelMinigameController.h"
+#include "game/economy/KelPremiumShopController.h"
 #include "game/rescue/map/KelUIMapMenu.h"
 #include "game/services/platform/KelAssetsController.h"
 #include "game/rescue/map/KelUIMapSearchScreen.h"
@@ -12,6 +18,7 @@
 #include "game/services/analytics/LocalAttributionService.h"
 #include "game/services/analytics/LocalEngineAnalytics.h"
 #include "game/services/analytics/LocalGameEventsService.h"
+#include "game/services/analytics/LocalSocialSdk.h"
 #include "game/services/consent/GDPRMain.h"
 #include "tests/game/GameFixture.h"
 
@@ -165,6 +172,94 @@ TEST_F(AnalyticsControllerTest, AnIosPurchaseIsReportedWithItsTransactionIdAndNo
     EXPECT_TRUE(r["withTransactionId"].get<bool>());
     EXPECT_TRUE(r["withReceipt"].get<bool>());
     EXPECT_FALSE(r["withSignature"].get<bool>());
+}
+
+TEST_F(AnalyticsControllerTest, ANewGameInTheSameProcessReportsItsOwnShopsClicks) {
+    GDPRMain::HandleConsents(true, true, true);
+    quitGame();
+    startMainScene();
+    frames(30);
+    ASSERT_TRUE(KelAnalyticsController::Instance->Subscribed());
+    EXPECT_TRUE(KelAnalyticsController::RegisteredIAPEvents);
+    gm().premiumShopController->PurchaseItem("com.lorvale.pack01");
+    frames(5);
+    const auto names = lastNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "BuySmallPackClick"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "BuySmallPackComplete"), names.end());
+}
+
+// Coming back from the background: the analytics controller applies the stored analytics consent again (after the
+// tenth frame), the social SDK's starter reports an app launch (once the SDK has started).
+class AnalyticsResumeTest : public gametest::GameTest {
+protected:
+    static void resume() {
+        engine::Application::setPaused(true);
+        engine::Application::setPaused(false);
+    }
+    static LocalGameEventsService& design() { return AnalyticsServices::GameEvents(); }
+    static LocalAttributionService& attribution() { return AnalyticsServices::Attribution(); }
+    static LocalSocialSdk& social() { return AnalyticsServices::Social(); }
+};
+
+TEST_F(AnalyticsResumeTest, AResumeInTheFirstTenFramesDoesNothingAndOneAfterAppliesTheStoredConsent) {
+    startMainScene();  // the start hands the services the stored refusal
+    ASSERT_EQ(engine::Time::frameCount(), 1);
+    engine::Preferences::setInt(GDPRMain::AnalyticsConsentKey, 1);  // stored, not handed over
+    frames(KelAnalyticsController::ResumeIgnoredFrames - 1);
+    resume();
+    EXPECT_FALSE(design().Enabled()) << "a resume at frame 10";
+    EXPECT_TRUE(attribution().OptedOut());
+    frames(1);
+    resume();
+    EXPECT_TRUE(design().Enabled()) << "a resume at frame 11";
+    EXPECT_FALSE(attribution().OptedOut());
+    EXPECT_EQ(attribution().Withheld(), std::vector<std::string>{"imei"});
+}
+
+TEST_F(AnalyticsResumeTest, AResumeAppliesTheStoredAnswerWhateverTheServicesHeldSoAWithdrawalStaysWithdrawn) {
+    startMainScene();
+    frames(30);
+    struct Case {
+        const char* what;
+        std::vector<bool> answers;  // given in this order
+        bool consent;
+    };
+    for (const Case& c : {Case{"given", {true}, true}, Case{"withdrawn", {true, false}, false}}) {
+        SCOPED_TRACE(c.what);
+        for (const bool answer : c.answers) GDPRMain::HandleConsents(answer, true, true);
+        // The services hold the other answer when the game comes back.
+        design().SetEnabledEventSubmission(!c.consent);
+        if (c.consent)
+            attribution().OptOut("");
+        else
+            attribution().OptOutParameters("", {});
+        engine::Application::setPaused(true);
+        EXPECT_NE(design().Enabled(), c.consent) << "going away applies nothing";
+        engine::Application::setPaused(false);
+        EXPECT_EQ(design().Enabled(), c.consent);
+        EXPECT_EQ(attribution().OptedOut(), !c.consent);
+        EXPECT_TRUE(attribution().Connected());
+    }
+}
+
+TEST_F(AnalyticsResumeTest, AResumeReportsAnAppLaunchOnlyOnceTheSocialSdkHasStarted) {
+    withConsentScreen = true;  // a first start: no consent yet, so the SDK has not started
+    startMainScene();
+    frames(30);
+    ASSERT_FALSE(social().IsInitialized());
+    social().SetLimitEventUsage(false);  // anything it were told would be written
+    resume();
+    EXPECT_EQ(social().Sink().Written(), 0);
+    EXPECT_FALSE(social().IsInitialized()) << "a resume does not start it";
+
+    GDPRMain::HandleConsents(true, true, true);  // starts it
+    ASSERT_TRUE(social().IsInitialized());
+    const int started = social().Sink().Written();
+    engine::Application::setPaused(true);
+    EXPECT_EQ(social().Sink().Written(), started);
+    engine::Application::setPaused(false);
+    ASSERT_EQ(social().Sink().Written(), started + 1);
+    EXPECT_TRUE(social().Sink().Last().back()["activateApp"].get<bool>());
 }
 
 }  // namespace

@@ -23,12 +23,15 @@ protected:
     void SetUp() override {
         engine::SceneManager::unloadAll();
         engine::SceneManager::clearRegistry();
-        engine::SceneManager::registerScene(1, "Main", [](engine::Scene&) {});
-        engine::SceneManager::registerScene(5, "Other", [](engine::Scene&) {});
+        // Each scene has its listener, as the game's main scene does.
+        const auto withListener = [](engine::Scene&) {
+            engine::GameObject::create("DeepLinkListener")->addComponent<DeepLinkListener>();
+        };
+        engine::SceneManager::registerScene(1, "Main", withListener);
+        engine::SceneManager::registerScene(5, "Other", withListener);
         engine::SceneManager::loadScene(1);  // the boot or the main scene is where a link may act
         subscription = engine::Messenger::global().subscribe<DeepLinkActivatedEvent>(
             [this](const DeepLinkActivatedEvent&) { ++published; });
-        DeepLinkListener::DeepLinkFPP = false;
         std::random_device rd;
         runtime = std::filesystem::temp_directory_path() / ("lorvale-run-" + std::to_string(rd()));
         std::filesystem::create_directories(runtime);
@@ -38,7 +41,6 @@ protected:
     void TearDown() override {
         unsetenv("XDG_RUNTIME_DIR");
         std::filesystem::remove_all(runtime);
-        DeepLinkListener::DeepLinkFPP = false;
         engine::SceneManager::unloadAll();
         engine::SceneManager::clearRegistry();
     }
@@ -65,10 +67,19 @@ TEST_F(DeepLinkTest, OnlyTheSchemeActsAndOnlyTheExactFppPathAsksForFirstPerson) 
     // In another scene the link is announced but asks for nothing.
     engine::SceneManager::loadScene(5);
     published = 0;
-    DeepLinkListener::DeepLinkFPP = false;
     DeepLinkListener::OnDeepLinkActivated("lorvalegame://fpp");
     EXPECT_EQ(published, 1);
     EXPECT_FALSE(DeepLinkListener::DeepLinkFPP);
+}
+
+TEST_F(DeepLinkTest, ARequestLeftPendingAndTheCountsEndWithTheirGame) {
+    DeepLinkListener::OnDeepLinkActivated("lorvalegame://fpp");
+    ASSERT_TRUE(DeepLinkListener::DeepLinkFPP);
+    ASSERT_EQ(DeepLinkListener::LinksHandled, 1);
+    engine::SceneManager::loadScene(1);  // a new game: its listener has heard nothing
+    EXPECT_FALSE(DeepLinkListener::DeepLinkFPP);
+    EXPECT_EQ(DeepLinkListener::LinksHandled, 0);
+    EXPECT_EQ(DeepLinkListener::LastLink.get(), "");
 }
 
 TEST_F(DeepLinkTest, ASecondStartHandsItsLinkToTheRunningGame) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/file_util.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_graphics.h"
@@ -19,9 +20,15 @@ namespace {
 
 using namespace NativeMessages;
 
-TEST(NativeMessages, EveryListenerHearsOneAnswerAndTextThatIsNoNumberChangesNothing) {
+// The receiver lives in the scenes: each test starts without one and leaves none.
+class NativeMessagesTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::SceneManager::unloadAll(); }
+    void TearDown() override { engine::SceneManager::unloadAll(); }
+};
+
+TEST_F(NativeMessagesTest, EveryListenerHearsOneAnswerAndTextThatIsNoNumberChangesNothing) {
     std::vector<int> heard;
-    NativeMessagesEvents::ClearHandlers();
     NativeMessagesEvents::AddOnDialogPopUpButtonPressed([&heard](int b) { heard.push_back(b); });
     NativeMessagesEvents::AddOnDialogPopUpButtonPressed([&heard](int b) { heard.push_back(10 + b); });
     NativeMessagesEvents::OnDialogPopUpCallBack("one");
@@ -32,10 +39,9 @@ TEST(NativeMessages, EveryListenerHearsOneAnswerAndTextThatIsNoNumberChangesNoth
     EXPECT_EQ(heard.size(), 2u);
 }
 
-TEST(NativeMessages, AHeadlessDialogStaysOpenUntilOneOfItsButtonsIsPressed) {
+TEST_F(NativeMessagesTest, AHeadlessDialogStaysOpenUntilOneOfItsButtonsIsPressed) {
     MessagesPlatformHeadless dialog;
     int pressed = -1;
-    NativeMessagesEvents::ClearHandlers();
     NativeMessagesEvents::AddOnDialogPopUpButtonPressed([&pressed](int b) { pressed = b; });
     EXPECT_FALSE(dialog.Answer("Ok"));
     dialog.ShowDialog("Important", "Text", "Privacy Policy", "Ok");
@@ -44,6 +50,22 @@ TEST(NativeMessages, AHeadlessDialogStaysOpenUntilOneOfItsButtonsIsPressed) {
     EXPECT_TRUE(dialog.Answer("Ok"));
     EXPECT_EQ(pressed, 1);
     EXPECT_FALSE(dialog.Open());
+}
+
+TEST_F(NativeMessagesTest, AnOpenDialogAndItsListenersEndWithTheScenes) {
+    int pressed = -1;
+    NativeMessagesEvents::AddOnDialogPopUpButtonPressed([&pressed](int b) { pressed = b; });
+    Messages::Instance().ShowDialog("Important", "Text", "Privacy Policy", "Ok");
+    ASSERT_NE(Messages::Headless(), nullptr);
+    ASSERT_TRUE(Messages::Headless()->Open());
+    engine::SceneManager::unloadAll();  // the game ends with the dialog open
+    EXPECT_EQ(Messages::Headless(), nullptr);
+    EXPECT_EQ(NativeMessagesEvents::HandlerCount(), 0u);
+    NativeMessagesEvents::OnDialogPopUpCallBack("1");
+    EXPECT_EQ(pressed, -1) << "a listener of the ended game hears nothing";
+    Messages::Instance();  // the next game's receiver
+    ASSERT_NE(Messages::Headless(), nullptr);
+    EXPECT_FALSE(Messages::Headless()->Open());
 }
 
 TEST(ContentBundles, TheHashIsSha256) {
