@@ -52,11 +52,10 @@ KelExamineMinigame::KelExamineMinigame(KelUIExamineMinigameMenu* menu, Template 
     examineLocationIndexes = DrawLocations();
     currentExamineLocation = 0;
     if (KelAnimalModel* model = ModelOf(animal)) currentTarget = model->GetWoundSlotPosition(examineLocationIndexes[0]);
-    if (minigameMenu && minigameMenu->isActiveAndEnabled()) minigameMenu->startRoutine(SetUpCamera());
+    if (minigameMenu && minigameMenu->isActiveAndEnabled()) StartRoutineOn(minigameMenu, SetUpCamera());
 }
 
 KelExamineMinigame::~KelExamineMinigame() {
-    *alive_ = false;
     StopStethoscope();
     if (engine::GameObject* p = healthParticlesInstance.get()) engine::Destroy(p);
 }
@@ -69,9 +68,7 @@ Vector2 KelExamineMinigame::ScreenPoint(Vector3 world) const {
 }
 
 engine::Routine KelExamineMinigame::SetUpCamera() {
-    const std::shared_ptr<bool> alive = alive_;
     co_await engine::waitSeconds(1.0);
-    if (!*alive) co_return;
     KelGameManager* gm = Manager();
     KelAnimalModel* model = ModelOf(animal);
     KelCameraController* cameras = gm ? gm->cameraController : nullptr;
@@ -84,7 +81,6 @@ engine::Routine KelExamineMinigame::SetUpCamera() {
             cameras->TurnAnimalDetailCameraTowardsTarget(p + Vector3{xOffset, yOffset, 0});
         }
         co_await engine::waitSeconds(0.01);
-        if (!*alive) co_return;
         t += KelGameManager::DeltaTime;
     }
     FinishCameraSetUp();
@@ -103,7 +99,7 @@ void KelExamineMinigame::FinishCameraSetUp() {
                                                    static_cast<float>(static_cast<int>(h / 4)), -0.5f});
     StartStethoscope(at);
     desiredStethoscopePosition = at + Vector3{0, 0, 0.9f};
-    if (minigameMenu && minigameMenu->isActiveAndEnabled() && !running) minigameMenu->startRoutine(MoveStethoscope());
+    if (minigameMenu && minigameMenu->isActiveAndEnabled() && !running) StartRoutineOn(minigameMenu, MoveStethoscope());
 }
 
 void KelExamineMinigame::SetReticle() {
@@ -149,10 +145,9 @@ bool KelExamineMinigame::PrepForStethoscopeMovement(Vector3 position) {
 }
 
 engine::Routine KelExamineMinigame::MoveStethoscope() {
-    const std::shared_ptr<bool> alive = alive_;
     running = true;
     velocity = {0, 0, 0};
-    while (*alive) {
+    while (true) {
         engine::GameObject* s = stethoscopeInstance.get();
         if (!s) break;
         s->transform().setPosition(engine::smoothDamp(s->transform().position(), desiredStethoscopePosition, velocity,
@@ -160,7 +155,7 @@ engine::Routine KelExamineMinigame::MoveStethoscope() {
         CheckForProgressIncrease();
         co_await engine::nextFrame();
     }
-    if (*alive) running = false;
+    running = false;
 }
 
 void KelExamineMinigame::SetParticles(bool play) {

@@ -113,7 +113,8 @@ KelCareMinigame* KelMinigameController::RunningMinigameObject() const {
 }
 
 void KelMinigameController::Begin(KelCareMinigame& object) {
-    if (engine::Routine routine = object.Start(); routine.valid()) moveBowlRoutine = startRoutine(std::move(routine));
+    if (engine::Routine routine = object.Start(); routine.valid())
+        moveBowlRoutine = object.StartRoutineOn(this, std::move(routine));
 }
 
 // ---- starts ----
@@ -414,7 +415,7 @@ void KelMinigameController::MoveMinigameObject(engine::Vector3 objectPosition, e
     KelCareMinigame* running = RunningMinigameObject();
     if (!running) return;
     if (engine::Routine move = running->TouchMove(objectPosition, objectDirection, screenPosition); move.valid())
-        startRoutine(std::move(move));
+        running->StartRoutineOn(this, std::move(move));
 }
 
 void KelMinigameController::SendDataForInMinigameCameraOrbit(float x, float y) {

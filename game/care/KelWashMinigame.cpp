@@ -52,7 +52,7 @@ KelWashMinigame::KelWashMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* a, 
       minigameMenu(menu), animal(a), Crosshair(crosshair), Camera(camera) {
     startTime = engine::Time::realtimeSinceStartup();
     tutorialController = HandOf(menu);
-    if (tutorialController && tutorialController->isActiveAndEnabled()) tutorialController->startRoutine(LookAtAnimal());
+    if (tutorialController && tutorialController->isActiveAndEnabled()) StartRoutineOn(tutorialController, LookAtAnimal());
     KelAnimalModel* model = ModelOf(animal);
     if (animal) values = ValuesFor(static_cast<int>(animal->Species()));
     if (model) model->washingInProgress = true;
@@ -67,7 +67,6 @@ KelWashMinigame::KelWashMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* a, 
 }
 
 KelWashMinigame::~KelWashMinigame() {
-    *alive_ = false;
     if (engine::GameObject* h = hoseInstance.get()) engine::Destroy(h);
     for (auto& d : droplets)
         if (engine::GameObject* o = d.get()) engine::Destroy(o);
@@ -87,13 +86,11 @@ void KelWashMinigame::Raise(std::uint8_t previous, std::uint8_t current, Minigam
 }
 
 engine::Routine KelWashMinigame::LookAtAnimal() {
-    const std::shared_ptr<bool> alive = alive_;
     for (int i = 0; i < 5; ++i) co_await engine::nextFrame();
     co_await engine::waitSeconds(0.2);
     const float begun = engine::Time::realtimeSinceStartup();
-    for (int frames = 0; *alive; ++frames) {
+    for (int frames = 0;; ++frames) {
         co_await engine::endOfFrame();
-        if (!*alive) co_return;
         KelGameManager* gm = Manager();
         KelAnimalModel* model = ModelOf(animal);
         if (Camera && model && gm && gm->minigameController) {
@@ -212,18 +209,17 @@ bool KelWashMinigame::PrepForHoseMovement(Vector3 position, Vector3 rotation, Ve
 }
 
 engine::Routine KelWashMinigame::MoveHose() {
-    const std::shared_ptr<bool> alive = alive_;
     running = true;
     velocity = {0, 0, 0};
     const int mine = ++movement;
-    while (*alive && movement == mine) {
+    while (movement == mine) {
         engine::GameObject* hose = hoseInstance.get();
         if (!hose) break;
         hose->transform().setPosition(engine::smoothDamp(hose->transform().position(), desiredHosePosition, velocity,
                                                          smoothTime, engine::Time::deltaTime()));
         co_await engine::nextFrame();
     }
-    if (*alive && movement == mine) running = false;
+    if (movement == mine) running = false;
 }
 
 void KelWashMinigame::StartAnimation() {
