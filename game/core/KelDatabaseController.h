@@ -95,8 +95,6 @@ public:
     // True when the save file exists but could not be read: the game must stop
     // without writing (nothing is saved from then on and the file stays as it is).
     bool LoadFailed() const { return !loadFailure.empty(); }
-    // The message given when the save could not be read; empty otherwise.
-    const std::string& LoadFailure() const { return loadFailure; }
     // True while the newest state could not be written to the save file; the
     // write is tried again every SaveRetrySeconds.
     bool SaveFailing() const { return saveFailing; }
