@@ -34,7 +34,7 @@ KelBallMinigame::KelBallMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* a, 
 }
 
 void KelBallMinigame::StartRoutine(engine::Routine routine) {
-    if (minigameMenu && minigameMenu->isActiveAndEnabled()) StartRoutineOn(minigameMenu, std::move(routine));
+    if (minigameMenu && minigameMenu->isActiveAndEnabled()) minigameMenu->startRoutine(std::move(routine));
 }
 
 engine::GameObject* KelBallMinigame::CurrentBall() const {
@@ -42,6 +42,7 @@ engine::GameObject* KelBallMinigame::CurrentBall() const {
 }
 
 engine::Routine KelBallMinigame::MoveBallToInitialPositionCoroutine() {
+    BindRoutine();
     co_await engine::waitSeconds(0.5);
     if (!MinigameCamera) co_return;
     PrepareNextBall(MinigameCamera->screenToWorldPoint({W() / 2, -100, holdDepth}));
@@ -73,6 +74,7 @@ void KelBallMinigame::PrepareNextBall(Vector3 position) {
 }
 
 engine::Routine KelBallMinigame::MoveBallOnScreen() {
+    BindRoutine();
     velocity = {0, 0, 0};
     while (onScreenMovementAllowed) {
         if (engine::GameObject* ball = CurrentBall())
@@ -121,6 +123,7 @@ void KelBallMinigame::ExecuteBallToss(Vector2 screen) {
 }
 
 engine::Routine KelBallMinigame::AllowNextBallTossAfterDelay() {
+    BindRoutine();
     co_await engine::waitSeconds(0.5);
     currentAnimalTarget = currentBall;
     co_await engine::waitSeconds(1.5);
@@ -128,6 +131,7 @@ engine::Routine KelBallMinigame::AllowNextBallTossAfterDelay() {
 }
 
 engine::Routine KelBallMinigame::RunAnimalToBall() {
+    BindRoutine();
     StopAnimation();
     co_await engine::waitSeconds(1.5);
     KelAnimalModel* model = ModelOf(animal);

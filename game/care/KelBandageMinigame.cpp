@@ -55,7 +55,7 @@ KelBandageMinigame::KelBandageMinigame(KelUIBandageMinigameMenu* menu, KelAnimal
         l->setState(0, true);
         l->setState(1, false);
     }
-    if (minigameMenu && minigameMenu->isActiveAndEnabled()) StartRoutineOn(minigameMenu, SetUpCamera());
+    if (minigameMenu && minigameMenu->isActiveAndEnabled()) minigameMenu->startRoutine(SetUpCamera());
 }
 
 KelBandageMinigame::~KelBandageMinigame() {
@@ -86,6 +86,7 @@ std::optional<Vector3> KelBandageMinigame::WoundSurfacePoint() const {
 }
 
 engine::Routine KelBandageMinigame::SetUpCamera() {
+    BindRoutine();
     co_await engine::waitSeconds(1.0);
     KelGameManager* gm = Manager();
     KelCameraController* cameras = gm ? gm->cameraController : nullptr;
@@ -113,7 +114,7 @@ void KelBandageMinigame::FinishCameraSetUp() {
     }
     StartHose(camera->screenToWorldPoint({W() / 2, 0, -0.5f}), engine::lookRotation(camera->transform().forward()).toEuler());
     desiredObjectPosition = camera->screenToWorldPoint({W() / 2, 0, 0.2f});
-    if (minigameMenu && minigameMenu->isActiveAndEnabled()) StartRoutineOn(minigameMenu, MoveHose());
+    if (minigameMenu && minigameMenu->isActiveAndEnabled()) minigameMenu->startRoutine(MoveHose());
     if (tutorialController) tutorialController->PlayBandageTutorialAnimation(tutorialHandPosition.x, tutorialHandPosition.y, false);
 }
 
@@ -126,6 +127,7 @@ void KelBandageMinigame::StartHose(Vector3 position, Vector3 rotation) {
 }
 
 engine::Routine KelBandageMinigame::MoveHose() {
+    BindRoutine();
     running = true;
     velocity = {0, 0, 0};
     const int mine = ++movement;
@@ -284,7 +286,7 @@ void KelBandageMinigame::NextStage() {
         SpawnBandAid(at, engine::lookRotation(camera->transform().up()).toEuler());
         desiredObjectPosition = at + Vector3{0, 0, 1.35f};
     }
-    if (minigameMenu && minigameMenu->isActiveAndEnabled()) StartRoutineOn(minigameMenu, MoveBandAid());
+    if (minigameMenu && minigameMenu->isActiveAndEnabled()) minigameMenu->startRoutine(MoveBandAid());
     if (tutorialController) tutorialController->PlayBandageTutorialAnimation(tutorialHandPosition.x, tutorialHandPosition.y, true);
 }
 
@@ -307,6 +309,7 @@ bool KelBandageMinigame::CheckForLocation() {
 }
 
 engine::Routine KelBandageMinigame::MoveBandAid() {
+    BindRoutine();
     running = true;
     velocity = {0, 0, 0};
     while (bandAidInstance && !triggerBandAidApproach) {

@@ -2,17 +2,16 @@
 
 #include <algorithm>
 
-#include "engine/scene/object.h"
-
 KelCareMinigame::~KelCareMinigame() {
     for (const engine::RoutineHandle& handle : routines_)
         if (handle.running()) engine::RoutineScheduler::instance().stop(handle);
 }
 
-engine::RoutineHandle KelCareMinigame::StartRoutineOn(engine::Component* owner, engine::Routine routine) {
-    if (!owner) return {};
-    std::erase_if(routines_, [](const engine::RoutineHandle& handle) { return !handle.running(); });
-    const engine::RoutineHandle handle = owner->startRoutine(std::move(routine));
-    if (handle.running()) routines_.push_back(handle);
-    return handle;
+void KelCareMinigame::BindRoutine() {
+    const engine::RoutineHandle handle = engine::RoutineScheduler::instance().currentHandle();
+    if (!handle.running()) return;
+    std::erase_if(routines_, [](const engine::RoutineHandle& kept) { return !kept.running(); });
+    if (std::none_of(routines_.begin(), routines_.end(),
+                     [&](const engine::RoutineHandle& kept) { return kept.id() == handle.id(); }))
+        routines_.push_back(handle);
 }

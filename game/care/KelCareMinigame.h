@@ -4,9 +4,6 @@
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 
-namespace engine {
-class Component;
-}
 
 // What the minigame controller asks of every care minigame object. The
 // controller builds one object per care action (with the kind's own start
@@ -23,18 +20,13 @@ public:
     /// resumes into a minigame that has gone.
     virtual ~KelCareMinigame();
 
-    /// Starts one of the minigame's routines on `owner` (the screen, the hint
-    /// hand or the controller) and keeps its handle: the routine stops when the
-    /// owner goes or when the minigame does. An empty handle without an owner.
-    engine::RoutineHandle StartRoutineOn(engine::Component* owner, engine::Routine routine);
-
     /// The routine that runs beside the minigame from its start (the bowl's
     /// travel to the animal); empty when it needs none. Asked once, right after
-    /// the object is built; the controller starts it through StartRoutineOn.
+    /// the object is built.
     virtual engine::Routine Start() { return {}; }
     /// One touch move of the running minigame: the touched point, the aim or
     /// surface direction and the screen position. Answers the movement routine
-    /// the controller starts through StartRoutineOn, or an empty one.
+    /// the controller must start, or an empty one.
     virtual engine::Routine TouchMove(engine::Vector3 point, engine::Vector3 direction, engine::Vector2 screen) {
         (void)point, (void)direction, (void)screen;
         return {};
@@ -53,6 +45,12 @@ public:
     virtual void Finish() {}
     /// Ends the play and removes what it put in the scene.
     virtual void Stop() = 0;
+
+protected:
+    /// The first step of each routine of the minigame: the routine running now
+    /// (on the screen, the hint hand or the controller, whoever started it)
+    /// stops when the minigame goes, as it stops when its component goes.
+    void BindRoutine();
 
 private:
     std::vector<engine::RoutineHandle> routines_;

@@ -92,6 +92,7 @@ void KelCleanMinigame::Paint() {
 }
 
 engine::Routine KelCleanMinigame::MoveBroom() {
+    BindRoutine();
     running = true;
     velocity = {0, 0, 0};
     const int mine = ++movement;

@@ -52,7 +52,7 @@ KelExamineMinigame::KelExamineMinigame(KelUIExamineMinigameMenu* menu, Template 
     examineLocationIndexes = DrawLocations();
     currentExamineLocation = 0;
     if (KelAnimalModel* model = ModelOf(animal)) currentTarget = model->GetWoundSlotPosition(examineLocationIndexes[0]);
-    if (minigameMenu && minigameMenu->isActiveAndEnabled()) StartRoutineOn(minigameMenu, SetUpCamera());
+    if (minigameMenu && minigameMenu->isActiveAndEnabled()) minigameMenu->startRoutine(SetUpCamera());
 }
 
 KelExamineMinigame::~KelExamineMinigame() {
@@ -68,6 +68,7 @@ Vector2 KelExamineMinigame::ScreenPoint(Vector3 world) const {
 }
 
 engine::Routine KelExamineMinigame::SetUpCamera() {
+    BindRoutine();
     co_await engine::waitSeconds(1.0);
     KelGameManager* gm = Manager();
     KelAnimalModel* model = ModelOf(animal);
@@ -99,7 +100,7 @@ void KelExamineMinigame::FinishCameraSetUp() {
                                                    static_cast<float>(static_cast<int>(h / 4)), -0.5f});
     StartStethoscope(at);
     desiredStethoscopePosition = at + Vector3{0, 0, 0.9f};
-    if (minigameMenu && minigameMenu->isActiveAndEnabled() && !running) StartRoutineOn(minigameMenu, MoveStethoscope());
+    if (minigameMenu && minigameMenu->isActiveAndEnabled() && !running) minigameMenu->startRoutine(MoveStethoscope());
 }
 
 void KelExamineMinigame::SetReticle() {
@@ -145,6 +146,7 @@ bool KelExamineMinigame::PrepForStethoscopeMovement(Vector3 position) {
 }
 
 engine::Routine KelExamineMinigame::MoveStethoscope() {
+    BindRoutine();
     running = true;
     velocity = {0, 0, 0};
     while (true) {

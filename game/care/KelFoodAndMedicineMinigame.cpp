@@ -130,6 +130,7 @@ Vector3 KelFoodAndMedicineMinigame::Target() const {
 }
 
 engine::Routine KelFoodAndMedicineMinigame::MoveBowlToAnimal() {
+    BindRoutine();
     running = true;
     Vector3 velocity{0, 0, 0};
     if (moveBowlToHandRig) StartEatingAnimation();

@@ -113,8 +113,7 @@ KelCareMinigame* KelMinigameController::RunningMinigameObject() const {
 }
 
 void KelMinigameController::Begin(KelCareMinigame& object) {
-    if (engine::Routine routine = object.Start(); routine.valid())
-        moveBowlRoutine = object.StartRoutineOn(this, std::move(routine));
+    if (engine::Routine routine = object.Start(); routine.valid()) moveBowlRoutine = startRoutine(std::move(routine));
 }
 
 // ---- starts ----
@@ -415,7 +414,7 @@ void KelMinigameController::MoveMinigameObject(engine::Vector3 objectPosition, e
     KelCareMinigame* running = RunningMinigameObject();
     if (!running) return;
     if (engine::Routine move = running->TouchMove(objectPosition, objectDirection, screenPosition); move.valid())
-        running->StartRoutineOn(this, std::move(move));
+        startRoutine(std::move(move));
 }
 
 void KelMinigameController::SendDataForInMinigameCameraOrbit(float x, float y) {

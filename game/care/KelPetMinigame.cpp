@@ -46,6 +46,7 @@ bool KelPetMinigame::PrepForHandMovement(Vector3 point, Vector3 direction) {
 }
 
 engine::Routine KelPetMinigame::MovePettingHand() {
+    BindRoutine();
     running = true;
     velocity = {0, 0, 0};
     // A newer movement replaces this one.

@@ -20,7 +20,7 @@
 #include "game/care/WashMinigameCrosshair.h"
 #include "game/core/KelAudioController.h"
 #include "game/core/Species.h"
-#include "game/tutorial/KelTutorialController.h"
+#include "game/core/IKelTutorialProgress.h"
 
 using namespace careparts;
 using engine::Vector2;
@@ -52,7 +52,7 @@ KelWashMinigame::KelWashMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* a, 
       minigameMenu(menu), animal(a), Crosshair(crosshair), Camera(camera) {
     startTime = engine::Time::realtimeSinceStartup();
     tutorialController = HandOf(menu);
-    if (tutorialController && tutorialController->isActiveAndEnabled()) StartRoutineOn(tutorialController, LookAtAnimal());
+    if (tutorialController && tutorialController->isActiveAndEnabled()) tutorialController->startRoutine(LookAtAnimal());
     KelAnimalModel* model = ModelOf(animal);
     if (animal) values = ValuesFor(static_cast<int>(animal->Species()));
     if (model) model->washingInProgress = true;
@@ -74,7 +74,7 @@ KelWashMinigame::~KelWashMinigame() {
 
 void KelWashMinigame::SetUpFromToolData() {
     KelGameManager* gm = Manager();
-    const bool tutorialDone = gm && gm->tutorialController && gm->tutorialController->IsTutorialCompleted(TutorialChain::Main);
+    const bool tutorialDone = gm && gm->TutorialProgress() && gm->TutorialProgress()->IsTutorialCompleted(TutorialChain::Main);
     const float f = tutorialDone ? 1.f : 0.8f;
     // The sphere is flat (its scale's z is tiny): on the coat's top-down grid it reaches half its width.
     dropletRadius = hoseData.Radius() * f * hoseData.Scale().x * 0.5f;
@@ -86,6 +86,7 @@ void KelWashMinigame::Raise(std::uint8_t previous, std::uint8_t current, Minigam
 }
 
 engine::Routine KelWashMinigame::LookAtAnimal() {
+    BindRoutine();
     for (int i = 0; i < 5; ++i) co_await engine::nextFrame();
     co_await engine::waitSeconds(0.2);
     const float begun = engine::Time::realtimeSinceStartup();
@@ -209,6 +210,7 @@ bool KelWashMinigame::PrepForHoseMovement(Vector3 position, Vector3 rotation, Ve
 }
 
 engine::Routine KelWashMinigame::MoveHose() {
+    BindRoutine();
     running = true;
     velocity = {0, 0, 0};
     const int mine = ++movement;
