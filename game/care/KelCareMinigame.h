@@ -49,7 +49,9 @@ public:
 protected:
     /// The first step of each routine of the minigame: the routine running now
     /// (on the screen, the hint hand or the controller, whoever started it)
-    /// stops when the minigame goes, as it stops when its component goes.
+    /// stops when the minigame goes, as it stops when its component goes. A
+    /// routine awaited inside another binds that whole routine, so a routine of
+    /// the minigame is started on its own, never awaited by another object's.
     void BindRoutine();
 
 private:
