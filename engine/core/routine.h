@@ -154,6 +154,8 @@ public:
     void clear();
     /// The routine whose code is executing now, or nullptr.
     RoutineTask* current() const { return current_; }
+    /// The handle of the routine whose code is executing now (empty outside a routine).
+    RoutineHandle currentHandle() const { return current_ ? RoutineHandle(current_->id) : RoutineHandle(); }
 
 private:
     void resumeTask(RoutineTask& task);

@@ -20,8 +20,6 @@ public:
     // One frame of the head blend.
     void Update();
     void setBlendPettingStatus(bool status) { blendPetting = status; }
-    // The current value of "PetBlend".
-    float PetBlendValue() const { return petBlend_; }
 
 private:
     float petBlend_ = 0.f;

@@ -30,8 +30,6 @@ public:
     void AddPiece(engine::Renderer* renderer, KelAnimalBodyPlan::Tint tint);
 
     const Weights& weights() const { return weights_; }
-    // The gait's phase in radians (it advances only while the body walks).
-    float gaitPhase() const { return phase_; }
 
     // The accent and light colours of a coat: its "_AccentColor" and "_LightColor",
     // else a darker and a lighter shade of its colour.

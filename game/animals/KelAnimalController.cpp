@@ -24,7 +24,7 @@
 #include "game/core/KelLogger.h"
 #include "game/economy/KelDailyRewardsController.h"
 #include "game/shelter/KelCage.h"
-#include "game/tutorial/KelTutorialController.h"
+#include "game/core/IKelTutorialProgress.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/KelUIShelterMenu.h"
 
@@ -44,7 +44,7 @@ KelDatabaseController* Database() {
 
 bool MainTutorialCompleted() {
     KelGameManager* gm = Manager();
-    return !gm || !gm->tutorialController || gm->tutorialController->IsTutorialCompleted(TutorialChain::Main);
+    return !gm || !gm->TutorialProgress() || gm->TutorialProgress()->IsTutorialCompleted(TutorialChain::Main);
 }
 
 void RemoveEntryIfPresent(const char* table, const std::string& id) {
@@ -61,6 +61,12 @@ KelAgilityPenSlot* PenSlotOf(const KelAnimal& animal) {
 
 KelAnimalController::KelAnimalController() = default;
 KelAnimalController::~KelAnimalController() = default;
+
+void KelAnimalController::awake() {
+    KelGameManager* gm = Manager();
+    if (gm && gm->databaseController)
+        databaseReset_ = gm->databaseController->OnDatabaseResetDone.connect([this] { ResetAnimals(); });
+}
 
 void KelAnimalController::start() {
     KelGameManager* gm = Manager();
@@ -219,7 +225,7 @@ void KelAnimalController::OnDataLoaded() {
     timerForHealthDecrese = timerForFoodDecrese = timerForHygieneDecrese = timerForFunDecrese = 0;
     if (MainTutorialCompleted()) return;
     AllowForStatDecrease(false);
-    KelTutorialController* tutorial = Manager()->tutorialController;
+    IKelTutorialProgress* tutorial = Manager()->TutorialProgress();
     mainTutorialCompleted_ = tutorial->AddActionOnTutorialCompleted(
         TutorialChain::Main, [this] { AllowForStatDecrease(true); }, tutorial->MainTutorialMaxLevel());
 }

@@ -175,6 +175,7 @@ public:
     void OnMovedAnimalToAgilityPen(KelAnimal* animal, KelAgilityPenSlot* penSlot);
 
 protected:
+    void awake() override;
     void start() override;
     void update() override;
 
@@ -184,4 +185,5 @@ private:
     std::vector<KelAnimal*> hygieneAnimals;
     engine::ScopedConnection mainTutorialCompleted_;
     engine::ScopedConnection rewardCollected_;
+    engine::ScopedConnection databaseReset_;
 };

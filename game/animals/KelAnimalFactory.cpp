@@ -19,7 +19,6 @@
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
 #include "game/services/vantor/ListExtensions.h"
-#include "game/shelter/KelCage.h"
 #include "game/shelter/KelCageManager.h"
 
 using vantor::Utils::ListExtensions;

@@ -137,7 +137,6 @@ private:
     void DrawAt(int location, int magnitude, float angle, engine::PaintDecal* decal);
     engine::Routine DrawRoutine(int location, int magnitude, float angle, engine::Ref<engine::PaintDecal> decal,
                                 bool bandageWasEnabled);
-    engine::Routine RestorePaintingLater(bool enabled);
 
     engine::Ref<engine::GameObject> mesh_;
     engine::Ref<engine::PaintableTexture> washTexture_;

@@ -65,8 +65,6 @@ struct KelAnimalSo {
 
     // The direct template, else the one loaded through the reference (kept afterwards); empty when neither exists.
     const Template& GetTemplate();
-    // The outfits of the pool.
-    const std::vector<std::string>& GetOutfitPool() const { return OutfitPool; }
     bool IsMinigameDisabled(MinigameType minigame) const;
 
     // Every model asset of the catalogue text, in file order; its body templates load on first use.

@@ -17,7 +17,7 @@
 #include "game/core/KelLogger.h"
 #include "game/fpp/FPPToggle.h"
 #include "game/shelter/KelBuildingController.h"
-#include "game/tutorial/KelTutorialController.h"
+#include "game/core/IKelTutorialProgress.h"
 #include "game/ui/KelUIBar.h"
 #include "game/ui/KelUIController.h"
 
@@ -142,8 +142,8 @@ void KelUIAnimalDetailsMenu::UpdateTrainingButton() {
         KelGameManager* g = gm();
         if (!animal || !g || !g->animalFactory) throw std::runtime_error("no animal to train");
         const KelAnimalSo& entry = g->animalFactory->Animals.at(animal->ModelName);
-        KelTutorialController* t = g->tutorialController;
-        const bool tutorialAllows = t && (t->IsTutorialCompleted(TutorialChain::Agility) || t->IsAgilityTutorialActive);
+        IKelTutorialProgress* t = g->TutorialProgress();
+        const bool tutorialAllows = t && (t->IsTutorialCompleted(TutorialChain::Agility) || t->AgilityTutorialActive());
         if (!entry.CanParticipateInChampionship || !tutorialAllows) {
             hide();
             return;

@@ -33,8 +33,6 @@ KelBallMinigame::KelBallMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* a, 
     engine::Messenger::global().publish(BallMinigameEvent{MinigameCamera, true});
 }
 
-KelBallMinigame::~KelBallMinigame() { *alive_ = false; }
-
 void KelBallMinigame::StartRoutine(engine::Routine routine) {
     if (minigameMenu && minigameMenu->isActiveAndEnabled()) minigameMenu->startRoutine(std::move(routine));
 }
@@ -44,15 +42,14 @@ engine::GameObject* KelBallMinigame::CurrentBall() const {
 }
 
 engine::Routine KelBallMinigame::MoveBallToInitialPositionCoroutine() {
-    const std::shared_ptr<bool> alive = alive_;
+    BindRoutine();
     co_await engine::waitSeconds(0.5);
-    if (!*alive || !MinigameCamera) co_return;
+    if (!MinigameCamera) co_return;
     PrepareNextBall(MinigameCamera->screenToWorldPoint({W() / 2, -100, holdDepth}));
     Vector3 target = MinigameCamera->screenToWorldPoint({W() / 2, 100, holdDepth});
     target.y = std::max(target.y, 0.f);
     desiredBallPosition = target;
     co_await engine::endOfFrame();
-    if (!*alive) co_return;
     StartRoutine(MoveBallOnScreen());
 }
 
@@ -77,9 +74,9 @@ void KelBallMinigame::PrepareNextBall(Vector3 position) {
 }
 
 engine::Routine KelBallMinigame::MoveBallOnScreen() {
-    const std::shared_ptr<bool> alive = alive_;
+    BindRoutine();
     velocity = {0, 0, 0};
-    while (*alive && onScreenMovementAllowed) {
+    while (onScreenMovementAllowed) {
         if (engine::GameObject* ball = CurrentBall())
             ball->transform().setPosition(engine::smoothDamp(ball->transform().position(), desiredBallPosition, velocity,
                                                              smoothTime, engine::Time::deltaTime()));
@@ -126,20 +123,17 @@ void KelBallMinigame::ExecuteBallToss(Vector2 screen) {
 }
 
 engine::Routine KelBallMinigame::AllowNextBallTossAfterDelay() {
-    const std::shared_ptr<bool> alive = alive_;
+    BindRoutine();
     co_await engine::waitSeconds(0.5);
-    if (!*alive) co_return;
     currentAnimalTarget = currentBall;
     co_await engine::waitSeconds(1.5);
-    if (!*alive) co_return;
     StartRoutine(MoveBallToInitialPositionCoroutine());
 }
 
 engine::Routine KelBallMinigame::RunAnimalToBall() {
-    const std::shared_ptr<bool> alive = alive_;
+    BindRoutine();
     StopAnimation();
     co_await engine::waitSeconds(1.5);
-    if (!*alive) co_return;
     KelAnimalModel* model = ModelOf(animal);
     engine::GameObject* ball =
         currentAnimalTarget < ballInstances.size() ? ballInstances[currentAnimalTarget].get() : nullptr;
@@ -148,14 +142,13 @@ engine::Routine KelBallMinigame::RunAnimalToBall() {
     model->MoveAnimalToTarget(ball);
     const float stop2 = stoppingDistance * stoppingDistance;
     float chased = 0.f;
-    while (*alive && target && chased < chaseLimit) {
+    while (target && chased < chaseLimit) {
         const float d2 = (target->transform().position() - model->transform().position()).sqrMagnitude();
         if (d2 <= stop2) break;
         model->AllowRunning(d2 >= 1.f);
         chased += engine::Time::deltaTime();
         co_await engine::nextFrame();
     }
-    if (!*alive) co_return;
     model->AllowRunning(false);
     StartAnimation();
     for (int i = 0; i < 3; ++i) {
@@ -163,7 +156,6 @@ engine::Routine KelBallMinigame::RunAnimalToBall() {
         if (engine::GameObject* heart = SpawnEffect(heartParticleSystemPrefab, model->transform().position()))
             if (auto* p = heart->getComponentInChildren<KelParticleSystem>()) p->destroyOnFinish = true;
         co_await engine::waitSeconds(1.0);
-        if (!*alive) co_return;
     }
     if (_progressValue < maxProgressValue && tutorialController) tutorialController->PlayBallTutorialAnimation(true);
 }

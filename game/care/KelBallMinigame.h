@@ -39,9 +39,6 @@ public:
 
     KelBallMinigame(KelUIStandartMinigameMenu* minigameMenu, KelAnimal* animal, const KelToy& toy,
                     Template heartParticleSystemPrefab, engine::Camera* minigameCamera);
-    ~KelBallMinigame();
-    KelBallMinigame(const KelBallMinigame&) = delete;
-    KelBallMinigame& operator=(const KelBallMinigame&) = delete;
 
     void CheckForProgress();
     void IncreaseProgress(std::uint8_t n);
@@ -96,5 +93,4 @@ private:
     float stoppingDistance = 0.5f;
     bool ballReady = false;
     bool animStarted = true;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -16,7 +16,6 @@ public:
         onCollision = std::move(callback);
         woundLevel = level;
     }
-    bool Landed() const { return landed_; }
 
 protected:
     void fixedUpdate() override;

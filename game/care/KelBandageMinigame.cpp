@@ -59,9 +59,12 @@ KelBandageMinigame::KelBandageMinigame(KelUIBandageMinigameMenu* menu, KelAnimal
 }
 
 KelBandageMinigame::~KelBandageMinigame() {
-    *alive_ = false;
     if (engine::GameObject* h = hoseInstance.get()) engine::Destroy(h);
-    if (engine::GameObject* b = bandAidInstance.get()) engine::Destroy(b);
+    // The band-aid goes at the end of the frame; until then it may still land, and must not call back.
+    if (engine::GameObject* b = bandAidInstance.get()) {
+        if (auto* aid = b->getComponent<KelBandageBandAid>()) aid->onCollision = nullptr;
+        engine::Destroy(b);
+    }
 }
 
 Vector2 KelBandageMinigame::Viewport(Vector3 world) const {
@@ -83,9 +86,8 @@ std::optional<Vector3> KelBandageMinigame::WoundSurfacePoint() const {
 }
 
 engine::Routine KelBandageMinigame::SetUpCamera() {
-    const std::shared_ptr<bool> alive = alive_;
+    BindRoutine();
     co_await engine::waitSeconds(1.0);
-    if (!*alive) co_return;
     KelGameManager* gm = Manager();
     KelCameraController* cameras = gm ? gm->cameraController : nullptr;
     KelAnimalModel* model = ModelOf(animal);
@@ -97,7 +99,6 @@ engine::Routine KelBandageMinigame::SetUpCamera() {
             cameras->TurnAnimalDetailCameraTowardsTarget(*wound);
         }
         co_await engine::waitSeconds(0.01);
-        if (!*alive) co_return;
         t += KelGameManager::DeltaTime;
     }
     FinishCameraSetUp();
@@ -126,11 +127,11 @@ void KelBandageMinigame::StartHose(Vector3 position, Vector3 rotation) {
 }
 
 engine::Routine KelBandageMinigame::MoveHose() {
-    const std::shared_ptr<bool> alive = alive_;
+    BindRoutine();
     running = true;
     velocity = {0, 0, 0};
     const int mine = ++movement;
-    while (*alive && movement == mine) {
+    while (movement == mine) {
         engine::GameObject* hose = hoseInstance.get();
         if (!hose) break;
         hose->transform().setPosition(engine::smoothDamp(hose->transform().position(), desiredObjectPosition, velocity,
@@ -269,9 +270,8 @@ void KelBandageMinigame::SpawnBandAid(Vector3 position, Vector3 euler) {
     if (!aid) return;
     aid->transform().setEulerAngles(euler);
     if (auto* b = aid->getComponent<KelBandageBandAid>()) {
-        const std::shared_ptr<bool> alive = alive_;
-        b->SetUp([this, alive] { if (*alive) OnBandAidLanded(); },
-                 animal ? std::get<0>(animal->GetWoundStats()) : 0);
+        // The band-aid is told to forget this call when the minigame goes (see the destructor).
+        b->SetUp([this] { OnBandAidLanded(); }, animal ? std::get<0>(animal->GetWoundStats()) : 0);
     }
     bandAidInstance = aid;
 }
@@ -309,23 +309,22 @@ bool KelBandageMinigame::CheckForLocation() {
 }
 
 engine::Routine KelBandageMinigame::MoveBandAid() {
-    const std::shared_ptr<bool> alive = alive_;
+    BindRoutine();
     running = true;
     velocity = {0, 0, 0};
-    while (*alive && bandAidInstance && !triggerBandAidApproach) {
+    while (bandAidInstance && !triggerBandAidApproach) {
         engine::Transform& t = bandAidInstance->transform();
         t.setPosition(engine::smoothDamp(t.position(), desiredObjectPosition, velocity, hoseSmoothTime,
                                          engine::Time::deltaTime()));
         triggerBandAidApproach = CheckForLocation();
         co_await engine::nextFrame();
     }
-    if (!*alive) co_return;
     velocity = {0, 0, 0};
     KelAnimalModel* model = ModelOf(animal);
     const auto wound = model ? model->CurrentWoundLocation() : std::nullopt;
     if (engine::GameObject* aid = bandAidInstance.get(); aid && wound)
         desiredObjectPosition = *wound * 2.f - aid->transform().position();
-    while (*alive && bandAidInstance &&
+    while (bandAidInstance &&
            (bandAidInstance->transform().position() - desiredObjectPosition).sqrMagnitude() > 0.0001f) {
         engine::Transform& t = bandAidInstance->transform();
         t.setPosition(engine::smoothDamp(t.position(), desiredObjectPosition, velocity, bandAidSmoothTime,

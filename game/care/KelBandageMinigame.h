@@ -41,8 +41,6 @@ public:
                        Template waterDropletPrefab, Template bandAidPrefab, Template particleSystemPrefab,
                        engine::Camera* minigameCamera);
     ~KelBandageMinigame();
-    KelBandageMinigame(const KelBandageMinigame&) = delete;
-    KelBandageMinigame& operator=(const KelBandageMinigame&) = delete;
 
     bool FirstStageCompleted() const { return firstStageCompleted; }
     bool PrepForHoseMovement(engine::Vector3 position, engine::Vector3 rotation, engine::Vector2 screenPosition);
@@ -66,8 +64,6 @@ public:
     engine::GameObject* Hose() const { return hoseInstance.get(); }
     engine::GameObject* BandAid() const { return bandAidInstance.get(); }
     bool ApproachTriggered() const { return triggerBandAidApproach; }
-    // The screen point of the wound.
-    engine::Vector2 WoundScreenPoint() const { return tutorialHandPosition; }
     // Where the wound ray meets the body (none when it misses).
     std::optional<engine::Vector3> WoundSurfacePoint() const;
 
@@ -121,5 +117,4 @@ private:
     bool firstStageCompleted = false;
     bool soundStarted = false;
     int movement = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -1,6 +1,9 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
+
 
 // What the minigame controller asks of every care minigame object. The
 // controller builds one object per care action (with the kind's own start
@@ -10,7 +13,12 @@
 // from it (see MinigameKinds.h for the steps).
 class KelCareMinigame {
 public:
-    virtual ~KelCareMinigame() = default;
+    KelCareMinigame() = default;
+    KelCareMinigame(const KelCareMinigame&) = delete;
+    KelCareMinigame& operator=(const KelCareMinigame&) = delete;
+    /// Stops every routine of the minigame that is still running, so none
+    /// resumes into a minigame that has gone.
+    virtual ~KelCareMinigame();
 
     /// The routine that runs beside the minigame from its start (the bowl's
     /// travel to the animal); empty when it needs none. Asked once, right after
@@ -37,4 +45,15 @@ public:
     virtual void Finish() {}
     /// Ends the play and removes what it put in the scene.
     virtual void Stop() = 0;
+
+protected:
+    /// The first step of each routine of the minigame: the routine running now
+    /// (on the screen, the hint hand or the controller, whoever started it)
+    /// stops when the minigame goes, as it stops when its component goes. A
+    /// routine awaited inside another binds that whole routine, so a routine of
+    /// the minigame is started on its own, never awaited by another object's.
+    void BindRoutine();
+
+private:
+    std::vector<engine::RoutineHandle> routines_;
 };

@@ -33,7 +33,6 @@ KelCleanMinigame::KelCleanMinigame(KelUIStandartMinigameMenu* menu, const KelBro
 }
 
 KelCleanMinigame::~KelCleanMinigame() {
-    *alive_ = false;
     StopBroom();
 }
 
@@ -93,11 +92,11 @@ void KelCleanMinigame::Paint() {
 }
 
 engine::Routine KelCleanMinigame::MoveBroom() {
-    const std::shared_ptr<bool> alive = alive_;
+    BindRoutine();
     running = true;
     velocity = {0, 0, 0};
     const int mine = ++movement;
-    while (*alive && movement == mine) {
+    while (movement == mine) {
         engine::GameObject* broom = broomInstance.get();
         if (!broom) break;
         const float speed2 = velocity.sqrMagnitude();
@@ -122,7 +121,7 @@ engine::Routine KelCleanMinigame::MoveBroom() {
         Paint();
         co_await engine::nextFrame();
     }
-    if (*alive && movement == mine) running = false;
+    if (movement == mine) running = false;
 }
 
 void KelCleanMinigame::CheckForSound(float speed2) {

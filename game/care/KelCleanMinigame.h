@@ -38,8 +38,6 @@ public:
     KelCleanMinigame(KelUIStandartMinigameMenu* minigameMenu, const KelBroom& broom, Template dirtParticleEffectPrefab,
                      KelCage* cage, engine::Camera* minigameCamera, engine::GameObject* paintObject);
     ~KelCleanMinigame();
-    KelCleanMinigame(const KelCleanMinigame&) = delete;
-    KelCleanMinigame& operator=(const KelCleanMinigame&) = delete;
 
     // True when the controller must start MoveBroom.
     bool PrepForBroomMovement(engine::Vector3 position);
@@ -55,7 +53,6 @@ public:
     std::uint8_t Progress() const { return _progressValue; }
     bool Finished() const { return finished; }
     engine::GameObject* Broom() const { return broomInstance.get(); }
-    engine::GameObject* DirtParticles() const { return dirtParticleEffectInstance.get(); }
     KelCage* Cage() const { return cage; }
     // The cage's share already swept clean.
     float SweptShare() const;
@@ -98,5 +95,4 @@ private:
     bool finished = false;
     std::string clipName;
     int movement = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

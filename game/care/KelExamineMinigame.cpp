@@ -56,7 +56,6 @@ KelExamineMinigame::KelExamineMinigame(KelUIExamineMinigameMenu* menu, Template 
 }
 
 KelExamineMinigame::~KelExamineMinigame() {
-    *alive_ = false;
     StopStethoscope();
     if (engine::GameObject* p = healthParticlesInstance.get()) engine::Destroy(p);
 }
@@ -69,9 +68,8 @@ Vector2 KelExamineMinigame::ScreenPoint(Vector3 world) const {
 }
 
 engine::Routine KelExamineMinigame::SetUpCamera() {
-    const std::shared_ptr<bool> alive = alive_;
+    BindRoutine();
     co_await engine::waitSeconds(1.0);
-    if (!*alive) co_return;
     KelGameManager* gm = Manager();
     KelAnimalModel* model = ModelOf(animal);
     KelCameraController* cameras = gm ? gm->cameraController : nullptr;
@@ -84,7 +82,6 @@ engine::Routine KelExamineMinigame::SetUpCamera() {
             cameras->TurnAnimalDetailCameraTowardsTarget(p + Vector3{xOffset, yOffset, 0});
         }
         co_await engine::waitSeconds(0.01);
-        if (!*alive) co_return;
         t += KelGameManager::DeltaTime;
     }
     FinishCameraSetUp();
@@ -149,10 +146,10 @@ bool KelExamineMinigame::PrepForStethoscopeMovement(Vector3 position) {
 }
 
 engine::Routine KelExamineMinigame::MoveStethoscope() {
-    const std::shared_ptr<bool> alive = alive_;
+    BindRoutine();
     running = true;
     velocity = {0, 0, 0};
-    while (*alive) {
+    while (true) {
         engine::GameObject* s = stethoscopeInstance.get();
         if (!s) break;
         s->transform().setPosition(engine::smoothDamp(s->transform().position(), desiredStethoscopePosition, velocity,
@@ -160,7 +157,7 @@ engine::Routine KelExamineMinigame::MoveStethoscope() {
         CheckForProgressIncrease();
         co_await engine::nextFrame();
     }
-    if (*alive) running = false;
+    running = false;
 }
 
 void KelExamineMinigame::SetParticles(bool play) {

@@ -30,8 +30,6 @@ public:
     KelExamineMinigame(KelUIExamineMinigameMenu* minigameMenu, Template stethoscopePrefab, KelAnimal* animal,
                        Template healthParticlesPrefab);
     ~KelExamineMinigame();
-    KelExamineMinigame(const KelExamineMinigame&) = delete;
-    KelExamineMinigame& operator=(const KelExamineMinigame&) = delete;
 
     // True when the controller must start MoveStethoscope.
     bool PrepForStethoscopeMovement(engine::Vector3 position);
@@ -49,8 +47,6 @@ public:
     std::uint8_t Progress() const { return _progressValue; }
     bool AllowInteractions() const { return allowInteractions; }
     engine::Vector2 TargetScreenPoint() const { return tutorialHandPosition; }
-    engine::Vector3 CurrentTarget() const { return currentTarget; }
-    float TargetScale() const { return targetScale; }
     int CurrentLocation() const { return currentExamineLocation; }
     const std::array<int, 3>& Locations() const { return examineLocationIndexes; }
     engine::GameObject* Stethoscope() const { return stethoscopeInstance.get(); }
@@ -95,5 +91,4 @@ private:
     bool allowInteractions = false;
     float timePassed = 0.f;
     bool running = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -121,8 +121,6 @@ KelFoodAndMedicineMinigame::KelFoodAndMedicineMinigame(KelUIStandartMinigameMenu
     if (engine::AnimalLocomotion* locomotion = LocomotionOf(animal)) locomotion->interruptMode();
 }
 
-KelFoodAndMedicineMinigame::~KelFoodAndMedicineMinigame() { *alive_ = false; }
-
 Vector3 KelFoodAndMedicineMinigame::Target() const {
     if (moveBowlToHandRig) {
         GameObject* rig = desiredTransform.get();
@@ -132,7 +130,7 @@ Vector3 KelFoodAndMedicineMinigame::Target() const {
 }
 
 engine::Routine KelFoodAndMedicineMinigame::MoveBowlToAnimal() {
-    const std::shared_ptr<bool> alive = alive_;
+    BindRoutine();
     running = true;
     Vector3 velocity{0, 0, 0};
     if (moveBowlToHandRig) StartEatingAnimation();
@@ -144,7 +142,6 @@ engine::Routine KelFoodAndMedicineMinigame::MoveBowlToAnimal() {
         instance->transform().setPosition(
             engine::smoothDamp(position, target, velocity, smoothTime, engine::Time::deltaTime()));
         co_await engine::nextFrame();
-        if (!*alive) co_return;
     }
     if (moveBowlToHandRig) {
         GameObject* rig = desiredTransform.get();
@@ -155,7 +152,6 @@ engine::Routine KelFoodAndMedicineMinigame::MoveBowlToAnimal() {
     running = false;
 
     co_await engine::waitSeconds(EffectsDelay);
-    if (!*alive) co_return;
     StartBowlEffects();
 }
 

@@ -42,9 +42,6 @@ public:
 
     KelFoodAndMedicineMinigame(KelUIStandartMinigameMenu* minigameMenu, KelAnimal* animal, Template bowlPrefab,
                                Template heartParticleSystemPrefab, bool isSuper, MinigameType currentType);
-    ~KelFoodAndMedicineMinigame();
-    KelFoodAndMedicineMinigame(const KelFoodAndMedicineMinigame&) = delete;
-    KelFoodAndMedicineMinigame& operator=(const KelFoodAndMedicineMinigame&) = delete;
 
     // The glide of the bowl to the animal, one step per frame, then the bowl effects.
     engine::Routine MoveBowlToAnimal();
@@ -96,5 +93,4 @@ private:
     bool moveBowlToHandRig = false;
     bool running = false;
     // Cleared by the destructor, so a glide outliving this object stops.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

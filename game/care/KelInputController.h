@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/math.h"
 #include "engine/scene/object.h"
+#include "game/core/InputPhase.h"
 #include "game/core/MinigameType.h"
 
 namespace engine {
@@ -12,12 +13,7 @@ class Camera;
 // floor, and the camera orbit of the bowl and wash minigames.
 class KelInputController : public engine::Component {
 public:
-    enum class InputPhase {
-        None = 0,
-        Began = 1,
-        Active = 2,
-        Ended = 3,
-    };
+    using InputPhase = ::InputPhase;
 
     // The animals' layer and the cage floors' layer.
     static constexpr int AnimalLayerMask = 8192;

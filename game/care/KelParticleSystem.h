@@ -16,8 +16,6 @@ public:
     // Stops emitting.
     void Stop();
     bool isPlaying() const { return playing_; }
-    // How many times Play was called.
-    int playCount() const { return playCount_; }
 
 protected:
     void update() override;

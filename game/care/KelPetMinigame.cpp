@@ -25,7 +25,6 @@ KelPetMinigame::KelPetMinigame(KelUIStandartMinigameMenu* menu, Template hand, T
 }
 
 KelPetMinigame::~KelPetMinigame() {
-    *alive_ = false;
     if (engine::GameObject* h = handInstance.get()) engine::Destroy(h);
 }
 
@@ -47,12 +46,12 @@ bool KelPetMinigame::PrepForHandMovement(Vector3 point, Vector3 direction) {
 }
 
 engine::Routine KelPetMinigame::MovePettingHand() {
-    const std::shared_ptr<bool> alive = alive_;
+    BindRoutine();
     running = true;
     velocity = {0, 0, 0};
     // A newer movement replaces this one.
     const int mine = ++movement;
-    while (*alive && running && movement == mine) {
+    while (running && movement == mine) {
         engine::GameObject* hand = handInstance.get();
         if (!hand) break;
         const Vector3 from = hand->transform().position();
@@ -62,7 +61,7 @@ engine::Routine KelPetMinigame::MovePettingHand() {
         CheckForProgressIncrease();
         co_await engine::nextFrame();
     }
-    if (*alive && movement == mine) running = false;
+    if (movement == mine) running = false;
 }
 
 void KelPetMinigame::CheckForProgressIncrease() {

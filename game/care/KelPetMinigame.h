@@ -29,8 +29,6 @@ public:
     KelPetMinigame(KelUIStandartMinigameMenu* minigameMenu, Template handPrefab, Template heartParticleSystemPrefab,
                    KelAnimal* animal);
     ~KelPetMinigame();
-    KelPetMinigame(const KelPetMinigame&) = delete;
-    KelPetMinigame& operator=(const KelPetMinigame&) = delete;
 
     // True when the controller must start MovePettingHand.
     bool PrepForHandMovement(engine::Vector3 point, engine::Vector3 direction);
@@ -43,7 +41,6 @@ public:
 
     float Progress() const { return _progressValue; }
     float PettingBuffer() const { return pettingBuffer; }
-    float PettingMultiplier() const { return pettingMultiplier; }
     engine::GameObject* Hand() const { return handInstance.get(); }
     bool Running() const { return running; }
 
@@ -74,5 +71,4 @@ private:
     float pettingBuffer = 0.f;
     bool running = false;
     int movement = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

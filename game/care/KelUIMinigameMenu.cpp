@@ -22,7 +22,7 @@
 #include "game/services/ads/KelAdsController.h"
 #include "game/fpp/FPPInteractions.h"
 #include "game/fpp/FPPToggle.h"
-#include "game/tutorial/KelTutorialController.h"
+#include "game/core/IKelTutorialProgress.h"
 #include "game/ui/KelUIController.h"
 
 namespace {
@@ -235,7 +235,7 @@ void KelUIMinigameMenu::ShowReward() {
     KelGameManager* gm = manager();
     KelUIController* ui = screens();
     if (!gm || !ui) return;
-    if (gm->tutorialController && gm->tutorialController->IsAgilityTutorialActive) {
+    if (gm->TutorialProgress() && gm->TutorialProgress()->AgilityTutorialActive()) {
         ui->ShowRewardScreen(statType, bonusValue, animal);
         return;
     }

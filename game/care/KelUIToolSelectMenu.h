@@ -109,6 +109,4 @@ private:
     // Title, button and card names in the current language.
     void Localize();
     void FillCard(KelUINewToolSelectElement* card, int index, bool withPurchase);
-    // The carousel's tools come from the catalogue: their kind tells which list.
-    MinigameType KindOfTools() const { return currentMinigame; }
 };

@@ -38,9 +38,7 @@ public:
     std::uint8_t Progress() const { return _progressValue; }
     float WalkCounter() const { return walkCounter; }
     bool Running() const { return running; }
-    engine::Vector3 CurrentTarget() const { return currentAnimalTarget; }
     engine::Vector3 Center() const { return center; }
-    std::size_t HeartCount() const { return heartParticlesInstances.size(); }
 
     // ---- KelCareMinigame ----
     void CheckProgress() override { CheckForProgress(); }

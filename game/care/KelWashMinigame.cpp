@@ -20,7 +20,7 @@
 #include "game/care/WashMinigameCrosshair.h"
 #include "game/core/KelAudioController.h"
 #include "game/core/Species.h"
-#include "game/tutorial/KelTutorialController.h"
+#include "game/core/IKelTutorialProgress.h"
 
 using namespace careparts;
 using engine::Vector2;
@@ -67,7 +67,6 @@ KelWashMinigame::KelWashMinigame(KelUIStandartMinigameMenu* menu, KelAnimal* a, 
 }
 
 KelWashMinigame::~KelWashMinigame() {
-    *alive_ = false;
     if (engine::GameObject* h = hoseInstance.get()) engine::Destroy(h);
     for (auto& d : droplets)
         if (engine::GameObject* o = d.get()) engine::Destroy(o);
@@ -75,7 +74,7 @@ KelWashMinigame::~KelWashMinigame() {
 
 void KelWashMinigame::SetUpFromToolData() {
     KelGameManager* gm = Manager();
-    const bool tutorialDone = gm && gm->tutorialController && gm->tutorialController->IsTutorialCompleted(TutorialChain::Main);
+    const bool tutorialDone = gm && gm->TutorialProgress() && gm->TutorialProgress()->IsTutorialCompleted(TutorialChain::Main);
     const float f = tutorialDone ? 1.f : 0.8f;
     // The sphere is flat (its scale's z is tiny): on the coat's top-down grid it reaches half its width.
     dropletRadius = hoseData.Radius() * f * hoseData.Scale().x * 0.5f;
@@ -87,13 +86,12 @@ void KelWashMinigame::Raise(std::uint8_t previous, std::uint8_t current, Minigam
 }
 
 engine::Routine KelWashMinigame::LookAtAnimal() {
-    const std::shared_ptr<bool> alive = alive_;
+    BindRoutine();
     for (int i = 0; i < 5; ++i) co_await engine::nextFrame();
     co_await engine::waitSeconds(0.2);
     const float begun = engine::Time::realtimeSinceStartup();
-    for (int frames = 0; *alive; ++frames) {
+    for (int frames = 0;; ++frames) {
         co_await engine::endOfFrame();
-        if (!*alive) co_return;
         KelGameManager* gm = Manager();
         KelAnimalModel* model = ModelOf(animal);
         if (Camera && model && gm && gm->minigameController) {
@@ -212,18 +210,18 @@ bool KelWashMinigame::PrepForHoseMovement(Vector3 position, Vector3 rotation, Ve
 }
 
 engine::Routine KelWashMinigame::MoveHose() {
-    const std::shared_ptr<bool> alive = alive_;
+    BindRoutine();
     running = true;
     velocity = {0, 0, 0};
     const int mine = ++movement;
-    while (*alive && movement == mine) {
+    while (movement == mine) {
         engine::GameObject* hose = hoseInstance.get();
         if (!hose) break;
         hose->transform().setPosition(engine::smoothDamp(hose->transform().position(), desiredHosePosition, velocity,
                                                          smoothTime, engine::Time::deltaTime()));
         co_await engine::nextFrame();
     }
-    if (*alive && movement == mine) running = false;
+    if (movement == mine) running = false;
 }
 
 void KelWashMinigame::StartAnimation() {

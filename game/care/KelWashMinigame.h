@@ -54,8 +54,6 @@ public:
                     Template waterDropletPrefab, const WashSignal* washEvents, engine::Vector3 hosePositionOffset,
                     WashMinigameCrosshair* crosshair, engine::Camera* camera);
     ~KelWashMinigame();
-    KelWashMinigame(const KelWashMinigame&) = delete;
-    KelWashMinigame& operator=(const KelWashMinigame&) = delete;
 
     void CheckForProgress();
     // True when the controller must start MoveHose.
@@ -68,16 +66,9 @@ public:
     std::uint8_t Progress() const { return _progressValue; }
     bool Finished() const { return finished; }
     float WashedShare() const;
-    float FlashIntensity() const { return flash; }
     engine::GameObject* Hose() const { return hoseInstance.get(); }
-    // Where the last touch aimed the water (the hose target).
-    engine::Vector3 AimTarget() const { return aimTarget; }
     engine::Vector3 WaterDirection() const { return waterDirection; }
-    const std::string& SfxName() const { return sfxName; }
-    bool OnCorrectSide() const { return onCorrectSide; }
     int DropletsFired() const { return dropletsFired; }
-    // The paint radius and strength of this wash's droplets.
-    float DropletRadius() const { return dropletRadius; }
 
     // ---- KelCareMinigame ----
     // The hose aims where the finger points.
@@ -134,5 +125,4 @@ private:
     int dropletsFired = 0;
     std::vector<engine::Ref<engine::GameObject>> droplets;
     int movement = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

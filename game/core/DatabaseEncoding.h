@@ -2,28 +2,16 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <type_traits>
 
 #include "engine/core/date_time.h"
 
 // The shared encodings of values in the save: unsigned numbers as signed
-// 32-bit integers with the same bits, enumerations as integers, dates as the
-// decimal text of their 64-bit binary form (or of their plain tick count).
+// 32-bit integers with the same bits, dates as the decimal text of their
+// 64-bit binary form (or of their plain tick count).
 class DatabaseEncoding {
 public:
     static std::int32_t ToSigned(std::uint32_t value) { return static_cast<std::int32_t>(value); }
     static std::uint32_t ToUnsigned(std::int32_t value) { return static_cast<std::uint32_t>(value); }
-
-    template <class E>
-    static std::int32_t FromEnum(E value) {
-        static_assert(std::is_enum_v<E>);
-        return static_cast<std::int32_t>(value);
-    }
-    template <class E>
-    static E ToEnum(std::int32_t value) {
-        static_assert(std::is_enum_v<E>);
-        return static_cast<E>(value);
-    }
 
     // Decimal text of the date's binary form (local dates as their UTC instant, top bit set).
     static std::string DateToText(const engine::DateTime& date);

@@ -19,7 +19,6 @@
 #include "engine/core/wall_clock.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/runtime.h"
-#include "game/animals/KelAnimalController.h"
 #include "game/core/DatabaseEncoding.h"
 #include "game/core/KelGameManager.h"
 
@@ -411,8 +410,7 @@ void KelDatabaseController::ResetProgress() {
         runtimeData->add<int>("ProgressionData", "GameManager", balance, DatabaseEncoding::ToSigned(capped));
     }
     OnDatabaseReset.emit();
-    if (KelGameManager::instance && KelGameManager::instance->animalController)
-        KelGameManager::instance->animalController->ResetAnimals();
+    OnDatabaseResetDone.emit();
     Save();
     // The content in memory is what the file now holds (written after the frame).
     runtimeData->reloadInPlace();

@@ -79,6 +79,9 @@ public:
     void UnregisterOnLoad(LoadHandlerId id);
     // `action` runs on every progress reset, after the tables are cleared, until the connection ends.
     engine::Connection RegisterOnDatabaseResetEvent(std::function<void()> action);
+    // Raised on every progress reset after the reset actions have run, before the save: the animal controller
+    // lets the shelter's animals go here.
+    engine::Signal<> OnDatabaseResetDone;
     // Starts the progress again from the initial database (the options' reset and a main tutorial
     // left half done). What the store granted stays: the packs and what the reset actions keep of
     // them, the ads state, and the money and gold coins bought on top of the shipped balances.
@@ -95,8 +98,6 @@ public:
     // True when the save file exists but could not be read: the game must stop
     // without writing (nothing is saved from then on and the file stays as it is).
     bool LoadFailed() const { return !loadFailure.empty(); }
-    // The message given when the save could not be read; empty otherwise.
-    const std::string& LoadFailure() const { return loadFailure; }
     // True while the newest state could not be written to the save file; the
     // write is tried again every SaveRetrySeconds.
     bool SaveFailing() const { return saveFailing; }

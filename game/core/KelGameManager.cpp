@@ -239,3 +239,27 @@ void KelGameManager::AssignValuesFromDatabase(std::uint32_t level, std::uint32_t
 KelGameManager::DatabaseSaveData KelGameManager::GetDataForDatabaseSave() const {
     return {level_, missionsCompleted_, missionsToCompleteArray, money_, goldCoins_, appSession_};
 }
+
+IKelTutorialProgress* KelGameManager::TutorialProgress() const {
+    const void* named = tutorialController;
+    return named && named == tutorialProgressOwner_ ? tutorialProgress_ : nullptr;
+}
+
+IKelCarUpgrade* KelGameManager::CarUpgrade() const {
+    const void* named = carController;
+    return named && named == carUpgradeOwner_ ? carUpgrade_ : nullptr;
+}
+
+void KelGameManager::HandOver(const KelTutorialController* controller, IKelTutorialProgress* progress) {
+    if (progress || tutorialProgressOwner_ == controller) {
+        tutorialProgressOwner_ = progress ? controller : nullptr;
+        tutorialProgress_ = progress;
+    }
+}
+
+void KelGameManager::HandOver(const KelCarController* controller, IKelCarUpgrade* car) {
+    if (car || carUpgradeOwner_ == controller) {
+        carUpgradeOwner_ = car ? controller : nullptr;
+        carUpgrade_ = car;
+    }
+}

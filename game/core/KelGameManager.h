@@ -49,6 +49,8 @@ class KelSpeciesController;
 class KelNewsController;
 class KelGameManagerDatabaseLinking;
 class IKelGameManagerScreens;
+class IKelTutorialProgress;
+class IKelCarUpgrade;
 
 // The hub of the main scene: every component reaches the controllers through
 // `KelGameManager::instance`. Also holds the balances, the level and the care
@@ -137,6 +139,13 @@ public:
     // What shows the balances, the level and debug mode, and offers what a price lacks: the screen controller,
     // which hands itself over when it is created.
     IKelGameManagerScreens* screens = nullptr;
+    // `tutorialController` and `carController` as the rooms below them reach them: through the interface each
+    // controller hands over when it is created (and takes back when it goes). None while the field names no
+    // controller, or another one than the one that handed it over.
+    IKelTutorialProgress* TutorialProgress() const;
+    IKelCarUpgrade* CarUpgrade() const;
+    void HandOver(const KelTutorialController* controller, IKelTutorialProgress* progress);
+    void HandOver(const KelCarController* controller, IKelCarUpgrade* car);
     // Raised after every level gained.
     engine::Signal<> onLevelUp;
     std::vector<int> missionsToCompleteArray;
@@ -212,4 +221,8 @@ private:
 
     std::uint32_t level_ = 0;
     std::uint32_t missionsCompleted_ = 0;
+    const void* tutorialProgressOwner_ = nullptr;
+    IKelTutorialProgress* tutorialProgress_ = nullptr;
+    const void* carUpgradeOwner_ = nullptr;
+    IKelCarUpgrade* carUpgrade_ = nullptr;
 };

@@ -17,9 +17,9 @@
 #include "game/core/KelLogger.h"
 #include "game/economy/KelDailyRewardsControllerDatabaseLinking.h"
 #include "game/economy/KelShopUnlocks.h"
-#include "game/rescue/car/KelCarController.h"
+#include "game/core/IKelCarUpgrade.h"
 #include "game/shelter/KelCageManager.h"
-#include "game/tutorial/KelTutorialController.h"
+#include "game/core/IKelTutorialProgress.h"
 #include "game/ui/KelUIController.h"
 
 namespace {
@@ -122,9 +122,9 @@ KelDailyRewardsController::ClaimDailyRewardBehaviour KelDailyRewardsController::
             break;
         }
         case RewardType::CarUpgrade: {
-            KelCarController* car = g ? g->carController : nullptr;
-            if (car && (car->carLevel == 1 || car->carLevel == 2)) {
-                car->SetCarLevel(car->carLevel + 1);
+            IKelCarUpgrade* car = g ? g->CarUpgrade() : nullptr;
+            if (car && (car->CarLevel() == 1 || car->CarLevel() == 2)) {
+                car->SetCarLevel(car->CarLevel() + 1);
                 car->SaveData();
                 behaviour = ClaimDailyRewardBehaviour::ShowCarUpgrade;
             } else {
@@ -183,7 +183,7 @@ void KelDailyRewardsController::CheckIfActivateDailyRewards() {
 
 void KelDailyRewardsController::ActivateDailyReward() {
     KelGameManager* g = gm();
-    KelTutorialController* tutorial = g ? g->tutorialController : nullptr;
+    IKelTutorialProgress* tutorial = g ? g->TutorialProgress() : nullptr;
     // The main tutorial's step opens the first reward; a shorter main chain opens it at its last step.
     const int step = tutorial && tutorial->MainTutorialMaxLevel() >= 0
                          ? std::min(TutorialStepForDailyReward, tutorial->MainTutorialMaxLevel())
@@ -191,7 +191,7 @@ void KelDailyRewardsController::ActivateDailyReward() {
     const bool mainDone = tutorial && tutorial->IsTutorialCompleted(TutorialChain::Main);
     // Once that step is behind the player, a due reward opens at every start until it is claimed.
     if (!tutorial) return;
-    if (mainDone || tutorial->MainTutorialLevel > step) {
+    if (mainDone || tutorial->Level(TutorialChain::Main) > step) {
         if (g->uiController) g->uiController->ShowDailyRewardScreen();
         return;
     }
@@ -227,5 +227,5 @@ void KelDailyRewardsController::SaveValues() {
 
 void KelDailyRewardsController::ShowCarUpgrade() {
     KelGameManager* g = KelGameManager::instance.get();
-    if (KelCarController* car = g ? g->carController : nullptr) car->ShowNewCarAnimation(car->CarLevel());
+    if (IKelCarUpgrade* car = g ? g->CarUpgrade() : nullptr) car->ShowNewCarAnimation(car->CarLevel());
 }

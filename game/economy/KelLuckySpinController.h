@@ -69,7 +69,6 @@ public:
     // Builds a new wheel and shows it.
     void ShowNewLuckySpin(bool isFreeSpin, int spinNumber);
     void HideLuckySpin();
-    const KelLuckySpin* CurrentWheel() const { return currentWheel.get(); }
     // Counts one spin that drew `drawn` and saves the prize with it.
     void UseSpin(const KelLuckySpinItem* drawn = nullptr);
     void UsePremiumSpin();

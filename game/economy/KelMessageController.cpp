@@ -7,7 +7,7 @@
 #include "game/core/KelGameManager.h"
 #include "game/economy/KelMessageControllerDatabaseLinking.h"
 #include "game/shelter/KelBuildingController.h"
-#include "game/tutorial/KelTutorialController.h"
+#include "game/core/IKelTutorialProgress.h"
 
 namespace {
 engine::DateTime later(const engine::DateTime& t, int minutes) {
@@ -30,7 +30,7 @@ const KelMessage* KelMessageController::GetMessage(::Message m) const {
 std::pair<KelAnimal*, ::Message> KelMessageController::CheckForMessageCondidtions(KelAnimal* animal) {
     if (!animal) return UpgradeOrHelp();
     KelGameManager* gm = KelGameManager::instance.get();
-    if (gm && gm->tutorialController && gm->tutorialController->IsAgilityTutorialActive) return {animal, ::Message::Null};
+    if (gm && gm->TutorialProgress() && gm->TutorialProgress()->AgilityTutorialActive()) return {animal, ::Message::Null};
     if (engine::Time::realtimeSinceStartup() > _timeForRateGameMessageToAppear && !alreadyRated &&
         !rateMessageAlreadeShown) {
         rateMessageAlreadeShown = true;

@@ -6,7 +6,7 @@
 #include "game/economy/KelDailyRewardsController.h"
 #include "game/economy/KelNewsControllerDatabaseLinking.h"
 #include "game/economy/KelUIDailyRewardScreen.h"
-#include "game/tutorial/KelTutorialController.h"
+#include "game/core/IKelTutorialProgress.h"
 #include "game/ui/KelUIController.h"
 
 namespace {
@@ -41,7 +41,7 @@ engine::Routine KelNewsController::CheckOnceLoaded() {
 void KelNewsController::CheckNews() {
     checked = true;
     KelGameManager* g = gm();
-    if (!displayNews || !g || !g->tutorialController || !g->tutorialController->IsTutorialCompleted(TutorialChain::Main))
+    if (!displayNews || !g || !g->TutorialProgress() || !g->TutorialProgress()->IsTutorialCompleted(TutorialChain::Main))
         return;
     if (!g->uiController || g->uiController->ActiveScreen() != UIScreen::DailyRewardScreen) {
         ShowNews();

@@ -45,7 +45,6 @@ public:
     int GetNumberOfMissionsCompleted() const { return counters.numberOfCompletedMissions; }
     int GetNumberOfRewardVideosWatched() const { return counters.numberOfVideosWatched; }
     int NumberOfPhotosTaken() const { return counters.numberOfPhotosTaken; }
-    void SetNumberOfPhotosTaken(int value) { counters.numberOfPhotosTaken = value; }
     int GetLevel() const;
     int GetNumberOfAnimalsInShelter() const;
     int GetNumberOfBuildingsBuilt() const;

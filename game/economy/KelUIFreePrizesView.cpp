@@ -10,7 +10,7 @@
 #include "game/core/TimerText.h"
 #include "game/economy/KelLuckySpinController.h"
 #include "game/services/ads/KelAdsController.h"
-#include "game/tutorial/KelTutorialController.h"
+#include "game/core/IKelTutorialProgress.h"
 #include "game/ui/KelUIController.h"
 
 namespace {
@@ -25,7 +25,7 @@ void KelUIFreePrizesView::Render(const std::map<KelLuckySpinItemType, int>& chan
 }
 
 void KelUIFreePrizesView::Rerender() {
-    KelTutorialController* t = gm() ? gm()->tutorialController : nullptr;
+    IKelTutorialProgress* t = gm() ? gm()->TutorialProgress() : nullptr;
     isTutorial = !(t && t->IsTutorialCompleted(TutorialChain::Main));
     if (adButtonIcon) adButtonIcon->setActive(!isTutorial && isFreeSpinAvailable);
     if (goldCoinsButtonGroup) goldCoinsButtonGroup->setActive(!isTutorial && !isFreeSpinAvailable);

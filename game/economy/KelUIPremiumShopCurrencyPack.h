@@ -24,7 +24,6 @@ public:
     const KelPremiumShopProduct* Product() const { return shopProduct; }
     void Rerender();
     void OnClick();
-    bool IsActiveLook() const { return activeLook; }
     // The minutes shown until a used free offer comes back (rounded up).
     static int MinutesShown(double secondsLeft);
 

@@ -6,7 +6,7 @@
 #include "game/economy/KelDailyRewardsController.h"
 #include "game/economy/KelLuckySpinController.h"
 #include "game/economy/KelShopUnlocks.h"
-#include "game/rescue/car/KelCarController.h"
+#include "game/core/IKelCarUpgrade.h"
 
 void KelUIRewardElement::SetUp(const DailyReward& reward, int day, State state) {
     currentReward = reward;
@@ -23,7 +23,7 @@ void KelUIRewardElement::SetUp(const DailyReward& reward, int day, State state) 
     switch (reward.Type) {
         case RewardType::RareAnimal: amount = engine::Localization::get("UI.RAREANIMAL"); break;
         case RewardType::CarUpgrade:
-            if (gm && gm->carController && (gm->carController->carLevel == 1 || gm->carController->carLevel == 2))
+            if (gm && gm->CarUpgrade() && (gm->CarUpgrade()->CarLevel() == 1 || gm->CarUpgrade()->CarLevel() == 2))
                 amount = engine::Localization::get("UI.CAR_UPGRADE");
             break;
         case RewardType::AnimalPenDecoration:

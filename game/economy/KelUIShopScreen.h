@@ -55,7 +55,6 @@ public:
     void OnNoAdsButtonClicked();
     void OnPopupOkClicked();
     void OnPopupBackClicked();
-    const KelPremiumShopProduct* PopupProduct() const { return popupProduct; }
     static const char* ScreenTypeName(ShopScreenType type);
 
 protected:

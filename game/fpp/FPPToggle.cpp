@@ -12,7 +12,7 @@
 #include "game/services/platform/DeepLinkActivatedEvent.h"
 #include "game/services/platform/DeepLinkListener.h"
 #include "game/shelter/KelBuilding.h"
-#include "game/tutorial/KelTutorialController.h"
+#include "game/core/IKelTutorialProgress.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/UIMasterCanvas.h"
 
@@ -167,7 +167,7 @@ void FPPToggle::update() {
     if (framesSinceStart >= 0 && ++framesSinceStart == 5) {
         auto* gm = KelGameManager::instance.get();
         const bool tutorialDone =
-            gm && gm->tutorialController && gm->tutorialController->IsTutorialCompleted(TutorialChain::Main);
+            gm && gm->TutorialProgress() && gm->TutorialProgress()->IsTutorialCompleted(TutorialChain::Main);
         if (tutorialDone && DeepLinkListener::DeepLinkFPP) {
             DeepLinkListener::DeepLinkFPP = false;
             if (!fppEnabled && CanFPPBeActive()) Toggle();

@@ -22,8 +22,6 @@ public:
     static constexpr float PathSeconds = 1.f;
 
     void RemoveShit(engine::GameObject* shit);
-    // Poops on their way into the bin.
-    int ShitsInFlight() const { return static_cast<int>(flying.size()); }
 
     void awake() override;
     void update() override;

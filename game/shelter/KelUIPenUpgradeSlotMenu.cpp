@@ -36,7 +36,7 @@ float KelUIPenUpgradeSlotMenu::PositionTarget(float installedCardX) const {
 
 void KelUIPenUpgradeSlotMenu::update() {
     const bool touching = engine::Input::touchCount() > 0;
-    using P = KelInputController::InputPhase;
+    using P = InputPhase;
     if (Phase == P::None || Phase == P::Ended)
         Phase = touching ? P::Began : P::None;
     else
@@ -45,8 +45,8 @@ void KelUIPenUpgradeSlotMenu::update() {
 }
 
 bool KelUIPenUpgradeSlotMenu::PressStopsScroll() const {
-    if (engine::Input::touchCount() > 0 || Phase != KelInputController::InputPhase::None)
-        return Phase == KelInputController::InputPhase::Began;
+    if (engine::Input::touchCount() > 0 || Phase != InputPhase::None)
+        return Phase == InputPhase::Began;
     return engine::Input::getMouseButton(0);
 }
 

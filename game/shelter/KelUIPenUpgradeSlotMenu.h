@@ -1,12 +1,12 @@
 #pragma once
-#include "game/care/KelInputController.h"
+#include "game/core/InputPhase.h"
 #include "game/shelter/KelUIUpgradeSlotTray.h"
 
 // The option tray of one pen slot.
 class KelUIPenUpgradeSlotMenu : public KelUIUpgradeSlotTray {
 public:
     static constexpr std::uint32_t EmptyCost = 10;
-    KelInputController::InputPhase Phase = KelInputController::InputPhase::None;
+    InputPhase Phase = InputPhase::None;
 
     void SetUp(KelCustomisationSlot* slot);
     void OnEmptyButtonClicked();

@@ -37,6 +37,14 @@ void restartWhenHalfDone(int& level, int count) {
 }
 }  // namespace
 
+void KelTutorialController::awake() {
+    if (KelGameManager* gm = KelGameManager::instance.get()) gm->HandOver(this, this);
+}
+
+void KelTutorialController::onDestroy() {
+    if (KelGameManager* gm = KelGameManager::instance.get()) gm->HandOver(this, nullptr);
+}
+
 void KelTutorialController::onEnable() {
     // The agility chain's animal is only ever the one it brought in: once that animal
     // leaves the shelter, its id may be given to another and must not point at it.

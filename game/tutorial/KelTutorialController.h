@@ -8,7 +8,8 @@
 #include "engine/core/signal.h"
 #include "engine/scene/object.h"
 #include "game/tutorial/KelTutorialStep.h"
-#include "game/tutorial/TutorialChain.h"
+#include "game/core/IKelTutorialProgress.h"
+#include "game/core/TutorialChain.h"
 #include "game/ui/UIScreen.h"
 
 class FPPToggle;
@@ -18,7 +19,7 @@ class KelTutorialControllerDatabaseLinking;
 // The five tutorial chains: which step of each comes next, whether a step
 // belongs to the screen just opened, the shown and completed events other
 // features hook into, and the restart rules of a chain left half done.
-class KelTutorialController : public engine::Component {
+class KelTutorialController : public engine::Component, public IKelTutorialProgress {
 public:
     static constexpr int MinLevelForAgilityPreview = 5;
     static constexpr int MinLevelForAgilityTutorial = 12;
@@ -47,6 +48,7 @@ public:
     int AgilityTutorialLevel = 0;
     // An agility step is running (not saved).
     bool IsAgilityTutorialActive = false;
+    bool AgilityTutorialActive() const override { return IsAgilityTutorialActive; }
     // The animal the agility chain brought in from the map; "" for none.
     std::string AgilityTutorialAnimalId;
     // Read from the save and written back unchanged.
@@ -63,9 +65,9 @@ public:
     engine::Signal<TutorialChain, int> onTutorialShown;
 
     // A chain is complete when its level is past its last step.
-    bool IsTutorialCompleted(TutorialChain chain) const;
+    bool IsTutorialCompleted(TutorialChain chain) const override;
     // The index of the chain's last step (step count - 1).
-    int MainTutorialMaxLevel() const { return StepCount(TutorialChain::Main) - 1; }
+    int MainTutorialMaxLevel() const override { return StepCount(TutorialChain::Main) - 1; }
     int MapTutorialMaxLevel() const { return StepCount(TutorialChain::Map) - 1; }
     int UpgradeTutorialMaxLevel() const { return StepCount(TutorialChain::Upgrade) - 1; }
     int PhotoModeTutorialMaxLevel() const { return StepCount(TutorialChain::PhotoMode) - 1; }
@@ -74,7 +76,7 @@ public:
     // The chain's steps and level; an unknown chain has no steps and level 0.
     const std::vector<KelTutorialStep>& Steps(TutorialChain chain) const;
     int StepCount(TutorialChain chain) const { return static_cast<int>(Steps(chain).size()); }
-    int Level(TutorialChain chain) const;
+    int Level(TutorialChain chain) const override;
     void SetLevel(TutorialChain chain, int level);
 
     // Shows the chain's current step when its gate holds and it belongs to `uiScreen`;
@@ -83,12 +85,13 @@ public:
     // The player finished the step on display.
     void CompleteTutorial(const KelTutorialStep& step);
     // `a` runs each time the event carries exactly this chain and level, until the connection ends.
-    engine::Connection AddActionOnTutorialCompleted(TutorialChain chain, std::function<void()> a, int levelTrigger);
+    engine::Connection AddActionOnTutorialCompleted(TutorialChain chain, std::function<void()> a,
+                                                    int levelTrigger) override;
     engine::Connection AddActionOnTutorialShown(TutorialChain chain, std::function<void()> a, int levelTrigger);
     // Developer shortcut: the chain's level becomes its step count; saved.
     void SetTutorialCompleted(TutorialChain chain);
     // Remembers the animal brought in during the agility chain ("" for none); saved.
-    void SetAnimalFromAgilityTutorial(KelAnimal* animal);
+    void SetAnimalFromAgilityTutorial(KelAnimal* animal) override;
     // The load: assigns the saved values and applies the restart rules.
     void AssignValuesFromDatabase(int shelterTutorialLevel, int mapTutorialLevel, int upgradeTutorialLevel,
                                   int photoModeTutorialLevel, int agilityTutorialLevel,
@@ -106,6 +109,8 @@ public:
     int progressResets = 0;
 
 protected:
+    void awake() override;
+    void onDestroy() override;
     void onEnable() override;
     void onDisable() override;
 

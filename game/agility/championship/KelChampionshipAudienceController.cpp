@@ -92,10 +92,6 @@ void KelChampionshipAudienceController::SetAllAudienceIdle() {
         if (audience) audience->SetIdle(static_cast<int>(GetRandomState()));
 }
 
-void KelChampionshipAudienceController::FetchAudiencesPlacements() {
-    audiencePlacements = gameObject().getComponentsInChildren<KelChampionshipAudiencePlacement>(true);
-}
-
 void KelChampionshipAudienceController::onDestroy() {
     for (auto& audience : activeAudiences)
         if (audience) engine::GameObject::destroy(&audience->gameObject());

@@ -40,8 +40,6 @@ public:
     void ApplauseAudience(ApplauseStrength strength, float duration);
     // Stops a pending return and sets the whole crowd idle.
     void SetAllAudienceIdle();
-    // Fills audiencePlacements with the seats below this object.
-    void FetchAudiencesPlacements();
 
 protected:
     void onDestroy() override;

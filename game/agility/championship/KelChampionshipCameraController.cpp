@@ -73,11 +73,6 @@ void KelChampionshipCameraController::TweenRunCameraFov(float to) {
 void KelChampionshipCameraController::ZoomInRunCamera() { TweenRunCameraFov(zoomInCameraFov); }
 void KelChampionshipCameraController::ResetRunCameraFov() { TweenRunCameraFov(defaultRunCameraFov); }
 
-float KelChampionshipCameraController::RunCameraFov() const {
-    engine::Camera* run = CameraOf(runCamera);
-    return run ? run->fieldOfView() : 0.f;
-}
-
 void KelChampionshipCameraController::onDestroy() {
     UnsubscribeZoom();
     runCameraFovTween.kill();

@@ -40,7 +40,6 @@ public:
     // The zoom events' handlers, once each.
     void SubscribeZoom();
     void UnsubscribeZoom();
-    float RunCameraFov() const;
 
 protected:
     void onDestroy() override;

@@ -91,11 +91,7 @@ public:
     KelChampionshipLevel* CurrentLevel() const { return currentLevel.get(); }
     KelAnimalModel* Animal() const { return animal.get(); }
     float RunTime() const { return runTime; }
-    int NextObstacleIndex() const { return nextObstacleIndex; }
     const KelChampionshipData* ChampionshipData() const { return championshipData.get(); }
-    const KelChampionshipParticipantRunData* PlayerRunData() const { return playerParticipantRunData; }
-    bool RunFinished() const { return runFinished; }
-    const engine::Vector3& ArrowTargetPoint() const { return arrowTargetPoint; }
     // Where the player should tap next: the first ring still to pass, else the finish line.
     engine::Vector3 NextTarget() const;
     // Exit events published (one per visit).

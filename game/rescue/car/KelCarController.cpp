@@ -18,7 +18,14 @@ KelUIController* ui() {
 }
 }  // namespace
 
-void KelCarController::awake() { SetSettings(KelCarControllerSettings::Load()); }
+void KelCarController::awake() {
+    SetSettings(KelCarControllerSettings::Load());
+    if (KelGameManager* gm = KelGameManager::instance.get()) gm->HandOver(this, this);
+}
+
+void KelCarController::onDestroy() {
+    if (KelGameManager* gm = KelGameManager::instance.get()) gm->HandOver(this, nullptr);
+}
 
 void KelCarController::SetSettings(KelCarControllerSettings settings) {
     carControllerSettings = std::move(settings);

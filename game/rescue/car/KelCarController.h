@@ -6,6 +6,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/object.h"
+#include "game/core/IKelCarUpgrade.h"
 #include "game/rescue/car/KelCarLevelSo.h"
 
 class KelCarControllerDatabaseLinking;
@@ -21,7 +22,7 @@ struct BoughtCarLevelUpgradeEvent {
 struct CarLevelChangedEvent {};
 
 /// The shelter's car, whose level decides which species the map offers.
-class KelCarController : public engine::Component {
+class KelCarController : public engine::Component, public IKelCarUpgrade {
 public:
     /// Returned by GetRequiredCarLevelForSpecies for species that no level carries.
     static constexpr std::int32_t Unreachable = -1;
@@ -51,7 +52,7 @@ public:
 
     bool SystemEnabled() const { return systemEnabled; }
     void SystemEnabled(bool enabled) { systemEnabled = enabled; }
-    int CarLevel() const { return carLevel; }
+    int CarLevel() const override { return carLevel; }
     /// Stores the level and sets the tap area; publishes nothing.
     void CarLevel(int level);
     engine::GameObject* CarPlacementPoint() const { return carPlacementPoint; }
@@ -66,7 +67,7 @@ public:
     /// The highest level.
     int CarLevelMax() const { return static_cast<int>(CarLevels().size()); }
     /// Sets the level and publishes CarLevelChangedEvent when it changes; does not save.
-    void SetCarLevel(int level);
+    void SetCarLevel(int level) override;
     /// One level up, capped at the highest.
     void IncreaseCarLevel();
     /// A next level exists.
@@ -75,14 +76,14 @@ public:
     /// pays its price (nothing for a price of 0), raises the level, saves, shows the label and publishes.
     bool BuyCarLevel(const KelCarLevelSo& carLevelSo);
     /// Writes the level through the adapter and requests a save.
-    void SaveData();
+    void SaveData() override;
     /// The saved level has been read.
     void OnDataLoaded(int level);
     /// The first level whose species hold every one given; 1 for none given;
     /// Unreachable when no level carries them all.
     int GetRequiredCarLevelForSpecies(const std::vector<Species>& species) const;
     /// The drive of the level's car through the gate with the interface off; the complete screen after it.
-    void ShowNewCarAnimation(int level);
+    void ShowNewCarAnimation(int level) override;
     /// A new car of the level's model at the origin of `parent`; none when the level has no model.
     engine::GameObject* CreateCarModel(int level, engine::GameObject* parent) const;
     /// Keeps the car as the parked one, under the placement point where it stands.
@@ -102,6 +103,7 @@ public:
 
 protected:
     void awake() override;
+    void onDestroy() override;
 
 private:
     mutable std::map<int, KelCarLevelSo> carLevelsDictionary;

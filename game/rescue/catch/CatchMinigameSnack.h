@@ -72,8 +72,6 @@ public:
     void ResetParts();
     /// Shrinks the snack (or every part) to a quarter over `duration`, then runs `onComplete`.
     void StartHidingSnack(float duration, std::function<void()> onComplete);
-    /// The spin axis signs.
-    engine::Vector3 RotateVector() const { return rotateVector; }
 
 protected:
     void update() override;

@@ -26,7 +26,6 @@ public:
         bool Coin = false;
         bool operator==(const ActivePrices&) const = default;
         bool operator<(const ActivePrices& o) const { return Money != o.Money ? Money < o.Money : Coin < o.Coin; }
-        std::size_t Hash() const { return (std::hash<bool>()(Money) * 397) ^ std::hash<bool>()(Coin); }
     };
     /// What a press would do with the balances as they are.
     enum class Purchase { NoThrows, ShortOfMoney, ShortOfCoins, Buy };

@@ -88,8 +88,6 @@ public:
     int MissingMoney() const;
     /// The current stage's target point (nullptr before the first snack).
     KelThrowPoint* CurrentThrowPoint() const { return throwPoint; }
-    /// The flight's landing spot and arc.
-    engine::Vector3 ThrowEndPoint() const { return throwEndPoint; }
     const KelSnackSo* LastBoughtSnack() const { return hasSnackSo ? &snackSo : nullptr; }
 
 protected:

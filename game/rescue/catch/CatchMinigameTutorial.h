@@ -31,7 +31,6 @@ public:
     void HideStrokeWorldUI(bool instant);
     void UpdateStrokeWorldUI();
     bool Ready() const { return ready; }
-    bool StrokeShown() const { return strokeWorldUIActive; }
 
 protected:
     void start() override;

@@ -48,7 +48,6 @@ public:
     /// The player confirmed leaving.
     engine::Signal<> ExitButtonClicked;
     bool IsExitButtonActive() const { return isExitButtonActive; }
-    bool SummonButtonVisible() const { return summonButtonVisible; }
     CatchMinigameAnimal* Animal() const { return animal; }
 
     void ShowPremiumShop();

@@ -16,7 +16,7 @@
 #include "game/rescue/car/KelCarController.h"
 #include "game/rescue/map/KelMapControllerDatabaseLinking.h"
 #include "game/shelter/KelCageManager.h"
-#include "game/tutorial/KelTutorialController.h"
+#include "game/core/IKelTutorialProgress.h"
 
 namespace {
 KelGameManager* Manager() { return KelGameManager::instance.get(); }
@@ -41,12 +41,12 @@ bool ParseTicks(const std::string& text, std::int64_t& out) {
 
 bool KelMapController::MainTutorialCompleted() {
     KelGameManager* gm = Manager();
-    return gm && gm->tutorialController && gm->tutorialController->IsTutorialCompleted(TutorialChain::Main);
+    return gm && gm->TutorialProgress() && gm->TutorialProgress()->IsTutorialCompleted(TutorialChain::Main);
 }
 
 bool KelMapController::AgilityTutorialActive() {
     KelGameManager* gm = Manager();
-    return gm && gm->tutorialController && gm->tutorialController->IsAgilityTutorialActive;
+    return gm && gm->TutorialProgress() && gm->TutorialProgress()->AgilityTutorialActive();
 }
 
 void KelMapController::awake() {
@@ -184,7 +184,7 @@ KelAnimal* KelMapController::TakeDrawnAnimalToShelter(KelMapLocation& location) 
     if (!admitted) return nullptr;
     MakeSlotUnavailable(&location);
     if (gm->missionsController) gm->missionsController->OnMissionActionPerforemd(MissionType::NewAnimals);
-    if (AgilityTutorialActive()) gm->tutorialController->SetAnimalFromAgilityTutorial(admitted);
+    if (AgilityTutorialActive()) gm->TutorialProgress()->SetAnimalFromAgilityTutorial(admitted);
     return admitted;
 }
 
