@@ -31,6 +31,8 @@ namespace gl {
 constexpr int kSamples = 4;
 /// The side of the sun's shadow map in texels.
 constexpr int kShadowSize = 1024;
+/// Frames a renderer is drawn alike (same mesh, same place) before its shadow is kept between frames.
+constexpr int kStillFrames = 10;
 /// Dirt and wound layers laid over one mesh at most.
 constexpr int kMaxOverlays = 3;
 /// Sprite pictures larger than an atlas page kept on the GPU before they are all let go (about 64 MB).
@@ -58,6 +60,32 @@ struct GlRenderer::Gpu {
     GLuint white = 0, clearCoverage = 0;
     /// The sun's shadow map and its framebuffer.
     GLuint shadowFbo = 0, shadowMap = 0;
+    /// The shadow map of the casters that stood still, kept between frames and copied under the moving
+    /// casters each frame, and its framebuffer.
+    GLuint stillShadowFbo = 0, stillShadowMap = 0;
+    /// A caster as a shadow map drew it: its renderer, its mesh's upload and its model matrix.
+    struct Caster {
+        const Renderer* renderer;
+        std::uint64_t mesh;
+        Mat4 model;
+    };
+    /// A renderer's mesh upload and model matrix in the last frame, the frames since either changed, and
+    /// the frame it was last seen in.
+    struct Stillness {
+        std::uint64_t mesh;
+        Mat4 model;
+        int frames;
+        std::uint64_t seen;
+    };
+    std::unordered_map<const Renderer*, Stillness> stillness;
+    std::uint64_t framesDrawn = 0;
+    /// The casters in the kept shadow map (by renderer) and the sun's view it was drawn in; whether it holds
+    /// them; and the still casters of the frame being drawn.
+    std::vector<Caster> stillCasters, stillNow;
+    Mat4 stillLight;
+    bool stillKept = false;
+    /// The last upload's serial.
+    std::uint64_t meshSerials = 0;
     /// The ground's square.
     GLuint groundVao = 0, groundVbo = 0, groundIbo = 0;
     /// Where frames are drawn, and where off-screen views are.
@@ -110,7 +138,8 @@ struct GlRenderer::Gpu {
         float distance;
         bool blended;
         bool inView;
-        int order;  ///< its place in the scene's order
+        bool still;  ///< drawn alike for some frames: its shadow is kept between frames
+        int order;   ///< its place in the scene's order
     };
     std::vector<Draw> draws;
     /// The uniforms of the programs other than the scene shader.
@@ -141,6 +170,11 @@ struct GlRenderer::Gpu {
     GLuint coverageFor(const PaintableTexture& paint);
     /// Lets go of what belongs to objects that are gone (and of coverage not drawn since the last sweep).
     void sweep();
+    /// Starts a frame's count of still renderers: forgets those the last frame did not draw.
+    void forgetUnseen();
+    /// Notes that `renderer` is drawn with the upload `mesh` at `model` this frame; true when it has been
+    /// drawn so for kStillFrames frames.
+    bool standsStill(const Renderer& renderer, std::uint64_t mesh, const Mat4& model);
 
     // ---- the interface's batches (gl_interface_pass.cpp)
     /// A texture and its corners (u0, v0 top-left; u1, v1 bottom-right) showing a picture.

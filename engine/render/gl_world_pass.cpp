@@ -99,6 +99,14 @@ bool inView(const Mat4& viewProjection, Vector3 lo, Vector3 hi) {
     return inView(viewProjection, corners);
 }
 
+// True when the model matrix keeps the meshes' winding (it turns and scales without a mirroring).
+bool keepsWinding(const Mat4& m) {
+    const float det = m.at(0, 0) * (m.at(1, 1) * m.at(2, 2) - m.at(1, 2) * m.at(2, 1)) -
+                      m.at(0, 1) * (m.at(1, 0) * m.at(2, 2) - m.at(1, 2) * m.at(2, 0)) +
+                      m.at(0, 2) * (m.at(1, 0) * m.at(2, 1) - m.at(1, 1) * m.at(2, 0));
+    return det > 0.f;
+}
+
 // The sun's view: its eye, its axes (`ahead` along the light), its half width and its depth.
 struct SunView {
     Vector3 eye, right, up, ahead;
@@ -265,7 +273,7 @@ void GlRenderer::prepareShaders() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GlRenderer::drawScene(const Camera* camera, int width, int height, Color skyColour, bool drawGround) {
+void GlRenderer::drawScene(const Camera* camera, int width, int height, Color skyColour, bool drawGround, bool frame) {
     Gpu& g = *gpu_;
     meshesDrawn_ = 0;
     shadowCastersDrawn_ = 0;
@@ -274,6 +282,7 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
     glClearDepth(1.0);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (frame) g.forgetUnseen();
     if (!camera) return;
 
     // The camera.
@@ -302,8 +311,9 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
         Vector3 meshScale;
         const MeshPtr mesh = renderer->drawnMesh(&meshScale);
         if (!mesh || mesh->indices.empty()) continue;
-        Gpu::Draw d{renderer, &g.meshFor(mesh), {}, {}, {}, {}, 0.f, c.a < 0.999f, false, 0};
+        Gpu::Draw d{renderer, &g.meshFor(mesh), {}, {}, {}, {}, 0.f, c.a < 0.999f, false, false, 0};
         modelOf(*renderer, meshScale, d.model, d.normal);
+        if (frame) d.still = g.standsStill(*renderer, d.mesh->serial, d.model);
         const Bounds b = renderer->bounds();
         d.distance = Vector3::dot(b.center - eye, ahead);
         d.lo = b.min();
@@ -346,23 +356,74 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
         lightViewProjection = orthographic(radius, radius, 0.f, sun.depth) * lookMatrix(sun.eye, sun.right, sun.up, sun.ahead);
         GLint previous = 0;
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
-        glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFbo);
+        // Only what lies within the sun's view and casts its shadow where the camera sees can darken
+        // a pixel of the picture.
+        const auto casts = [&](const Gpu::Draw& d) {
+            return !d.blended && inView(lightViewProjection, d.lo, d.hi) && shadowInView(viewProjection, sun, d.lo, d.hi);
+        };
+        // The casters `pick` chooses: first the closed surfaces not turned inside out, without their back
+        // faces (they never lie nearest the sun; a software renderer spares their setting up), then the rest.
+        const auto send = [&](auto pick) {
+            for (const bool closed : {true, false}) {
+                if (closed) {
+                    glFrontFace(GL_CW);
+                    glCullFace(GL_BACK);
+                    glEnable(GL_CULL_FACE);
+                } else {
+                    glDisable(GL_CULL_FACE);
+                }
+                for (const Gpu::Draw& d : g.draws) {
+                    if ((d.mesh->closed && keepsWinding(d.model)) != closed || !pick(d)) continue;
+                    trianglesDrawn_ += d.mesh->indexCount / 3;
+                    glUniformMatrix4fv(g.u.depthModel, 1, GL_FALSE, d.model.m.data());
+                    glBindVertexArray(d.mesh->vao);
+                    glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+                }
+            }
+        };
         glViewport(0, 0, kShadowSize, kShadowSize);
-        glClear(GL_DEPTH_BUFFER_BIT);
         shadowPassState();
         glUseProgram(g.depthProgram);
         glUniformMatrix4fv(g.u.depthLight, 1, GL_FALSE, lightViewProjection.m.data());
-        for (const Gpu::Draw& d : g.draws) {
-            // Only what lies within the sun's view and casts its shadow where the camera sees can darken
-            // a pixel of the picture.
-            if (d.blended || !inView(lightViewProjection, d.lo, d.hi) || !shadowInView(viewProjection, sun, d.lo, d.hi))
-                continue;
-            ++shadowCastersDrawn_;
-            trianglesDrawn_ += d.mesh->indexCount / 3;
-            glUniformMatrix4fv(g.u.depthModel, 1, GL_FALSE, d.model.m.data());
-            glBindVertexArray(d.mesh->vao);
-            glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        bool keptShadows = false;
+        if (frame) {
+            // The shadows of what stood still are kept from the frames before unless one of those casters,
+            // the set of them or the sun's view changed; they are copied into the map, and what moves is
+            // drawn over them. The depth buffer keeps the nearest whatever the order, so the map is the
+            // same as if all were drawn.
+            g.stillNow.clear();
+            for (const Gpu::Draw& d : g.draws)
+                if (d.still && casts(d)) g.stillNow.push_back({d.renderer, d.mesh->serial, d.model});
+            std::sort(g.stillNow.begin(), g.stillNow.end(),
+                      [](const Gpu::Caster& a, const Gpu::Caster& b) { return a.renderer < b.renderer; });
+            const auto same = [](const Gpu::Caster& a, const Gpu::Caster& b) {
+                return a.renderer == b.renderer && a.mesh == b.mesh && a.model.m == b.model.m;
+            };
+            const bool kept = g.stillKept && g.stillLight.m == lightViewProjection.m &&
+                              std::equal(g.stillNow.begin(), g.stillNow.end(), g.stillCasters.begin(), g.stillCasters.end(), same);
+            if (!kept) {
+                glBindFramebuffer(GL_FRAMEBUFFER, g.stillShadowFbo);
+                glClear(GL_DEPTH_BUFFER_BIT);
+                send([&](const Gpu::Draw& d) { return d.still && casts(d); });
+                std::swap(g.stillCasters, g.stillNow);
+                g.stillLight = lightViewProjection;
+                g.stillKept = true;
+            }
+            shadowCastersDrawn_ += static_cast<int>(g.stillCasters.size());
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, g.stillShadowFbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.shadowFbo);
+            glBlitFramebuffer(0, 0, kShadowSize, kShadowSize, 0, 0, kShadowSize, kShadowSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFbo);
+            keptShadows = true;
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFbo);
+            glClear(GL_DEPTH_BUFFER_BIT);
         }
+        send([&](const Gpu::Draw& d) {
+            if ((keptShadows && d.still) || !casts(d)) return false;
+            ++shadowCastersDrawn_;
+            return true;
+        });
         glDisable(GL_POLYGON_OFFSET_FILL);
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
         glViewport(0, 0, width, height);
