@@ -18,7 +18,6 @@ struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
     std::uint64_t serial = 0;  ///< which upload it is (never the same for two uploads of a renderer)
-    bool closed = false;       ///< a closed surface (see `closedSurface`): its back faces can be skipped
 };
 
 /// A picture uploaded once as a texture.
@@ -26,12 +25,6 @@ struct GpuTexture {
     std::weak_ptr<const Texture2D> owner;  ///< the picture it came from (expired: let it go)
     GLuint id = 0;
 };
-
-/// True when the triangles make closed surfaces wound one way: each edge (between corners at the same
-/// place, whichever vertices hold them) is run as often in one direction as in the other. Seen from
-/// outside all of them, what lies nearest is then always a front face, so a depth-only pass may skip the
-/// back faces without changing a texel. Degenerate triangles do not count; an empty mesh is not closed.
-bool closedSurface(const Mesh& mesh);
 
 /// Uploads `mesh`: positions, normals and UVs at attributes 0 to 2, joints and weights at 3 and 4.
 GpuMesh uploadMesh(const Mesh& mesh);

@@ -99,14 +99,6 @@ bool inView(const Mat4& viewProjection, Vector3 lo, Vector3 hi) {
     return inView(viewProjection, corners);
 }
 
-// True when the model matrix keeps the meshes' winding (it turns and scales without a mirroring).
-bool keepsWinding(const Mat4& m) {
-    const float det = m.at(0, 0) * (m.at(1, 1) * m.at(2, 2) - m.at(1, 2) * m.at(2, 1)) -
-                      m.at(0, 1) * (m.at(1, 0) * m.at(2, 2) - m.at(1, 2) * m.at(2, 0)) +
-                      m.at(0, 2) * (m.at(1, 0) * m.at(2, 1) - m.at(1, 1) * m.at(2, 0));
-    return det > 0.f;
-}
-
 // The sun's view: its eye, its axes (`ahead` along the light), its half width and its depth.
 struct SunView {
     Vector3 eye, right, up, ahead;
@@ -361,24 +353,14 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
         const auto casts = [&](const Gpu::Draw& d) {
             return !d.blended && inView(lightViewProjection, d.lo, d.hi) && shadowInView(viewProjection, sun, d.lo, d.hi);
         };
-        // The casters `pick` chooses: first the closed surfaces not turned inside out, without their back
-        // faces (they never lie nearest the sun; a software renderer spares their setting up), then the rest.
+        // The casters `pick` chooses.
         const auto send = [&](auto pick) {
-            for (const bool closed : {true, false}) {
-                if (closed) {
-                    glFrontFace(GL_CW);
-                    glCullFace(GL_BACK);
-                    glEnable(GL_CULL_FACE);
-                } else {
-                    glDisable(GL_CULL_FACE);
-                }
-                for (const Gpu::Draw& d : g.draws) {
-                    if ((d.mesh->closed && keepsWinding(d.model)) != closed || !pick(d)) continue;
-                    trianglesDrawn_ += d.mesh->indexCount / 3;
-                    glUniformMatrix4fv(g.u.depthModel, 1, GL_FALSE, d.model.m.data());
-                    glBindVertexArray(d.mesh->vao);
-                    glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-                }
+            for (const Gpu::Draw& d : g.draws) {
+                if (!pick(d)) continue;
+                trianglesDrawn_ += d.mesh->indexCount / 3;
+                glUniformMatrix4fv(g.u.depthModel, 1, GL_FALSE, d.model.m.data());
+                glBindVertexArray(d.mesh->vao);
+                glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
             }
         };
         glViewport(0, 0, kShadowSize, kShadowSize);
