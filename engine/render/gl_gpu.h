@@ -20,6 +20,7 @@
 #include "engine/render/gl_target.h"
 #include "engine/render/gl_ui_atlas.h"
 #include "engine/render/paint.h"
+#include "engine/scene/scene.h"
 
 namespace engine {
 
@@ -27,6 +28,19 @@ class Canvas;
 class GameObject;
 
 namespace gl {
+/// Every component of type T on the active objects of the loaded scenes, in hierarchy order (as
+/// SceneManager::findObjectsOfType finds them), put into `out` without taking memory once it is large enough.
+template <class T>
+void collectActive(std::vector<T*>& out) {
+    out.clear();
+    const auto visit = [&out](const GameObject* o, const auto& self) -> void {
+        if (!o->activeInHierarchy()) return;
+        o->template forEachComponent<T>([&out](T* t) { out.push_back(t); });
+        for (int i = 0; i < o->childCount(); ++i) self(o->child(i), self);
+    };
+    for (int i = 0; i < SceneManager::sceneCount(); ++i)
+        SceneManager::getSceneAt(i)->forEachRoot([&](const GameObject* root) { visit(root, visit); });
+}
 /// Samples a pixel of off-screen views, and of frames on a GPU.
 constexpr int kSamples = 4;
 /// The side of the sun's shadow map in texels.
@@ -142,6 +156,8 @@ struct GlRenderer::Gpu {
         int order;   ///< its place in the scene's order
     };
     std::vector<Draw> draws;
+    /// The scene's renderers found for a frame or view.
+    std::vector<Renderer*> renderers;
     /// The uniforms of the programs other than the scene shader.
     struct Uniforms {
         GLint depthModel, depthLight;

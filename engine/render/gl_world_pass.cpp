@@ -23,9 +23,11 @@ namespace {
 // The paintable texture of `slot` on the renderer's object, or nullptr. A texture switched off still
 // shows what was painted on it: switching off only stops painting (a wound stays drawn between minigames).
 const PaintableTexture* textureForSlot(const Renderer& r, int slot) {
-    for (const PaintableTexture* t : r.gameObject().getComponents<PaintableTexture>())
-        if (t->slot() == slot) return t;
-    return nullptr;
+    const PaintableTexture* found = nullptr;
+    r.gameObject().forEachComponent<PaintableTexture>([&](const PaintableTexture* t) {
+        if (!found && t->slot() == slot) found = t;
+    });
+    return found;
 }
 
 // An object's local position, rotation and scale as a matrix.
@@ -296,7 +298,8 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
     // What is drawn: opaque meshes first, then the blended ones from back to front.
     g.draws.clear();
     Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
-    for (const Renderer* renderer : SceneManager::findObjectsOfType<Renderer>()) {
+    collectActive(g.renderers);
+    for (const Renderer* renderer : g.renderers) {
         if (!renderer->isActiveAndEnabled()) continue;
         const Color c = renderer->color();
         if (c.a <= 0.f) continue;
