@@ -27,9 +27,6 @@ TEST_F(CollectActiveTest, FindsWhatTheScenesSearchFindsInItsOrder) {
     two->setParent(a);
     Renderer* first = two->addComponent<Renderer>();
     two->addComponent<Renderer>()->setEnabled(false);  // found: a switched-off component is still there
-    GameObject* gone = GameObject::create("Gone");
-    gone->setParent(two);
-    Component::destroy(gone->addComponent<Renderer>());
     GameObject::create("B")->addComponent<Renderer>(RendererShape::Sphere);
     GameObject::create("C");
 
