@@ -98,6 +98,11 @@ struct GlRenderer::Gpu {
     std::vector<Caster> stillCasters, stillNow;
     Mat4 stillLight;
     bool stillKept = false;
+    /// The box the sun's view of the last frames covers (see drawScene), whether there is one, and the
+    /// camera's view of the last frame.
+    Vector3 sunLo, sunHi;
+    Mat4 sunCamera;
+    bool sunBoxKept = false;
     /// The last upload's serial.
     std::uint64_t meshSerials = 0;
     /// The ground's square.

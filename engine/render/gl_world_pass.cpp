@@ -336,8 +336,26 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
     // The sun's view over every drawn mesh, for shadows.
     Mat4 lightViewProjection = Mat4::identity();
     const bool shadows = lo.x <= hi.x;
+    const Mat4 lastCamera = g.sunCamera;
+    if (frame) g.sunCamera = viewProjection;
     if (shadows) {
         lo.y = std::min(lo.y, 0.f);
+        if (frame) {
+            // While the camera stays, a frame keeps the last frame's box as long as it holds all and is at most
+            // a tenth wider: an animal breathing at the edge of what is seen would otherwise move the sun's
+            // view, and with it every kept shadow, each frame. A camera that moved takes the box anew.
+            const bool holds = g.sunBoxKept && lastCamera.m == viewProjection.m && g.sunLo.x <= lo.x &&
+                               g.sunLo.y <= lo.y && g.sunLo.z <= lo.z && g.sunHi.x >= hi.x && g.sunHi.y >= hi.y &&
+                               g.sunHi.z >= hi.z;
+            if (holds && (g.sunHi - g.sunLo).magnitude() <= (hi - lo).magnitude() * 1.1f) {
+                lo = g.sunLo;
+                hi = g.sunHi;
+            } else {
+                g.sunLo = lo;
+                g.sunHi = hi;
+                g.sunBoxKept = true;
+            }
+        }
         const Vector3 centre = (lo + hi) * 0.5f;
         const float radius = std::min(400.f, std::max(0.5f, (hi - lo).magnitude() * 0.5f));
         SunView sun;

@@ -321,28 +321,23 @@ TEST_F(SceneRenderTest, FramesThatKeepTheShadowsOfWhatStandsStillShowWhatAFreshR
     struct Step {
         const char* name;
         std::function<void()> change;
-        bool settlingKeeps;  // the settled frames keep a shadow the first frame after the change sent
     };
     const Step steps[] = {
-        {"as set up", [] {}, true},
-        {"one moved", [&] { moving->transform().setPosition({0.5f, 1.5f, 2}); }, true},
-        {"one turned", [&] { moving->transform().setEulerAngles({0, 0, 60}); }, true},
-        {"a still one switched off", [&] { still->setEnabled(false); }, true},
-        {"a still one back", [&] { still->setEnabled(true); }, true},
-        {"the camera moved", [&] { camera->transform().setPosition({1, 8, 0.5f}); }, false},
+        {"as set up", [] {}},
+        {"one moved", [&] { moving->transform().setPosition({0.5f, 1.5f, 2}); }},
+        {"one turned", [&] { moving->transform().setEulerAngles({0, 0, 60}); }},
+        {"a still one switched off", [&] { still->setEnabled(false); }},
+        {"a still one back", [&] { still->setEnabled(true); }},
+        {"the camera moved", [&] { camera->transform().setPosition({1, 8, 0.5f}); }},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         step.change();
         const RgbaImage first = renderer.render();
-        const std::int64_t sent = renderer.trianglesDrawn();
         EXPECT_TRUE(first.pixels() == fresh.render().pixels()) << "the frame after the change";
         for (int i = 0; i < 40; ++i) renderer.render();
         EXPECT_TRUE(renderer.frame().pixels() == first.pixels()) << "the settled frame";
-        if (step.settlingKeeps)
-            EXPECT_LT(renderer.trianglesDrawn(), sent) << "a settled frame sends no kept shadow";
-        else
-            EXPECT_EQ(renderer.trianglesDrawn(), sent);
+        EXPECT_LT(renderer.trianglesDrawn(), fresh.trianglesDrawn()) << "a settled frame sends no kept shadow";
         EXPECT_EQ(renderer.shadowCastersDrawn(), fresh.shadowCastersDrawn());
     }
     Screen::reset();
