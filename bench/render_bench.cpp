@@ -72,16 +72,6 @@ Shelter& shelter(const std::string& kind = {}, const std::vector<std::string>& t
     return *s;
 }
 
-engine::GlRenderer& ready(benchmark::State& state, const std::string& kind = {},
-                          const std::vector<std::string>& taps = {}) {
-    shelter(kind, taps);
-    engine::GlRenderer& renderer = SharedFrameRenderer();
-    if (!renderer.available()) state.SkipWithError(("no OpenGL: " + renderer.unavailableReason()).c_str());
-    engine::Screen::setSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    renderer.render();  // uploads meshes, sprites and glyphs for this size
-    return renderer;
-}
-
 // CPU time of the whole process (every thread of the software renderer too), in milliseconds.
 double processCpuMs() {
     timespec t{};
@@ -89,20 +79,45 @@ double processCpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
+// The game stepped by one frame (animals breathe and walk, as between the frames a player sees).
+void stepGame() { engine::Runtime::instance().step(bench::kFrameSeconds); }
+
+// The shelter (or minigame) at the benchmark's screen size, drawn for a few frames of the running game so
+// that meshes, sprites and glyphs are uploaded and what stands still is known as such.
+engine::GlRenderer& ready(benchmark::State& state, const std::string& kind = {},
+                          const std::vector<std::string>& taps = {}) {
+    shelter(kind, taps);
+    engine::GlRenderer& renderer = SharedFrameRenderer();
+    if (!renderer.available()) state.SkipWithError(("no OpenGL: " + renderer.unavailableReason()).c_str());
+    engine::Screen::setSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (int i = 0; i < 16; ++i) {
+        stepGame();
+        renderer.draw();
+    }
+    glFinish();
+    return renderer;
+}
+
 // The frame drawn on the GPU, waited for (what the window pays before it shows it);
 // `cpu_ms` is the CPU time the frame took over all threads, which on a busy machine
-// says more than the wall time.
+// says more than the wall time. Between frames the game steps (untimed), so that
+// what moves in the game moves between the frames drawn.
 // `meshes` counts the meshes the camera sees, `casters` those drawn into the sun's shadow map and
-// `triangles` the triangles of both; `uploads` counts the meshes and textures uploaded in the timed
+// `triangles` the triangles sent to both (kept shadows are not sent again); `uploads` counts the meshes and textures uploaded in the timed
 // frames (a settled frame uploads nothing).
 void DrawFrames(benchmark::State& state, engine::GlRenderer& renderer) {
-    const double cpu0 = processCpuMs();
+    double cpu = 0.;
     const std::uint64_t uploads0 = renderer.meshesUploaded() + renderer.texturesUploaded();
     for (auto _ : state) {
+        state.PauseTiming();
+        stepGame();
+        state.ResumeTiming();
+        const double cpu0 = processCpuMs();
         renderer.draw();
         glFinish();
+        cpu += processCpuMs() - cpu0;
     }
-    state.counters["cpu_ms"] = (processCpuMs() - cpu0) / static_cast<double>(state.iterations());
+    state.counters["cpu_ms"] = cpu / static_cast<double>(state.iterations());
     state.counters["meshes"] = renderer.meshesDrawn();
     state.counters["casters"] = renderer.shadowCastersDrawn();
     state.counters["triangles"] = static_cast<double>(renderer.trianglesDrawn());

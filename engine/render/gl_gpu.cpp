@@ -25,6 +25,8 @@ GlRenderer::Gpu::~Gpu() {
     glDeleteTextures(1, &clearCoverage);
     glDeleteTextures(1, &shadowMap);
     glDeleteFramebuffers(1, &shadowFbo);
+    glDeleteTextures(1, &stillShadowMap);
+    glDeleteFramebuffers(1, &stillShadowFbo);
     glDeleteVertexArrays(1, &uiVao);
     glDeleteBuffers(1, &uiVbo);
     glDeleteVertexArrays(1, &groundVao);
@@ -76,6 +78,18 @@ bool GlRenderer::Gpu::setUp(std::string& error) {
     white = makeTexture(GL_SRGB8_ALPHA8, 1, 1, GL_RGBA, whitePixel, true);
     const std::uint8_t none = 0;
     clearCoverage = makeTexture(GL_R8, 1, 1, GL_RED, &none, false);
+
+    // The shadows of what stood still, copied under the moving casters' each frame (same format: a plain copy).
+    glGenTextures(1, &stillShadowMap);
+    glBindTexture(GL_TEXTURE_2D, stillShadowMap);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenFramebuffers(1, &stillShadowFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, stillShadowFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, stillShadowMap, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
 
     glGenTextures(1, &shadowMap);
     glBindTexture(GL_TEXTURE_2D, shadowMap);
@@ -148,6 +162,7 @@ const gl::GpuMesh& GlRenderer::Gpu::meshFor(const MeshPtr& mesh) {
     }
     GpuMesh g = gl::uploadMesh(*mesh);
     if (meshesUploaded) ++*meshesUploaded;
+    g.serial = ++meshSerials;
     g.owner = mesh;
     return meshes.emplace(mesh.get(), g).first->second;
 }
@@ -196,6 +211,32 @@ GLuint GlRenderer::Gpu::coverageFor(const PaintableTexture& paint) {
     c.width = paint.width();
     c.height = paint.height();
     return c.id;
+}
+
+void GlRenderer::Gpu::forgetUnseen() {
+    for (auto it = stillness.begin(); it != stillness.end();) {
+        if (it->second.seen != framesDrawn)
+            it = stillness.erase(it);
+        else
+            ++it;
+    }
+    ++framesDrawn;
+}
+
+bool GlRenderer::Gpu::standsStill(const Renderer& renderer, std::uint64_t mesh, const Mat4& model) {
+    const auto [it, added] = stillness.try_emplace(&renderer, Stillness{mesh, model, 0, framesDrawn});
+    Stillness& s = it->second;
+    if (!added) {
+        if (s.mesh == mesh && s.model.m == model.m) {
+            s.frames = std::min(s.frames + 1, gl::kStillFrames);
+        } else {
+            s.mesh = mesh;
+            s.model = model;
+            s.frames = 0;
+        }
+        s.seen = framesDrawn;
+    }
+    return s.frames >= gl::kStillFrames;
 }
 
 void GlRenderer::Gpu::sweep() {

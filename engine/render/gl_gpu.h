@@ -20,6 +20,7 @@
 #include "engine/render/gl_target.h"
 #include "engine/render/gl_ui_atlas.h"
 #include "engine/render/paint.h"
+#include "engine/scene/scene.h"
 
 namespace engine {
 
@@ -27,10 +28,25 @@ class Canvas;
 class GameObject;
 
 namespace gl {
+/// Every component of type T on the active objects of the loaded scenes, in hierarchy order (as
+/// SceneManager::findObjectsOfType finds them), put into `out` without taking memory once it is large enough.
+template <class T>
+void collectActive(std::vector<T*>& out) {
+    out.clear();
+    const auto visit = [&out](const GameObject* o, const auto& self) -> void {
+        if (!o->activeInHierarchy()) return;
+        o->template forEachComponent<T>([&out](T* t) { out.push_back(t); });
+        for (int i = 0; i < o->childCount(); ++i) self(o->child(i), self);
+    };
+    for (int i = 0; i < SceneManager::sceneCount(); ++i)
+        SceneManager::getSceneAt(i)->forEachRoot([&](const GameObject* root) { visit(root, visit); });
+}
 /// Samples a pixel of off-screen views, and of frames on a GPU.
 constexpr int kSamples = 4;
 /// The side of the sun's shadow map in texels.
 constexpr int kShadowSize = 1024;
+/// Frames a renderer is drawn alike (same mesh, same place) before its shadow is kept between frames.
+constexpr int kStillFrames = 10;
 /// Dirt and wound layers laid over one mesh at most.
 constexpr int kMaxOverlays = 3;
 /// Sprite pictures larger than an atlas page kept on the GPU before they are all let go (about 64 MB).
@@ -58,6 +74,37 @@ struct GlRenderer::Gpu {
     GLuint white = 0, clearCoverage = 0;
     /// The sun's shadow map and its framebuffer.
     GLuint shadowFbo = 0, shadowMap = 0;
+    /// The shadow map of the casters that stood still, kept between frames and copied under the moving
+    /// casters each frame, and its framebuffer.
+    GLuint stillShadowFbo = 0, stillShadowMap = 0;
+    /// A caster as a shadow map drew it: its renderer, its mesh's upload and its model matrix.
+    struct Caster {
+        const Renderer* renderer;
+        std::uint64_t mesh;
+        Mat4 model;
+    };
+    /// A renderer's mesh upload and model matrix in the last frame, the frames since either changed, and
+    /// the frame it was last seen in.
+    struct Stillness {
+        std::uint64_t mesh;
+        Mat4 model;
+        int frames;
+        std::uint64_t seen;
+    };
+    std::unordered_map<const Renderer*, Stillness> stillness;
+    std::uint64_t framesDrawn = 0;
+    /// The casters in the kept shadow map (by renderer) and the sun's view it was drawn in; whether it holds
+    /// them; and the still casters of the frame being drawn.
+    std::vector<Caster> stillCasters, stillNow;
+    Mat4 stillLight;
+    bool stillKept = false;
+    /// The box the sun's view of the last frames covers (see drawScene), whether there is one, and the
+    /// camera's view of the last frame.
+    Vector3 sunLo, sunHi;
+    Mat4 sunCamera;
+    bool sunBoxKept = false;
+    /// The last upload's serial.
+    std::uint64_t meshSerials = 0;
     /// The ground's square.
     GLuint groundVao = 0, groundVbo = 0, groundIbo = 0;
     /// Where frames are drawn, and where off-screen views are.
@@ -110,9 +157,12 @@ struct GlRenderer::Gpu {
         float distance;
         bool blended;
         bool inView;
-        int order;  ///< its place in the scene's order
+        bool still;  ///< drawn alike for some frames: its shadow is kept between frames
+        int order;   ///< its place in the scene's order
     };
     std::vector<Draw> draws;
+    /// The scene's renderers found for a frame or view.
+    std::vector<Renderer*> renderers;
     /// The uniforms of the programs other than the scene shader.
     struct Uniforms {
         GLint depthModel, depthLight;
@@ -141,6 +191,11 @@ struct GlRenderer::Gpu {
     GLuint coverageFor(const PaintableTexture& paint);
     /// Lets go of what belongs to objects that are gone (and of coverage not drawn since the last sweep).
     void sweep();
+    /// Starts a frame's count of still renderers: forgets those the last frame did not draw.
+    void forgetUnseen();
+    /// Notes that `renderer` is drawn with the upload `mesh` at `model` this frame; true when it has been
+    /// drawn so for kStillFrames frames.
+    bool standsStill(const Renderer& renderer, std::uint64_t mesh, const Mat4& model);
 
     // ---- the interface's batches (gl_interface_pass.cpp)
     /// A texture and its corners (u0, v0 top-left; u1, v1 bottom-right) showing a picture.

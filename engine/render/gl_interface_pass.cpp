@@ -105,9 +105,8 @@ namespace {
 
 // The active root canvases, in their sorting order (the first added among equals).
 void collectRootCanvases(std::vector<Canvas*>& out) {
-    out.clear();
-    for (Canvas* c : SceneManager::findObjectsOfType<Canvas>())
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
+    collectActive(out);
+    std::erase_if(out, [](const Canvas* c) { return !(c->isActiveAndEnabled() && c->isRootCanvas()); });
     // Sorted by insertion, which keeps equals in order and takes no memory (there are few canvases).
     for (std::size_t i = 1; i < out.size(); ++i)
         for (std::size_t j = i; j > 0 && out[j]->sortingOrder() < out[j - 1]->sortingOrder(); --j) std::swap(out[j], out[j - 1]);

@@ -4,6 +4,7 @@
 // the object it came from, so that it is let go when that object goes.
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/render/mesh.h"
@@ -16,6 +17,7 @@ struct GpuMesh {
     std::weak_ptr<const Mesh> owner;  ///< the mesh it came from (expired: let it go)
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
+    std::uint64_t serial = 0;  ///< which upload it is (never the same for two uploads of a renderer)
 };
 
 /// A picture uploaded once as a texture.

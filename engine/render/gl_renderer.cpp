@@ -126,7 +126,7 @@ void GlRenderer::draw() {
     // The 3D view's shaders write sRGB values themselves (the target holds them as
     // they are, far cheaper for a software renderer than converting each sample).
     glDisable(GL_FRAMEBUFFER_SRGB);
-    drawScene(lastCamera_, w, h, sky, true);
+    drawScene(lastCamera_, w, h, sky, true, true);
     g.frameTarget.resolve();
     // The interface goes over the resolved picture: its rectangles are axis-aligned and its
     // pictures smooth their own edges, so it needs no samples of its own.
@@ -180,7 +180,7 @@ Texture2D GlRenderer::renderView(const Camera& camera, int width, int height, Co
     glBindFramebuffer(GL_FRAMEBUFFER, g.viewTarget.drawFbo());
     glViewport(0, 0, width, height);
     glDisable(GL_FRAMEBUFFER_SRGB);
-    drawScene(&camera, width, height, skyColour, drawGround);
+    drawScene(&camera, width, height, skyColour, drawGround, false);
     g.viewTarget.resolve();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, g.viewTarget.fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -47,7 +47,8 @@ class Renderer;
 /// their rectangle with their size, colour and alignment, shrunk until they
 /// fit, light ones with a dark outline; a RectMask clips what lies below it.
 /// Meshes, glyphs, sprites and textures are uploaded once and kept while their
-/// owners keep them.
+/// owners keep them. In frames, the shadows of what has not moved for a few frames
+/// are kept between frames; only what moves is drawn into the shadow map again.
 ///
 /// Where no OpenGL context can be had, nothing is drawn: `available` is false
 /// and `unavailableReason` says why.
@@ -117,7 +118,7 @@ public:
     int meshesDrawn() const { return meshesDrawn_; }
     /// Meshes drawn into the sun's shadow map in the last frame or view (those within the sun's view).
     int shadowCastersDrawn() const { return shadowCastersDrawn_; }
-    /// Triangles sent in the last frame or view, the shadow map's and the camera's.
+    /// Triangles sent in the last frame or view, the shadow map's and the camera's (kept shadows are not sent).
     std::int64_t trianglesDrawn() const { return trianglesDrawn_; }
     /// Textures uploaded so far (sprites, glyph atlas pages, pictures, meshes' textures).
     std::uint64_t texturesUploaded() const { return texturesUploaded_; }
@@ -142,7 +143,9 @@ private:
     /// Draws with every program in every state a frame or a view draws in, into small targets, so
     /// that the driver builds its shaders before the first frame rather than in it.
     void prepareShaders();
-    void drawScene(const Camera* camera, int width, int height, Color sky, bool drawGround);
+    /// Draws what `camera` sees; `frame`: a frame of the screen, whose shadow map keeps the shadows of what
+    /// stands still between frames (an off-screen view draws them all).
+    void drawScene(const Camera* camera, int width, int height, Color sky, bool drawGround, bool frame);
     void drawInterface(int width, int height);
     void drawImage(const Image& image, const RectTransform& rect, const struct UiClip& area);
     void drawText(const TextLabel& text, const RectTransform& rect, const struct UiClip& area);

@@ -23,9 +23,11 @@ namespace {
 // The paintable texture of `slot` on the renderer's object, or nullptr. A texture switched off still
 // shows what was painted on it: switching off only stops painting (a wound stays drawn between minigames).
 const PaintableTexture* textureForSlot(const Renderer& r, int slot) {
-    for (const PaintableTexture* t : r.gameObject().getComponents<PaintableTexture>())
-        if (t->slot() == slot) return t;
-    return nullptr;
+    const PaintableTexture* found = nullptr;
+    r.gameObject().forEachComponent<PaintableTexture>([&](const PaintableTexture* t) {
+        if (!found && t->slot() == slot) found = t;
+    });
+    return found;
 }
 
 // An object's local position, rotation and scale as a matrix.
@@ -265,7 +267,7 @@ void GlRenderer::prepareShaders() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GlRenderer::drawScene(const Camera* camera, int width, int height, Color skyColour, bool drawGround) {
+void GlRenderer::drawScene(const Camera* camera, int width, int height, Color skyColour, bool drawGround, bool frame) {
     Gpu& g = *gpu_;
     meshesDrawn_ = 0;
     shadowCastersDrawn_ = 0;
@@ -274,6 +276,7 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
     glClearDepth(1.0);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (frame) g.forgetUnseen();
     if (!camera) return;
 
     // The camera.
@@ -295,15 +298,17 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
     // What is drawn: opaque meshes first, then the blended ones from back to front.
     g.draws.clear();
     Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
-    for (const Renderer* renderer : SceneManager::findObjectsOfType<Renderer>()) {
+    collectActive(g.renderers);
+    for (const Renderer* renderer : g.renderers) {
         if (!renderer->isActiveAndEnabled()) continue;
         const Color c = renderer->color();
         if (c.a <= 0.f) continue;
         Vector3 meshScale;
         const MeshPtr mesh = renderer->drawnMesh(&meshScale);
         if (!mesh || mesh->indices.empty()) continue;
-        Gpu::Draw d{renderer, &g.meshFor(mesh), {}, {}, {}, {}, 0.f, c.a < 0.999f, false, 0};
+        Gpu::Draw d{renderer, &g.meshFor(mesh), {}, {}, {}, {}, 0.f, c.a < 0.999f, false, false, 0};
         modelOf(*renderer, meshScale, d.model, d.normal);
+        if (frame) d.still = g.standsStill(*renderer, d.mesh->serial, d.model);
         const Bounds b = renderer->bounds();
         d.distance = Vector3::dot(b.center - eye, ahead);
         d.lo = b.min();
@@ -331,8 +336,26 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
     // The sun's view over every drawn mesh, for shadows.
     Mat4 lightViewProjection = Mat4::identity();
     const bool shadows = lo.x <= hi.x;
+    const Mat4 lastCamera = g.sunCamera;
+    if (frame) g.sunCamera = viewProjection;
     if (shadows) {
         lo.y = std::min(lo.y, 0.f);
+        if (frame) {
+            // While the camera stays, a frame keeps the last frame's box as long as it holds all and is at most
+            // a tenth wider: an animal breathing at the edge of what is seen would otherwise move the sun's
+            // view, and with it every kept shadow, each frame. A camera that moved takes the box anew.
+            const bool holds = g.sunBoxKept && lastCamera.m == viewProjection.m && g.sunLo.x <= lo.x &&
+                               g.sunLo.y <= lo.y && g.sunLo.z <= lo.z && g.sunHi.x >= hi.x && g.sunHi.y >= hi.y &&
+                               g.sunHi.z >= hi.z;
+            if (holds && (g.sunHi - g.sunLo).magnitude() <= (hi - lo).magnitude() * 1.1f) {
+                lo = g.sunLo;
+                hi = g.sunHi;
+            } else {
+                g.sunLo = lo;
+                g.sunHi = hi;
+                g.sunBoxKept = true;
+            }
+        }
         const Vector3 centre = (lo + hi) * 0.5f;
         const float radius = std::min(400.f, std::max(0.5f, (hi - lo).magnitude() * 0.5f));
         SunView sun;
@@ -346,23 +369,64 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
         lightViewProjection = orthographic(radius, radius, 0.f, sun.depth) * lookMatrix(sun.eye, sun.right, sun.up, sun.ahead);
         GLint previous = 0;
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
-        glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFbo);
+        // Only what lies within the sun's view and casts its shadow where the camera sees can darken
+        // a pixel of the picture.
+        const auto casts = [&](const Gpu::Draw& d) {
+            return !d.blended && inView(lightViewProjection, d.lo, d.hi) && shadowInView(viewProjection, sun, d.lo, d.hi);
+        };
+        // The casters `pick` chooses.
+        const auto send = [&](auto pick) {
+            for (const Gpu::Draw& d : g.draws) {
+                if (!pick(d)) continue;
+                trianglesDrawn_ += d.mesh->indexCount / 3;
+                glUniformMatrix4fv(g.u.depthModel, 1, GL_FALSE, d.model.m.data());
+                glBindVertexArray(d.mesh->vao);
+                glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+            }
+        };
         glViewport(0, 0, kShadowSize, kShadowSize);
-        glClear(GL_DEPTH_BUFFER_BIT);
         shadowPassState();
         glUseProgram(g.depthProgram);
         glUniformMatrix4fv(g.u.depthLight, 1, GL_FALSE, lightViewProjection.m.data());
-        for (const Gpu::Draw& d : g.draws) {
-            // Only what lies within the sun's view and casts its shadow where the camera sees can darken
-            // a pixel of the picture.
-            if (d.blended || !inView(lightViewProjection, d.lo, d.hi) || !shadowInView(viewProjection, sun, d.lo, d.hi))
-                continue;
-            ++shadowCastersDrawn_;
-            trianglesDrawn_ += d.mesh->indexCount / 3;
-            glUniformMatrix4fv(g.u.depthModel, 1, GL_FALSE, d.model.m.data());
-            glBindVertexArray(d.mesh->vao);
-            glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        bool keptShadows = false;
+        if (frame) {
+            // The shadows of what stood still are kept from the frames before unless one of those casters,
+            // the set of them or the sun's view changed; they are copied into the map, and what moves is
+            // drawn over them. The depth buffer keeps the nearest whatever the order, so the map is the
+            // same as if all were drawn.
+            g.stillNow.clear();
+            for (const Gpu::Draw& d : g.draws)
+                if (d.still && casts(d)) g.stillNow.push_back({d.renderer, d.mesh->serial, d.model});
+            std::sort(g.stillNow.begin(), g.stillNow.end(),
+                      [](const Gpu::Caster& a, const Gpu::Caster& b) { return a.renderer < b.renderer; });
+            const auto same = [](const Gpu::Caster& a, const Gpu::Caster& b) {
+                return a.renderer == b.renderer && a.mesh == b.mesh && a.model.m == b.model.m;
+            };
+            const bool kept = g.stillKept && g.stillLight.m == lightViewProjection.m &&
+                              std::equal(g.stillNow.begin(), g.stillNow.end(), g.stillCasters.begin(), g.stillCasters.end(), same);
+            if (!kept) {
+                glBindFramebuffer(GL_FRAMEBUFFER, g.stillShadowFbo);
+                glClear(GL_DEPTH_BUFFER_BIT);
+                send([&](const Gpu::Draw& d) { return d.still && casts(d); });
+                std::swap(g.stillCasters, g.stillNow);
+                g.stillLight = lightViewProjection;
+                g.stillKept = true;
+            }
+            shadowCastersDrawn_ += static_cast<int>(g.stillCasters.size());
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, g.stillShadowFbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, g.shadowFbo);
+            glBlitFramebuffer(0, 0, kShadowSize, kShadowSize, 0, 0, kShadowSize, kShadowSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFbo);
+            keptShadows = true;
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFbo);
+            glClear(GL_DEPTH_BUFFER_BIT);
         }
+        send([&](const Gpu::Draw& d) {
+            if ((keptShadows && d.still) || !casts(d)) return false;
+            ++shadowCastersDrawn_;
+            return true;
+        });
         glDisable(GL_POLYGON_OFFSET_FILL);
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
         glViewport(0, 0, width, height);

@@ -204,6 +204,13 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(c.get())) out.push_back(t);
         return out;
     }
+    /// Calls `f` with every component of type T on this object, in order, without
+    /// collecting them (for what runs every frame).
+    template <class T, class F>
+    void forEachComponent(F&& f) const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(c.get())) f(t);
+    }
     /// The first component of type T on this object or its descendants, depth
     /// first; inactive objects are skipped unless `includeInactive`.
     template <class T>

@@ -31,6 +31,11 @@ public:
     bool isUnloading() const { return unloading_; }
     /// The objects at its root, in hierarchy order.
     std::vector<GameObject*> rootObjects() const;
+    /// Calls `f` with each object at its root, in hierarchy order, without collecting them.
+    template <class F>
+    void forEachRoot(F&& f) const {
+        for (const auto& root : roots_) f(root.get());
+    }
     /// The root object with that name, or a descendant by "a/b/c" path; nullptr when missing.
     GameObject* find(const std::string& path) const;
     /// Every component of type T in the scene, in hierarchy order.

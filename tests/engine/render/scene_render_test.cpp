@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
+#include "engine/core/screen.h"
 #include "engine/render/paint.h"
 #include "engine/render/renderer.h"
 #include "tests/engine/render/view_fixture.h"
@@ -295,4 +297,48 @@ TEST_F(SceneRenderTest, AMeshOutOfSightIsNotDrawnButItsShadowIsWhereItFallsInSig
         }
         GameObject::destroyImmediate(&ball->gameObject());
     }
+}
+
+// Frames keep the shadows of what has stood still and draw only what moves into the shadow map again:
+// after each change, and once things have settled, a frame is the one a renderer that draws every
+// shadow afresh makes, and a settled frame sends fewer triangles.
+TEST_F(SceneRenderTest, FramesThatKeepTheShadowsOfWhatStandsStillShowWhatAFreshRendererShows) {
+    Screen::setSize(kW, kH);
+    renderer.render();  // a frame without meshes: what earlier frames drew is forgotten
+    camera->transform().setPosition({0, 9, 0});
+    camera->transform().setEulerAngles({90, 0, 0});
+    const Color ground{0.6f, 0.6f, 0.6f, 1.f};
+    renderer.ground = ground;
+    shape("Floor", {0, -0.05f, 0}, Color{0.7f, 0.7f, 0.7f, 1.f}, RendererShape::Box, {8, 0.1f, 8});
+    Renderer* still = shape("Still", {-1.5f, 1.5f, -1}, Color::white, RendererShape::Sphere, {1.2f, 1.2f, 1.2f});
+    Renderer* moving = shape("Moving", {1.5f, 1.5f, 1}, Color::white, RendererShape::Capsule, {0.8f, 2.f, 0.8f});
+    GlRenderer fresh;  // it draws a frame a step, too few to keep any shadow
+    ASSERT_TRUE(fresh.available());
+    fresh.ground = ground;
+    fresh.sky = renderer.sky;
+    fresh.setFrameSamples(renderer.frameSamples());
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"as set up", [] {}},
+        {"one moved", [&] { moving->transform().setPosition({0.5f, 1.5f, 2}); }},
+        {"one turned", [&] { moving->transform().setEulerAngles({0, 0, 60}); }},
+        {"a still one switched off", [&] { still->setEnabled(false); }},
+        {"a still one back", [&] { still->setEnabled(true); }},
+        {"the camera moved", [&] { camera->transform().setPosition({1, 8, 0.5f}); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        const RgbaImage first = renderer.render();
+        EXPECT_TRUE(first.pixels() == fresh.render().pixels()) << "the frame after the change";
+        for (int i = 0; i < 40; ++i) renderer.render();
+        EXPECT_TRUE(renderer.frame().pixels() == first.pixels()) << "the settled frame";
+        EXPECT_LT(renderer.trianglesDrawn(), fresh.trianglesDrawn()) << "a settled frame sends no kept shadow";
+        EXPECT_EQ(renderer.shadowCastersDrawn(), fresh.shadowCastersDrawn());
+    }
+    Screen::reset();
 }
