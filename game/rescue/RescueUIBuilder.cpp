@@ -191,30 +191,35 @@ engine::TextLabel* plain(GameObject* parent, const std::string& name, Anchor a, 
     return text(parent, name, "", a, pos, size, fontSize);
 }
 
+// A marker's size. The locations' horizontal bands start 0.17 of the reference width apart and are 0.0427 of it
+// wide, so a marker narrower than 0.1273 of it (244 units of 1920) never reaches the next slot's marker.
+constexpr float kMarkerWidth = 236, kMarkerHeight = 250;
+
 // One species of a marker: its icon and its name.
 GameObject* markerSpecies(GameObject* list) {
     const int i = liveChildren(list);
-    GameObject* entry = rect(list, "Species" + std::to_string(i), kTopLeft, {0, -52.f * i}, {280, 48});
-    imageRect(entry, "Icon", "IconOther", kTopLeft, {0, 0}, {48, 48});
-    plain(entry, "Name", kTopLeft, {56, 0}, {224, 48}, 28)->setAlignment(engine::TextAlignment::Left);
+    // Three entries end above the car level's row.
+    GameObject* entry = rect(list, "Species" + std::to_string(i), kTopLeft, {0, -46.f * i}, {kMarkerWidth - 24, 44});
+    imageRect(entry, "Icon", "IconOther", kTopLeft, {0, 0}, {44, 44});
+    plain(entry, "Name", kTopLeft, {52, 0}, {kMarkerWidth - 76, 44}, 28)->setAlignment(engine::TextAlignment::Left);
     return entry;
 }
 
 KelUILocationMarker* marker(GameObject* parent) {
-    GameObject* o = rect(parent, "Location", kBottomLeft, {0, 0}, {300, 250});
+    GameObject* o = rect(parent, "Location", kBottomLeft, {0, 0}, {kMarkerWidth, kMarkerHeight});
     auto* m = o->addComponent<KelUILocationMarker>();
     m->background = stretched(o, "Background");
     image(m->background, m->greenBackground);
-    button(o, "MarkerButton", "", kCenter, {0, 0}, {300, 250}, [m] { m->OnMarkerClicked(); })
+    button(o, "MarkerButton", "", kCenter, {0, 0}, {kMarkerWidth, kMarkerHeight}, [m] { m->OnMarkerClicked(); })
         ->gameObject()
         .getComponent<engine::Image>()
         ->setColor(engine::Color::clear);
-    m->speciesList = rect(o, "SpeciesList", kTopLeft, {12, -12}, {280, 160});
+    m->speciesList = rect(o, "SpeciesList", kTopLeft, {12, -12}, {kMarkerWidth - 24, 136});
     m->speciesUIElementTemplate = markerSpecies;
     m->remainignTimeText = plain(o, "RemainingTime", kBottomLeft, {12, 12}, {150, 44}, 30);
     // The car level the location needs, on its own row over the countdown.
-    m->requiredCarLevelHeader = rect(o, "RequiredCarLevel", kBottomLeft, {12, 58}, {276, 36});
-    text(m->requiredCarLevelHeader, "Title", "UI.CARLEVEL", kLeft, {0, 0}, {220, 36}, 24)
+    m->requiredCarLevelHeader = rect(o, "RequiredCarLevel", kBottomLeft, {12, 58}, {kMarkerWidth - 24, 36});
+    text(m->requiredCarLevelHeader, "Title", "UI.CARLEVEL", kLeft, {0, 0}, {kMarkerWidth - 80, 36}, 24)
         ->setAlignment(engine::TextAlignment::Left);
     m->requiredCarLevelText = plain(m->requiredCarLevelHeader, "Level", kRight, {0, 0}, {50, 36}, 30);
     return m;
