@@ -36,6 +36,9 @@ using namespace uikit;
 
 namespace {
 
+// Dark words on light cards.
+constexpr engine::Color kInk{0.31f, 0.2f, 0.16f, 1.f};
+
 // One poster row: name, species, rewards, time left and the claim button with a face per type.
 KelUINewsletterLostAnimalElement* posterRow(GameObject* list) {
     int index = 0;
@@ -54,6 +57,9 @@ KelUINewsletterLostAnimalElement* posterRow(GameObject* list) {
     imageRect(row, "MoneyIcon", "MoneyIcon", kTopLeft, {500, -20}, {40, 40});
     e->moneyReward = text(row, "Money", "", kTopLeft, {550, -15}, {120, 50}, 32);
     e->remainTime = text(row, "RemainTime", "", kTopLeft, {340, -70}, {340, 40}, 26);
+    // The row is made after the build inked the texts on light cards: its words take the ink themselves.
+    for (engine::TextLabel* t : {e->petName, e->petSpecies, e->coinReward, e->moneyReward, e->remainTime})
+        t->setColor(kInk);
     BUI::UIButton* claim = button(row, "ClaimButton", "", kRight, {-20, 0}, {260, 100}, [e] { e->OnClick(); });
     GameObject* c = &claim->gameObject();
     GameObject* free = &text(c, "Free", "UI.FREE", kCenter, {0, 0}, {240, 90}, 34)->gameObject();
@@ -225,9 +231,15 @@ KelUILocationMarker* marker(GameObject* parent) {
     return m;
 }
 
+// A back button without a word shows an arrow pointing back.
+void arrowBack(BUI::UIButton* back) {
+    if (auto* look = back ? back->getComponent<engine::Image>() : nullptr) look->setSpriteName("PreviousButton");
+}
+
 // One of the location screen's three animals.
 GameObject* locationAnimal(GameObject* parent, KelUILocationScreen* screen, int index) {
-    GameObject* e = rect(parent, "Animal" + std::to_string(index), kCenter, {-460.f + 460.f * index, 40}, {420, 520});
+    // High enough that the drawn animal's card, grown by the highlight, stays clear of the buttons under it.
+    GameObject* e = rect(parent, "Animal" + std::to_string(index), kCenter, {-460.f + 460.f * index, 64}, {420, 520});
     image(stretched(e, "Background"), screen->normalBackground);
     GameObject* preview = rect(e, "AnimalPreviewMask", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}}, {0, -20}, {360, 300});
     image(preview, "AnimalPreview");
@@ -375,6 +387,7 @@ void RescueUIBuilder::BuildMapMenu(GameObject* c, KelUIController& ui) {
     screen->AfterFoundButtons->setActive(false);
     BUI::UIButton* back = button(l, "BackButton", "", kTopLeft, {-30, 30}, {100, 100},
                                  [screen] { screen->OnBackButtonClicked(); });
+    arrowBack(back);
     backButton(ui, back);
     screen->BackButton = &back->gameObject();
     menu->locationScreen = screen;
@@ -395,6 +408,7 @@ void RescueUIBuilder::BuildMapSearchMenu(GameObject* c, KelUIController& ui) {
     BUI::UIButton* back = button(o, "BackButton", "", kTopLeft, {-30, 30}, {100, 100}, [search] {
         search->OnBackButtonClicked();
     });
+    arrowBack(back);
     backButton(ui, back);
     if (ui.mapMenu) {
         ui.mapMenu->SearchScreen = search;
@@ -419,6 +433,7 @@ void RescueUIBuilder::BuildCarUpgradeMenu(GameObject* c, KelUIController& ui) {
     menu->elementsContainer = menu->content;
     menu->elementTemplate = carCard;
     menu->backButton = button(o, "BackButton", "", kTopLeft, {30, -30}, {100, 100}, nullptr);
+    arrowBack(menu->backButton);
     backButton(ui, menu->backButton);
     ui.UpgradeCarMenu = menu;
 }

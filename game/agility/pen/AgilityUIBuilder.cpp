@@ -139,11 +139,11 @@ void AgilityUIBuilder::BuildNoEmptyAgilitySlotView(GameObject* c, KelUIControlle
 
 void AgilityUIBuilder::BuildChampionshipCageAnimalDetails(GameObject* c, KelUIController& ui) {
     auto* view = c->addComponent<KelUIChampionshipCageAnimalDetailsView>();
-    // The name label at the top: tapping it renames the animal.
-    BUI::UIButton* nameLabel = button(c, "NameLabel", "", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}}, {0, -40}, {560, 100},
+    // The name label under the top menu's left end, as on the other details screens: tapping it renames the animal.
+    BUI::UIButton* nameLabel = button(c, "NameLabel", "", kTopLeft, {40, -140}, {460, 90},
                                       [view] { view->OnNameLabelClicked(); });
     image(objectOf(nameLabel), "NameLabelBackground", true);
-    view->animalNameText = text(objectOf(nameLabel), "Name", "", kCenter, {40, 0}, {440, 90}, 44);
+    view->animalNameText = text(objectOf(nameLabel), "Name", "", kCenter, {40, 0}, {360, 80}, 44);
     view->animalSpeciesImage =
         imageRect(objectOf(nameLabel), "SpeciesIcon", "", kLeft, {10, 0}, {80, 80})->getComponent<engine::Image>();
     BUI::UIButton* close = button(c, "CloseButton", "UI.CLOSE", kBottomLeft, {40, 40}, {300, 110}, [view] { view->OnCloseButtonClicked(); });
