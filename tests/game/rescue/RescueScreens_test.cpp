@@ -342,8 +342,9 @@ TEST_F(RescueScreensTest, TheFourMarkersNeverOverlapAtTheEndsOfTheirBands) {
     engine::Screen::reset();
 }
 
-// A change of language while the map is open renames the markers' species, as the other screens follow it.
-TEST_F(RescueScreensTest, TheMarkersSpeciesFollowALanguageChangeWhileTheMapIsOpen) {
+// A change of language while the map is open renames the markers' species, and the location screen's chances and
+// found word, as the other screens follow it.
+TEST_F(RescueScreensTest, TheMapsTextsFollowALanguageChangeWhileTheyAreOpen) {
     ui().ShowMapMenu(true);
     frames(2);
     const auto names = [this] {
@@ -372,6 +373,24 @@ TEST_F(RescueScreensTest, TheMarkersSpeciesFollowALanguageChangeWhileTheMapIsOpe
     frames(1);
     EXPECT_EQ(shown(), names());
     EXPECT_NE(shown(), english);
+    engine::Localization::setCurrentLanguage("English");
+
+    const auto chance = [this](int slot, const char* child) {
+        return screen().animalElements[slot]->find(child)->getComponentInChildren<engine::TextLabel>(true)->text();
+    };
+    menu().ShowLocationScreen(menu().locations.at(0));
+    frames(2);
+    engine::Localization::setCurrentLanguage("Japanese");
+    frames(1);
+    EXPECT_EQ(chance(1, "AnimalPreviewMask/Chance").rfind(engine::Localization::get("UI.CHANCE"), 0), 0u)
+        << chance(1, "AnimalPreviewMask/Chance");
+    engine::Localization::setCurrentLanguage("English");
+    screen().OnRescueAnimalButtonClicked();
+    drawToTheEnd();
+    const int drawn = screen().CurrentLocation()->CurrentlyDrawnSlot;
+    engine::Localization::setCurrentLanguage("Japanese");
+    frames(1);
+    EXPECT_EQ(chance(drawn, "Chance"), engine::Localization::get("UI.FOUND") + "!");
     engine::Localization::setCurrentLanguage("English");
 }
 
