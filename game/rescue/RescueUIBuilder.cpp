@@ -320,6 +320,7 @@ KelUIUpgradeCarMenuElement* carCard(GameObject* container) {
     e->speciesContainer = rect(speciesPanel, "Species", kCenter, {0, 0}, {370, 152});
     e->speciesTemplate = carSpecies;
     e->statusText = plain(o, "Status", kCenter, {0, -150}, {340, 50}, 32);
+    e->statusText->setColor(kInk);  // on the light card, made after the build inked the texts
     const Anchor bottom{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}};
     e->ownedIcon = imageRect(o, "Owned", "CheckIcon", bottom, {0, 30}, {90, 90});
     e->lockedIcon = imageRect(o, "LockedIcon", "LockIcon", bottom, {0, 30}, {90, 90});
