@@ -170,6 +170,8 @@ float FontSet::lineHeightOf(int pixelSize, float* ascender) {
 }
 
 namespace {
+constexpr char32_t NoBreakSpace = U'\u00A0';
+
 bool breaksAnywhere(char32_t c) {
     return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
            (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x3000 && c <= 0x303F);
@@ -191,7 +193,8 @@ const TextLayout& FontSet::layout(const std::string& text, int pixelSize, float 
     const std::u32string chars = decodeUtf8(text);
 
     // Greedy breaking: a word that does not fit goes to the next line; a
-    // word longer than a line is broken between characters.
+    // word longer than a line is broken between characters. Lines break at
+    // spaces and before ideographs and kana, never at a no-break space.
     int line = 0;
     float pen = 0.f;
     std::size_t lineStart = 0;      // index in out->glyphs where the line starts
@@ -211,7 +214,8 @@ const TextLayout& FontSet::layout(const std::string& text, int pixelSize, float 
             continue;
         }
         if (c == U'\r') continue;
-        const Glyph& g = glyph(c, pixelSize);
+        // A no-break space (between a number and its unit) is as wide as a space but never a break.
+        const Glyph& g = glyph(c == NoBreakSpace ? U' ' : c, pixelSize);
         if (c == U' ') {
             pen += g.advance;
             lastBreak = out->glyphs.size();

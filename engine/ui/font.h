@@ -66,8 +66,8 @@ public:
     /// The glyph of a character at a pixel size (at least 1), rendered once.
     const Glyph& glyph(char32_t character, int pixelSize);
     /// The text laid out at a pixel size, broken at spaces (or between
-    /// ideographs) to fit `maxWidth` pixels when that is above 0; newlines
-    /// always break. Kept until the cache grows past its bound.
+    /// ideographs) to fit `maxWidth` pixels when that is above 0, never at a
+    /// no-break space (U+00A0); newlines always break. Kept until the cache grows past its bound.
     const TextLayout& layout(const std::string& text, int pixelSize, float maxWidth = 0.f);
     /// Number of layouts made (not found in the cache) so far.
     std::uint64_t layoutsMade() const { return layoutsMade_; }

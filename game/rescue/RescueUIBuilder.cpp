@@ -36,6 +36,9 @@ using namespace uikit;
 
 namespace {
 
+// Dark words on light cards.
+constexpr engine::Color kInk{0.31f, 0.2f, 0.16f, 1.f};
+
 // One poster row: name, species, rewards, time left and the claim button with a face per type.
 KelUINewsletterLostAnimalElement* posterRow(GameObject* list) {
     int index = 0;
@@ -54,6 +57,9 @@ KelUINewsletterLostAnimalElement* posterRow(GameObject* list) {
     imageRect(row, "MoneyIcon", "MoneyIcon", kTopLeft, {500, -20}, {40, 40});
     e->moneyReward = text(row, "Money", "", kTopLeft, {550, -15}, {120, 50}, 32);
     e->remainTime = text(row, "RemainTime", "", kTopLeft, {340, -70}, {340, 40}, 26);
+    // The row is made after the build inked the texts on light cards: its words take the ink themselves.
+    for (engine::TextLabel* t : {e->petName, e->petSpecies, e->coinReward, e->moneyReward, e->remainTime})
+        t->setColor(kInk);
     BUI::UIButton* claim = button(row, "ClaimButton", "", kRight, {-20, 0}, {260, 100}, [e] { e->OnClick(); });
     GameObject* c = &claim->gameObject();
     GameObject* free = &text(c, "Free", "UI.FREE", kCenter, {0, 0}, {240, 90}, 34)->gameObject();
@@ -191,38 +197,49 @@ engine::TextLabel* plain(GameObject* parent, const std::string& name, Anchor a, 
     return text(parent, name, "", a, pos, size, fontSize);
 }
 
+// A marker's size. The locations' horizontal bands start 0.17 of the reference width apart and are 0.0427 of it
+// wide, so a marker narrower than 0.1273 of it (244 units of 1920) never reaches the next slot's marker.
+constexpr float kMarkerWidth = 236, kMarkerHeight = 250;
+
 // One species of a marker: its icon and its name.
 GameObject* markerSpecies(GameObject* list) {
     const int i = liveChildren(list);
-    GameObject* entry = rect(list, "Species" + std::to_string(i), kTopLeft, {0, -52.f * i}, {280, 48});
-    imageRect(entry, "Icon", "IconOther", kTopLeft, {0, 0}, {48, 48});
-    plain(entry, "Name", kTopLeft, {56, 0}, {224, 48}, 28)->setAlignment(engine::TextAlignment::Left);
+    // Three entries end above the car level's row.
+    GameObject* entry = rect(list, "Species" + std::to_string(i), kTopLeft, {0, -46.f * i}, {kMarkerWidth - 24, 44});
+    imageRect(entry, "Icon", "IconOther", kTopLeft, {0, 0}, {44, 44});
+    plain(entry, "Name", kTopLeft, {52, 0}, {kMarkerWidth - 76, 44}, 28)->setAlignment(engine::TextAlignment::Left);
     return entry;
 }
 
 KelUILocationMarker* marker(GameObject* parent) {
-    GameObject* o = rect(parent, "Location", kBottomLeft, {0, 0}, {300, 250});
+    GameObject* o = rect(parent, "Location", kBottomLeft, {0, 0}, {kMarkerWidth, kMarkerHeight});
     auto* m = o->addComponent<KelUILocationMarker>();
     m->background = stretched(o, "Background");
     image(m->background, m->greenBackground);
-    button(o, "MarkerButton", "", kCenter, {0, 0}, {300, 250}, [m] { m->OnMarkerClicked(); })
+    button(o, "MarkerButton", "", kCenter, {0, 0}, {kMarkerWidth, kMarkerHeight}, [m] { m->OnMarkerClicked(); })
         ->gameObject()
         .getComponent<engine::Image>()
         ->setColor(engine::Color::clear);
-    m->speciesList = rect(o, "SpeciesList", kTopLeft, {12, -12}, {280, 160});
+    m->speciesList = rect(o, "SpeciesList", kTopLeft, {12, -12}, {kMarkerWidth - 24, 136});
     m->speciesUIElementTemplate = markerSpecies;
     m->remainignTimeText = plain(o, "RemainingTime", kBottomLeft, {12, 12}, {150, 44}, 30);
     // The car level the location needs, on its own row over the countdown.
-    m->requiredCarLevelHeader = rect(o, "RequiredCarLevel", kBottomLeft, {12, 58}, {276, 36});
-    text(m->requiredCarLevelHeader, "Title", "UI.CARLEVEL", kLeft, {0, 0}, {220, 36}, 24)
+    m->requiredCarLevelHeader = rect(o, "RequiredCarLevel", kBottomLeft, {12, 58}, {kMarkerWidth - 24, 36});
+    text(m->requiredCarLevelHeader, "Title", "UI.CARLEVEL", kLeft, {0, 0}, {kMarkerWidth - 80, 36}, 24)
         ->setAlignment(engine::TextAlignment::Left);
     m->requiredCarLevelText = plain(m->requiredCarLevelHeader, "Level", kRight, {0, 0}, {50, 36}, 30);
     return m;
 }
 
+// A back button without a word shows an arrow pointing back.
+void arrowBack(BUI::UIButton* back) {
+    if (auto* look = back ? back->getComponent<engine::Image>() : nullptr) look->setSpriteName("PreviousButton");
+}
+
 // One of the location screen's three animals.
 GameObject* locationAnimal(GameObject* parent, KelUILocationScreen* screen, int index) {
-    GameObject* e = rect(parent, "Animal" + std::to_string(index), kCenter, {-460.f + 460.f * index, 40}, {420, 520});
+    // High enough that the drawn animal's card, grown by the highlight, stays clear of the buttons under it.
+    GameObject* e = rect(parent, "Animal" + std::to_string(index), kCenter, {-460.f + 460.f * index, 64}, {420, 520});
     image(stretched(e, "Background"), screen->normalBackground);
     GameObject* preview = rect(e, "AnimalPreviewMask", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}}, {0, -20}, {360, 300});
     image(preview, "AnimalPreview");
@@ -303,6 +320,7 @@ KelUIUpgradeCarMenuElement* carCard(GameObject* container) {
     e->speciesContainer = rect(speciesPanel, "Species", kCenter, {0, 0}, {370, 152});
     e->speciesTemplate = carSpecies;
     e->statusText = plain(o, "Status", kCenter, {0, -150}, {340, 50}, 32);
+    e->statusText->setColor(kInk);  // on the light card, made after the build inked the texts
     const Anchor bottom{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}};
     e->ownedIcon = imageRect(o, "Owned", "CheckIcon", bottom, {0, 30}, {90, 90});
     e->lockedIcon = imageRect(o, "LockedIcon", "LockIcon", bottom, {0, 30}, {90, 90});
@@ -370,6 +388,7 @@ void RescueUIBuilder::BuildMapMenu(GameObject* c, KelUIController& ui) {
     screen->AfterFoundButtons->setActive(false);
     BUI::UIButton* back = button(l, "BackButton", "", kTopLeft, {-30, 30}, {100, 100},
                                  [screen] { screen->OnBackButtonClicked(); });
+    arrowBack(back);
     backButton(ui, back);
     screen->BackButton = &back->gameObject();
     menu->locationScreen = screen;
@@ -390,6 +409,7 @@ void RescueUIBuilder::BuildMapSearchMenu(GameObject* c, KelUIController& ui) {
     BUI::UIButton* back = button(o, "BackButton", "", kTopLeft, {-30, 30}, {100, 100}, [search] {
         search->OnBackButtonClicked();
     });
+    arrowBack(back);
     backButton(ui, back);
     if (ui.mapMenu) {
         ui.mapMenu->SearchScreen = search;
@@ -414,6 +434,7 @@ void RescueUIBuilder::BuildCarUpgradeMenu(GameObject* c, KelUIController& ui) {
     menu->elementsContainer = menu->content;
     menu->elementTemplate = carCard;
     menu->backButton = button(o, "BackButton", "", kTopLeft, {30, -30}, {100, 100}, nullptr);
+    arrowBack(menu->backButton);
     backButton(ui, menu->backButton);
     ui.UpgradeCarMenu = menu;
 }

@@ -30,7 +30,11 @@
 #include "game/care/KelUINewToolSelectElement.h"
 #include "game/care/KelUIToolSelectMenu.h"
 #include "game/core/KelCameraController.h"
+#include "game/rescue/car/KelUICarUpgradePopup.h"
 #include "game/rescue/lostpets/KelLostAnimal.h"
+#include "game/rescue/map/KelUIMapMenu.h"
+#include "game/services/platform/KelAdditionalContentScreens.h"
+#include "game/services/platform/KelAssetsController.h"
 #include "game/rescue/lostpets/KelLostAnimalsController.h"
 #include "game/shelter/KelUIBuildMenu.h"
 #include "game/shelter/KelUICageUpgradeMenu.h"
@@ -279,6 +283,42 @@ const ScreenCase kScreens[] = {
          ui.ShowCageUpgradeMenu(animal);
          ui.cageUpgradeMenu->OnSlotLabelClicked(0);
      }},
+    {"MapMenu", [](ScreenPicturesTest&, KelUIController& ui, KelAnimal*) { ui.ShowMapMenu(true); }},
+    {"LocationScreen", [](ScreenPicturesTest&, KelUIController& ui, KelAnimal*) {
+         ui.ShowMapMenu(true);
+         ui.mapMenu->ShowLocationScreen(ui.mapMenu->locations.at(0));
+     }},
+    {"MapSearch", [](ScreenPicturesTest&, KelUIController& ui, KelAnimal*) {
+         ui.ShowMapMenu(true);
+         ui.mapMenu->OnSearchButtonClicked();
+     }},
+    {"CarUpgradePopup", [](ScreenPicturesTest&, KelUIController& ui, KelAnimal*) {
+         ui.ShowMapMenu(true);
+         ui.carUpgradePopup->Show(true, UIScreen::MapMenu);
+     },
+     "UI/UI_AnswerLayer"},
+    {"CarUpgradeMenu", [](ScreenPicturesTest&, KelUIController& ui, KelAnimal*) { ui.ShowCarUpgradeMenu(nullptr, UIScreen::MapMenu); }},
+    {"TrainForAgility", [](ScreenPicturesTest&, KelUIController& ui, KelAnimal* a) { ui.ShowTrainForAgilityChampionshipView(a); }},
+    {"ChampionshipPreview", [](ScreenPicturesTest&, KelUIController& ui, KelAnimal*) { ui.ShowTrainForAgilityChampionshipViewPreview(); }},
+    {"GoToChampionship", [](ScreenPicturesTest&, KelUIController& ui, KelAnimal*) {
+         ui.ShowGoToChampionshipView("Rex", Species::Dog, "IconDog", 100, 20, 50, true, false, nullptr, nullptr);
+     }},
+    {"GoToDinoTraining", [](ScreenPicturesTest&, KelUIController& ui, KelAnimal*) { ui.ShowGoToDinoTrainingView(10, nullptr, nullptr); }},
+    {"ChampionshipAnimals", [](ScreenPicturesTest&, KelUIController& ui, KelAnimal*) { ui.ShowChampionshipAnimalsView(); }},
+    {"AdditionalContentQuestion", [](ScreenPicturesTest&, KelUIController&, KelAnimal*) {
+         KelAdditionalContentRequiredScreen& q = *KelGameManager::instance->assetsController->downloadInfoScreen;
+         q.Show(nullptr, nullptr);
+         q.UpdateText(3);
+     },
+     "UI/UI_AnswerLayer"},
+    {"AdditionalContentProgress", [](ScreenPicturesTest&, KelUIController&, KelAnimal*) {
+         KelGameManager::instance->assetsController->downloadingScreen->Show()->UpdateProgress(0.5f, 3);
+     },
+     "UI/UI_AnswerLayer"},
+    {"AdditionalContentError", [](ScreenPicturesTest&, KelUIController&, KelAnimal*) {
+         KelGameManager::instance->assetsController->errorScreen->Show("", nullptr);
+     },
+     "UI/UI_AnswerLayer"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryScreen, ::testing::ValuesIn(kScreens),

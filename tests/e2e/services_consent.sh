@@ -227,7 +227,7 @@ expect_field "$asked" bundles.screen question
 expect_field "$asked" bundles.askedBytes "$size"
 expect_field "$asked" 'elements[path=UI/UI_AnswerLayer/UI_AdditionalContentRequired/Panel/ContinueButton].pressable' true
 expect_field "$asked" 'elements[path=UI/UI_AnswerLayer/UI_AdditionalContentRequired/Panel/Description].text' \
-  'This part of the game needs additional content. Download 0 MB now?'
+  'This part of the game needs additional content. Download 0'$'\xc2\xa0''MB now?'
 expect_field "$refused" bundles.screen null
 expect_field "$refused" bundles.lastResult 'catchanimalminigame: the player did not download it'
 [ -e "$D/bundles/catchanimalminigame.bundle" ] && fail "a refused download was kept"

@@ -55,11 +55,17 @@ RowParts row(GameObject* row, float left) {
     return r;
 }
 
+// The rows' words are white (the player's row dark on its highlight): the rows lie on a dark tray in the light panel.
+void rowsTray(GameObject* panel, float top) {
+    tinted(panel, "RowsTray", kTopLeft, {30, top}, {1260, rowHeight * rows + 20}, {0.23f, 0.18f, 0.16f, 0.92f});
+}
+
 KelUIChampionshipBeforeRunTableView* beforeTable(GameObject* canvas) {
     GameObject* screen = stretched(canvas, "BeforeRunTable");
     backdrop(screen);
     GameObject* p = panel(screen, {1320, 900});
     text(p, "Title", "UI.CHAMPIONSHIP_PARTICIPANTS", kTopLeft, {40, -24}, {1240, 80}, 52);
+    rowsTray(p, -110);
     auto* view = screen->addComponent<KelUIChampionshipBeforeRunTableView>();
     for (int i = 0; i < rows; ++i) {
         GameObject* o = rect(p, "Row" + std::to_string(i), kTopLeft, {40, -120 - rowHeight * static_cast<float>(i)}, {1240, rowHeight});
@@ -88,6 +94,7 @@ KelUIChampionshipAfterRunTableView* afterTable(GameObject* canvas) {
     text(view->winRibbon, "Text", "UI.CHAMPIONSHIP_WON", kCenter, {0, 8}, {760, 90}, 52);
     view->failRibbon = imageRect(p, "FailRibbon", "TitleRibbon", kCenter, {0, 420}, {820, 130});
     text(view->failRibbon, "Text", "UI.CHAMPIONSHIP_LOST", kCenter, {0, 8}, {760, 90}, 52);
+    rowsTray(p, -140);
     for (int i = 0; i < rows; ++i) {
         GameObject* o = rect(p, "Row" + std::to_string(i), kTopLeft, {40, -150 - rowHeight * static_cast<float>(i)}, {1240, rowHeight});
         auto* e = o->addComponent<KelUIChampionshipAfterRunTableParticipantElement>();
@@ -142,7 +149,8 @@ KelUIChampionshipRunView* runView(GameObject* canvas, KelChampionshipUIControlle
         return segment;
     };
     view->backButton = &button(top, "BackButton", "", kTopLeft, {24, -10}, {100, 100}, [view] { view->OnBackClicked(); })->gameObject();
-    image(view->backButton, "BackButton", true);
+    // A back arrow: the button leads to the pause view.
+    image(view->backButton, "PreviousButton", true);
     GameObject* hint = rect(screen, "TapToRunInfo", kCenter, {0, -360}, {1100, 110});
     image(hint, "NoticePanel");
     text(hint, "Text", "UI.TAP_TO_RUN", kCenter, {0, 0}, {1040, 90}, 44);
@@ -178,6 +186,10 @@ KelChampionshipUIController* ChampionshipUIBuilder::BuildSceneUI(GameObject* roo
     ui->beforeRunTableView = beforeTable(canvas);
     ui->afterRunTableView = afterTable(canvas);
     ui->pauseView = pauseView(canvas);
+    // The tables' words on their light panels take the dark ink, as the main scene's screens do.
+    engine::SpriteArt looks;
+    loadSpriteLooks(looks);
+    inkTextsOnLightCards(canvas, looks);
     return ui;
 }
 

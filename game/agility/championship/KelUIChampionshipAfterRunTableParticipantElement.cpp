@@ -1,5 +1,6 @@
 #include "game/agility/championship/KelUIChampionshipAfterRunTableParticipantElement.h"
 
+#include "engine/ui/localization.h"
 #include "engine/ui/ui_graphics.h"
 #include "game/agility/championship/KelChampionshipParticipantRunData.h"
 #include "game/agility/championship/KelChampionshipTableRow.h"
@@ -7,6 +8,7 @@
 void KelUIChampionshipAfterRunTableParticipantElement::Render(const KelChampionshipParticipantRunData& participant,
                                                               int position, bool isLastRow) {
     if (animalImage) animalImage->setSpriteName(KelChampionshipPortrait(participant.AnimalModel));
+    showsPlayer = participant.IsPlayer;
     const bool emphasised = position == 0 || participant.IsPlayer;
     const engine::Color color = emphasised ? playerTextColor : defaultTextColor;
     KelChampionshipRowText(animalNameText, participant.AnimalName, color);
@@ -23,4 +25,11 @@ void KelUIChampionshipAfterRunTableParticipantElement::Render(const KelChampions
         positionText->setText(std::to_string(position + 1));
     }
     if (bottomLine) bottomLine->setActive(!isLastRow);
+}
+
+void KelUIChampionshipAfterRunTableParticipantElement::onEnable() {
+    if (!languageListener.connected())
+        languageListener = engine::Localization::onLanguageChanged([this] {
+            if (showsPlayer && ownerNameText) ownerNameText->setText(engine::Localization::get("UI.YOU"));
+        });
 }

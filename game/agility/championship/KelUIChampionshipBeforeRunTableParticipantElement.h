@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/math.h"
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -22,4 +23,12 @@ public:
     engine::GameObject* bottomLine = nullptr;
 
     void Render(const KelChampionshipParticipantRunData& participant, bool isLastRow);
+
+protected:
+    void onEnable() override;
+
+private:
+    // The player's row names its owner "You" in the current language.
+    bool showsPlayer = false;
+    engine::ScopedConnection languageListener;
 };

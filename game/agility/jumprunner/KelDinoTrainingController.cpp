@@ -57,7 +57,11 @@ void KelDinoTrainingController::GoToDinoTrainingViewConfirmClicked(int price) {
     if (!trainingAnimal || IsDinoTrainingActive) return;
     if (!KelGameManager::PayGoldCoins(price, true)) return;
     paidPrice_ = price;
-    if (KelUIController* ui = UI()) ui->BlockClicks();
+    // The confirmation closes now: once the scene is in, the main interface is off and could not close it.
+    if (KelUIController* ui = UI()) {
+        ui->HideGoToDinoTrainingView();
+        ui->BlockClicks();
+    }
     currentDinoTrainingPlayerAnimalData = std::make_shared<KelDinoTrainingPlayerAnimalData>(*trainingAnimal);
     const bool withTutorial = isAgilityTutorialActive && isAgilityTutorialActive();
     engine::Ref<KelAnimal> animal = trainingAnimal;

@@ -74,13 +74,14 @@ void AgilityUIBuilder::BuildTrainForAgilityChampionship(GameObject* c, KelUICont
     auto* view = p->addComponent<KelUITrainForAgilityChampionship>();
     text(p, "Title", "UI.TRAINFORAGILITY_TITLE", kCenter, {0, 260}, {900, 90}, 52);
     text(p, "Message", "UI.TRAINFORAGILITY_MESSAGE", kCenter, {0, 110}, {880, 170}, 34);
-    view->prizeGroup = rect(p, "PrizeGroup", kCenter, {0, -50}, {700, 140});
+    view->prizeGroup = rect(p, "PrizeGroup", kCenter, {0, -70}, {700, 140});
     text(view->prizeGroup, "PrizeLabel", "UI.CHAMPIONSHIP_PRIZE", kCenter, {0, 30}, {700, 60}, 32);
     view->goldCoinsPrizeText = coins(view->prizeGroup, "Prize", {-20, -35}, 44);
-    view->agilityPreviewTextGroup = rect(p, "PreviewGroup", kCenter, {0, 60}, {900, 300});
-    imageRect(view->agilityPreviewTextGroup, "PreviewBackground", "TrayBackground", kCenter, {0, 0}, {900, 300});
-    text(view->agilityPreviewTextGroup, "PreviewMessage", "UI.AGILITY_PREVIEW", kCenter, {0, 50}, {860, 170}, 34);
-    view->agilityPreviewText = text(view->agilityPreviewTextGroup, "UnlockText", "", kCenter, {0, -100}, {860, 70}, 38);
+    // The preview covers the message only: the prize stays in sight under it.
+    view->agilityPreviewTextGroup = rect(p, "PreviewGroup", kCenter, {0, 105}, {900, 210});
+    imageRect(view->agilityPreviewTextGroup, "PreviewBackground", "TrayBackground", kCenter, {0, 0}, {900, 210});
+    text(view->agilityPreviewTextGroup, "PreviewMessage", "UI.AGILITY_PREVIEW", kCenter, {0, 35}, {860, 120}, 34);
+    view->agilityPreviewText = text(view->agilityPreviewTextGroup, "UnlockText", "", kCenter, {0, -65}, {860, 60}, 38);
     BUI::UIButton* cancel = button(p, "CancelButton", "UI.CANCEL", kCenter, {-220, -240}, {320, 110},
                                    [view] { view->OnCancelButtonClicked(); });
     view->cancelButton = objectOf(cancel);
@@ -138,11 +139,11 @@ void AgilityUIBuilder::BuildNoEmptyAgilitySlotView(GameObject* c, KelUIControlle
 
 void AgilityUIBuilder::BuildChampionshipCageAnimalDetails(GameObject* c, KelUIController& ui) {
     auto* view = c->addComponent<KelUIChampionshipCageAnimalDetailsView>();
-    // The name label at the top: tapping it renames the animal.
-    BUI::UIButton* nameLabel = button(c, "NameLabel", "", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}}, {0, -40}, {560, 100},
+    // The name label under the top menu's left end, as on the other details screens: tapping it renames the animal.
+    BUI::UIButton* nameLabel = button(c, "NameLabel", "", kTopLeft, {40, -140}, {460, 90},
                                       [view] { view->OnNameLabelClicked(); });
     image(objectOf(nameLabel), "NameLabelBackground", true);
-    view->animalNameText = text(objectOf(nameLabel), "Name", "", kCenter, {40, 0}, {440, 90}, 44);
+    view->animalNameText = text(objectOf(nameLabel), "Name", "", kCenter, {40, 0}, {360, 80}, 44);
     view->animalSpeciesImage =
         imageRect(objectOf(nameLabel), "SpeciesIcon", "", kLeft, {10, 0}, {80, 80})->getComponent<engine::Image>();
     BUI::UIButton* close = button(c, "CloseButton", "UI.CLOSE", kBottomLeft, {40, 40}, {300, 110}, [view] { view->OnCloseButtonClicked(); });

@@ -1,5 +1,6 @@
 #include "game/rescue/car/KelUICarUpgradePopup.h"
 
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_graphics.h"
 #include "game/core/KelAudioController.h"
 #include "game/core/KelGameManager.h"
@@ -25,6 +26,12 @@ void KelUICarUpgradePopup::Show(bool showNoButton, UIScreen origin) {
     if (refuseButton) {
         refuseButton->gameObject().setActive(showNoButton);
         if (showNoButton) refuse_ = refuseButton->OnClick.connect([this] { OnRefuseButtonClicked(); });
+        // Alone, the confirm button sits in the middle; beside the refuse button, mirrored across from it.
+        auto* refuseRect = refuseButton->getComponent<engine::RectTransform>();
+        auto* confirmRect = confirmButton ? confirmButton->getComponent<engine::RectTransform>() : nullptr;
+        if (refuseRect && confirmRect)
+            confirmRect->setAnchoredPosition(
+                {showNoButton ? -refuseRect->anchoredPosition().x : 0.f, confirmRect->anchoredPosition().y});
     }
     if (fromLevelText) fromLevelText->setText(CarLevelFraction(0));
     if (toLevelText) toLevelText->setText(CarLevelFraction(1));

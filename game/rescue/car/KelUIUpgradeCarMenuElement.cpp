@@ -12,6 +12,12 @@ void KelUIUpgradeCarMenuElement::Setup(int playerCarLevel, const KelCarLevelSo& 
                                        std::function<void(const KelCarLevelSo&)> clicked) {
     carLevelSo = level;
     upgradeButtonClicked = std::move(clicked);
+    shownPlayerCarLevel = playerCarLevel;
+    if (!languageListener.connected())
+        languageListener = engine::Localization::onLanguageChanged([this] {
+            SetupButton(shownPlayerCarLevel, carLevelSo.UpgradeCost);
+            SetupStateObjects(shownPlayerCarLevel);
+        });
     if (!initialized) {
         // The card keeps its own darkening value on its car picture.
         if (carImage) carImage->setMaterialFloat(GradBlend, 0.f);

@@ -66,4 +66,7 @@ public:
 private:
     engine::Connection click_;
     bool initialized = false;
+    // The price and the state's words follow a change of language while the menu is open.
+    int shownPlayerCarLevel = 0;
+    engine::ScopedConnection languageListener;
 };

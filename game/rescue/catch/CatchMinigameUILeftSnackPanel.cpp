@@ -10,13 +10,26 @@
 void CatchMinigameUILeftSnackPanel::onEnable() {
     changed = engine::Messenger::global().subscribe<CatchMinigameLeftThrowsChanged>(
         [this](const CatchMinigameLeftThrowsChanged& e) { Render(e); });
+    // The word follows a change of language during the scene.
+    languageListener = engine::Localization::onLanguageChanged([this] { SetText(); });
 }
 
-void CatchMinigameUILeftSnackPanel::onDisable() { changed.reset(); }
+void CatchMinigameUILeftSnackPanel::onDisable() {
+    changed.reset();
+    languageListener.reset();
+}
+
+void CatchMinigameUILeftSnackPanel::SetText() {
+    if (text && shown)
+        text->setText(engine::Localization::get("UI.THROWS") + " " + std::to_string(shownCount) + "/" +
+                      std::to_string(shownMax));
+}
 
 void CatchMinigameUILeftSnackPanel::Render(const CatchMinigameLeftThrowsChanged& e) {
-    if (text)
-        text->setText(engine::Localization::get("UI.THROWS") + " " + std::to_string(e.Count) + "/" + std::to_string(e.MaxCount));
+    shownCount = e.Count;
+    shownMax = e.MaxCount;
+    shown = true;
+    SetText();
     for (std::size_t i = 0; i < snackSlots.size(); ++i) {
         engine::GameObject* slot = snackSlots[i];
         if (!slot || slot->childCount() == 0) continue;

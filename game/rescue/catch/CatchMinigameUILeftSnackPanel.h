@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/messenger.h"
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -23,5 +24,11 @@ protected:
     void onDisable() override;
 
 private:
+    /// "Throws n/max" in the current language.
+    void SetText();
+
     engine::Subscription changed;
+    engine::ScopedConnection languageListener;
+    int shownCount = 0, shownMax = 0;
+    bool shown = false;
 };

@@ -41,6 +41,11 @@ void KelUINewsletterLostAnimalElement::Render() {
         premiumPriceText->setText(std::to_string(KelUINewsletterScreen::PremiumPosterPrice));
 }
 
+void KelUINewsletterLostAnimalElement::onEnable() {
+    // The species and the time's words follow a change of language while the newsletter is open.
+    if (!languageListener.connected()) languageListener = engine::Localization::onLanguageChanged([this] { Render(); });
+}
+
 void KelUINewsletterLostAnimalElement::OnClick() {
     if (clicked && hasPoster) clicked(lostAnimal);
 }

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 #include "game/rescue/lostpets/KelLostAnimal.h"
 
@@ -41,4 +42,10 @@ public:
     void OnClick();
     // "hh:mm:ss" of a span in whole seconds, without days or sign.
     static std::string FormatSpan(double seconds);
+
+protected:
+    void onEnable() override;
+
+private:
+    engine::ScopedConnection languageListener;
 };

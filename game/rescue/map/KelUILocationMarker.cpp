@@ -8,6 +8,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/localization.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_graphics.h"
 #include "game/animals/KelSpeciesController.h"
@@ -55,13 +56,21 @@ void KelUILocationMarker::SetUp(std::shared_ptr<KelMapLocation> location) {
         }
     }
     const KelSpeciesController* catalogue = gm() ? gm()->SpeciesController : nullptr;
+    speciesNames.clear();
     for (Species s : l.localSpecies) {
         engine::GameObject* entry = speciesUIElementTemplate && speciesList ? speciesUIElementTemplate(speciesList) : nullptr;
-        if (!entry || !catalogue) continue;
-        const SpeciesProperties& p = catalogue->GetSpeciesProperties(s);
-        if (auto* icon = entry->getComponentInChildren<engine::Image>(true)) icon->setSpriteName(p.Icon);
-        if (auto* name = entry->getComponentInChildren<engine::TextLabel>(true)) name->setText(p.LocalizedNameSingular());
+        if (!entry || !catalogue) {
+            speciesNames.push_back(nullptr);
+            continue;
+        }
+        if (auto* icon = entry->getComponentInChildren<engine::Image>(true))
+            icon->setSpriteName(catalogue->GetSpeciesProperties(s).Icon);
+        speciesNames.push_back(entry->getComponentInChildren<engine::TextLabel>(true));
     }
+    LocalizeSpecies();
+    // The names follow a change of language while the map is open.
+    if (!languageListener.connected())
+        languageListener = engine::Localization::onLanguageChanged([this] { LocalizeSpecies(); });
     UpdateRemainingTime(l.RemaingTime());
     KelCarController* car = gatingCar();
     requiredCarLevel = 0;
@@ -71,6 +80,14 @@ void KelUILocationMarker::SetUp(std::shared_ptr<KelMapLocation> location) {
         requiredCarLevel = car->GetRequiredCarLevelForSpecies(l.localSpecies);
         if (requiredCarLevelText) requiredCarLevelText->setText(std::to_string(requiredCarLevel));
     }
+}
+
+void KelUILocationMarker::LocalizeSpecies() {
+    const KelSpeciesController* catalogue = gm() ? gm()->SpeciesController : nullptr;
+    if (!catalogue || !currentLocation) return;
+    const std::vector<Species>& species = currentLocation->localSpecies;
+    for (std::size_t i = 0; i < speciesNames.size() && i < species.size(); ++i)
+        if (speciesNames[i]) speciesNames[i]->setText(catalogue->GetSpeciesProperties(species[i]).LocalizedNameSingular());
 }
 
 void KelUILocationMarker::UpdateRemainingTime(std::int64_t ticks) {

@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -45,7 +47,13 @@ protected:
     void update() override;
 
 private:
+    /// Writes the species' names in the current language.
+    void LocalizeSpecies();
+
     std::shared_ptr<KelMapLocation> currentLocation;
+    /// The name text of each species entry, in the order of the location's species.
+    std::vector<engine::TextLabel*> speciesNames;
+    engine::ScopedConnection languageListener;
     int requiredCarLevel = 0;
     float scaleVelocity = 0.f;
     bool appearing = false;

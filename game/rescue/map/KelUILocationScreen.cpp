@@ -59,6 +59,19 @@ void KelUILocationScreen::Hide() {
     gameObject().setActive(false);
 }
 
+void KelUILocationScreen::onEnable() {
+    // The texts follow a change of language while the screen is open.
+    if (!languageListener.connected()) languageListener = engine::Localization::onLanguageChanged([this] { Relocalize(); });
+}
+
+void KelUILocationScreen::Relocalize() {
+    if (!currentLocation) return;
+    for (int i = 0; i < 3; ++i) SetChanceText(i);
+    const int drawn = currentLocation->CurrentlyDrawnSlot;
+    if (state == State::Found && drawn >= 0 && drawn <= 2)
+        if (auto* t = textIn(animalElements[drawn], "Chance")) t->setText(engine::Localization::get("UI.FOUND") + "!");
+}
+
 void KelUILocationScreen::onDisable() {
     // A draw cut short (the screen closed) ends where it stands; the location keeps its draw.
     if (state == State::Drawing) state = State::Found;

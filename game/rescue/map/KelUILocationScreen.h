@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/routine.h"
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 #include "game/rescue/map/KelLocationRoulette.h"
 
@@ -65,10 +66,13 @@ public:
     static const char* StateName(State state);
 
 protected:
+    void onEnable() override;
     void onDisable() override;
 
 private:
     void SetChanceText(int slot);
+    /// The chances and the found animal's word in the current language.
+    void Relocalize();
     void SetNormalLook();
     void StartRoulette(int drawn);
     engine::Routine RunRoulette();
@@ -78,4 +82,5 @@ private:
     State state = State::Choosing;
     bool restoredFound = false;
     KelLocationRoulette roulette;
+    engine::ScopedConnection languageListener;
 };

@@ -68,7 +68,8 @@ void KelAdditionalContentRequiredScreen::UpdateText(int mbToDownload) {
     }
     if (!mainText) return;
     std::string text = engine::Localization::get(TextKey);
-    const std::string size = std::to_string(mbToDownload) + " MB";
+    // A no-break space keeps the number and its unit on one line.
+    const std::string size = std::to_string(mbToDownload) + "\u00A0MB";
     for (auto at = text.find(TextToReplace); at != std::string::npos; at = text.find(TextToReplace, at + size.size()))
         text.replace(at, std::string_view(TextToReplace).size(), size);
     mainText->setText(text);

@@ -44,7 +44,8 @@ public:
 
     // Shows the question; its two buttons run only the given callbacks.
     KelAdditionalContentRequiredScreen* Show(std::function<void()> continueClicked, std::function<void()> cancelClicked);
-    // The description with its size placeholder replaced by "<mb> MB", in the current language.
+    // The description with its size placeholder replaced by "<mb> MB" (a no-break space between them),
+    // in the current language.
     void UpdateText(int mbToDownload);
 
     ~KelAdditionalContentRequiredScreen() override;

@@ -93,6 +93,27 @@ TEST_F(FontTest, LinesBreakAtSpacesBetweenIdeographsAndAtNewlines) {
     }
 }
 
+// A size such as "3 MB" in a Japanese sentence: at no width may the number end one line and its unit start the next.
+TEST_F(FontTest, ANoBreakSpaceKeepsANumberWithItsUnit) {
+    const std::string text = "今すぐ3\u00A0MBをダウンロードしますか？";
+    const Glyph* three = &fonts->glyph(U'3', 20);
+    const Glyph* m = &fonts->glyph(U'M', 20);
+    const float full = fonts->layout(text, 20).width;
+    ASSERT_GT(full, 0.f);
+    for (float width = 20.f * 3; width < full + 20.f; width += 2.f) {
+        SCOPED_TRACE(width);
+        const TextLayout& l = fonts->layout(text, 20, width);
+        int threeLine = -1, mLine = -2;
+        for (const auto& p : l.glyphs) {
+            if (p.glyph == three) threeLine = p.line;
+            if (p.glyph == m) mLine = p.line;
+        }
+        EXPECT_EQ(threeLine, mLine);
+    }
+    // The no-break space is as wide as a space and draws nothing.
+    EXPECT_FLOAT_EQ(fonts->layout("3\u00A0MB", 20).width, fonts->layout("3 MB", 20).width);
+}
+
 TEST_F(FontTest, LayoutsAndGlyphsAreMadeOnce) {
     const auto made = fonts->layoutsMade();
     const TextLayout& first = fonts->layout("Cached text", 31, 200);

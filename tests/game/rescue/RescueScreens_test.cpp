@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/core/screen.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_graphics.h"
 #include "game/agility/championship/KelChampionshipController.h"
 #include "game/agility/pen/KelAgilityPenController.h"
@@ -17,12 +20,14 @@
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalFactory.h"
+#include "game/animals/KelSpeciesController.h"
 #include "game/core/KelGameManager.h"
 #include "game/rescue/car/KelCarAnimationsController.h"
 #include "game/rescue/car/KelCarController.h"
 #include "game/rescue/car/KelUICarUpgradePopup.h"
 #include "game/rescue/car/KelUIUpgradeCarMenu.h"
 #include "game/rescue/map/KelMapController.h"
+#include "game/rescue/map/KelMapLocation.h"
 #include "game/rescue/map/KelUILocationMarker.h"
 #include "game/rescue/map/KelUILocationScreen.h"
 #include "game/rescue/map/KelUIMapMenu.h"
@@ -295,6 +300,98 @@ TEST(LocationMarker, TheCountdownReadsHoursMinutesAndSeconds) {
     EXPECT_EQ(KelUILocationMarker::FormatRemaining((3600 + 2 * 60 + 5) * s), "01:02:05");
     EXPECT_EQ(KelUILocationMarker::FormatRemaining(59 * s + s / 2), "00:00:59");
     EXPECT_EQ(KelUILocationMarker::FormatRemaining(-5 * s), "00:00:00");
+}
+
+// The four slots' markers, placed at the ends of their horizontal bands on one height: neighbours as close as the
+// drawn coordinates can bring them, in landscape and portrait, never overlap and stay on the screen.
+TEST_F(RescueScreensTest, TheFourMarkersNeverOverlapAtTheEndsOfTheirBands) {
+    struct Size {
+        int w, h;
+    } sizes[] = {{1920, 1080}, {1280, 720}, {1080, 1920}};
+    const float bandWidth = 0.042742208f;
+    for (const Size size : sizes) {
+        for (const bool firstAtRightEnd : {true, false}) {
+            SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h) + (firstAtRightEnd ? " +-+-" : " -+-+"));
+            engine::Screen::setSize(size.w, size.h);
+            ui().HideMapMenu();
+            for (int i = 0; i < 4; ++i) {
+                const float from = 0.17f * static_cast<float>(i) + 0.02f;
+                const bool right = (i % 2 == 0) == firstAtRightEnd;
+                gm().mapController->locationSlots[i] = {
+                    std::make_shared<KelMapLocation>(AnimalStartingCondition::Green,
+                                                     std::vector<Species>{Species::Cat, Species::Dog, Species::Rabbit},
+                                                     KelMapLocation::Never, right ? from + bandWidth : from, 0.95f),
+                    0, true};
+            }
+            ui().ShowMapMenu(true);
+            frames(60);
+            std::vector<engine::Rect> rects;
+            for (KelUILocationMarker* m : menu().locationMarkers) {
+                ASSERT_NE(m, nullptr);
+                rects.push_back(m->getComponent<engine::RectTransform>()->screenRect());
+            }
+            ASSERT_EQ(rects.size(), 4u);
+            for (std::size_t i = 0; i < rects.size(); ++i) {
+                EXPECT_GE(rects[i].xMin(), 0.f) << i;
+                EXPECT_LE(rects[i].xMax(), static_cast<float>(size.w)) << i;
+                EXPECT_LE(rects[i].yMax(), static_cast<float>(size.h)) << i;
+                if (i + 1 < rects.size()) EXPECT_LT(rects[i].xMax(), rects[i + 1].xMin()) << i << " reaches " << i + 1;
+            }
+        }
+    }
+    engine::Screen::reset();
+}
+
+// A change of language while the map is open renames the markers' species, and the location screen's chances and
+// found word, as the other screens follow it.
+TEST_F(RescueScreensTest, TheMapsTextsFollowALanguageChangeWhileTheyAreOpen) {
+    ui().ShowMapMenu(true);
+    frames(2);
+    const auto names = [this] {
+        std::vector<std::string> out;
+        for (KelUILocationMarker* m : menu().locationMarkers) {
+            if (!m) continue;
+            const KelSpeciesController& catalogue = *gm().SpeciesController;
+            for (Species s : m->CurrentLocation()->localSpecies)
+                out.push_back(catalogue.GetSpeciesProperties(s).LocalizedNameSingular());
+        }
+        return out;
+    };
+    const auto shown = [this] {
+        std::vector<std::string> out;
+        for (KelUILocationMarker* m : menu().locationMarkers) {
+            if (!m) continue;
+            for (const engine::GameObject* entry : m->speciesList->children())
+                out.push_back(entry->getComponentInChildren<engine::TextLabel>(true)->text());
+        }
+        return out;
+    };
+    ASSERT_FALSE(names().empty());
+    const std::vector<std::string> english = shown();
+    EXPECT_EQ(english, names());
+    engine::Localization::setCurrentLanguage("Japanese");
+    frames(1);
+    EXPECT_EQ(shown(), names());
+    EXPECT_NE(shown(), english);
+    engine::Localization::setCurrentLanguage("English");
+
+    const auto chance = [this](int slot, const char* child) {
+        return screen().animalElements[slot]->find(child)->getComponentInChildren<engine::TextLabel>(true)->text();
+    };
+    menu().ShowLocationScreen(menu().locations.at(0));
+    frames(2);
+    engine::Localization::setCurrentLanguage("Japanese");
+    frames(1);
+    EXPECT_EQ(chance(1, "AnimalPreviewMask/Chance").rfind(engine::Localization::get("UI.CHANCE"), 0), 0u)
+        << chance(1, "AnimalPreviewMask/Chance");
+    engine::Localization::setCurrentLanguage("English");
+    screen().OnRescueAnimalButtonClicked();
+    drawToTheEnd();
+    const int drawn = screen().CurrentLocation()->CurrentlyDrawnSlot;
+    engine::Localization::setCurrentLanguage("Japanese");
+    frames(1);
+    EXPECT_EQ(chance(drawn, "Chance"), engine::Localization::get("UI.FOUND") + "!");
+    engine::Localization::setCurrentLanguage("English");
 }
 
 TEST_F(RescueScreensTest, TheMapShowsTheChampionshipPreviewOnceItsFirstTimeFromLevelFive) {

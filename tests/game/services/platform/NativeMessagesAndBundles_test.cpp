@@ -167,7 +167,7 @@ TEST_F(BundleTest, TheQuestionTellsTheManifestSizeAndAYesFetchesUnderTheProgress
     ASSERT_TRUE(pump([this] { return asked(); }));
     EXPECT_EQ(events, std::vector<std::string>{"question"});
     EXPECT_EQ(assets->AskedSize(), static_cast<std::int64_t>(big.size()));
-    EXPECT_NE(assets->downloadInfoScreen->mainText->text().find("2 MB"), std::string::npos)
+    EXPECT_NE(assets->downloadInfoScreen->mainText->text().find("2\u00A0MB"), std::string::npos)
         << assets->downloadInfoScreen->mainText->text();
     // It must be answered: it lies in the answer layer.
     EXPECT_EQ(assets->downloadInfoScreen->gameObject().parent()->parent()->name(), "UI_AnswerLayer");
@@ -252,12 +252,12 @@ TEST_F(BundleTest, TheScreensShowTheSizeAndTheProgressInTheirTexts) {
     KelAdditionalContentRequiredScreen& question = *assets->downloadInfoScreen;
     question.UpdateText(3);
     std::string expected = engine::Localization::get(KelAdditionalContentRequiredScreen::TextKey);
-    expected.replace(expected.find("{SIZE}"), 6, "3 MB");
+    expected.replace(expected.find("{SIZE}"), 6, "3\u00A0MB");
     EXPECT_EQ(question.mainText->text(), expected);
     // A language change while the question is open keeps the size in the new text.
     engine::Localization::setCurrentLanguage("Japanese");
     expected = engine::Localization::get(KelAdditionalContentRequiredScreen::TextKey);
-    expected.replace(expected.find("{SIZE}"), 6, "3 MB");
+    expected.replace(expected.find("{SIZE}"), 6, "3\u00A0MB");
     EXPECT_EQ(question.mainText->text(), expected);
     engine::Localization::setCurrentLanguage("English");
 
