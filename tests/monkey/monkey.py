@@ -54,9 +54,6 @@ class Game:
         env.pop("WAYLAND_DISPLAY", None)
         env.setdefault("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=1")
         env.setdefault("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1")
-        # As for the unit tests: without a shader cache on disk, Mesa has no thread left writing one when the
-        # leak checker stops every thread at exit (a game quit soon after its first draw crashed the checker).
-        env.setdefault("MESA_SHADER_CACHE_DISABLE", "true")
         env["XDG_PICTURES_DIR"] = os.path.join(folder, "Pictures")
         self.proc = subprocess.Popen(
             [binary, "--data-dir", os.path.join(folder, "data"), "--seed", str(seed), "--script", "-"],
