@@ -20,7 +20,6 @@
 #include "engine/core/preferences.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
-#include "engine/render/gl_renderer.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "game/core/GameScenes.h"
@@ -159,11 +158,6 @@ int GameApp::Run(const Options& options, std::istream& in, std::ostream& out, st
             << "; its screen is " << options.width << "x" << options.height << " pixels (--size WxH)\n";
     }
     if (!window) engine::Screen::setSize(options.width, options.height);
-    // Without a window the OpenGL driver starts here all the same, as the window starts it: before the
-    // game and its threads (the save's and the photos' writers), so that the first picture the game
-    // renders (a portrait, while the shelter idles) does not load the driver under them. LeakSanitizer
-    // crashes at exit on the dynamic TLS of a driver loaded that late.
-    if (!window) engine::GlRenderer::shared();
 
     GameScenes::Register();
     engine::SceneManager::loadScene(GameScenes::BootSceneIndex);
