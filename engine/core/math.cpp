@@ -37,9 +37,20 @@ Quaternion Quaternion::fromEuler(float xDegrees, float yDegrees, float zDegrees)
     double hx = xDegrees * kDegToRad * 0.5;
     double hy = yDegrees * kDegToRad * 0.5;
     double hz = zDegrees * kDegToRad * 0.5;
-    double cx = std::cos(hx), sx = std::sin(hx);
-    double cy = std::cos(hy), sy = std::sin(hy);
-    double cz = std::cos(hz), sz = std::sin(hz);
+    // Most rotations turn about one or two axes: an angle of zero needs no sine.
+    const auto cosSin = [](double half, double& c, double& s) {
+        if (half == 0) {
+            c = 1;
+            s = half;  // keeps the sign of a negative zero, as the sine does
+        } else {
+            c = std::cos(half);
+            s = std::sin(half);
+        }
+    };
+    double cx, sx, cy, sy, cz, sz;
+    cosSin(hx, cx, sx);
+    cosSin(hy, cy, sy);
+    cosSin(hz, cz, sz);
     // qy * qx * qz, expanded.
     return {static_cast<float>(cy * sx * cz + sy * cx * sz), static_cast<float>(sy * cx * cz - cy * sx * sz),
             static_cast<float>(cy * cx * sz - sy * sx * cz), static_cast<float>(cy * cx * cz + sy * sx * sz)};

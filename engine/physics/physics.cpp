@@ -25,6 +25,14 @@ struct Registry {
         bool trigger;
     };
     std::vector<Pair> pairs;  // overlaps found by the last step
+    enum class Kind { Enter, Stay, Exit };
+    struct Event {
+        Ref<Collider> a, b;
+        bool trigger;
+        Kind kind;
+    };
+    // The last step's contact events: its pairs in order, then the pairs that ended.
+    std::vector<Event> events;
     // The colliders by the left side of their boxes as the last step found them
     // (indices into `colliders`), good while `colliders` is unchanged.
     std::vector<std::uint32_t> order;
@@ -687,21 +695,29 @@ void Physics::dispatchContacts() {
         return std::binary_search(keys.begin(), keys.end(), k, std::less<>());
     };
 
-    enum class Kind { Enter, Stay, Exit };
-    struct Event {
-        Ref<Collider> a, b;
-        bool trigger;
-        Kind kind;
+    using Kind = Registry::Kind;
+    using Event = Registry::Event;
+    // The last step's events lead with its pairs, so a step that found the same pairs
+    // keeps their references (taking a reference costs two atomic counts) and reads
+    // each as going on; the last step's exits are dropped.
+    std::vector<Event>& events = r.events;
+    const auto sameEvent = [](const Event& e, const Registry::Pair& p) {
+        return e.a.get() == p.a && e.b.get() == p.b && e.trigger == p.trigger;
     };
-    // Kept between steps for its memory; emptied before the callbacks' next step needs it.
-    static std::vector<Event> events;
-    events.clear();
-    for (const auto& p : current)
-        events.push_back({Ref<Collider>(p.a), Ref<Collider>(p.b), p.trigger,
-                          unchanged || in(before, key(p)) ? Kind::Stay : Kind::Enter});
-    if (!unchanged)
-        for (const auto& q : previous)
-            if (!in(now, key(q))) events.push_back({Ref<Collider>(q.a), Ref<Collider>(q.b), q.trigger, Kind::Exit});
+    if (unchanged && events.size() >= current.size() &&
+        std::equal(current.begin(), current.end(), events.begin(),
+                   [&](const Registry::Pair& p, const Event& e) { return sameEvent(e, p); })) {
+        events.resize(current.size());
+        for (Event& e : events) e.kind = Kind::Stay;
+    } else {
+        events.clear();
+        for (const auto& p : current)
+            events.push_back({Ref<Collider>(p.a), Ref<Collider>(p.b), p.trigger,
+                              unchanged || in(before, key(p)) ? Kind::Stay : Kind::Enter});
+        if (!unchanged)
+            for (const auto& q : previous)
+                if (!in(now, key(q))) events.push_back({Ref<Collider>(q.a), Ref<Collider>(q.b), q.trigger, Kind::Exit});
+    }
 
     using Fn = void (CollisionListener::*)(Collider&);
     // The listeners of `self`: on its own object, then, while it is still there, on its body's object.
@@ -721,7 +737,9 @@ void Physics::dispatchContacts() {
         };
         if (call(listeners->own) && !listeners->body.empty() && live(self)) call(listeners->body);
     };
-    for (auto& e : events) {
+    // Walked by index: the list stays as it is until the next step.
+    for (std::size_t i = 0, count = events.size(); i < count; ++i) {
+        const Event& e = events[i];
         Fn fn = nullptr;
         switch (e.kind) {
             case Kind::Enter: fn = e.trigger ? &CollisionListener::onTriggerEnter : &CollisionListener::onCollisionEnter; break;
@@ -731,7 +749,6 @@ void Physics::dispatchContacts() {
         notify(e.a, e.b, fn);
         notify(e.b, e.a, fn);
     }
-    events.clear();
 }
 
 void Physics::clear() {
@@ -741,6 +758,7 @@ void Physics::clear() {
     ++r.listChanges;
     r.bodies.clear();
     r.pairs.clear();
+    r.events.clear();
     gravity_ = {0.f, -9.81f, 0.f};
     groundPlane_ = false;
 }

@@ -78,9 +78,24 @@ float Camera::halfHeight() const {
     return nonZero(std::tan(halfAngle));
 }
 
+const Camera::WorldView& Camera::worldView() const {
+    bool fresh = view_.valid && view_.structure == SceneVersion::structure;
+    for (const GameObject* o = &gameObject(); fresh && o; o = o->parent())
+        fresh = o->transform().changedAt() <= view_.moves;
+    if (!fresh) {
+        const Transform& t = transform();
+        view_.position = t.position();
+        view_.inverseRotation = t.rotation().inverse();
+        view_.structure = SceneVersion::structure;
+        view_.moves = SceneVersion::moves;
+        view_.valid = true;
+    }
+    return view_;
+}
+
 Vector3 Camera::worldToViewportPoint(Vector3 world) const {
-    const Transform& t = transform();
-    const Vector3 local = t.rotation().inverse() * (world - t.position());
+    const WorldView& view = worldView();
+    const Vector3 local = view.inverseRotation * (world - view.position);
     const float hh = halfHeight();
     const float hw = nonZero(hh * aspect());
     const float depthScale = orthographic_ ? 1.f : nonZero(local.z);

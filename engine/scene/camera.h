@@ -2,6 +2,7 @@
 // Cameras: projection between the world and the screen, base and overlay
 // cameras, and the main-camera look-up. A camera looks along its object's
 // forward (+z) with +y up and +x to the right of the screen.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -117,6 +118,16 @@ public:
 private:
     // Half height of the view at distance 1 (perspective) or in world units (orthographic).
     float halfHeight() const;
+    // Where the camera stands in the world, kept until it or an ancestor moves or the
+    // hierarchy changes: the shelter's labels place a dozen points through it each frame.
+    struct WorldView {
+        bool valid = false;
+        std::uint64_t structure = 0, moves = 0;
+        Vector3 position;
+        Quaternion inverseRotation;
+    };
+    const WorldView& worldView() const;
+    mutable WorldView view_;
 
     float fieldOfView_ = 60.f;
     float nearClipPlane_ = 0.3f;

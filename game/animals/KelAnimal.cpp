@@ -401,8 +401,12 @@ void KelAnimal::SetInAgilityPenSlot(KelAgilityPenSlot* agilityPenSlot) {
 void KelAnimal::CreateATextureBasedOnModel(engine::Camera* camera) {
     DestroyTexture();
     if (!camera || !MyModel) return;
+    // A hidden body (a map animal's) shows for the render only.
+    engine::GameObject& body = MyModel->gameObject();
+    const bool hidden = !body.activeSelf();
+    if (hidden) body.setActive(true);
     engine::GameObject& cameraObject = camera->gameObject();
-    cameraObject.setParent(MyModel->gameObject().find("CameraAnchorPoint"));
+    cameraObject.setParent(body.find("CameraAnchorPoint"));
     cameraObject.setActive(true);
     cameraObject.transform().setLocalPosition({0, 0, 0});
     cameraObject.transform().setLocalRotation(engine::Quaternion::identity);
@@ -412,6 +416,7 @@ void KelAnimal::CreateATextureBasedOnModel(engine::Camera* camera) {
     cameraObject.setParent(nullptr);
     cameraObject.setActive(false);
     MyModel->RestoreWoundMaterial();
+    if (hidden) body.setActive(false);
     // Held once the body looks as before, so that its look is the one kept.
     MyTexture = std::move(portrait);
 }

@@ -47,12 +47,6 @@ void KelAnimalBodyAnimator::AddPiece(engine::Renderer* renderer, Tint tint) {
     if (renderer) pieces_.push_back({renderer, tint, nullptr});
 }
 
-KelAnimalBodyAnimator::JointState* KelAnimalBodyAnimator::Joint(const std::string& name) {
-    for (auto& [n, j] : joints_)
-        if (n == name) return j.object ? &j : nullptr;
-    return nullptr;
-}
-
 void KelAnimalBodyAnimator::start() {
     if (!shape_) return;
     std::map<std::string, std::string> paths;  // each joint's path below the body
@@ -65,7 +59,30 @@ void KelAnimalBodyAnimator::start() {
         joints_.push_back({j.Name, {object, j.Position, j.Rotation}});
         if (j.Name == KelAnimalBodyShape::Trunk) trunk_ = object->getComponent<engine::Renderer>();
     }
+    const char* names[PosedJoints] = {KelAnimalBodyShape::Trunk,   KelAnimalBodyShape::Legs[0], KelAnimalBodyShape::Legs[1],
+                                      KelAnimalBodyShape::Legs[2], KelAnimalBodyShape::Legs[3], KelAnimalBodyShape::Head,
+                                      KelAnimalBodyShape::Tail};
+    for (int k = 0; k < PosedJoints; ++k) {
+        posed_[k] = -1;
+        for (std::size_t i = 0; i < joints_.size() && posed_[k] < 0; ++i)
+            if (joints_[i].first == names[k]) posed_[k] = static_cast<int>(i);
+    }
     FollowCoat();
+}
+
+KelAnimalBodyAnimator::JointState* KelAnimalBodyAnimator::Posed(int which) {
+    const int at = posed_[which];
+    if (at < 0) return nullptr;
+    JointState& j = joints_[static_cast<std::size_t>(at)].second;
+    return j.object ? &j : nullptr;
+}
+
+const engine::AnimalLocomotion* KelAnimalBodyAnimator::Locomotion() {
+    if (locomotionVersion_ != engine::SceneVersion::structure) {
+        locomotion_ = getComponent<engine::AnimalLocomotion>();
+        locomotionVersion_ = engine::SceneVersion::structure;
+    }
+    return locomotion_;
 }
 
 void KelAnimalBodyAnimator::update() {
@@ -117,7 +134,7 @@ void KelAnimalBodyAnimator::Pose(float dt) {
     lastPosition_ = here;
     placed_ = true;
 
-    const engine::AnimalLocomotion* loc = getComponent<engine::AnimalLocomotion>();
+    const engine::AnimalLocomotion* loc = Locomotion();
     const bool moving = speed_ > 0.05f;
     const bool sprint = loc && loc->sprint();
     const auto on = [loc](int state) { return loc && loc->isStateOn(state); };
@@ -147,7 +164,7 @@ void KelAnimalBodyAnimator::Pose(float dt) {
                    : w.walk * std::sin(2.f * phase_) * legLength_ * 0.05f;
     lift += w.happy * (1.f - w.walk) * std::abs(std::sin(t * 6.f)) * legLength_ * 0.12f;
     if (crawler) trunkYaw = w.walk * 6.f * std::sin(phase_);
-    if (JointState* trunk = Joint(KelAnimalBodyShape::Trunk)) {
+    if (JointState* trunk = Posed(TrunkJoint)) {
         trunk->object->transform().setLocalPosition(trunk->position + Vector3{0, lift, -w.sit * length_ * 0.1f});
         trunk->object->transform().setLocalRotation(trunk->rotation * Quaternion::fromEuler(trunkPitch, trunkYaw, 0));
     }
@@ -155,7 +172,7 @@ void KelAnimalBodyAnimator::Pose(float dt) {
     // Legs: diagonal pairs swing together; a hopper's feet push off together.
     const float swing = (28.f + 12.f * w.trot) * w.walk;
     for (int leg = 0; leg < 4; ++leg) {
-        JointState* j = Joint(KelAnimalBodyShape::Legs[leg]);
+        JointState* j = Posed(FirstLegJoint + leg);
         if (!j) continue;
         const bool front = leg >= 2;
         const float side = leg % 2 == 0 ? -1.f : 1.f;
@@ -184,7 +201,7 @@ void KelAnimalBodyAnimator::Pose(float dt) {
     }
 
     // Head: a nod with each step, a look around at rest, down to eat, a tilt while petted.
-    if (JointState* head = Joint(KelAnimalBodyShape::Head)) {
+    if (JointState* head = Posed(HeadJoint)) {
         float pitch = w.walk * 4.f * std::sin(2.f * phase_) + rest * 3.f * std::sin(t * 0.7f);
         pitch += 20.f * w.sit + 8.f * w.lie * (crawler ? 0.f : 1.f);
         pitch += w.eat * (40.f + 6.f * std::sin(t * 7.f));
@@ -194,7 +211,7 @@ void KelAnimalBodyAnimator::Pose(float dt) {
     }
 
     // Tail: a slow sway, brisker while walking, a fast wide wag when happy or petted.
-    if (JointState* tail = Joint(KelAnimalBodyShape::Tail)) {
+    if (JointState* tail = Posed(TailJoint)) {
         const float glad = std::max(w.happy, w.pet);
         const float amp = 8.f + 6.f * w.walk + 28.f * glad;
         wag_ = std::fmod(wag_ + dt * (2.f + 2.f * w.walk + 8.f * glad), kTwoPi * 64.f);

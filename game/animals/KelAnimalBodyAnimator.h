@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +12,10 @@
 #include "engine/scene/object.h"
 #include "game/animals/KelAnimalBodyPlan.h"
 #include "game/animals/KelAnimalMeshGenerator.h"
+
+namespace engine {
+class AnimalLocomotion;
+}
 
 // Moves a generated body's joints as its locomotion's states say, every frame: the
 // legs swing while it walks (faster and wider when it trots), the trunk lowers to
@@ -54,7 +60,12 @@ private:
         KelAnimalBodyPlan::Tint tint;
         engine::MaterialPtr own;  // its material for the current coat
     };
-    JointState* Joint(const std::string& name);
+    // The joints the pose moves: the trunk, the four legs, the head and the tail.
+    enum PosedJoint { TrunkJoint, FirstLegJoint, HeadJoint = FirstLegJoint + 4, TailJoint, PosedJoints };
+    // The posed joint while its object is there, found once when the body starts.
+    JointState* Posed(int which);
+    // The locomotion beside the body, looked up again only when the scene's structure changed.
+    const engine::AnimalLocomotion* Locomotion();
     void FollowCoat();
     void Pose(float dt);
 
@@ -62,6 +73,9 @@ private:
     KelAnimalBodyPlan::Stance stance_ = KelAnimalBodyPlan::Stance::Walker;
     float legLength_ = 0.15f, length_ = 0.4f;
     std::vector<std::pair<std::string, JointState>> joints_;
+    std::array<int, PosedJoints> posed_{-1, -1, -1, -1, -1, -1, -1};  // indices into joints_
+    const engine::AnimalLocomotion* locomotion_ = nullptr;
+    std::uint64_t locomotionVersion_ = 0;
     std::vector<PieceState> pieces_;
     engine::Ref<engine::Renderer> trunk_;
     engine::MaterialPtr coat_, dirt_;

@@ -475,7 +475,9 @@ bool KelAnimalController::RenderOneStalePortrait() {
         animal->MyTexture.get();
         return true;
     }
-    return RenderOtherPictureAhead && RenderOtherPictureAhead();
+    for (const auto& renderAhead : RenderOtherPicturesAhead)
+        if (renderAhead && renderAhead()) return true;
+    return false;
 }
 
 void KelAnimalController::ReturnAllAnimalsToCages() {

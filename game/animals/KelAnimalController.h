@@ -166,9 +166,10 @@ public:
     // look changed; false when none does. The shelter calls it once a frame while
     // it is idle, so that the animal list opens with every portrait ready.
     bool RenderOneStalePortrait();
-    // Renders ahead one more picture of the shelter's (the empty cages' previews) in a
-    // frame where no portrait waits; answers whether it rendered. Set by who owns them.
-    std::function<bool()> RenderOtherPictureAhead;
+    // Each renders ahead one more picture (the empty cages' previews, the map animals'
+    // portraits) in a frame where no portrait waits and answers whether it rendered;
+    // added by who owns the pictures, asked in turn until one renders.
+    std::vector<std::function<bool()>> RenderOtherPicturesAhead;
     void ReturnAllAnimalsToCages();
     void SetActiveAnimalsModels(bool value);
     void SetActiveMainSceneObjectOnChangeScene(bool value);

@@ -371,11 +371,9 @@ void KelAnimalFactory::RenderPortrait(KelAnimal* animal) {
 KelAnimal* KelAnimalFactory::MakeMapAnimal(std::shared_ptr<KelAnimalData> data, KelAnimalModel* model,
                                            const std::string& modelName, int texture) {
     auto* animal = new KelAnimal(std::move(data), model, modelName, texture);
-    // Rendered now: the body is hidden from here on, and showing it again for a
-    // later render would run its enable calls.
-    KelGameManager* gm = Manager();
-    if (gm && gm->cameraController)
-        animal->CreateATextureBasedOnModel(gm->cameraController->GetAnimalTextureRenderCamera());
+    // The body is hidden from here on. Its portrait is rendered ahead while the shelter
+    // idles, or when a screen first reads it (a boot makes a dozen map animals).
+    animal->RenderPortraitWhenShown();
     if (model) model->SetActive(false);
     return animal;
 }

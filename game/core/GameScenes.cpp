@@ -86,6 +86,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/material.h"
 #include "engine/render/paint.h"
+#include "engine/render/gl_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/camera_gestures.h"
@@ -122,6 +123,11 @@ void GameScenes::ResetProcess() {
 }
 
 void GameScenes::Register() {
+    // The OpenGL driver starts before the game and its threads (the save's and the photos' writers), as a
+    // window starts it: the first picture is rendered after the boot (a portrait, while the shelter idles),
+    // and LeakSanitizer crashes at exit on the dynamic TLS of a driver first loaded under those threads.
+    // The renderer is the process's own: only its first start costs anything.
+    engine::GlRenderer::shared();
     engine::SceneManager::registerScene(BootSceneIndex, BootSceneName, [](engine::Scene&) { BuildBootScene(); });
     engine::SceneManager::registerScene(MainSceneIndex, MainSceneName, [](engine::Scene&) { BuildMainScene(); });
     engine::SceneManager::registerScene(TransitionTestSceneIndex, TransitionTestSceneName,

@@ -31,7 +31,7 @@ void KelCageManager::start() {
     KelGameManager* gm = KelGameManager::instance.get();
     if (!gm || !gm->animalController) return;
     engine::Ref<KelCageManager> self(this);
-    gm->animalController->RenderOtherPictureAhead = [self] { return self && self->RenderOneStalePreview(); };
+    gm->animalController->RenderOtherPicturesAhead.push_back([self] { return self && self->RenderOneStalePreview(); });
 }
 
 bool KelCageManager::RenderOneStalePreview() {

@@ -53,6 +53,25 @@ void KelMapController::awake() {
     Settings = KelMapControllerSettings::Load();
 }
 
+void KelMapController::start() {
+    KelGameManager* gm = Manager();
+    if (!gm || !gm->animalController) return;
+    engine::Ref<KelMapController> self(this);
+    gm->animalController->RenderOtherPicturesAhead.push_back([self] { return self && self->RenderOneWaitingPortrait(); });
+}
+
+bool KelMapController::RenderOneWaitingPortrait() {
+    for (const LocationSlot& slot : locationSlots) {
+        if (!slot.available || !slot.location) continue;
+        for (const AnimalSlot& a : slot.location->localAnimalSlots)
+            if (a.animal && a.animal->MyTexture.waiting()) {
+                a.animal->MyTexture.get();
+                return true;
+            }
+    }
+    return false;
+}
+
 std::int64_t KelMapController::Now() { return engine::WallClock::now().ticks(); }
 
 bool KelMapController::TryGetMapLocation(int index, std::shared_ptr<KelMapLocation>& location) {

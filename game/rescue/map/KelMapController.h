@@ -95,9 +95,13 @@ public:
                                   float y);
     void SetSlotCooldownTimeFromDatabase(int index, const std::string& availableAt);
     void CheckIfSaveNecessary();
+    /// Renders the first open location's animal portrait that waits for a render; false when none does.
+    /// The shelter asks for it while it idles, so that a location opens with its portraits ready.
+    bool RenderOneWaitingPortrait();
 
 protected:
     void awake() override;
+    void start() override;
 
 private:
     static std::int64_t Now();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/screen.h"
 #include "tests/engine/engine_fixture.h"
 
@@ -73,6 +75,38 @@ TEST_F(CameraTest, FollowsTheWorldTransformAndAxes) {
     EXPECT_GT(cam->worldToScreenPoint({30, 1, -2}).x, ahead.x) << "world -z is screen right";
     EXPECT_GT(cam->worldToScreenPoint({30, 3, 0}).y, ahead.y) << "world up is screen up";
     EXPECT_LT(cam->worldToScreenPoint({0, 1, 0}).z, 0.f) << "behind";
+}
+
+// A point read again after each change of where the camera stands (its own move and turn,
+// its rig's move, turn and scale, a new rig) lands where a fresh camera at that place puts it.
+TEST_F(CameraTest, PointsFollowEveryMoveOfTheCameraAndItsRigBetweenReads) {
+    GameObject* rig = GameObject::create("Rig");
+    GameObject* otherRig = GameObject::create("OtherRig");
+    otherRig->transform().setPosition({0, 4, -6});
+    GameObject* child = GameObject::create("Cam", rig);
+    child->transform().setLocalPosition({0, 1, -10});
+    Camera* cam = child->addComponent<Camera>();
+    const Vector3 point{1, 2, 3};
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    } changes[] = {
+        {"the camera moves", [&] { child->transform().setLocalPosition({2, 1, -8}); }},
+        {"the camera turns", [&] { child->transform().setLocalEulerAngles({5, 10, 0}); }},
+        {"the rig moves", [&] { rig->transform().setPosition({-3, 0, 1}); }},
+        {"the rig turns", [&] { rig->transform().setEulerAngles({0, 20, 0}); }},
+        {"the rig scales", [&] { rig->transform().setLocalScale({2, 2, 2}); }},
+        {"another rig", [&] { child->setParent(otherRig, false); }},
+    };
+    (void)cam->worldToScreenPoint(point);
+    for (const Change& c : changes) {
+        c.apply();
+        const Vector3 seen = cam->worldToScreenPoint(point);
+        Camera* fresh = makeCamera("Fresh", child->transform().position());
+        fresh->transform().setRotation(child->transform().rotation());
+        expectNear(seen, fresh->worldToScreenPoint(point), 1e-3f, c.what);
+        GameObject::destroyImmediate(&fresh->gameObject());
+    }
 }
 
 TEST_F(CameraTest, ScreenAndWorldRoundTrip) {

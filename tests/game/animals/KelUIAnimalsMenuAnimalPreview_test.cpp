@@ -16,7 +16,9 @@
 #include "game/animals/KelAnimalOutfitController.h"
 #include "game/animals/KelUIAnimalsMenu.h"
 #include "game/animals/KelUIAnimalsMenuAnimalPreview.h"
+#include "game/animals/KelAnimalFactory.h"
 #include "game/core/KelCameraController.h"
+#include "game/rescue/map/KelMapController.h"
 #include "game/shelter/KelAnimalPenCustomisationController.h"
 #include "game/shelter/KelCage.h"
 #include "game/shelter/KelCageManager.h"
@@ -188,6 +190,36 @@ TEST_F(AnimalPortraitsTest, ThePensPictureIsReadyBeforeTheBuildMenuOpens) {
     frames(40);
     EXPECT_NE(pen.penTexture, ready);
     EXPECT_FALSE(pen.textureDirty);
+}
+
+// The map's animals are made with their bodies hidden and no portrait, so that a boot renders
+// none of them: the shelter renders them ahead while idle (a location then opens with them
+// ready), and a first read renders one still waiting. The body shows for the render only.
+TEST_F(AnimalPortraitsTest, MapAnimalsPortraitsWaitForTheIdleShelterOrTheFirstRead) {
+    std::vector<KelAnimal*> mapAnimals;
+    for (const auto& slot : gm().mapController->locationSlots)
+        if (slot.available && slot.location)
+            for (const AnimalSlot& a : slot.location->localAnimalSlots)
+                if (a.animal) mapAnimals.push_back(a.animal.get());
+    ASSERT_FALSE(mapAnimals.empty()) << "the boot fills the map's locations";
+    frames(static_cast<int>(mapAnimals.size()) + 20);
+    for (KelAnimal* a : mapAnimals) {
+        EXPECT_FALSE(a->MyTexture.waiting()) << a->ModelName << ": rendered while the shelter was idle";
+        EXPECT_TRUE(a->MyTexture.held()) << a->ModelName;
+        EXPECT_FALSE(a->MyModel->gameObject().activeSelf()) << a->ModelName << ": hidden again after the render";
+    }
+
+    std::shared_ptr<KelAnimal> made = MakeMapAnimalHandle(
+        gm().animalFactory->CreateAnimalOutsideOfShelter(Species::Dog, AnimalStartingCondition::Green));
+    ASSERT_NE(made, nullptr);
+    const engine::GameObject& body = made->MyModel->gameObject();
+    EXPECT_FALSE(body.activeSelf());
+    EXPECT_TRUE(made->MyTexture.waiting()) << "not rendered when made";
+    const engine::Texture2D* portrait = made->MyTexture.get();
+    ASSERT_NE(portrait, nullptr) << "rendered by the first read";
+    EXPECT_FALSE(*portrait == engine::Texture2D(48, 40, engine::kDefaultSkyColor)) << "the body shows in it";
+    EXPECT_FALSE(body.activeSelf()) << "hidden again after the render";
+    EXPECT_EQ(made->MyTexture.get(), portrait) << "kept";
 }
 
 }  // namespace
