@@ -16,6 +16,14 @@ has() { grep "$@" >/dev/null; }
 # `animals[name=Rex].needs`; a first name not at the top is the first field of that name anywhere).
 E2E_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 command -v python3 >/dev/null || { echo "SKIP: python3 is needed to read the dump"; exit 0; }
+# The interpreter itself, found once: a `python3` on the PATH may be a version manager's shim (pyenv's is a
+# shell script that looks the version up), and an interpreter's site packages may take longer to set up
+# than the read itself, which made each of a script's hundreds of reads cost a tenth of a second and more.
+# Every `python3` of a script runs the interpreter without its site packages (-S): the scripts use the
+# standard library only.
+PYTHON3="$(command python3 -c 'import sys; print(sys.executable)' 2>/dev/null)"
+[ -x "$PYTHON3" ] || PYTHON3="$(command -v python3)"
+python3() { "$PYTHON3" -S "$@"; }
 # `jget DUMP PATH`: the value at PATH in the first dump line holding it; fails (status 3) where none does.
 jget() { printf '%s\n' "$1" | python3 "$E2E_DIR/dumpjson.py" "$2"; }
 # `field DUMP PATH`: the same, empty where no line holds it.
