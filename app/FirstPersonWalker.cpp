@@ -97,12 +97,19 @@ public:
             r.middle = t.transformPoint(o->Center);
             r.hx = std::abs(o->Size.x * scale.x) * 0.5f;
             r.hz = std::abs(o->Size.z * scale.z) * 0.5f;
+            // No point of the rectangle lies farther than this from its middle (a little more, for rounding).
+            r.reach = std::sqrt(r.hx * r.hx + r.hz * r.hz) + 0.01f;
             rects_.push_back(r);
         }
     }
     // True when a body of `radius` at `point` overlaps one of them (as FPPObstacle::Blocks).
     bool Blocks(Vector3 point, float radius) const {
         for (const Rect& r : rects_) {
+            // Farther from the middle than any point of the rectangle by the radius: out of its way.
+            const float dx = point.x - r.middle.x;
+            const float dz = point.z - r.middle.z;
+            const float far = r.reach + radius;
+            if (dx * dx + dz * dz >= far * far) continue;
             const Vector3 offset = point - r.middle;
             const float u = Vector3::dot(offset, r.right);
             const float w = Vector3::dot(offset, r.forward);
@@ -117,7 +124,7 @@ public:
 private:
     struct Rect {
         Vector3 middle, right, forward;
-        float hx = 0, hz = 0;
+        float hx = 0, hz = 0, reach = 0;
     };
     std::vector<Rect> rects_;
 };
