@@ -69,13 +69,73 @@ void aimPoint(GameObject* o, Vector3& point, float& stand) {
 }
 float flatDistance(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
+// The obstacles as they stand this frame, for the many tests of one planning step: each test of
+// FPPObstacle::Blocks works out every obstacle's place from its transforms again, which made a walk's
+// planning cost seconds a frame. Taken again each frame; the same rectangles and the same arithmetic,
+// so a place is blocked here exactly where the game's body finds it blocked.
+class Obstacles {
+public:
+    void Take() {
+        rects_.clear();
+        for (const FPPObstacle* o : engine::SceneManager::findObjectsOfType<FPPObstacle>()) {
+            if (!o->isActiveAndEnabled()) continue;
+            const engine::Transform& t = o->gameObject().transform();
+            Rect r;
+            // The flat axes: the right and forward directions on the ground, unit length.
+            r.right = t.right();
+            r.right.y = 0;
+            r.forward = {-r.right.z, 0, r.right.x};
+            const float length = r.right.magnitude();
+            if (length < 0.0001f) {
+                r.right = {1, 0, 0};
+                r.forward = {0, 0, 1};
+            } else {
+                r.right = r.right * (1.f / length);
+                r.forward = r.forward * (1.f / length);
+            }
+            const Vector3 scale = t.lossyScale();
+            r.middle = t.transformPoint(o->Center);
+            r.hx = std::abs(o->Size.x * scale.x) * 0.5f;
+            r.hz = std::abs(o->Size.z * scale.z) * 0.5f;
+            // No point of the rectangle lies farther than this from its middle (a little more, for rounding).
+            r.reach = std::sqrt(r.hx * r.hx + r.hz * r.hz) + 0.01f;
+            rects_.push_back(r);
+        }
+    }
+    // True when a body of `radius` at `point` overlaps one of them (as FPPObstacle::Blocks).
+    bool Blocks(Vector3 point, float radius) const {
+        for (const Rect& r : rects_) {
+            // Farther from the middle than any point of the rectangle by the radius: out of its way.
+            const float dx = point.x - r.middle.x;
+            const float dz = point.z - r.middle.z;
+            const float far = r.reach + radius;
+            if (dx * dx + dz * dz >= far * far) continue;
+            const Vector3 offset = point - r.middle;
+            const float u = Vector3::dot(offset, r.right);
+            const float w = Vector3::dot(offset, r.forward);
+            if (std::abs(u) >= r.hx + radius || std::abs(w) >= r.hz + radius) continue;
+            const float du = u - std::clamp(u, -r.hx, r.hx);
+            const float dw = w - std::clamp(w, -r.hz, r.hz);
+            if (std::sqrt(du * du + dw * dw) < radius) return true;
+        }
+        return false;
+    }
+
+private:
+    struct Rect {
+        Vector3 middle, right, forward;
+        float hx = 0, hz = 0, reach = 0;
+    };
+    std::vector<Rect> rects_;
+};
+
 // A way over the shelter's ground around the obstacles, on a grid of `Cell` squares: from the body's place to
 // the nearest square where `goal` holds, as the squares' middles. Empty when no such square can be reached.
 class GroundWay {
 public:
     static constexpr float Cell = 0.25f;
 
-    static std::vector<Vector3> Find(Vector3 from, const std::function<bool(Vector3)>& goal) {
+    static std::vector<Vector3> Find(const Obstacles& obstacles, Vector3 from, const std::function<bool(Vector3)>& goal) {
         const int start = index(from);
         std::vector<int> previous(static_cast<std::size_t>(Side * Side), Unseen);
         std::vector<int> queue{start};
@@ -92,7 +152,7 @@ public:
                 if (nx < 0 || nz < 0 || nx >= Side || nz >= Side) continue;
                 const int n = nz * Side + nx;
                 if (previous[static_cast<std::size_t>(n)] != Unseen) continue;
-                previous[static_cast<std::size_t>(n)] = FPPObstacle::Blocks(middle(n, from.y), Clearance) ? Blocked : at;
+                previous[static_cast<std::size_t>(n)] = obstacles.Blocks(middle(n, from.y), Clearance) ? Blocked : at;
                 if (previous[static_cast<std::size_t>(n)] != Blocked) queue.push_back(n);
             }
         }
@@ -100,11 +160,11 @@ public:
     }
 
     // True when the body walks straight from `a` to `b` without touching an obstacle.
-    static bool Clear(Vector3 a, Vector3 b) {
+    static bool Clear(const Obstacles& obstacles, Vector3 a, Vector3 b) {
         const int samples = std::max(1, static_cast<int>(flatDistance(a, b) / 0.1f));
         for (int i = 1; i <= samples; ++i)
-            if (FPPObstacle::Blocks(a + (b - a) * (static_cast<float>(i) / static_cast<float>(samples)),
-                                    FPPMobility::BodyRadius))
+            if (obstacles.Blocks(a + (b - a) * (static_cast<float>(i) / static_cast<float>(samples)),
+                                 FPPMobility::BodyRadius))
                 return false;
         return true;
     }
@@ -176,6 +236,7 @@ std::string FirstPersonWalker::WalkTo(const std::string& path, engine::HeadlessD
     // The way around what stands between, planned again when the target moves: to the standing distance where
     // the target is in sight; where no such place can be reached (an animal in the middle of its cage), to
     // where the hand's ray still reaches it; else to the standing distance alone.
+    Obstacles obstacles;
     std::vector<Vector3> way;
     std::size_t along = 0;
     std::function<bool(Vector3)> goal;
@@ -189,13 +250,14 @@ std::string FirstPersonWalker::WalkTo(const std::string& path, engine::HeadlessD
         };
         for (const auto& g : goals) {
             goal = g;
-            way = GroundWay::Find(body.position(), goal);
+            way = GroundWay::Find(obstacles, body.position(), goal);
             if (!way.empty()) break;
         }
         along = 0;
         plannedFor = point;
     };
     for (int frame = 0; frame < maxFrames && keep.get(); ++frame) {
+        obstacles.Take();
         aimPoint(target, point, stand);
         if (frame == 0 || flatDistance(point, plannedFor) > 0.5f) plan();
         if (goal(body.position())) {
@@ -207,7 +269,7 @@ std::string FirstPersonWalker::WalkTo(const std::string& path, engine::HeadlessD
         // for the next one.
         if (along + 1 < way.size() && flatDistance(body.position(), way[along]) < GroundWay::Cell) ++along;
         for (std::size_t ahead = std::min(way.size() - 1, along + 40); ahead > along; --ahead)
-            if (GroundWay::Clear(body.position(), way[ahead])) {
+            if (GroundWay::Clear(obstacles, body.position(), way[ahead])) {
                 along = ahead;
                 break;
             }

@@ -40,8 +40,9 @@ build_time="$(took "$t")"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-# Mesa's OpenGL driver keeps some memory for the whole run: not ours to report (see the file).
-export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+# Mesa's OpenGL driver keeps some memory for the whole run: not ours to report (see the file). The leak
+# check leaves thread-local storage out of its scan (use_tls=0; see tests/CMakeLists.txt).
+export LSAN_OPTIONS="use_tls=0:suppressions=$root/tests/lsan.supp:print_suppressions=0"
 
 # The fuzz harnesses were built in the same tree where clang is installed.
 fuzz_status=0

@@ -192,27 +192,27 @@ std::optional<Vector2> KelBandageMinigame::FingerForWound() const {
     const Vector2 wound{w.x, w.y};
     std::optional<Vector2> best;
     float bestD = 0.f;
-    constexpr int Steps = 24;
+    const auto tryFinger = [&](Vector2 finger) {
+        const auto landing = PredictLanding(finger);
+        if (!landing) return;
+        const float d = (*landing - wound).sqrMagnitude();
+        if (!best || d < bestD) best = finger, bestD = d;
+    };
+    // A coarse look over the whole screen, then finer looks around the best point, the step halved each
+    // time down to a 192nd of the screen (each prediction follows a droplet's flight: a few hundred of
+    // them, not a thousand).
+    constexpr int Steps = 12;
     for (int i = 0; i <= Steps; ++i)
-        for (int j = 0; j <= Steps; ++j) {
-            const Vector2 finger{W() * static_cast<float>(i) / Steps, H() * static_cast<float>(j) / Steps};
-            const auto landing = PredictLanding(finger);
-            if (!landing) continue;
-            const float d = (*landing - wound).sqrMagnitude();
-            if (!best || d < bestD) best = finger, bestD = d;
-        }
-    if (!best) return best;
-    // A finer look around the best point.
-    const Vector2 coarse = *best;
-    for (int i = -8; i <= 8; ++i)
-        for (int j = -8; j <= 8; ++j) {
-            const Vector2 finger{coarse.x + W() / Steps * static_cast<float>(i) / 8.f,
-                                 coarse.y + H() / Steps * static_cast<float>(j) / 8.f};
-            const auto landing = PredictLanding(finger);
-            if (!landing) continue;
-            const float d = (*landing - wound).sqrMagnitude();
-            if (d < bestD) best = finger, bestD = d;
-        }
+        for (int j = 0; j <= Steps; ++j)
+            tryFinger({W() * static_cast<float>(i) / Steps, H() * static_cast<float>(j) / Steps});
+    for (int divisions = 2 * Steps; best && divisions <= 16 * Steps; divisions *= 2) {
+        const Vector2 centre = *best;
+        for (int i = -2; i <= 2; ++i)
+            for (int j = -2; j <= 2; ++j)
+                if (i != 0 || j != 0)
+                    tryFinger({centre.x + W() / static_cast<float>(divisions) * static_cast<float>(i),
+                               centre.y + H() / static_cast<float>(divisions) * static_cast<float>(j)});
+    }
     return best;
 }
 

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Each of the eleven care actions of the stats menu, by taps, touches and drags alone, on an animal whose every need
-# is open: each action is one run of the game on the save the last one left (so every action also
-# survives a restart). The script talks to the running game: where a minigame needs a place to touch,
-# it reads it from a `dump` at that moment and sends the touches that follow. At the end the save shows
-# every need closed, the stats raised, one reward per action, and the ball bought in the carousel kept
-# and chosen.
+# is open: one case a need (health, food, hygiene, fun, and the ball game), each on its own copy of that save;
+# each action is one run of the game on the save the last one left (so every action also survives a restart).
+# The script talks to the running game: where a minigame needs a place to touch, it reads it from a `dump` at
+# that moment and sends the touches that follow. Every action counts once toward the level; at the end of a
+# case the save shows its needs closed, its stat raised, one reward per action, what was paid, and the ball
+# bought in the carousel kept and chosen.
 source "$(dirname "$0")/lib.bash"
 tutorial_done_runs
-D="$WORK/data"
+# A fresh data folder in $D with Rex, every need open.
+new_save() {
+D="$WORK/$1"
 mkdir -p "$D"
 cat > "$D/SaveData" <<'JSON'
 {"ProgressionData": {"CageManager": {"EnabledCages": {"intList": [0, 1, 2]}}},
@@ -22,6 +25,7 @@ cat > "$D/SaveData" <<'JSON'
 }}
 JSON
 printf '{"saveVersion":{"int":0}}' > "$D/preferences.json"
+}
 
 # A run of the game on the save that reads its script lines from this one as they come: `say` sends
 # lines, `look` asks for a dump and leaves it in $LOOK (and the minigame part in $MINIGAME), `stop`
@@ -45,10 +49,20 @@ stop() {
   wait "$GAME_PID" || fail "script failed: $(tail -3 "$WORK/err")"
   exec {FROM_GAME}<&-
 }
-# The stats menu of one need of Rex, in a new run.
+# The stats menu of one need of Rex, in a new run; the first run of a case (see `begin`) reads the start first.
 open_need() {
   start
-  say "$(printf 'wait 1\ntap RightMenu/AnimalsButton\nwait 0.6\ntap 1\nwait 1.2\ntap AnimalStatusTray/%sButton\nwait 1.2' "$1")"
+  say 'wait 1'
+  if [ -z "$LAST" ]; then
+    look
+    LAST="$LOOK"
+    coins0="$(field "$LAST" goldCoins)"
+    money0="$(field "$LAST" money)"
+    PROGRESS="$(progress "$LAST")"
+    [ "$(needs_of "$LAST")" = '["Examine","Medicine","Bandage","Food","Water","Snack","Clean","Wash","Walk","Pet","Ball"]' ] \
+      || fail "Rex does not start with every need open: $(needs_of "$LAST")"
+  fi
+  say "$(printf 'tap RightMenu/AnimalsButton\nwait 0.6\ntap 1\nwait 1.2\ntap AnimalStatusTray/%sButton\nwait 1.2' "$1")"
 }
 # Ends the run: the minigame must show `$1` ($2 says what failed); leaves the dump after the reward in $OUT.
 finish() {
@@ -66,34 +80,54 @@ point() { printf '%s' "$MINIGAME" | grep -o "\"$1\":\[[-0-9]*,[-0-9]*\]" | sed -
 # Every point of a list field: "x y" lines.
 points() { printf '%s' "$MINIGAME" | sed -n "s/.*\"$1\":\[\(\[[^\"]*\]\)\].*/\1/p" | grep -o '\[[-0-9]*,[-0-9]*\]' | tr -d '[]' | tr , ' '; }
 rex() { jget "$1" 'animals[id=1]'; }
-done_action() {  # the dump after an action: the care action counted and its need closed
-  local out="$1" need="$2" count="$3"
+# Where the level stands: "LEVEL CARE-ACTIONS-COUNTED".
+progress() { printf '%s %s' "$(field "$1" level)" "$(field "$1" careActionsCompleted)"; }
+done_action() {  # the dump after an action: its need closed, and the care action counted once toward the level
+  local out="$1" need="$2" level done needed
   rex "$out" | has "\"$need\"" && fail "the $need need is still open: $(rex "$out")"
+  read -r level done <<<"$PROGRESS"
+  needed="$(field "$LAST" careActionsNeeded)"
+  if [ "$needed" -gt 0 ] && [ $((done + 1)) -ge "$needed" ]; then PROGRESS="$((level + 1)) 0"; levels=$((levels + 1)); else PROGRESS="$level $((done + 1))"; fi
+  [ "$(progress "$out")" = "$PROGRESS" ] || fail "after $need the level stands at '$(progress "$out")', expected '$PROGRESS'"
   actions=$((actions + 1))
-  [ "$count" = "$actions" ] || fail "expected $count actions"
+  LAST="$out"
 }
-actions=0
 needs_of() { jget "$1" 'animals[id=1].needs'; }
 
-before="$(play 'wait 1
+# A case starts on a fresh save, where every need is open (its first `open_need` looks).
+begin() {
+  new_save "$1"
+  actions=0 levels=0 LAST=""
+}
+# A case ends with a restart: the needs of its stat are closed and the stat is raised, the rewards were paid once
+# each (three gold coins an action), the money is less by what was paid ($1) and more by 250 a level gained, and the
+# level is kept.
+after_restart() {
+  local paid="$1" stat="$2" v; shift 2
+  again="$(play 'wait 1
 dump')"
-coins0="$(field "$before" goldCoins)"
-money0="$(field "$before" money)"
-[ "$(needs_of "$before")" = '["Examine","Medicine","Bandage","Food","Water","Snack","Clean","Wash","Walk","Pet","Ball"]' ] \
-  || fail "Rex does not start with every need open: $(needs_of "$before")"
+  for need in "$@"; do needs_of "$again" | has "\"$need\"" && fail "$need is open after the restart: $(needs_of "$again")"; done
+  v="$(rex "$again" | grep -o "\"$stat\":[0-9]*" | cut -d: -f2)"
+  [ "$v" -ge 90 ] || fail "$stat is $v after its care actions"
+  # Three gold coins for each action (the medicine and food items were the normal ones), paid once.
+  [ "$(field "$again" goldCoins)" -eq $((coins0 + actions * 3)) ] || fail "the rewards were not paid once each: $(field "$again" goldCoins)"
+  [ "$(field "$again" money)" -eq $((money0 - paid + 250 * levels)) ] || fail "the money after paying $paid: $(field "$again" money)"
+  [ "$(progress "$again")" = "$PROGRESS" ] || fail "the level after the restart: $(progress "$again")"
+}
 
-# ---- Health ----
+case_health() {
+begin health
 open_need Health
 say $'tap HealthActions/ExamineButton\nwait 2.5'
 for stage in 1 2 3; do
   look; t="$(point target)"; [ -n "$t" ] || fail "no reticle at stage $stage"
   say "touch $t began"$'\nwait 4.5\n'"touch $t ended"$'\nframes 1'
 done
-finish '"type":"Examine","progress":100' "the check-up did not reach 100"; done_action "$OUT" Examine 1
+finish '"type":"Examine","progress":100' "the check-up did not reach 100"; done_action "$OUT" Examine
 
 open_need Health
 say $'tap HealthActions/MedicineButton\nwait 1\ntap Panel/NormalButton\nwait 7'
-finish '"type":"Medicine","progress":100' "the medicine bowl did not empty"; done_action "$OUT" Medicine 2
+finish '"type":"Medicine","progress":100' "the medicine bowl did not empty"; done_action "$OUT" Medicine
 
 open_need Health
 say $'tap HealthActions/BandageButton\nwait 2.5'
@@ -102,18 +136,26 @@ say "touch $aim began"$'\nwait 7\n'"touch $aim ended"$'\nframes 1\ntap NextButto
 look; wound="$(point wound)"; [ -n "$wound" ] || fail "no wound to cover: $MINIGAME"
 say "touch $wound began"$'\nwait 2\n'"touch $wound ended"$'\nframes 1'
 finish '"progress":50,"goal":50,"phase":"CanFinish","stage":"bandAid"' "the band-aid did not land"
-done_action "$OUT" Bandage 3
+done_action "$OUT" Bandage
 rex "$OUT" | has '"woundLevel":0' || fail "the wound is still there: $(rex "$OUT")"
+# The medicine was the normal one: 15.
+after_restart 15 health Examine Medicine Bandage
+}
 
-# ---- Food ----
+case_food() {
+begin food
 for item in Food Water Snack; do
   open_need Food
   say $'tap FoodActions/'"$item"$'Button\nwait 1\ntap Panel/NormalButton\nwait 7'
   finish "\"type\":\"$item\",\"progress\":100" "the $item bowl did not empty"
-  done_action "$OUT" "$item" $((actions + 1))
+  done_action "$OUT" "$item"
 done
+# The normal food, water and snack: 2, 1 and 3.
+after_restart 6 food Food Water Snack
+}
 
-# ---- Hygiene ----
+case_hygiene() {
+begin hygiene
 open_need Hygiene
 say $'tap HygieneActions/CleanButton\nwait 1.5\ntap SelectButton\nwait 2'
 look
@@ -123,7 +165,7 @@ mapfile -t dirt < <(points dirt)
 for ((i = 0; i + 3 < ${#dirt[@]}; i += 4)); do say "drag ${dirt[i]} ${dirt[i+3]} 1.5"; done
 say 'wait 0.5'
 finish '"type":"Clean","progress":100,"goal":100,"phase":"CanFinish"' "the cage is not clean"
-done_action "$OUT" Clean 7
+done_action "$OUT" Clean
 
 open_need Hygiene
 say $'tap HygieneActions/WashButton\nwait 1.5\ntap SelectButton\nwait 2'
@@ -139,20 +181,23 @@ for round in 1 2 3; do
 done
 say 'wait 0.5'
 finish '"type":"Wash","progress":100,"goal":100,"phase":"CanFinish","painted":' "the coat is not washed"
-done_action "$OUT" Wash 8
+done_action "$OUT" Wash
 rex "$OUT" | has '"washDirt":0,"cleanDirt":0' || fail "the dirt is still on: $(rex "$OUT")"
+after_restart 0 hygiene Clean Wash
+}
 
-# ---- Fun ----
+case_fun() {
+begin fun
 open_need Fun
 say $'tap FunActions/WalkButton\nwait 1'
 for i in $(seq 1 80); do say $'touch 960 400 began\ntouch 960 400 ended\nframes 1'; done
-finish '"type":"Walk","progress":100' "the walk did not fill"; done_action "$OUT" Walk 9
+finish '"type":"Walk","progress":100' "the walk did not fill"; done_action "$OUT" Walk
 
 open_need Fun
 say $'tap FunActions/PetButton\nwait 1'
 look; read -r x y <<<"$(point animal)"; [ -n "$x" ] || fail "no animal to pet: $MINIGAME"
 for i in $(seq 1 20); do say "drag $((x - 150)) $y $((x + 150)) $y 0.5"$'\n'"drag $((x + 150)) $y $((x - 150)) $y 0.5"; done
-finish '"type":"Pet","progress":100' "not petted enough"; done_action "$OUT" Pet 10
+finish '"type":"Pet","progress":100' "not petted enough"; done_action "$OUT" Pet
 
 # The ball: the tennis ball is bought in the carousel (120 money), then the select button starts with it.
 open_need Fun
@@ -160,7 +205,7 @@ say $'tap FunActions/BallButton\nwait 1\ntap RightButton\nwait 0.6\ntap SelectBu
 look; bought="$LOOK"
 say $'tap SelectButton\nwait 1.5\nquit'
 stop
-[ "$(field "$bought" money)" -eq $((money0 - 15 - 2 - 1 - 3 - 120 + 250 * 2)) ] || fail "the tennis ball did not cost 120: $bought"
+[ "$(field "$bought" money)" -eq $((money0 - 120 + 250 * levels)) ] || fail "the tennis ball did not cost 120: $bought"
 printf '%s' "$bought" | has '"toys":{"default":"BallBasic","unlocked":\["BallBasic","BallTennis"\]}' \
   || fail "the tennis ball is not unlocked: $bought"
 # That run stopped in the ball game: the purchase and the choice were saved, so the carousel now
@@ -170,19 +215,11 @@ say $'tap FunActions/BallButton\nwait 1\ntap SelectButton\nwait 1.5'
 look; read -r bx by <<<"$(point ball)"; [ -n "$bx" ] || fail "no ball in hand: $MINIGAME"
 for throw in 1 2 3; do say "drag $bx $((by + 50)) $bx $((by + 800)) 0.3"$'\nwait 3'; done
 say 'wait 4'
-finish '"type":"Ball","progress":100' "the ball game did not fill"; done_action "$OUT" Ball 11
+finish '"type":"Ball","progress":100' "the ball game did not fill"; done_action "$OUT" Ball
+after_restart 120 fun Walk Pet Ball
 
-# ---- After a restart ----
-again="$(play 'wait 1
-dump')"
-[ "$(needs_of "$again")" = '[]' ] || fail "needs are open after the restart: $(needs_of "$again")"
-for stat in health food hygiene fun; do
-  v="$(rex "$again" | grep -o "\"$stat\":[0-9]*" | cut -d: -f2)"
-  [ "$v" -ge 90 ] || fail "$stat is $v after every care action"
-done
-# Three gold coins for each of the eleven actions (the medicine and food items were the normal ones), paid once.
-[ "$(field "$again" goldCoins)" -eq $((coins0 + 11 * 3)) ] || fail "the rewards were not paid once each: $(field "$again" goldCoins)"
-expect_field "$again" level 3
 printf '%s' "$again" | has '"toys":{"default":"BallTennis","unlocked":\["BallBasic","BallTennis"\]}' \
   || fail "the tennis ball is not kept unlocked and chosen: $again"
-echo "care_minigames passed"
+}
+
+run_cases

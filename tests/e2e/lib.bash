@@ -16,6 +16,16 @@ has() { grep "$@" >/dev/null; }
 # `animals[name=Rex].needs`; a first name not at the top is the first field of that name anywhere).
 E2E_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 command -v python3 >/dev/null || { echo "SKIP: python3 is needed to read the dump"; exit 0; }
+# The interpreter itself, found once: a `python3` on the PATH may be a version manager's shim (pyenv's is a
+# shell script that looks the version up), which made each of a script's hundreds of reads cost a tenth of a
+# second and more. A folder of the script's own, first on the PATH, holds a link to the interpreter: every
+# `python3` runs it straight away (and `$!` of one started in the background is the interpreter itself).
+PYTHON3="$(python3 -c 'import sys; print(sys.executable)' 2>/dev/null || true)"
+if [ -x "$PYTHON3" ]; then
+  mkdir -p "$WORK/bin"
+  ln -s "$PYTHON3" "$WORK/bin/python3"
+  PATH="$WORK/bin:$PATH"
+fi
 # `jget DUMP PATH`: the value at PATH in the first dump line holding it; fails (status 3) where none does.
 jget() { printf '%s\n' "$1" | python3 "$E2E_DIR/dumpjson.py" "$2"; }
 # `field DUMP PATH`: the same, empty where no line holds it.

@@ -51,19 +51,28 @@ tap_screen() { say $'touch 960 700 began\ntouch 960 700 ended'; }
 # Where the run stands, read from one dump by one reader: the phase, then how near the next obstacle is
 # (`jump`: 0.05 to 0.25 ahead with the animal on the ground, `far`: beyond 1.2, `mid`: beyond 0.5,
 # `near`: closer, `none`: no obstacle ahead) and whether it is a long one.
+# One reader for the whole script, a line in and a line out: a run reads some hundreds of dumps, and an
+# interpreter started for each took longer than the game's frames.
 RUN_STATE='
 import json, sys
-t = json.loads(sys.stdin.readline())["training"]
-o = t.get("nextObstacle") or {}
-d = o.get("distance")
-if d is None:
-    where = "none"
-elif 0.05 <= d <= 0.25 and t.get("grounded") is True and (t.get("animal") or {}).get("y", 0) < 0.05:
-    where = "jump"
-else:
-    where = "far" if d > 1.2 else "mid" if d > 0.5 else "near"
-print(t.get("phase"), where, "true" if o.get("big") is True else "false")
+for line in sys.stdin:
+    t = json.loads(line).get("training") or {}
+    o = t.get("nextObstacle") or {}
+    d = o.get("distance")
+    if d is None:
+        where = "none"
+    elif 0.05 <= d <= 0.25 and t.get("grounded") is True and (t.get("animal") or {}).get("y", 0) < 0.05:
+        where = "jump"
+    else:
+        where = "far" if d > 1.2 else "mid" if d > 0.5 else "near"
+    print(t.get("phase"), where, "true" if o.get("big") is True else "false", flush=True)
 '
+coproc RUN_STATE_READER { python3 -c "$RUN_STATE"; }
+run_state() {
+  printf '%s\n' "$1" >&"${RUN_STATE_READER[1]}" || fail "the dump reader stopped"
+  IFS=' ' read -r phase where big <&"${RUN_STATE_READER[0]}" || fail "the dump reader stopped"
+  [ "$phase" != None ] || fail "no training in the dump"
+}
 # Plays the run to its end: jumps every obstacle when it is close (a long one with a second tap in the
 # air); with $1, only that many obstacles, and the next one ends the run.
 play_run() {
@@ -72,7 +81,7 @@ play_run() {
   for i in $(seq 1 4000); do
     say dump
     IFS= read -r -t 600 LOOK <&"$FROM_GAME" || fail "no dump from the game: $(tail -3 "$WORK/err")"
-    read -r phase where big < <(printf '%s\n' "$LOOK" | python3 -c "$RUN_STATE") || fail "no training in the dump"
+    run_state "$LOOK"
     if [ "$phase" != "Running" ]; then
       T="$(jget "$LOOK" training)"
       return 0

@@ -37,6 +37,8 @@ KEYS = ["Escape", "Escape", "Escape", "LeftControl", "W", "A", "S", "D"]
 VIDEO = ["completed", "refused", "offline", "pending", "finish"]
 PURCHASE = ["completed", "failed", "cancelled", "offline", "pending", "finish"]
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "SUMMARY: UndefinedBehavior")
+# What the leak check leaves out: the drivers' lasting memory (the file tells).
+LSAN_SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lsan.supp")
 
 
 class Finding(Exception):
@@ -54,6 +56,8 @@ class Game:
         env.pop("WAYLAND_DISPLAY", None)
         env.setdefault("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=1")
         env.setdefault("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1")
+        # As the other tests: the driver's lasting memory is not reported, nor thread-local storage scanned.
+        env.setdefault("LSAN_OPTIONS", "use_tls=0:suppressions=%s:print_suppressions=0" % LSAN_SUPPRESSIONS)
         env["XDG_PICTURES_DIR"] = os.path.join(folder, "Pictures")
         self.proc = subprocess.Popen(
             [binary, "--data-dir", os.path.join(folder, "data"), "--seed", str(seed), "--script", "-"],

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -230,6 +231,30 @@ TEST_F(PhotoModeTest, AWriteThatFailsDropsTheRecordAndSaysSo) {
     EXPECT_TRUE(KelUIGalleryScreen::ExistingPhotos().empty());
     EXPECT_TRUE(db().GetTableEntries("SavedPhotos").empty());
     EXPECT_EQ(pngFiles(), 0);
+}
+
+// The album can be written when the photo is taken and no longer when the writer gets to it: the
+// reason is kept on the writer's thread (in its thread-local storage) and reaches the log. The leak
+// check at the end of this test's process does not scan thread-local storage (use_tls=0), so the
+// reason's text must be gone with the writer's thread, not merely still referenced.
+class AlbumGoneGallery : public KelLocalPhotoGallery {
+public:
+    bool CanWriteAlbum(const std::string& album) override { return asked++ == 0 || KelLocalPhotoGallery::CanWriteAlbum(album); }
+    std::atomic<int> asked{0};
+};
+
+TEST_F(PhotoModeTest, AnAlbumGoneBeforeTheWriteSaysWhyOnTheWritersThread) {
+    startMainScene();
+    std::ofstream(dataDir / "NotAFolder") << "x";
+    ::setenv("XDG_PICTURES_DIR", (dataDir / "NotAFolder").c_str(), 1);
+    photos().gallery = std::make_unique<AlbumGoneGallery>();
+    engine::LogCapture log;
+    ASSERT_TRUE(photos().TakePhoto(firstAnimal()));
+    photos().WaitForPhotoWrites();
+    frames(1);
+    EXPECT_TRUE(log.contains("the album folder " + (dataDir / "NotAFolder" / "LorvalePhotos").string() + " cannot be written",
+                             engine::LogLevel::Warning));
+    EXPECT_EQ(photos().PhotosCount(), 0);
 }
 
 TEST_F(PhotoModeTest, LoadingDropsMissingFilesReadsOldDatesAndSortsBySpecies) {
