@@ -258,7 +258,7 @@ GameObject* KelAnimalBodyTemplate::Create(GameObject* parent, const std::string&
     for (int i = 0; i < WoundLocationCount; ++i) {
         const float t = WoundLocationCount == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(WoundLocationCount - 1);
         const float z = (0.3f - 0.6f * t) * backLength;
-        const float x = (i % 2 == 0 ? -0.38f : 0.38f) * backWidth;
+        const float x = (i % 2 == 0 ? -0.25f : 0.25f) * backWidth;
         GameObject* place = GameObject::create("Wound" + std::to_string(i), wounds);
         place->transform().setLocalPosition({x, backTop, z});
         auto* decal = place->addComponent<engine::PaintDecal>();

@@ -33,8 +33,8 @@ public:
     static constexpr int DirtSlot = 1;
     static constexpr int WoundSlot = 2;
     static constexpr float WoundScaleMultiplier = 0.2f;
-    // Side in metres of a wound or band-aid decal at scale 1: a level-2 wound on a beagle is a patch about 8 cm across.
-    static constexpr float WoundDecalSize = 0.12f;
+    // Side in metres of a wound or band-aid decal at scale 1: a level-2 wound on a beagle is a patch about 14 cm across.
+    static constexpr float WoundDecalSize = 0.2f;
 
     KelAnimalChampionshipController* MyChampionshipController = nullptr;
     KelAnimalOutfitController* MyOutfitController = nullptr;

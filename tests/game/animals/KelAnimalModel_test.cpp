@@ -164,7 +164,7 @@ TEST_F(BodyTest, WoundKeepsItsSlotAndAngleWhileItGrows) {
     // Even the deepest wound is a patch on a flank, not the whole trunk painted over.
     model->SetWoundLevel(KelAnimal::MaxWoundLevel, "DogBeagle");
     EXPECT_GT(model->BandagePaintableTexture()->paintedRatio(), 0.f);
-    EXPECT_LT(model->BandagePaintableTexture()->paintedRatio(), 0.25f);
+    EXPECT_LT(model->BandagePaintableTexture()->paintedRatio(), 0.5f);
 
     model->SetWoundLevel(0, "DogBeagle");
     EXPECT_EQ(model->CurrentWoundSlot, -1);
