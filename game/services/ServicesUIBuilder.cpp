@@ -117,6 +117,7 @@ void ServicesUIBuilder::BuildConsentScreen(GameObject* c, KelUIController& ui) {
     gdprUi->_partnerElementTemplate = [](GameObject* parent) {
         engine::TextLabel* line = text(parent, "Partner", "", kCenter, {0, 0}, {1100, 46}, 30);
         line->setAlignment(engine::TextAlignment::Left);
+        line->setColor(kInkOnLightCards);  // the rows are made when the panel opens, after the screen was inked
         return line;
     };
     gdprUi->_gdpr2BackButton =

@@ -114,7 +114,6 @@ void loadSpriteLooks(engine::SpriteArt& looks) {
 }
 
 void inkTextsOnLightCards(GameObject* root, const engine::SpriteArt& looks) {
-    static constexpr engine::Color kInk{0.31f, 0.2f, 0.16f, 1.f};
     const auto luma = [](engine::Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
     for (auto* label : root->getComponentsInChildren<engine::TextLabel>(true)) {
         const engine::Color c = label->color();
@@ -127,7 +126,7 @@ void inkTextsOnLightCards(GameObject* root, const engine::SpriteArt& looks) {
             const engine::Color fill = looks.style(picture->spriteName()).fill;
             const engine::Color seen{fill.r * tint.r, fill.g * tint.g, fill.b * tint.b, 1.f};
             if (picture->spriteName().empty() ? luma(tint) > 0.82f : luma(seen) > 0.82f)
-                label->setColor(engine::Color(kInk.r, kInk.g, kInk.b, c.a));
+                label->setColor(engine::Color(kInkOnLightCards.r, kInkOnLightCards.g, kInkOnLightCards.b, c.a));
             break;
         }
     }

@@ -65,8 +65,12 @@ engine::GameObject* panel(engine::GameObject* canvas, engine::Vector2 size);
 // The dimmed, touch-taking backdrop under a screen that must be answered (its first child).
 engine::GameObject* backdrop(engine::GameObject* screen);
 
+// The dark brown of texts on light cards.
+inline constexpr engine::Color kInkOnLightCards{0.31f, 0.2f, 0.16f, 1.f};
+
 // Texts left white on a light card (a picture whose top colour, times its tint, is pale, such as the popup
-// panel) turn dark brown, so that they read on it; texts on buttons and dark pictures stay white.
+// panel) turn dark brown (`kInkOnLightCards`), so that they read on it; texts on buttons and dark pictures stay
+// white. Texts made later (rows of a list) take the ink themselves.
 void inkTextsOnLightCards(engine::GameObject* root, const engine::SpriteArt& looks);
 
 // Reads the pictures' looks as data/sprites.json describes them.

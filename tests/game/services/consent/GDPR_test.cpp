@@ -133,6 +133,12 @@ TEST_F(ConsentScreenTest, ThePartnersAreListedUnderTheirConsentAndTheOpenScreenF
     const auto y = [](engine::GameObject* o) { return o->getComponent<engine::RectTransform>()->anchoredPosition().y; };
     engine::GameObject* layout = ui()._layoutGroup;
     for (int i = 1; i < layout->childCount(); ++i) EXPECT_LT(y(layout->child(i)), y(layout->child(i - 1))) << i;
+    // The rows, made when the panel opens, read on its light card as its title does: not left white.
+    const engine::Color title = ui()._gdpr2TopText->color();
+    ASSERT_LT(title.r + title.g + title.b, 1.5f) << "the title is not drawn dark on the card";
+    for (engine::GameObject* content : {ui()._analyticsPartnersContent, ui()._advertisementPartnersContent})
+        for (int i = 0; i < content->childCount(); ++i)
+            EXPECT_EQ(content->child(i)->getComponent<engine::TextLabel>()->color(), title) << i;
 
     engine::Localization::setCurrentLanguage("German");
     EXPECT_EQ(ui()._gdpr1AcceptButton->text(), "Akzeptieren");
