@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
 #include "engine/scene/object.h"
+#include "game/core/LiveValue.h"
 
 class KelUIController;
 class KelLanguageController;
@@ -64,30 +65,19 @@ class KelGameManager : public engine::Component {
     std::uint32_t goldCoins_ = 0;
     std::uint32_t appSession_ = 0;
 
-    // The name every component reads one of these values by (`KelGameManager::Money`): a read gives the live
-    // game manager's value (the type's zero while none exists); a write sets it there, and is dropped while none
-    // exists. It holds nothing itself.
-    template <class T, T KelGameManager::*Member>
-    class InstanceValue {
-    public:
-        operator T() const { return instance ? instance.get()->*Member : T{}; }
-        const InstanceValue& operator=(T value) const {
-            if (instance) instance.get()->*Member = value;
-            return *this;
-        }
-        T get() const { return *this; }
-    };
-
 public:
     using GameManagerEventHandler = std::function<void()>;
 
     // The one live game manager; empty when none exists.
     static engine::Ref<KelGameManager> instance;
-    static constexpr InstanceValue<float, &KelGameManager::deltaTime_> DeltaTime{};
-    static constexpr InstanceValue<bool, &KelGameManager::debugMode_> DEBUG_MODE{};
-    static constexpr InstanceValue<std::uint32_t, &KelGameManager::money_> Money{};
-    static constexpr InstanceValue<std::uint32_t, &KelGameManager::goldCoins_> GoldCoins{};
-    static constexpr InstanceValue<std::uint32_t, &KelGameManager::appSession_> AppSession{};
+    // The live game manager for the static names below; nullptr when none exists.
+    static KelGameManager* Live() { return instance.get(); }
+    // The names every component reads these values by (`KelGameManager::Money`): see LiveValue.
+    static constexpr LiveValue<KelGameManager, float, &KelGameManager::deltaTime_> DeltaTime{};
+    static constexpr LiveValue<KelGameManager, bool, &KelGameManager::debugMode_> DEBUG_MODE{};
+    static constexpr LiveValue<KelGameManager, std::uint32_t, &KelGameManager::money_> Money{};
+    static constexpr LiveValue<KelGameManager, std::uint32_t, &KelGameManager::goldCoins_> GoldCoins{};
+    static constexpr LiveValue<KelGameManager, std::uint32_t, &KelGameManager::appSession_> AppSession{};
 
     static constexpr const char* moneyID = "Money";
     static constexpr const char* coinsID = "GoldCoins";

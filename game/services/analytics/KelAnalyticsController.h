@@ -10,7 +10,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/signal.h"
 #include "engine/scene/object.h"
-#include "game/services/LiveValue.h"
+#include "game/core/LiveValue.h"
 #include "game/ui/UIScreen.h"
 
 struct KelPurchaseRecord;

@@ -4,7 +4,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/object.h"
-#include "game/services/LiveValue.h"
+#include "game/core/LiveValue.h"
 
 class DeepLinkSocket;
 
