@@ -69,65 +69,8 @@ void aimPoint(GameObject* o, Vector3& point, float& stand) {
 }
 float flatDistance(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
-// The obstacles as they stand this frame, for the many tests of one planning step: each test of
-// FPPObstacle::Blocks works out every obstacle's place from its transforms again, which made a walk's
-// planning cost seconds a frame. Taken again each frame; the same rectangles and the same arithmetic,
-// so a place is blocked here exactly where the game's body finds it blocked.
-class Obstacles {
-public:
-    void Take() {
-        rects_.clear();
-        for (const FPPObstacle* o : engine::SceneManager::findObjectsOfType<FPPObstacle>()) {
-            if (!o->isActiveAndEnabled()) continue;
-            const engine::Transform& t = o->gameObject().transform();
-            Rect r;
-            // The flat axes: the right and forward directions on the ground, unit length.
-            r.right = t.right();
-            r.right.y = 0;
-            r.forward = {-r.right.z, 0, r.right.x};
-            const float length = r.right.magnitude();
-            if (length < 0.0001f) {
-                r.right = {1, 0, 0};
-                r.forward = {0, 0, 1};
-            } else {
-                r.right = r.right * (1.f / length);
-                r.forward = r.forward * (1.f / length);
-            }
-            const Vector3 scale = t.lossyScale();
-            r.middle = t.transformPoint(o->Center);
-            r.hx = std::abs(o->Size.x * scale.x) * 0.5f;
-            r.hz = std::abs(o->Size.z * scale.z) * 0.5f;
-            // No point of the rectangle lies farther than this from its middle (a little more, for rounding).
-            r.reach = std::sqrt(r.hx * r.hx + r.hz * r.hz) + 0.01f;
-            rects_.push_back(r);
-        }
-    }
-    // True when a body of `radius` at `point` overlaps one of them (as FPPObstacle::Blocks).
-    bool Blocks(Vector3 point, float radius) const {
-        for (const Rect& r : rects_) {
-            // Farther from the middle than any point of the rectangle by the radius: out of its way.
-            const float dx = point.x - r.middle.x;
-            const float dz = point.z - r.middle.z;
-            const float far = r.reach + radius;
-            if (dx * dx + dz * dz >= far * far) continue;
-            const Vector3 offset = point - r.middle;
-            const float u = Vector3::dot(offset, r.right);
-            const float w = Vector3::dot(offset, r.forward);
-            if (std::abs(u) >= r.hx + radius || std::abs(w) >= r.hz + radius) continue;
-            const float du = u - std::clamp(u, -r.hx, r.hx);
-            const float dw = w - std::clamp(w, -r.hz, r.hz);
-            if (std::sqrt(du * du + dw * dw) < radius) return true;
-        }
-        return false;
-    }
-
-private:
-    struct Rect {
-        Vector3 middle, right, forward;
-        float hx = 0, hz = 0, reach = 0;
-    };
-    std::vector<Rect> rects_;
-};
+// The obstacles as they stand this frame (FPPObstacle::Ground), for the many tests of one planning step.
+using Obstacles = std::vector<FPPObstacle::Footprint>;
 
 // A way over the shelter's ground around the obstacles, on a grid of `Cell` squares: from the body's place to
 // the nearest square where `goal` holds, as the squares' middles. Empty when no such square can be reached.
@@ -152,7 +95,7 @@ public:
                 if (nx < 0 || nz < 0 || nx >= Side || nz >= Side) continue;
                 const int n = nz * Side + nx;
                 if (previous[static_cast<std::size_t>(n)] != Unseen) continue;
-                previous[static_cast<std::size_t>(n)] = obstacles.Blocks(middle(n, from.y), Clearance) ? Blocked : at;
+                previous[static_cast<std::size_t>(n)] = FPPObstacle::Blocks(obstacles, middle(n, from.y), Clearance) ? Blocked : at;
                 if (previous[static_cast<std::size_t>(n)] != Blocked) queue.push_back(n);
             }
         }
@@ -163,8 +106,8 @@ public:
     static bool Clear(const Obstacles& obstacles, Vector3 a, Vector3 b) {
         const int samples = std::max(1, static_cast<int>(flatDistance(a, b) / 0.1f));
         for (int i = 1; i <= samples; ++i)
-            if (obstacles.Blocks(a + (b - a) * (static_cast<float>(i) / static_cast<float>(samples)),
-                                 FPPMobility::BodyRadius))
+            if (FPPObstacle::Blocks(obstacles, a + (b - a) * (static_cast<float>(i) / static_cast<float>(samples)),
+                                    FPPMobility::BodyRadius))
                 return false;
         return true;
     }
@@ -257,7 +200,7 @@ std::string FirstPersonWalker::WalkTo(const std::string& path, engine::HeadlessD
         plannedFor = point;
     };
     for (int frame = 0; frame < maxFrames && keep.get(); ++frame) {
-        obstacles.Take();
+        obstacles = FPPObstacle::Ground();
         aimPoint(target, point, stand);
         if (frame == 0 || flatDistance(point, plannedFor) > 0.5f) plan();
         if (goal(body.position())) {

@@ -29,15 +29,48 @@ void FPPObstacle::onEnable() { Active().push_back(this); }
 
 void FPPObstacle::onDisable() { std::erase(Active(), this); }
 
-bool FPPObstacle::PushOut(engine::Vector3& point, float radius) const {
+FPPObstacle::Footprint FPPObstacle::Place() const {
     const engine::Transform& t = gameObject().transform();
-    engine::Vector3 right;
-    engine::Vector3 forward;
-    flatAxes(t, right, forward);
+    Footprint f;
+    flatAxes(t, f.right, f.forward);
     const engine::Vector3 scale = t.lossyScale();
-    const engine::Vector3 middle = t.transformPoint(Center);
-    const float hx = std::abs(Size.x * scale.x) * 0.5f;
-    const float hz = std::abs(Size.z * scale.z) * 0.5f;
+    f.middle = t.transformPoint(Center);
+    f.hx = std::abs(Size.x * scale.x) * 0.5f;
+    f.hz = std::abs(Size.z * scale.z) * 0.5f;
+    f.reach = std::sqrt(f.hx * f.hx + f.hz * f.hz) + 0.01f;  // a little more, for rounding
+    return f;
+}
+
+bool FPPObstacle::Footprint::Overlaps(engine::Vector3 point, float radius) const {
+    // Farther from the middle than any point of the rectangle by the radius: out of its way.
+    const float dx = point.x - middle.x;
+    const float dz = point.z - middle.z;
+    const float far = reach + radius;
+    if (dx * dx + dz * dz >= far * far) return false;
+    const engine::Vector3 offset = point - middle;
+    const float u = engine::Vector3::dot(offset, right);
+    const float w = engine::Vector3::dot(offset, forward);
+    if (std::abs(u) >= hx + radius || std::abs(w) >= hz + radius) return false;
+    const float du = u - std::clamp(u, -hx, hx);
+    const float dw = w - std::clamp(w, -hz, hz);
+    return std::sqrt(du * du + dw * dw) < radius;
+}
+
+std::vector<FPPObstacle::Footprint> FPPObstacle::Ground() {
+    std::vector<Footprint> ground;
+    ground.reserve(Active().size());
+    for (const FPPObstacle* o : Active()) ground.push_back(o->Place());
+    return ground;
+}
+
+bool FPPObstacle::Blocks(const std::vector<Footprint>& ground, engine::Vector3 point, float radius) {
+    return std::any_of(ground.begin(), ground.end(), [&](const Footprint& f) { return f.Overlaps(point, radius); });
+}
+
+bool FPPObstacle::PushOut(engine::Vector3& point, float radius) const {
+    const Footprint f = Place();
+    const engine::Vector3 right = f.right, forward = f.forward, middle = f.middle;
+    const float hx = f.hx, hz = f.hz;
     const engine::Vector3 offset = point - middle;
     float u = engine::Vector3::dot(offset, right);
     float w = engine::Vector3::dot(offset, forward);
@@ -65,11 +98,8 @@ bool FPPObstacle::PushOut(engine::Vector3& point, float radius) const {
 }
 
 bool FPPObstacle::Blocks(engine::Vector3 point, float radius) {
-    for (const FPPObstacle* o : Active()) {
-        engine::Vector3 p = point;
-        if (o->PushOut(p, radius)) return true;
-    }
-    return false;
+    return std::any_of(Active().begin(), Active().end(),
+                       [&](const FPPObstacle* o) { return o->Place().Overlaps(point, radius); });
 }
 
 engine::Vector3 FPPObstacle::Step(engine::Vector3 from, engine::Vector3 to, float radius) {
