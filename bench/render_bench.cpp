@@ -83,14 +83,15 @@ double processCpuMs() {
 void stepGame() { engine::Runtime::instance().step(bench::kFrameSeconds); }
 
 // The shelter (or minigame) at the benchmark's screen size, drawn for a few frames of the running game so
-// that meshes, sprites and glyphs are uploaded and what stands still is known as such.
+// that meshes, sprites and glyphs are uploaded, the meshes have their levels of detail and what stands still is
+// known as such.
 engine::GlRenderer& ready(benchmark::State& state, const std::string& kind = {},
                           const std::vector<std::string>& taps = {}) {
     shelter(kind, taps);
     engine::GlRenderer& renderer = SharedFrameRenderer();
     if (!renderer.available()) state.SkipWithError(("no OpenGL: " + renderer.unavailableReason()).c_str());
     engine::Screen::setSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < 32; ++i) {
         stepGame();
         renderer.draw();
     }

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config nlohmann-json3-dev
           googletest libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
           libsdl2-dev libfreetype-dev fonts-noto-core fonts-dejavu-core fonts-droid-fallback fonts-nanum
-          xvfb xauth ccache libepoxy-dev libegl-dev libgl-dev libgl1-mesa-dri libegl-mesa0 libtinygltf-dev
+          xvfb xauth ccache libepoxy-dev libegl-dev libgl-dev libgl1-mesa-dri libegl-mesa0 libtinygltf-dev libmeshoptimizer-dev
           libcurl4-openssl-dev libssl-dev libdbus-1-dev ca-certificates clang libclang-rt-dev lld)
 missing=()
 for p in "${packages[@]}"; do

@@ -162,14 +162,43 @@ const gl::GpuMesh& GlRenderer::Gpu::meshFor(const MeshPtr& mesh) {
     auto it = meshes.find(mesh.get());
     if (it != meshes.end() && it->second.owner.lock() == mesh) return it->second;
     if (it != meshes.end()) {
-        releaseMesh(it->second);
+        forgetMesh(it->second);
         meshes.erase(it);
     }
     GpuMesh g = gl::uploadMesh(*mesh);
     if (meshesUploaded) ++*meshesUploaded;
     g.serial = ++meshSerials;
     g.owner = mesh;
+    if (mesh->triangleCount() >= kFewestTrianglesWithLevels) {
+        g.levelTicket = levelMaker.request(mesh);
+        g.levelsDue = framesDrawn + kLevelFrames;
+        meshesAwaitingLevels.push_back(mesh.get());
+    }
     return meshes.emplace(mesh.get(), g).first->second;
+}
+
+void GlRenderer::Gpu::addDueLevels() {
+    std::erase_if(meshesAwaitingLevels, [&](const Mesh* key) {
+        const auto it = meshes.find(key);
+        if (it == meshes.end() || it->second.levelTicket == 0) return true;
+        GpuMesh& g = it->second;
+        if (g.levelsDue > framesDrawn) return false;
+        const MeshPtr mesh = g.owner.lock();
+        const std::vector<MeshLevel> levels = levelMaker.take(g.levelTicket);
+        g.levelTicket = 0;
+        if (mesh && !levels.empty()) {
+            gl::uploadLevels(g, *mesh, levels);
+            // Drawn otherwise from now on: as a new upload (a kept shadow of it is drawn again).
+            g.serial = ++meshSerials;
+        }
+        return true;
+    });
+}
+
+void GlRenderer::Gpu::forgetMesh(GpuMesh& mesh) {
+    if (mesh.levelTicket != 0) levelMaker.drop(mesh.levelTicket);
+    mesh.levelTicket = 0;
+    releaseMesh(mesh);
 }
 
 GLuint GlRenderer::Gpu::textureFor(const std::shared_ptr<const Texture2D>& texture) {
@@ -247,7 +276,7 @@ bool GlRenderer::Gpu::standsStill(const Renderer& renderer, std::uint64_t mesh, 
 void GlRenderer::Gpu::sweep() {
     for (auto it = meshes.begin(); it != meshes.end();) {
         if (it->second.owner.expired()) {
-            releaseMesh(it->second);
+            forgetMesh(it->second);
             it = meshes.erase(it);
         } else {
             ++it;

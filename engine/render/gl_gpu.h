@@ -47,6 +47,8 @@ constexpr int kSamples = 4;
 constexpr int kShadowSize = 1024;
 /// Frames a renderer is drawn alike (same mesh, same place) before its shadow is kept between frames.
 constexpr int kStillFrames = 10;
+/// The frames drawn after a mesh's upload before its levels of detail are added (they are made meanwhile).
+constexpr std::uint64_t kLevelFrames = 20;
 /// Dirt and wound layers laid over one mesh at most.
 constexpr int kMaxOverlays = 3;
 /// Sprite pictures larger than an atlas page kept on the GPU before they are all let go (about 64 MB).
@@ -113,6 +115,9 @@ struct GlRenderer::Gpu {
     UiAtlas atlas;
     /// Meshes and pictures uploaded, by their objects' addresses.
     std::unordered_map<const Mesh*, GpuMesh> meshes;
+    /// Makes the uploaded meshes' levels of detail; the meshes whose levels are asked for and not yet added.
+    MeshLevelMaker levelMaker;
+    std::vector<const Mesh*> meshesAwaitingLevels;
     std::unordered_map<const Texture2D*, GpuTexture> textures;
     /// A sprite picture too large for an atlas page, as a texture of its own.
     struct SpriteTexture {
@@ -159,6 +164,7 @@ struct GlRenderer::Gpu {
         bool inView;
         bool still;  ///< drawn alike for some frames: its shadow is kept between frames
         int order;   ///< its place in the scene's order
+        int level;   ///< the level of detail the camera sees it at
     };
     std::vector<Draw> draws;
     /// The scene's renderers found for a frame or view.
@@ -183,8 +189,14 @@ struct GlRenderer::Gpu {
     // ---- uploads (gl_gpu.cpp)
     /// A texture of `w` x `h` pixels in `format` (rows as given), smoothed or not, clamped at its edges.
     GLuint makeTexture(GLenum internal, int w, int h, GLenum format, const void* pixels, bool smooth);
-    /// `mesh` on the GPU, uploaded the first time it is drawn.
+    /// `mesh` on the GPU, uploaded the first time it is drawn; its levels of detail are asked for then and
+    /// added `kLevelFrames` frames later (see addDueLevels).
     const GpuMesh& meshFor(const MeshPtr& mesh);
+    /// Adds the levels of detail due by this frame, waiting for those not yet made: a mesh gets its levels
+    /// on the same frame whatever the machine, so that pictures do not depend on its speed.
+    void addDueLevels();
+    /// Lets go of an uploaded mesh and of its levels asked for.
+    void forgetMesh(GpuMesh& mesh);
     /// A picture shown by an image or material, uploaded once while its owner keeps it.
     GLuint textureFor(const std::shared_ptr<const Texture2D>& texture);
     /// The painted cells of a paintable texture as a coverage texture, uploaded again after each change.

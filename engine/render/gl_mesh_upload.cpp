@@ -1,6 +1,7 @@
 #include "engine/render/gl_mesh_upload.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace engine::gl {
 
@@ -16,6 +17,7 @@ GpuMesh uploadMesh(const Mesh& mesh) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
+    g.levels[0] = {0, static_cast<GLsizei>(mesh.indices.size())};
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(1);
@@ -29,6 +31,26 @@ GpuMesh uploadMesh(const Mesh& mesh) {
     glBindVertexArray(0);
     g.indexCount = static_cast<GLsizei>(mesh.indices.size());
     return g;
+}
+
+void uploadLevels(GpuMesh& g, const Mesh& mesh, const std::vector<MeshLevel>& levels) {
+    // The mesh's own indices, then each coarser level's.
+    std::vector<std::uint32_t> indices = mesh.indices;
+    g.levelCount = 1;
+    for (const MeshLevel& level : levels) {
+        if (g.levelCount == kMaxMeshLevels) break;
+        g.levels[static_cast<std::size_t>(g.levelCount)] = {static_cast<GLsizei>(indices.size()),
+                                                            static_cast<GLsizei>(level.indices.size())};
+        g.errors[static_cast<std::size_t>(g.levelCount - 1)] = level.error;
+        ++g.levelCount;
+        indices.insert(indices.end(), level.indices.begin(), level.indices.end());
+    }
+    // The index buffer is the mesh's vertex array's own: it is bound with it.
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
 }
 
 void releaseMesh(GpuMesh& m) {

@@ -84,6 +84,11 @@ public:
     int frameSamples() const { return frameSamples_; }
     /// Sets the samples a pixel of the next frames (1 or more).
     void setFrameSamples(int samples) { frameSamples_ = samples > 1 ? samples : 1; }
+    /// Whether a mesh seen small is drawn with a coarser level of its triangles (see mesh_lod.h), whose
+    /// error shows under a pixel: on, unless switched off (then every mesh is drawn whole, as two
+    /// renderers that drew a different number of frames must be to give the same pixels).
+    bool meshLevels() const { return meshLevels_; }
+    void setMeshLevels(bool on) { meshLevels_ = on; }
 
     /// Draws the current frame on the GPU (see `present` and `render`).
     void draw();
@@ -166,6 +171,7 @@ private:
     std::uint64_t meshesUploaded_ = 0;
     std::uint64_t serial_ = 0;
     int frameSamples_ = 4;
+    bool meshLevels_ = true;
 };
 
 }  // namespace engine

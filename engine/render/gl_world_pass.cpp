@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
+#include "engine/render/mesh_lod.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
@@ -69,6 +71,24 @@ void modelOf(const Renderer& renderer, Vector3 meshScale, Mat4& model, std::arra
             const int r1 = (r + 1) % 3, r2 = (r + 2) % 3, c1 = (col + 1) % 3, c2 = (col + 2) % 3;
             normal[static_cast<std::size_t>(col * 3 + r)] = a(r1, c1) * a(r2, c2) - a(r1, c2) * a(r2, c1);
         }
+}
+
+// The most a unit of the mesh's space grows to in the world under `model`.
+float largestScale(const Mat4& model) {
+    float most = 0.f;
+    for (int c = 0; c < 3; ++c)
+        most = std::max(most, model.at(0, c) * model.at(0, c) + model.at(1, c) * model.at(1, c) + model.at(2, c) * model.at(2, c));
+    return std::sqrt(most);
+}
+
+// Where a level's indices start in its mesh's index buffer, as OpenGL takes it.
+const void* indexOffset(const GpuMesh::Level& level) {
+    return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(level.first) * sizeof(std::uint32_t));
+}
+
+// The level of detail of `mesh` to draw where a pixel covers `unitsPerPixel` of the world.
+int levelFor(const GpuMesh& mesh, const Mat4& model, float unitsPerPixel) {
+    return levelToDraw(mesh.errors.data(), mesh.levelCount - 1, largestScale(model), unitsPerPixel);
 }
 
 const Vector3 kSunDirection = Vector3{-0.35f, 0.85f, -0.4f}.normalized();
@@ -276,7 +296,10 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
     glClearDepth(1.0);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (frame) g.forgetUnseen();
+    if (frame) {
+        g.addDueLevels();
+        g.forgetUnseen();
+    }
     if (!camera) return;
 
     // The camera.
@@ -306,7 +329,7 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
         Vector3 meshScale;
         const MeshPtr mesh = renderer->drawnMesh(&meshScale);
         if (!mesh || mesh->indices.empty()) continue;
-        Gpu::Draw d{renderer, &g.meshFor(mesh), {}, {}, {}, {}, 0.f, c.a < 0.999f, false, false, 0};
+        Gpu::Draw d{renderer, &g.meshFor(mesh), {}, {}, {}, {}, 0.f, c.a < 0.999f, false, false, 0, 0};
         modelOf(*renderer, meshScale, d.model, d.normal);
         if (frame) d.still = g.standsStill(*renderer, d.mesh->serial, d.model);
         const Bounds b = renderer->bounds();
@@ -317,6 +340,15 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
         // software renderer spares the shading of all its vertices.
         d.inView = inView(viewProjection, d.lo, d.hi);
         if (d.inView) {
+            // Far or small, a mesh is drawn with the coarsest of its levels whose error shows less than
+            // a pixel where its box comes nearest to the eye.
+            float unitsPerPixel = 2.f * halfHeight / static_cast<float>(height);
+            if (!ortho) {
+                const Vector3 nearest{std::clamp(eye.x, d.lo.x, d.hi.x), std::clamp(eye.y, d.lo.y, d.hi.y),
+                                      std::clamp(eye.z, d.lo.z, d.hi.z)};
+                unitsPerPixel *= std::max((nearest - eye).magnitude(), nearPlane);
+            }
+            d.level = meshLevels_ ? levelFor(*d.mesh, d.model, unitsPerPixel) : 0;
             // The sun's view covers what the camera sees, so that what lies out of
             // sight changes no pixel of the picture.
             lo = {std::min(lo.x, d.lo.x), std::min(lo.y, d.lo.y), std::min(lo.z, d.lo.z)};
@@ -374,14 +406,18 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
         const auto casts = [&](const Gpu::Draw& d) {
             return !d.blended && inView(lightViewProjection, d.lo, d.hi) && shadowInView(viewProjection, sun, d.lo, d.hi);
         };
-        // The casters `pick` chooses.
+        // The casters `pick` chooses, each at the coarsest level whose error stays within a texel
+        // of the shadow map.
+        const float unitsPerTexel = 2.f * radius / static_cast<float>(kShadowSize);
         const auto send = [&](auto pick) {
             for (const Gpu::Draw& d : g.draws) {
                 if (!pick(d)) continue;
-                trianglesDrawn_ += d.mesh->indexCount / 3;
+                const int drawn = meshLevels_ ? levelFor(*d.mesh, d.model, unitsPerTexel) : 0;
+                const GpuMesh::Level& level = d.mesh->levels[static_cast<std::size_t>(drawn)];
+                trianglesDrawn_ += level.count / 3;
                 glUniformMatrix4fv(g.u.depthModel, 1, GL_FALSE, d.model.m.data());
                 glBindVertexArray(d.mesh->vao);
-                glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+                glDrawElements(GL_TRIANGLES, level.count, GL_UNSIGNED_INT, indexOffset(level));
             }
         };
         glViewport(0, 0, kShadowSize, kShadowSize);
@@ -578,10 +614,11 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
                 glUniform1f(p.spotCell, std::max(0.01f, std::max({e.x, e.y, e.z}) * 0.2f));
             }
         }
+        const GpuMesh::Level& level = d.mesh->levels[static_cast<std::size_t>(d.level)];
         glBindVertexArray(d.mesh->vao);
-        glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, level.count, GL_UNSIGNED_INT, indexOffset(level));
         ++meshesDrawn_;
-        trianglesDrawn_ += d.mesh->indexCount / 3;
+        trianglesDrawn_ += level.count / 3;
     }
     if (!groundDrawn) drawGroundPlane();
     if (blending) {

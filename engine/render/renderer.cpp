@@ -129,7 +129,7 @@ MeshPtr Renderer::drawnMesh(Vector3* scale) const {
 Bounds Renderer::bounds() const {
     const Transform& t = transform();
     if (mesh_ || shape_ == RendererShape::Box) {
-        const Bounds local = mesh_ ? mesh_->bounds() : Bounds{{0, 0, 0}, size_ * 0.5f};
+        const Bounds local = mesh_ ? meshBounds_ : Bounds{{0, 0, 0}, size_ * 0.5f};
         const Vector3 h = local.extents, mid = center_ + local.center;
         Vector3 lo = t.transformPoint(mid), hi = lo;
         for (int i = 0; i < 8; ++i) {
@@ -162,7 +162,7 @@ std::optional<float> Renderer::localRayDistance(Vector3 o, Vector3 d) const {
 
     Span span;
     if (mesh_) {
-        const Bounds box = mesh_->bounds();
+        const Bounds& box = meshBounds_;
         const Vector3 lo = center_ + box.min(), hi = center_ + box.max();
         span = intersect(intersect(slab(o.x, d.x, lo.x, hi.x), slab(o.y, d.y, lo.y, hi.y)), slab(o.z, d.z, lo.z, hi.z));
     } else switch (shape_) {

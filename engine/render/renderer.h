@@ -82,7 +82,10 @@ public:
     const MeshPtr& mesh() const { return mesh_; }
     /// Draws `mesh` (in local space around `center`) instead of the shape; nullptr goes back to the shape.
     /// Bounds and ray tests then use the mesh's box.
-    void setMesh(MeshPtr mesh) { mesh_ = std::move(mesh); }
+    void setMesh(MeshPtr mesh) {
+        mesh_ = std::move(mesh);
+        meshBounds_ = mesh_ ? mesh_->bounds() : Bounds{};
+    }
     /// The mesh drawn and the scale it is drawn at about `center`: the set mesh at
     /// scale 1, or the shape's unit mesh scaled to the shape's size.
     MeshPtr drawnMesh(Vector3* scale) const;
@@ -110,6 +113,7 @@ private:
     float radius_ = 0.5f;
     float height_ = 2.f;
     MeshPtr mesh_;
+    Bounds meshBounds_;  ///< the set mesh's box in its own space (a mesh does not change once shared)
 };
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include "engine/render/gl_gpu.h"
 #include "engine/render/gl_renderer.h"
 
 #include <gtest/gtest.h>
@@ -29,9 +30,11 @@ protected:
         if (!renderer.available()) GTEST_SKIP() << "no OpenGL: " << renderer.unavailableReason();
         image.resize(kW, kH);
         savedGround = renderer.ground;
+        savedLevels = renderer.meshLevels();
     }
     void TearDown() override {
         renderer.ground = savedGround;
+        renderer.setMeshLevels(savedLevels);
         ViewTest::TearDown();
     }
     // Draws the camera's view, with the ground plane in `ground` unless it is transparent.
@@ -60,6 +63,7 @@ protected:
     RgbaImage image;
     GlRenderer& renderer = GlRenderer::shared();
     Color savedGround;
+    bool savedLevels = true;
 };
 
 TEST_F(SceneRenderTest, EachShapeIsDrawnLitInItsColourWhereItIsAndSkyElsewhere) {
@@ -299,6 +303,30 @@ TEST_F(SceneRenderTest, AMeshOutOfSightIsNotDrawnButItsShadowIsWhereItFallsInSig
     }
 }
 
+// A ball far away is drawn with a coarser level of its triangles once the levels are made (some frames
+// after its first), a near one whole; the picture stays the same but for a few pixels at the far ball's
+// rim.
+TEST_F(SceneRenderTest, FarMeshesAreDrawnWithFewerTrianglesAndLookTheSame) {
+    constexpr int w = 256, h = 192;
+    Screen::setSize(w, h);
+    renderer.ground = Color{0.5f, 0.6f, 0.4f, 1.f};
+    camera->transform().setPosition({0, 1.5f, 0});
+    shape("Near", {-1, 1.2f, 4}, Color::white, RendererShape::Sphere, {1.4f, 1.4f, 1.4f});
+    shape("Far", {6, 1.2f, 40}, Color{0.9f, 0.4f, 0.3f, 1.f}, RendererShape::Sphere, {1.4f, 1.4f, 1.4f});
+    renderer.setMeshLevels(false);
+    const RgbaImage whole = renderer.render();
+    const std::uint64_t wholeTriangles = renderer.trianglesDrawn();
+    renderer.setMeshLevels(true);
+    for (std::uint64_t i = 0; i <= gl::kLevelFrames; ++i) renderer.render();
+    const RgbaImage& levels = renderer.render();
+    EXPECT_LT(renderer.trianglesDrawn(), wholeTriangles);
+    int differ = 0;
+    for (std::size_t i = 0; i < whole.pixels().size(); ++i)
+        differ += std::abs(brightness(whole.pixels()[i]) - brightness(levels.pixels()[i])) > 24;
+    EXPECT_LT(differ, w * h / 200) << "pixels that changed";
+    Screen::reset();
+}
+
 // Frames keep the shadows of what has stood still and draw only what moves into the shadow map again:
 // after each change, and once things have settled, a frame is the one a renderer that draws every
 // shadow afresh makes, and a settled frame sends fewer triangles.
@@ -314,6 +342,9 @@ TEST_F(SceneRenderTest, FramesThatKeepTheShadowsOfWhatStandsStillShowWhatAFreshR
     Renderer* moving = shape("Moving", {1.5f, 1.5f, 1}, Color::white, RendererShape::Capsule, {0.8f, 2.f, 0.8f});
     GlRenderer fresh;  // it draws a frame a step, too few to keep any shadow
     ASSERT_TRUE(fresh.available());
+    // Both draw every mesh whole: the one that draws more frames would get the meshes' levels first.
+    renderer.setMeshLevels(false);
+    fresh.setMeshLevels(false);
     fresh.ground = ground;
     fresh.sky = renderer.sky;
     fresh.setFrameSamples(renderer.frameSamples());
