@@ -151,6 +151,22 @@ struct GlRenderer::Gpu {
         UiClip clip;
     };
     std::vector<Visit> visits;
+    /// A layer laid over a mesh's base colour: dirt or a wound painted on `texture` (see the scene
+    /// shader's uOverlayKind for `kind`).
+    struct Overlay {
+        const PaintableTexture* texture = nullptr;
+        Color colour;
+        int kind = 0;
+    };
+    /// What the layered build of the scene shader adds to a mesh: its texture, its pattern, its overlays.
+    struct Layers {
+        bool textured = false;
+        int pattern = 0;
+        std::array<Overlay, gl::kMaxOverlays> overlays{};
+        int count = 0;
+        /// Whether the mesh needs the layered build.
+        bool any() const { return textured || pattern != 0 || count > 0; }
+    };
     /// A mesh of the scene this frame, with its matrices, its world box, distance along the view, whether
     /// it is blended and whether the camera sees its box.
     struct Draw {
@@ -165,6 +181,7 @@ struct GlRenderer::Gpu {
         bool still;  ///< drawn alike for some frames: its shadow is kept between frames
         int order;   ///< its place in the scene's order
         int level;   ///< the level of detail the camera sees it at
+        Layers layers;
     };
     std::vector<Draw> draws;
     /// The scene's renderers found for a frame or view.

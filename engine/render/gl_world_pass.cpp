@@ -32,6 +32,38 @@ const PaintableTexture* textureForSlot(const Renderer& r, int slot) {
     return found;
 }
 
+// What the layered scene shader lays over the renderer's base colour: its texture, its pattern, and the
+// dirt and wounds of its other material slots.
+GlRenderer::Gpu::Layers layersOf(const Renderer& r) {
+    GlRenderer::Gpu::Layers out;
+    const MaterialPtr base = r.sharedMaterial(0);
+    const Color baseColour = r.color();
+    out.textured = base && base->texture() && !base->texture()->empty();
+    out.pattern = base ? static_cast<int>(base->getFloat(kPatternProperty, 0.f)) : 0;
+    for (int slot = 0; slot < r.materialCount() && out.count < kMaxOverlays; ++slot) {
+        const MaterialPtr m = r.sharedMaterial(slot);
+        const PaintableTexture* texture = textureForSlot(r, slot);
+        auto& next = out.overlays[static_cast<std::size_t>(out.count)];
+        if (slot == 0) {
+            if (texture) {
+                next = {texture, baseColour, 2};
+                ++out.count;
+            }
+            continue;
+        }
+        if (!m || m == base) continue;
+        if (m->color().a > 0.f) {
+            if (m->color() == baseColour) continue;
+            next = {texture, m->color(), 0};
+            ++out.count;
+        } else if (texture && texture->paintedRatio() > 0.f) {
+            next = {texture, m->getColor(kPaintColorProperty, Color{0.55f, 0.06f, 0.06f, 1.f}), 1};
+            ++out.count;
+        }
+    }
+    return out;
+}
+
 // An object's local position, rotation and scale as a matrix.
 Mat4 localMatrix(const Transform& t) {
     const Quaternion q = t.localRotation();
@@ -329,7 +361,7 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
         Vector3 meshScale;
         const MeshPtr mesh = renderer->drawnMesh(&meshScale);
         if (!mesh || mesh->indices.empty()) continue;
-        Gpu::Draw d{renderer, &g.meshFor(mesh), {}, {}, {}, {}, 0.f, c.a < 0.999f, false, false, 0, 0};
+        Gpu::Draw d{renderer, &g.meshFor(mesh), {}, {}, {}, {}, 0.f, c.a < 0.999f, false, false, 0, 0, {}};
         modelOf(*renderer, meshScale, d.model, d.normal);
         if (frame) d.still = g.standsStill(*renderer, d.mesh->serial, d.model);
         const Bounds b = renderer->bounds();
@@ -349,6 +381,7 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
                 unitsPerPixel *= std::max((nearest - eye).magnitude(), nearPlane);
             }
             d.level = meshLevels_ ? levelFor(*d.mesh, d.model, unitsPerPixel) : 0;
+            d.layers = layersOf(*renderer);
             // The sun's view covers what the camera sees, so that what lies out of
             // sight changes no pixel of the picture.
             lo = {std::min(lo.x, d.lo.x), std::min(lo.y, d.lo.y), std::min(lo.z, d.lo.z)};
@@ -360,6 +393,9 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
     // (A plain sort, with the scene's order breaking ties: a stable one would take memory each frame.)
     std::sort(g.draws.begin(), g.draws.end(), [](const Gpu::Draw& a, const Gpu::Draw& b) {
         if (a.blended != b.blended) return !a.blended;
+        // The opaque ones of each build of the scene shader together: a software renderer pays for
+        // each switch between them.
+        if (!a.blended && a.layers.any() != b.layers.any()) return !a.layers.any();
         // Opaque ones near first (hidden pixels are not shaded), blended ones far first.
         if (a.distance != b.distance) return a.blended ? a.distance > b.distance : a.distance < b.distance;
         return a.order < b.order;
@@ -538,35 +574,13 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
         }
         const MaterialPtr base = r.sharedMaterial(0);
         const Color baseColour = r.color();
-        const bool textured = base && base->texture() && !base->texture()->empty();
-        const int pattern = base ? static_cast<int>(base->getFloat(kPatternProperty, 0.f)) : 0;
+        const Gpu::Layers& layer = d.layers;
+        const bool textured = layer.textured;
+        const int pattern = layer.pattern;
+        const auto& overlays = layer.overlays;
+        const int count = layer.count;
 
-        // Dirt and wounds laid over the base colour.
-        struct Overlay {
-            const PaintableTexture* texture;
-            Color colour;
-            int kind;
-        };
-        std::array<Overlay, kMaxOverlays> overlays{};
-        int count = 0;
-        for (int slot = 0; slot < r.materialCount() && count < kMaxOverlays; ++slot) {
-            const MaterialPtr m = r.sharedMaterial(slot);
-            const PaintableTexture* texture = textureForSlot(r, slot);
-            if (slot == 0) {
-                if (texture) overlays[static_cast<std::size_t>(count++)] = {texture, baseColour, 2};
-                continue;
-            }
-            if (!m || m == base) continue;
-            if (m->color().a > 0.f) {
-                if (m->color() == baseColour) continue;
-                overlays[static_cast<std::size_t>(count++)] = {texture, m->color(), 0};
-            } else if (texture && texture->paintedRatio() > 0.f) {
-                overlays[static_cast<std::size_t>(count++)] = {
-                    texture, m->getColor(kPaintColorProperty, Color{0.55f, 0.06f, 0.06f, 1.f}), 1};
-            }
-        }
-
-        const bool layers = textured || pattern != 0 || count > 0;
+        const bool layers = layer.any();
         const SceneProgram& p = layers ? g.layered : g.plain;
         glUseProgram(p.id);
         const Color lin = toLinear(baseColour);
@@ -589,7 +603,7 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
             GLint kinds[kMaxOverlays] = {};
             float colours[kMaxOverlays * 4] = {};
             for (int i = 0; i < count; ++i) {
-                const Overlay& o = overlays[static_cast<std::size_t>(i)];
+                const Gpu::Overlay& o = overlays[static_cast<std::size_t>(i)];
                 const Color l = toLinear(o.colour);
                 kinds[i] = o.kind;
                 colours[i * 4] = l.r;
