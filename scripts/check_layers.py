@@ -3,8 +3,7 @@
 
 Every `#include "engine/..."`, `"game/..."` or `"app/..."` in engine/, game/ and app/ is read. A file
 may include files of its own layer and of the layers below it; an include into a higher layer fails
-the check, unless it is one of the known ones listed in the baseline. The baseline may only shrink:
-a line of it that names an include no longer there fails the check too, so that it stays exact.
+the check.
 
 The layers are listed lowest first in scripts/layers.txt, one a line:
     game/core                                a folder (with its sub-folders)
@@ -13,9 +12,7 @@ The layers are listed lowest first in scripts/layers.txt, one a line:
 A file belongs to the layer of the longest folder or pattern that matches it; a file that no line
 matches fails the check, so that a new folder is given its place.
 
-The baseline (scripts/layers-baseline.txt) holds one `file -> included` a line.
-
-Usage: check_layers.py [--root DIR] [--layers FILE] [--baseline FILE]
+Usage: check_layers.py [--root DIR] [--layers FILE]
 Exit status 0 when the layers hold, 1 when they do not, 2 when a file cannot be read.
 """
 import argparse
@@ -64,25 +61,6 @@ class Layers:
         return None if best is None else best[1]
 
 
-def read_baseline(path):
-    """The baseline's lines as {(file, included): line number}; raises ValueError on a malformed line."""
-    lines = {}
-    if not os.path.exists(path):
-        return lines
-    with open(path, encoding="utf-8") as f:
-        for number, raw in enumerate(f, 1):
-            line = raw.split("#", 1)[0].strip()
-            if not line:
-                continue
-            source, sep, included = (part.strip() for part in line.partition("->"))
-            if not sep or not source or not included or " " in source or " " in included:
-                raise ValueError(f"{path}:{number}: expected `file -> included`, found: {raw.strip()}")
-            if (source, included) in lines:
-                raise ValueError(f"{path}:{number}: the same include is listed twice: {line}")
-            lines[(source, included)] = number
-    return lines
-
-
 def source_files(root):
     for folder in CHECKED_FOLDERS:
         for directory, subfolders, files in os.walk(os.path.join(root, folder)):
@@ -93,10 +71,9 @@ def source_files(root):
                     yield os.path.relpath(full, root).replace(os.sep, "/"), full
 
 
-def check(root, layers, baseline):
+def check(root, layers):
     """Returns the list of problems found, each one line of text."""
     problems = []
-    seen = set()
     for path, full in source_files(root):
         rank = layers.rank_of(path)
         if rank is None:
@@ -111,15 +88,8 @@ def check(root, layers, baseline):
                 included_rank = layers.rank_of(included)
                 if included_rank is None or included_rank <= rank:
                     continue
-                if (path, included) in baseline:
-                    seen.add((path, included))
-                    continue
                 problems.append(f"{path}:{number}: {layers.names[rank]} includes {included} of "
                                 f"{layers.names[included_rank]}, a higher layer")
-    for (path, included), number in sorted(baseline.items(), key=lambda item: item[1]):
-        if (path, included) not in seen:
-            problems.append(f"baseline line {number}: `{path} -> {included}` is no longer an include into a "
-                            "higher layer; delete the line")
     return problems
 
 
@@ -128,14 +98,11 @@ def main(argv):
     parser = argparse.ArgumentParser(description="Checks that the code's layers depend one way.")
     parser.add_argument("--root", default=os.path.dirname(here), help="the project's root folder")
     parser.add_argument("--layers", help="the layers file (default: ROOT/scripts/layers.txt)")
-    parser.add_argument("--baseline", help="the known upward includes (default: ROOT/scripts/layers-baseline.txt)")
     args = parser.parse_args(argv)
     layers_path = args.layers or os.path.join(args.root, "scripts", "layers.txt")
-    baseline_path = args.baseline or os.path.join(args.root, "scripts", "layers-baseline.txt")
     try:
         layers = Layers(layers_path)
-        baseline = read_baseline(baseline_path)
-        problems = check(args.root, layers, baseline)
+        problems = check(args.root, layers)
     except (OSError, ValueError) as error:
         print(f"check_layers: {error}", file=sys.stderr)
         return 2
@@ -144,7 +111,7 @@ def main(argv):
     if problems:
         print(f"check_layers: {len(problems)} problem(s); the layers are listed in {layers_path}")
         return 1
-    print(f"check_layers: the layers hold ({len(baseline)} known upward includes left in the baseline)")
+    print("check_layers: the layers hold")
     return 0
 
 

@@ -22,7 +22,6 @@
 #include "game/core/KelDatabaseController.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
-#include "game/economy/KelDailyRewardsController.h"
 #include "game/shelter/KelCage.h"
 #include "game/core/IKelTutorialProgress.h"
 #include "game/ui/KelUIController.h"
@@ -66,14 +65,6 @@ void KelAnimalController::awake() {
     KelGameManager* gm = Manager();
     if (gm && gm->databaseController)
         databaseReset_ = gm->databaseController->OnDatabaseResetDone.connect([this] { ResetAnimals(); });
-}
-
-void KelAnimalController::start() {
-    KelGameManager* gm = Manager();
-    if (gm && gm->dailyRewardsController) {
-        rewardCollected_ = gm->dailyRewardsController->RegisterOnRewardCollectedEvent(
-            [this] { ProcessDailyStatisticDrop(); }, {RewardType::GoldCoins, RewardType::Money, RewardType::RareAnimal});
-    }
 }
 
 void KelAnimalController::update() {

@@ -120,7 +120,7 @@ public:
     void ApplyStatChangeTimerModifier(const KelAnimalStatModifier& modifier, bool overwriteFromSameSource,
                                       bool overwriteFromSameSourceType);
     void RecalculateModifiers();
-    // The random drop run when a daily reward is collected.
+    // The random drop run when a daily reward of coins, money or an animal is collected (by the daily rewards).
     void ProcessDailyStatisticDrop();
     void CheckForAnimalDirt();
     void CheckForAnimalWounds();
@@ -177,7 +177,6 @@ public:
 
 protected:
     void awake() override;
-    void start() override;
     void update() override;
 
 private:
@@ -185,6 +184,5 @@ private:
     void TellScreens(KelAnimal* animal);
     std::vector<KelAnimal*> hygieneAnimals;
     engine::ScopedConnection mainTutorialCompleted_;
-    engine::ScopedConnection rewardCollected_;
     engine::ScopedConnection databaseReset_;
 };

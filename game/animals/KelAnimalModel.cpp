@@ -9,7 +9,6 @@
 #include "game/animals/AnimalAnimationHelper.h"
 #include "game/animals/KelAnimalFactory.h"
 #include "game/animals/KelAnimalOutfitController.h"
-#include "game/care/KelMinigameController.h"
 #include "game/core/KelGameManager.h"
 #include "game/core/KelLogger.h"
 #include "game/services/vantor/ListExtensions.h"
@@ -214,13 +213,6 @@ void KelAnimalModel::DrawBandage(engine::PaintDecal* decal, int magnitude) {
     HasBandAid = true;
     DrawAt(CurrentWoundSlot, magnitude, CurrentWoundAngle, decal);
 }
-
-namespace {
-engine::PaintDecal* BandageDecal() {
-    KelGameManager* gm = KelGameManager::instance.get();
-    return gm && gm->minigameController ? gm->minigameController->BandageDecal : nullptr;
-}
-}  // namespace
 
 void KelAnimalModel::RestoreWoundsAndBandages(int magnitude) {
     if (CurrentWoundSlot < 0) return;

@@ -133,6 +133,8 @@ protected:
     void start() override;
 
 private:
+    // The band-aid decal the care minigames hold (defined with them, in game/care/KelBandageMinigame.cpp).
+    static engine::PaintDecal* BandageDecal();
     bool ModelDisablesWounds(const std::string& modelName) const;
     void DrawAt(int location, int magnitude, float angle, engine::PaintDecal* decal);
     engine::Routine DrawRoutine(int location, int magnitude, float angle, engine::Ref<engine::PaintDecal> decal,

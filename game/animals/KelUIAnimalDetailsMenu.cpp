@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/core/messenger.h"
 #include "engine/scene/input.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/ui_graphics.h"
 #include "game/agility/pen/KelAgilityPenController.h"
-#include "game/agility/KelChampionshipController.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalFactory.h"
 #include "game/animals/KelPhotoModeController.h"
@@ -275,9 +275,8 @@ void KelUIAnimalDetailsMenu::OnTrainingButtonClicked() {
 
 void KelUIAnimalDetailsMenu::OnNameLabelClicked() {
     KelAnimal* animal = CurrentAnimal();
-    KelGameManager* g = gm();
     if (engine::Input::getKey("LeftControl")) {
-        if (g && g->championshipController) g->championshipController->ShowGoToChampionshipView(animal);
+        engine::Messenger::global().publish(GoToChampionshipShortcutEvent{animal});
         return;
     }
     if (KelUIController* c = ui()) c->ShowChangeNameScreen(animal);

@@ -17,6 +17,12 @@ class FPPToggle;
 // upgrades and renaming. Next and previous walk the kept array.
 class KelUIAnimalDetailsMenu : public engine::Component {
 public:
+    // Published on the messenger by a tap on the name label with the left Control key held (the developer's
+    // way into the championship); the live championship controller, above this room, shows its entry.
+    struct GoToChampionshipShortcutEvent {
+        KelAnimal* Animal = nullptr;
+    };
+
     engine::GameObject* NameLabel = nullptr;
     engine::GameObject* AnimalStatusTray = nullptr;
     KelUIBar* HealthBar = nullptr;

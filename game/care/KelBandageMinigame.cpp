@@ -9,6 +9,7 @@
 #include "engine/physics/ballistics.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/camera.h"
+#include "game/animals/KelAnimalModel.h"
 #include "game/care/CareMinigameParts.h"
 #include "game/care/KelBandageBandAid.h"
 #include "game/care/KelMinigameController.h"
@@ -16,6 +17,7 @@
 #include "game/care/WashDropletHitEvent.h"
 #include "game/core/KelAudioController.h"
 #include "game/core/KelCameraController.h"
+#include "game/core/KelGameManager.h"
 
 using namespace careparts;
 using engine::Vector2;
@@ -364,4 +366,10 @@ engine::Routine KelBandageMinigame::TouchMove(engine::Vector3 point, engine::Vec
         return MoveBandAid();
     }
     return {};
+}
+
+// The decal a bandaged wound is drawn with, when a model restores or loads its band-aid.
+engine::PaintDecal* KelAnimalModel::BandageDecal() {
+    KelGameManager* gm = KelGameManager::instance.get();
+    return gm && gm->minigameController ? gm->minigameController->BandageDecal : nullptr;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/log.h"
+#include "engine/core/messenger.h"
 #include "engine/scene/scene.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalModel.h"
@@ -17,8 +18,8 @@
 #include "game/care/KelUIStandartMinigameMenu.h"
 #include "game/core/MinigameKinds.h"
 #include "game/core/KelGameManager.h"
+#include "game/core/MissionType.h"
 #include "game/core/RoutineHost.h"
-#include "game/economy/KelMissionsController.h"
 #include "game/services/ads/KelAdsController.h"
 #include "game/fpp/FPPInteractions.h"
 #include "game/fpp/FPPToggle.h"
@@ -35,10 +36,8 @@ KelMinigameController* minigames() {
     KelGameManager* gm = manager();
     return gm ? gm->minigameController : nullptr;
 }
-void countMission(MissionType type) {
-    KelGameManager* gm = manager();
-    if (gm && gm->missionsController) gm->missionsController->OnMissionActionPerforemd(type);
-}
+// The missions, above this room, count it.
+void countMission(MissionType type) { engine::Messenger::global().publish(MissionActionPerformedEvent{type}); }
 
 // Keeps the animal and the camera at the need's viewpoint for a moment after the screen closes.
 engine::Routine HoldStatLocation(StatType stat, engine::Ref<KelAnimal> animal, float duration, bool forceRotation) {

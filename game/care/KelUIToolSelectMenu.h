@@ -75,7 +75,7 @@ public:
     void OnRightButtonClicked();
     void OnSelectButtonClicked();
     void OnBackButtonClicked();
-    // Buys the product on offer through the premium shop.
+    // Buys the product on offer through the premium shop (defined with the shop, in game/economy/KelToolsPackOffer.cpp).
     void OnPackOfferClicked();
 
     void SetSelectedTool(int index);
@@ -100,7 +100,7 @@ protected:
     void onDisable() override;
 
 private:
-    // Chooses and shows the offer; a grant of what it offers builds the carousel again.
+    // Chooses and shows the offer; a grant of what it offers builds the carousel again (defined with the shop).
     void ShowPackOffer();
     engine::Routine SetUpAgainAtEndOfFrame();
     engine::Subscription packChanged;

@@ -3,8 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/audio.h"
-#include "game/agility/KelChampionshipController.h"
-#include "game/agility/jumprunner/KelDinoTrainingController.h"
 #include "game/core/It.h"
 #include "game/core/KelAudioControllerDatabaseLinking.h"
 #include "game/core/KelAudioSoundSo.h"
@@ -120,13 +118,6 @@ void KelAudioController::lateUpdate() {
 }
 
 // --- Music ---
-
-bool KelAudioController::AgilityMusicWanted() const {
-    KelGameManager* gm = KelGameManager::instance.get();
-    if (!gm) return false;
-    if (gm->dinoTrainingController && gm->dinoTrainingController->IsDinoTrainingActive) return true;
-    return gm->championshipController && gm->championshipController->IsChampionshipSceneActive();
-}
 
 void KelAudioController::update() {
     if (!musicOn_) return;

@@ -67,6 +67,7 @@ private:
     KelAudioSound* FindSfx(const std::string& name);
     void PlayByRule(KelAudioSound& sound, bool oneShot);
     void PlayRandomTrack(const std::vector<KelAudioSoundSo*>& tracks);
+    // A jump-runner training or a championship is on (defined with them, in game/agility/KelAgilityMusic.cpp).
     bool AgilityMusicWanted() const;
     void SaveSwitches();
 

@@ -8,7 +8,6 @@
 #include "engine/core/time.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/camera_gestures.h"
-#include "game/animals/KelAnimal.h"
 
 using engine::Camera;
 using engine::GameObject;
@@ -140,11 +139,6 @@ void KelCameraController::MoveAnimalDetailsCameraToTarget(GameObject* target, fl
     angleSmoothTime = smoothTime * movementTime;
     moveCamera = true;
     rotateCamera = true;
-}
-
-void KelCameraController::MoveAnimalDetailsCameraToAnimal(KelAnimal* animal, float movementTime) {
-    if (!animal || !animal->MyModel) return;
-    MoveAnimalDetailsCameraToTarget(animal->MyModel->gameObject().find("CameraAnchorPoint"), movementTime);
 }
 
 void KelCameraController::TurnAnimalDetailCameraTowardsTarget(Vector3 target) {

@@ -82,6 +82,7 @@ public:
     // Moves and turns.
     void MoveAnimalDetailsCameraToTarget(engine::Vector3 target, float movementTime = 1, bool defaultRotation = true);
     void MoveAnimalDetailsCameraToTarget(engine::GameObject* target, float movementTime = 1);
+    // To the anchor on the animal's model (defined with the animals, in game/animals/KelAnimalDetailsCamera.cpp).
     void MoveAnimalDetailsCameraToAnimal(KelAnimal* animal, float movementTime = 1);
     void TurnAnimalDetailCameraTowardsTarget(engine::Vector3 target);
     void TurnCameraInDirection(engine::Vector3 direction);

@@ -153,6 +153,9 @@ KelDailyRewardsController::ClaimDailyRewardBehaviour KelDailyRewardsController::
         }
         default: break;
     }
+    // Coins, money and an animal let the day go on in the shelter: the animals' needs may drop a little.
+    if (reward.Type == RewardType::GoldCoins || reward.Type == RewardType::Money || reward.Type == RewardType::RareAnimal)
+        if (KelAnimalController* roster = g ? g->animalController : nullptr) roster->ProcessDailyStatisticDrop();
     onDailyRewardColected.emit(reward.Type);
     const auto now = engine::WallClock::now();
     lastClaimedRewardYear = now.year();

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "game/economy/MissionType.h"
+#include "game/core/MissionType.h"
 
 // One authored mission of a pool; the pool entry also carries its progress.
 class KelMission {

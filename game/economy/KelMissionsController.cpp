@@ -63,6 +63,15 @@ std::vector<int> KelMissionsController::DrawSlots(const std::vector<KelMission>&
     return picked;
 }
 
+void KelMissionsController::awake() {
+    actionPerformed_ = engine::Messenger::global().subscribe<MissionActionPerformedEvent>(
+        [this](const MissionActionPerformedEvent& e) {
+            // Only the live game's missions count (a finished game's controller may linger to the frame's end).
+            KelGameManager* gm = KelGameManager::instance.get();
+            if (gm && gm->missionsController == this) OnMissionActionPerforemd(e.Type);
+        });
+}
+
 void KelMissionsController::start() {
     KelGameManager* gm = KelGameManager::instance.get();
     if (gm && gm->adoptionController)

@@ -3,11 +3,12 @@
 #include <vector>
 
 #include "engine/core/date_time.h"
+#include "engine/core/messenger.h"
 #include "engine/core/signal.h"
 #include "engine/scene/object.h"
+#include "game/core/MissionType.h"
 #include "game/economy/KelMission.h"
 #include "game/economy/KelMissionsControllerDatabaseLinking.h"
-#include "game/economy/MissionType.h"
 
 
 // Four daily and four weekly missions drawn from two authored pools. Features
@@ -65,6 +66,8 @@ public:
     static std::vector<int> DrawSlots(const std::vector<KelMission>& pool, int builtCages, int slots);
 
 protected:
+    // Counts the actions the rooms below publish (`MissionActionPerformedEvent`) from its creation on.
+    void awake() override;
     void start() override;
 
 private:
@@ -78,4 +81,5 @@ private:
     KelMission* FindSaved(const std::string& saved);
     engine::ScopedConnection adoptionCompleted_;
     engine::ScopedConnection cageAdded_;
+    engine::Subscription actionPerformed_;
 };

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The layer check on small trees of its own: it passes a clean tree and fails on an include into a
-higher layer, on a stale or malformed baseline line and on a file that no layer holds."""
+higher layer, on a file that no layer holds and on a malformed layers file."""
 import os
 import subprocess
 import sys
@@ -15,6 +15,7 @@ engine/core
 engine/render
 game/core
 game/ui
+    game/shelter/Slot.h
 game/shelter
 navigation: game/ui/Controller*.cpp
     game/ui/TopMenu.cpp
@@ -28,6 +29,9 @@ CLEAN = {
     "game/core/Manager.h": '#include "engine/render/renderer.h"\n',
     "game/shelter/Cage.h": '#include "game/core/Manager.h"\n#include <vector>\n#include "Local.h"\n',
     "game/ui/Controller.h": '#include "game/core/Manager.h"\n',
+    # A header a pattern puts below its folder's layer may be included from there.
+    "game/shelter/Slot.h": '#include "game/core/Manager.h"\n',
+    "game/ui/Bar.h": '#include "game/shelter/Slot.h"\n',
     "game/ui/Controller.cpp": '#include "game/ui/Controller.h"\n#include "game/shelter/Cage.h"\n',
     "game/ui/TopMenu.cpp": '#include "game/shelter/Cage.h"\n',
     "app/main.cpp": '#include "game/ui/Controller.h"\n',
@@ -36,7 +40,7 @@ CLEAN = {
 
 
 class CheckLayersTest(unittest.TestCase):
-    def run_check(self, files, layers=LAYERS, baseline=None):
+    def run_check(self, files, layers=LAYERS):
         with tempfile.TemporaryDirectory() as root:
             for path, text in files.items():
                 os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
@@ -45,9 +49,6 @@ class CheckLayersTest(unittest.TestCase):
             os.makedirs(os.path.join(root, "scripts"))
             with open(os.path.join(root, "scripts", "layers.txt"), "w", encoding="utf-8") as f:
                 f.write(layers)
-            if baseline is not None:
-                with open(os.path.join(root, "scripts", "layers-baseline.txt"), "w", encoding="utf-8") as f:
-                    f.write(baseline)
             done = subprocess.run([sys.executable, SCRIPT, "--root", root], capture_output=True, text=True)
             return done.returncode, done.stdout + done.stderr
 
@@ -69,6 +70,9 @@ class CheckLayersTest(unittest.TestCase):
              "game/shelter/Cage.h:1: game/shelter includes game/ui/TopMenu.cpp of navigation"),
             ("game/ui/Controller.h", '#include "game/shelter/Cage.h"\n',
              "game/ui/Controller.h:1: game/ui includes game/shelter/Cage.h of game/shelter"),
+            # A header a pattern puts lower may not reach back into its own folder's layer.
+            ("game/shelter/Slot.h", '#include "game/shelter/Cage.h"\n',
+             "game/shelter/Slot.h:1: game/ui includes game/shelter/Cage.h of game/shelter"),
             ("game/core/Manager.h", '#include "app/main.h"\n',
              "game/core/Manager.h:1: game/core includes app/main.h of app"),
         ]
@@ -82,29 +86,6 @@ class CheckLayersTest(unittest.TestCase):
         code, out = self.run_check({**CLEAN, "game/rescue/Map.h": "#pragma once\n"})
         self.assertEqual(code, 1, out)
         self.assertIn("game/rescue/Map.h: is in no layer", out)
-
-    def test_the_baseline_excuses_exactly_its_lines_and_no_stale_one(self):
-        planted = {**CLEAN, "game/core/Manager.h": '#include "game/shelter/Cage.h"\n#include "game/ui/TopMenu.cpp"\n'}
-        both = "game/core/Manager.h -> game/shelter/Cage.h\ngame/core/Manager.h -> game/ui/TopMenu.cpp\n"
-        cases = [
-            # (name, files, baseline, exit code, expected text)
-            ("every upward include listed", planted, "# known\n" + both, 0, "2 known upward includes"),
-            ("one listed, one new", planted, "game/core/Manager.h -> game/shelter/Cage.h\n", 1,
-             "game/core/Manager.h:2: game/core includes game/ui/TopMenu.cpp of navigation"),
-            ("a line whose include is gone", CLEAN, "game/core/Manager.h -> game/shelter/Cage.h\n", 1,
-             "baseline line 1: `game/core/Manager.h -> game/shelter/Cage.h` is no longer"),
-            ("a line whose include now goes down", CLEAN, "game/shelter/Cage.h -> game/core/Manager.h\n", 1,
-             "baseline line 1: `game/shelter/Cage.h -> game/core/Manager.h` is no longer"),
-            ("a line without an arrow", planted, both + "game/core/Manager.h game/shelter/Cage.h\n", 2,
-             "expected `file -> included`"),
-            ("a line given twice", planted, both + "game/core/Manager.h -> game/ui/TopMenu.cpp\n", 2,
-             "listed twice"),
-        ]
-        for name, files, baseline, expected_code, expected in cases:
-            with self.subTest(name):
-                code, out = self.run_check(files, baseline=baseline)
-                self.assertEqual(code, expected_code, out)
-                self.assertIn(expected, out)
 
     def test_a_malformed_layers_file_stops_the_check(self):
         for layers in ["    game/core\n", "game/core\ngame/core\n", "navigation:\n"]:

@@ -14,6 +14,7 @@
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalModel.h"
+#include "game/animals/KelUIAnimalDetailsMenu.h"
 #include "game/core/It.h"
 #include "game/core/KelAudioController.h"
 #include "game/core/KelGameManager.h"
@@ -44,6 +45,12 @@ KelChampionshipController::KelChampionshipController() {
         }
         if (gm->audioController) gm->audioController->PlayRandomAgilityMusic();
     };
+    goToChampionshipShortcut_ = engine::Messenger::global().subscribe<KelUIAnimalDetailsMenu::GoToChampionshipShortcutEvent>(
+        [this](const KelUIAnimalDetailsMenu::GoToChampionshipShortcutEvent& e) {
+            // Only the live game's championship answers (a finished game's may linger to the frame's end).
+            KelGameManager* gm = Game();
+            if (gm && gm->championshipController == this) ShowGoToChampionshipView(e.Animal);
+        });
 }
 
 KelChampionshipController::~KelChampionshipController() { UnsubscribeExit(); }

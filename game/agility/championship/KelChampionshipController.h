@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/date_time.h"
+#include "engine/core/messenger.h"
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
 #include "engine/scene/object.h"
@@ -142,4 +143,6 @@ private:
     // Set for an entry from the confirmation, cleared for a developer run.
     bool countEntrant = false;
     AdditiveSceneVisit visit{ChampionshipSceneName};
+    // The animal details' developer shortcut into the entry (`KelUIAnimalDetailsMenu::GoToChampionshipShortcutEvent`).
+    engine::Subscription goToChampionshipShortcut_;
 };

@@ -220,7 +220,7 @@ TEST_F(RosterTest, NewGameHoldsDecayAndTheDailyDropUntilTheMainTutorialCompletes
 TEST_F(RosterTest, DailyDropRunsOncePerDayOfCollectedReward) {
     engine::WallClock::setLocal(engine::DateTime(2026, 12, 26, 23, 0, 0, 0, engine::DateTimeKind::Local), 3600);
     std::vector<KelAnimal*> all = {caged("4", 90), uncaged("5", 90), caged("6", 90)};
-    step(1.0 / 60);  // the roster joins the daily rewards on its first frame
+    step(1.0 / 60);  // the first frame; a claim then runs the roster's drop
 
     const auto stats = [&] {
         std::vector<std::array<int, 4>> out;
