@@ -63,6 +63,7 @@ GlRenderer::Gpu::~Gpu() {
     glDeleteProgram(layered.id);
     glDeleteProgram(depthProgram);
     glDeleteProgram(groundProgram);
+    glDeleteProgram(groundLitProgram);
     glDeleteProgram(uiProgram);
 }
 
@@ -76,7 +77,8 @@ bool GlRenderer::Gpu::setUp(std::string& error) {
     depthProgram = programs.link("depth", kDepthVertex, kDepthFragment, log);
     uiProgram = programs.link("interface", kUiVertex, kUiFragment, log);
     groundProgram = programs.link("ground", kGroundVertex, kGroundFragment, log);
-    if (!scene || !depthProgram || !uiProgram || !groundProgram) {
+    groundLitProgram = programs.link("ground-lit", kGroundVertex, kGroundLitFragment, log);
+    if (!scene || !depthProgram || !uiProgram || !groundProgram || !groundLitProgram) {
         error = "the shaders do not build: " + log;
         return false;
     }
@@ -98,6 +100,9 @@ bool GlRenderer::Gpu::setUp(std::string& error) {
     u.groundBias = groundAt("uBias");
     glUseProgram(groundProgram);
     glUniform1i(groundAt("uShadowMap"), 4);
+    u.groundLitModel = glGetUniformLocation(groundLitProgram, "uModel");
+    u.groundLitViewProjection = glGetUniformLocation(groundLitProgram, "uViewProjection");
+    u.groundLitSunLit = glGetUniformLocation(groundLitProgram, "uSunLit");
 
     // Every picture a shader samples is an sRGB texture with alpha, smoothed, so that a software
     // renderer makes one build of each shader for them all (it builds one per kind of texture bound).

@@ -65,8 +65,9 @@ struct GlRenderer::Gpu {
     gl::ProgramCache programs;
     /// The scene shader without and with its layers (texture, pattern, dirt and wounds).
     gl::SceneProgram plain, layered;
-    /// The sun's depth, the interface's and the ground's programs.
-    GLuint depthProgram = 0, uiProgram = 0, groundProgram = 0;
+    /// The sun's depth, the interface's and the ground's programs (the ground's where it may lie in a
+    /// shadow, and where it lies in the sun).
+    GLuint depthProgram = 0, uiProgram = 0, groundProgram = 0, groundLitProgram = 0;
     /// The interface's vertex array and buffer, and the buffer's size in bytes.
     GLuint uiVao = 0, uiVbo = 0;
     std::size_t uiVboCapacity = 0;
@@ -168,6 +169,7 @@ struct GlRenderer::Gpu {
         GLint depthModel, depthLight;
         GLint uiScreen, uiMode, uiTexture, uiFills;
         GLint groundModel, groundViewProjection, groundLight, groundSunLit, groundShade, groundShadows, groundBias;
+        GLint groundLitModel, groundLitViewProjection, groundLitSunLit;
     } u{};
     /// The renderer's counters of uploads.
     std::uint64_t* texturesUploaded = nullptr;
@@ -207,6 +209,9 @@ struct GlRenderer::Gpu {
     Picture spritePicture(const SpriteBitmap& bitmap, std::uint64_t generation);
     /// A glyph's place in the atlas; false when it is larger than a page.
     bool glyphPicture(const Glyph& glyph, Picture& out);
+    /// The place in the atlas of the layers under a light glyph's face at an outline of `offset` pixels
+    /// (gl::outlinePicture), and their pad; false when it is larger than a page.
+    bool outlinePicture(const Glyph& glyph, float offset, Picture& out, int& pad);
     /// The corners of a place in its page.
     Picture atlasPicture(const UiAtlas::Place& p) const;
     /// A texture with a white texel for flat rectangles: the atlas page the queued quads use, if any.

@@ -54,6 +54,18 @@ bool GlRenderer::Gpu::glyphPicture(const Glyph& glyph, Picture& out) {
     return true;
 }
 
+bool GlRenderer::Gpu::outlinePicture(const Glyph& glyph, float offset, Picture& out, int& pad) {
+    const UiAtlas::Place* place = atlas.outlines.count(&glyph) ? &atlas.outlines.at(&glyph) : nullptr;
+    UiAtlas::Place added;
+    if (!place) {
+        if (!placeInAtlas([&] { return atlas.addOutline(glyph, offset, added, texturesUploaded); })) return false;
+        place = &added;
+    }
+    pad = (place->w - glyph.width) / 2;
+    out = atlasPicture(*place);
+    return true;
+}
+
 GlRenderer::Gpu::Picture GlRenderer::Gpu::atlasPicture(const UiAtlas::Place& p) const {
     const float size = static_cast<float>(kAtlasSize);
     return {atlas.pages[static_cast<std::size_t>(p.page)].id, static_cast<float>(p.x) / size,
@@ -256,38 +268,50 @@ void GlRenderer::drawText(const TextLabel& text, const RectTransform& rect, cons
     if (band == 1) blockTop = top + (r.height - layout->height) * 0.5f;
     if (band == 2) blockTop = top + r.height - layout->height;
 
-    // Light text gets a dark outline and shadow, so that it reads on light cards too.
+    // Light text gets a dark outline and shadow, so that it reads on light cards too. They lie under
+    // every glyph's face: laid first for the whole text, the faces after them.
     const bool light = 0.3f * colour.r + 0.59f * colour.g + 0.11f * colour.b > 0.6f;
     const float o = std::max(1.f, static_cast<float>(px) / 16.f);
-    struct Pass {
-        float dx, dy;
-        Color c;
-    };
-    const Color dark{0.2f, 0.13f, 0.1f, alpha};
-    const std::array<Pass, 6> passes{Pass{o, o * 1.5f, Color{0.12f, 0.08f, 0.08f, alpha * 0.55f}},
-                                     Pass{-o, 0.f, dark},
-                                     Pass{o, 0.f, dark},
-                                     Pass{0.f, -o, dark},
-                                     Pass{0.f, o, dark},
-                                     Pass{0.f, 0.f, Color{colour.r, colour.g, colour.b, alpha}}};
     const std::array<float, 4> noFill{0.f, 0.f, 1.f, 0.f};
-    for (std::size_t pass = light ? 0 : passes.size() - 1; pass < passes.size(); ++pass) {
+    const auto origin = [&](const TextLayout::Placed& p) {
+        const Glyph& gl = *p.glyph;
+        const float lineWidth = layout->lineWidths[static_cast<std::size_t>(p.line)];
+        float x0 = r.xMin();
+        if (column == 1) x0 = r.xMin() + (r.width - lineWidth) * 0.5f;
+        if (column == 2) x0 = r.xMax() - lineWidth;
+        const float baseline = blockTop + layout->ascender + layout->lineHeight * static_cast<float>(p.line);
+        return std::array<float, 2>{static_cast<float>(std::lround(x0 + p.x) + gl.left),
+                                    static_cast<float>(std::lround(baseline) - gl.top)};
+    };
+    // Each glyph's quad at (dx, dy) from its place, in `c`.
+    const auto layer = [&](float dx, float dy, Color c) {
         for (const auto& p : layout->glyphs) {
             const Glyph& gl = *p.glyph;
             if (gl.width <= 0 || gl.height <= 0) continue;
             Gpu::Picture place;
             if (!g.glyphPicture(gl, place)) continue;
-            const float lineWidth = layout->lineWidths[static_cast<std::size_t>(p.line)];
-            float x0 = r.xMin();
-            if (column == 1) x0 = r.xMin() + (r.width - lineWidth) * 0.5f;
-            if (column == 2) x0 = r.xMax() - lineWidth;
-            const float gx = static_cast<float>(std::lround(x0 + p.x) + gl.left) + passes[pass].dx;
-            const float baseline = blockTop + layout->ascender + layout->lineHeight * static_cast<float>(p.line);
-            const float gy = static_cast<float>(std::lround(baseline) - gl.top) + passes[pass].dy;
-            g.quad(gx, gy, gx + static_cast<float>(gl.width), gy + static_cast<float>(gl.height),
-                   place.u0, place.v0, place.u1, place.v1, passes[pass].c, noFill, place.texture, 1, area);
+            const auto [gx, gy] = origin(p);
+            g.quad(gx + dx, gy + dy, gx + dx + static_cast<float>(gl.width), gy + dy + static_cast<float>(gl.height),
+                   place.u0, place.v0, place.u1, place.v1, c, noFill, place.texture, 1, area);
         }
+    };
+    if (light && alpha >= gl::kOpaqueText) {
+        // One quad a glyph for all its layers, their picture made once for the glyph.
+        for (const auto& p : layout->glyphs) {
+            const Glyph& gl = *p.glyph;
+            if (gl.width <= 0 || gl.height <= 0) continue;
+            Gpu::Picture place;
+            int pad = 0;
+            if (!g.outlinePicture(gl, o, place, pad)) continue;
+            const auto [gx, gy] = origin(p);
+            const float x0 = gx - static_cast<float>(pad), y0 = gy - static_cast<float>(pad);
+            g.quad(x0, y0, x0 + static_cast<float>(gl.width + 2 * pad), y0 + static_cast<float>(gl.height + 2 * pad),
+                   place.u0, place.v0, place.u1, place.v1, Color{1.f, 1.f, 1.f, alpha}, noFill, place.texture, 1, area);
+        }
+    } else if (light) {
+        for (const gl::TextLayer& l : gl::textLayersUnder(o)) layer(l.dx, l.dy, Color{l.r, l.g, l.b, alpha * l.a});
     }
+    layer(0.f, 0.f, Color{colour.r, colour.g, colour.b, alpha});
 }
 
 }  // namespace engine

@@ -148,7 +148,8 @@ void main() {
 )";
 
 // The ground: flat, so its light is the same everywhere but for the sun's shadow,
-// which is looked up only where the sun's view reaches.
+// which is looked up only where the sun's view reaches. Where no shadow can fall
+// the ground is drawn by kGroundLitFragment, which looks up nothing.
 const char* const kGroundVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
@@ -176,6 +177,12 @@ void main() {
         sun = texture(uShadowMap, vec3(vLight.xy, vLight.z - uBias));
     fragColor = vec4(mix(uShade, uSunLit, sun), 1.0);
 }
+)";
+
+const char* const kGroundLitFragment = R"(#version 330 core
+uniform vec3 uSunLit;   // sRGB: the ground where the sun reaches it
+out vec4 fragColor;
+void main() { fragColor = vec4(uSunLit, 1.0); }
 )";
 
 const char* const kDepthVertex = R"(#version 330 core

@@ -17,6 +17,8 @@ extern const char* const kSceneFragment;
 extern const char* const kGroundVertex;
 /// GLSL source (see gl_shaders.cpp).
 extern const char* const kGroundFragment;
+/// The ground where no shadow falls on it (its vertex shader is kGroundVertex).
+extern const char* const kGroundLitFragment;
 /// GLSL source (see gl_shaders.cpp).
 extern const char* const kDepthVertex;
 /// GLSL source (see gl_shaders.cpp).

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/gl_ground.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
@@ -474,17 +475,46 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
             sunLit[i] = toSrgb(sky + base[i] * kSunColour[i] * sunCos);
             shade[i] = toSrgb(sky);
         }
-        glUseProgram(g.groundProgram);
-        glUniformMatrix4fv(g.u.groundModel, 1, GL_FALSE, model.m.data());
-        glUniformMatrix4fv(g.u.groundViewProjection, 1, GL_FALSE, viewProjection.m.data());
-        glUniformMatrix4fv(g.u.groundLight, 1, GL_FALSE, lightViewProjection.m.data());
-        glUniform3fv(g.u.groundSunLit, 1, sunLit.data());
-        glUniform3fv(g.u.groundShade, 1, shade.data());
-        glUniform1i(g.u.groundShadows, shadows && sunCos > 0.f ? 1 : 0);
-        glUniform1f(g.u.groundBias, 0.0015f + 0.003f * (1.f - std::abs(kSunDirection.y)));
+        // The shadow map is looked up only in the rectangles of the picture where a shadow of a mesh can
+        // fall on the ground (each shadow widened by three of its texels, stretched along the ground, for
+        // the filtered lookup); the rest of the ground is in the sun. Both draw the same square, so they
+        // give its pixels the same depth: once a pixel has its ground, the draws after it (GL_LESS)
+        // leave it be.
+        std::vector<gl::PixelBox> patches;
+        if (shadows && sunCos > 0.f) {
+            std::vector<gl::CasterBox> casters;
+            casters.reserve(g.draws.size());
+            for (const Gpu::Draw& d : g.draws)
+                if (!d.blended) casters.push_back({d.lo, d.hi});
+            const Vector3 right{lightViewProjection.at(0, 0), lightViewProjection.at(0, 1), lightViewProjection.at(0, 2)};
+            const float texel = 2.f / (right.magnitude() * static_cast<float>(kShadowSize));
+            patches = gl::groundShadowPatches(casters, kSunDirection, 3.f * texel / kSunDirection.y, viewProjection, width, height);
+        }
         groundState(true);
         glBindVertexArray(g.groundVao);
+        if (!patches.empty()) {
+            glUseProgram(g.groundProgram);
+            glUniformMatrix4fv(g.u.groundModel, 1, GL_FALSE, model.m.data());
+            glUniformMatrix4fv(g.u.groundViewProjection, 1, GL_FALSE, viewProjection.m.data());
+            glUniformMatrix4fv(g.u.groundLight, 1, GL_FALSE, lightViewProjection.m.data());
+            glUniform3fv(g.u.groundSunLit, 1, sunLit.data());
+            glUniform3fv(g.u.groundShade, 1, shade.data());
+            glUniform1i(g.u.groundShadows, 1);
+            glUniform1f(g.u.groundBias, 0.0015f + 0.003f * (1.f - std::abs(kSunDirection.y)));
+            glEnable(GL_SCISSOR_TEST);
+            for (const gl::PixelBox& b : patches) {
+                glScissor(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+                glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+                glDepthFunc(GL_LESS);
+            }
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glUseProgram(g.groundLitProgram);
+        glUniformMatrix4fv(g.u.groundLitModel, 1, GL_FALSE, model.m.data());
+        glUniformMatrix4fv(g.u.groundLitViewProjection, 1, GL_FALSE, viewProjection.m.data());
+        glUniform3fv(g.u.groundLitSunLit, 1, sunLit.data());
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+        glDepthFunc(GL_LEQUAL);
         groundState(false);
     };
 

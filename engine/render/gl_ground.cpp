@@ -1,0 +1,91 @@
+#include "engine/render/gl_ground.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace engine::gl {
+
+std::vector<PixelBox> groundShadowPatches(const std::vector<CasterBox>& casters, Vector3 towardsSun, float blur,
+                                          const Mat4& viewProjection, int width, int height, std::size_t most) {
+    std::vector<PixelBox> boxes;
+    if (width <= 0 || height <= 0 || towardsSun.y <= 1e-4f) return boxes;
+    const PixelBox whole{0, 0, width, height};
+    for (const CasterBox& c : casters) {
+        if (c.hi.y < 0.f) continue;  // below the ground: it shades nothing on it
+        // Where its corners' shadows fall (those below the ground drop straight to it).
+        float x0 = std::numeric_limits<float>::max(), z0 = x0, x1 = -x0, z1 = -x0;
+        for (int i = 0; i < 8; ++i) {
+            const Vector3 p{(i & 1) ? c.hi.x : c.lo.x, std::max(0.f, (i & 2) ? c.hi.y : c.lo.y), (i & 4) ? c.hi.z : c.lo.z};
+            const float run = p.y / towardsSun.y;
+            const float x = p.x - towardsSun.x * run, z = p.z - towardsSun.z * run;
+            x0 = std::min(x0, x), x1 = std::max(x1, x);
+            z0 = std::min(z0, z), z1 = std::max(z1, z);
+        }
+        x0 -= blur, z0 -= blur, x1 += blur, z1 += blur;
+        // That rectangle of the ground in the picture.
+        float px0 = std::numeric_limits<float>::max(), py0 = px0, px1 = -px0, py1 = -px0;
+        bool behind = false;
+        for (int i = 0; i < 4; ++i) {
+            const float x = (i & 1) ? x1 : x0, z = (i & 2) ? z1 : z0;
+            float clip[4];
+            for (int r = 0; r < 4; ++r) clip[r] = viewProjection.at(r, 0) * x + viewProjection.at(r, 2) * z + viewProjection.at(r, 3);
+            if (clip[3] <= 1e-6f) {
+                behind = true;
+                break;
+            }
+            const float sx = (clip[0] / clip[3] * 0.5f + 0.5f) * static_cast<float>(width);
+            const float sy = (clip[1] / clip[3] * 0.5f + 0.5f) * static_cast<float>(height);
+            px0 = std::min(px0, sx), px1 = std::max(px1, sx);
+            py0 = std::min(py0, sy), py1 = std::max(py1, sy);
+        }
+        if (behind) return {whole};
+        const auto pixel = [](float v, int limit, bool up) {
+            const float r = up ? std::ceil(v) + 1.f : std::floor(v) - 1.f;
+            return static_cast<int>(std::clamp(r, 0.f, static_cast<float>(limit)));
+        };
+        const PixelBox b{pixel(px0, width, false), pixel(py0, height, false), pixel(px1, width, true), pixel(py1, height, true)};
+        if (!b.empty()) boxes.push_back(b);
+    }
+    if (boxes.empty()) return boxes;
+    // The cells of a grid over the picture that some rectangle reaches, as runs along each row of
+    // cells, a run joined to the one below it when it spans the same cells.
+    const int columns = (width + kGroundCell - 1) / kGroundCell, rows = (height + kGroundCell - 1) / kGroundCell;
+    std::vector<std::uint8_t> cells(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
+    for (const PixelBox& b : boxes)
+        for (int y = b.y0 / kGroundCell; y <= (b.y1 - 1) / kGroundCell; ++y)
+            for (int x = b.x0 / kGroundCell; x <= (b.x1 - 1) / kGroundCell; ++x)
+                cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(x)] = 1;
+    PixelBox all{width, height, 0, 0};
+    for (const PixelBox& b : boxes) all = {std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1), std::max(all.y1, b.y1)};
+    std::vector<PixelBox> out;
+    std::size_t open = 0;  // the rectangles from here on end at the row below
+    for (int y = 0; y < rows; ++y) {
+        const std::size_t before = out.size();
+        const int py0 = y * kGroundCell, py1 = std::min(height, py0 + kGroundCell);
+        for (int x = 0; x < columns;) {
+            if (!cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(x)]) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < columns && cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(end)]) ++end;
+            const int px0 = x * kGroundCell, px1 = std::min(width, end * kGroundCell);
+            auto below = std::find_if(out.begin() + static_cast<std::ptrdiff_t>(open), out.begin() + static_cast<std::ptrdiff_t>(before),
+                                      [&](const PixelBox& b) { return b.x0 == px0 && b.x1 == px1 && b.y1 == py0; });
+            if (below != out.begin() + static_cast<std::ptrdiff_t>(before))
+                below->y1 = py1;
+            else
+                out.push_back({px0, py0, px1, py1});
+            x = end;
+        }
+        // What this row did not carry on is closed; what it carried on or began stays open.
+        std::stable_partition(out.begin() + static_cast<std::ptrdiff_t>(open), out.end(), [&](const PixelBox& b) { return b.y1 < py1; });
+        while (open < out.size() && out[open].y1 < py1) ++open;
+        if (out.size() > most) return {all};
+    }
+    return out;
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,35 @@
+#pragma once
+// Where the sun's shadow can darken the ground plane (y = 0) in a picture, so that
+// the ground looks up its shadow map only there.
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/gl_math.h"
+
+namespace engine::gl {
+
+/// A box in the world that may cast a shadow.
+struct CasterBox {
+    Vector3 lo, hi;
+};
+
+/// Pixels of a picture, x0 <= x < x1 and y0 <= y < y1 from the bottom-left (as glScissor takes them).
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+    long long area() const { return empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
+};
+
+/// The side of the cells of the picture the rectangles below are made of, in pixels.
+constexpr int kGroundCell = 32;
+
+/// The rectangles of a `width` x `height` picture seen through `viewProjection` outside which no shadow of
+/// `casters` falls on the ground: each box's shadow cast away from `towardsSun` (pointing up) onto y = 0,
+/// widened by `blur` world units for the filtered lookup, and the picture's rectangle around it, made of
+/// the cells of kGroundCell pixels those reach (those of a row that touch as one rectangle, joined to the
+/// one below it when it spans the same cells); one around them all when there would be more than `most`.
+/// A shadow that reaches behind the camera gives the whole picture. None when nothing casts.
+std::vector<PixelBox> groundShadowPatches(const std::vector<CasterBox>& casters, Vector3 towardsSun, float blur,
+                                          const Mat4& viewProjection, int width, int height, std::size_t most = 48);
+
+}  // namespace engine::gl
