@@ -65,6 +65,7 @@ GlRenderer::Gpu::~Gpu() {
     glDeleteProgram(groundProgram);
     glDeleteProgram(groundLitProgram);
     glDeleteProgram(uiProgram);
+    glDeleteProgram(uiFillProgram);
 }
 
 bool GlRenderer::Gpu::setUp(std::string& error) {
@@ -75,10 +76,11 @@ bool GlRenderer::Gpu::setUp(std::string& error) {
     const bool scene = plain.build(programs, "scene", "#version 330 core\n#define LAYERS 0\n", log) &&
                        layered.build(programs, "scene-layered", "#version 330 core\n#define LAYERS 1\n", log);
     depthProgram = programs.link("depth", kDepthVertex, kDepthFragment, log);
-    uiProgram = programs.link("interface", kUiVertex, kUiFragment, log);
+    uiProgram = programs.link("interface", kUiVertex, kUiFragment, log, "#version 330 core\n#define FILLS 0\n");
+    uiFillProgram = programs.link("interface-fills", kUiVertex, kUiFragment, log, "#version 330 core\n#define FILLS 1\n");
     groundProgram = programs.link("ground", kGroundVertex, kGroundFragment, log);
     groundLitProgram = programs.link("ground-lit", kGroundVertex, kGroundLitFragment, log);
-    if (!scene || !depthProgram || !uiProgram || !groundProgram || !groundLitProgram) {
+    if (!scene || !depthProgram || !uiProgram || !uiFillProgram || !groundProgram || !groundLitProgram) {
         error = "the shaders do not build: " + log;
         return false;
     }
@@ -86,10 +88,12 @@ bool GlRenderer::Gpu::setUp(std::string& error) {
     u.depthLight = glGetUniformLocation(depthProgram, "uLightViewProjection");
     u.uiScreen = glGetUniformLocation(uiProgram, "uScreen");
     u.uiMode = glGetUniformLocation(uiProgram, "uMode");
-    u.uiTexture = glGetUniformLocation(uiProgram, "uTexture");
-    u.uiFills = glGetUniformLocation(uiProgram, "uFills");
-    glUseProgram(uiProgram);
-    glUniform1i(u.uiTexture, 0);
+    u.uiFillScreen = glGetUniformLocation(uiFillProgram, "uScreen");
+    u.uiFillMode = glGetUniformLocation(uiFillProgram, "uMode");
+    for (const GLuint p : {uiProgram, uiFillProgram}) {
+        glUseProgram(p);
+        glUniform1i(glGetUniformLocation(p, "uTexture"), 0);
+    }
     const auto groundAt = [this](const char* name) { return glGetUniformLocation(groundProgram, name); };
     u.groundModel = groundAt("uModel");
     u.groundViewProjection = groundAt("uViewProjection");

@@ -68,6 +68,8 @@ struct GlRenderer::Gpu {
     /// The sun's depth, the interface's and the ground's programs (the ground's where it may lie in a
     /// shadow, and where it lies in the sun).
     GLuint depthProgram = 0, uiProgram = 0, groundProgram = 0, groundLitProgram = 0;
+    /// The interface's program for batches where some image shows only a part of itself (a filled image).
+    GLuint uiFillProgram = 0;
     /// The interface's vertex array and buffer, and the buffer's size in bytes.
     GLuint uiVao = 0, uiVbo = 0;
     std::size_t uiVboCapacity = 0;
@@ -167,7 +169,7 @@ struct GlRenderer::Gpu {
     /// The uniforms of the programs other than the scene shader.
     struct Uniforms {
         GLint depthModel, depthLight;
-        GLint uiScreen, uiMode, uiTexture, uiFills;
+        GLint uiScreen, uiMode, uiFillScreen, uiFillMode;
         GLint groundModel, groundViewProjection, groundLight, groundSunLit, groundShade, groundShadows, groundBias;
         GLint groundLitModel, groundLitViewProjection, groundLitSunLit;
     } u{};

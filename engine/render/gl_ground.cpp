@@ -1,6 +1,7 @@
 #include "engine/render/gl_ground.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -8,12 +9,11 @@
 namespace engine::gl {
 
 std::vector<PixelBox> groundShadowPatches(const std::vector<CasterBox>& casters, Vector3 towardsSun, float blur,
-                                          const Mat4& viewProjection, int width, int height, std::size_t most) {
+                                          float lowest, const Mat4& viewProjection, int width, int height, std::size_t most) {
     std::vector<PixelBox> boxes;
     if (width <= 0 || height <= 0 || towardsSun.y <= 1e-4f) return boxes;
-    const PixelBox whole{0, 0, width, height};
     for (const CasterBox& c : casters) {
-        if (c.hi.y < 0.f) continue;  // below the ground: it shades nothing on it
+        if (c.hi.y <= lowest) continue;  // too low: it shades nothing on the ground
         // Where its corners' shadows fall (those below the ground drop straight to it).
         float x0 = std::numeric_limits<float>::max(), z0 = x0, x1 = -x0, z1 = -x0;
         for (int i = 0; i < 8; ++i) {
@@ -24,23 +24,38 @@ std::vector<PixelBox> groundShadowPatches(const std::vector<CasterBox>& casters,
             z0 = std::min(z0, z), z1 = std::max(z1, z);
         }
         x0 -= blur, z0 -= blur, x1 += blur, z1 += blur;
-        // That rectangle of the ground in the picture.
-        float px0 = std::numeric_limits<float>::max(), py0 = px0, px1 = -px0, py1 = -px0;
-        bool behind = false;
+        // That rectangle of the ground in the picture, but for what lies behind the camera's near plane
+        // (cut off there: clip space w = 0 is the eye's plane, and the ground beyond is not seen).
+        std::array<std::array<float, 3>, 4> corners{};  // clip x, y, w
         for (int i = 0; i < 4; ++i) {
-            const float x = (i & 1) ? x1 : x0, z = (i & 2) ? z1 : z0;
-            float clip[4];
-            for (int r = 0; r < 4; ++r) clip[r] = viewProjection.at(r, 0) * x + viewProjection.at(r, 2) * z + viewProjection.at(r, 3);
-            if (clip[3] <= 1e-6f) {
-                behind = true;
-                break;
+            const float x = (i == 1 || i == 2) ? x1 : x0, z = i >= 2 ? z1 : z0;  // around the rectangle
+            for (int r = 0; r < 3; ++r) {
+                const int row = r == 2 ? 3 : r;
+                corners[static_cast<std::size_t>(i)][static_cast<std::size_t>(r)] =
+                    viewProjection.at(row, 0) * x + viewProjection.at(row, 2) * z + viewProjection.at(row, 3);
             }
-            const float sx = (clip[0] / clip[3] * 0.5f + 0.5f) * static_cast<float>(width);
-            const float sy = (clip[1] / clip[3] * 0.5f + 0.5f) * static_cast<float>(height);
+        }
+        constexpr float kNear = 1e-4f;
+        float px0 = std::numeric_limits<float>::max(), py0 = px0, px1 = -px0, py1 = -px0;
+        const auto add = [&](const std::array<float, 3>& c) {
+            const float sx = (c[0] / c[2] * 0.5f + 0.5f) * static_cast<float>(width);
+            const float sy = (c[1] / c[2] * 0.5f + 0.5f) * static_cast<float>(height);
             px0 = std::min(px0, sx), px1 = std::max(px1, sx);
             py0 = std::min(py0, sy), py1 = std::max(py1, sy);
+        };
+        for (std::size_t i = 0; i < 4; ++i) {
+            const auto& a = corners[i];
+            const auto& b = corners[(i + 1) % 4];
+            if (a[2] >= kNear) add(a);
+            if ((a[2] >= kNear) != (b[2] >= kNear)) {  // the edge crosses the near plane
+                const float t = (kNear - a[2]) / (b[2] - a[2]);
+                add({a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t, kNear});
+            }
         }
-        if (behind) return {whole};
+        if (px0 > px1) continue;  // wholly behind the camera
+        // Close to the eye the picture's rectangle grows without bound: it is cut to the picture below.
+        px0 = std::max(px0, -1.f), py0 = std::max(py0, -1.f);
+        px1 = std::min(px1, static_cast<float>(width) + 1.f), py1 = std::min(py1, static_cast<float>(height) + 1.f);
         const auto pixel = [](float v, int limit, bool up) {
             const float r = up ? std::ceil(v) + 1.f : std::floor(v) - 1.f;
             return static_cast<int>(std::clamp(r, 0.f, static_cast<float>(limit)));

@@ -24,12 +24,14 @@ struct PixelBox {
 constexpr int kGroundCell = 32;
 
 /// The rectangles of a `width` x `height` picture seen through `viewProjection` outside which no shadow of
-/// `casters` falls on the ground: each box's shadow cast away from `towardsSun` (pointing up) onto y = 0,
+/// `casters` falls on the ground: each box whose top lies higher than `lowest` (the lookup's bias lets the
+/// ground be lit under what lies lower), its shadow cast away from `towardsSun` (pointing up) onto y = 0,
 /// widened by `blur` world units for the filtered lookup, and the picture's rectangle around it, made of
 /// the cells of kGroundCell pixels those reach (those of a row that touch as one rectangle, joined to the
 /// one below it when it spans the same cells); one around them all when there would be more than `most`.
-/// A shadow that reaches behind the camera gives the whole picture. None when nothing casts.
+/// A shadow reaching behind the camera counts up to the camera's eye plane. None when nothing casts.
 std::vector<PixelBox> groundShadowPatches(const std::vector<CasterBox>& casters, Vector3 towardsSun, float blur,
-                                          const Mat4& viewProjection, int width, int height, std::size_t most = 48);
+                                          float lowest, const Mat4& viewProjection, int width, int height,
+                                          std::size_t most = 48);
 
 }  // namespace engine::gl

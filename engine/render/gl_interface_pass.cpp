@@ -95,15 +95,22 @@ void GlRenderer::Gpu::ensureUiBuffer() {
 void GlRenderer::Gpu::flushUi(int width, int height) {
     if (uiBatches.empty()) return;
     ensureUiBuffer();
+    glUseProgram(uiFillProgram);
+    glUniform2f(u.uiFillScreen, static_cast<float>(width), static_cast<float>(height));
     glUseProgram(uiProgram);
     glUniform2f(u.uiScreen, static_cast<float>(width), static_cast<float>(height));
+    bool filling = false;
     glBindVertexArray(uiVao);
     glEnable(GL_SCISSOR_TEST);
     glActiveTexture(GL_TEXTURE0);
     for (const UiBatch& b : uiBatches) {
         glScissor(b.clip.x0, height - b.clip.y1, b.clip.x1 - b.clip.x0, b.clip.y1 - b.clip.y0);
-        glUniform1i(u.uiMode, b.mode);
-        glUniform1i(u.uiFills, b.fills ? 1 : 0);
+        // Only a batch with a filled image pays for the fill's test.
+        if (b.fills != filling) {
+            filling = b.fills;
+            glUseProgram(filling ? uiFillProgram : uiProgram);
+        }
+        glUniform1i(filling ? u.uiFillMode : u.uiMode, b.mode);
         glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture : white);
         glDrawArrays(GL_TRIANGLES, b.first, b.count);
     }
@@ -211,6 +218,7 @@ void GlRenderer::drawImage(const Image& img, const RectTransform& rect, const Ui
     const auto x0 = static_cast<float>(box.x0), y0 = static_cast<float>(box.y0), x1 = static_cast<float>(box.x1),
                y1 = static_cast<float>(box.y1);
     Color c{colour.r, colour.g, colour.b, colour.a * alpha};
+    if (c.a <= 0.f) return;  // it would draw nothing
 
     if (const auto texture = img.texture(); texture && !texture->empty()) {
         // Texture rows run from the bottom: v = 1 is the top.

@@ -25,7 +25,7 @@ extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
 /// GLSL source (see gl_shaders.cpp).
 extern const char* const kUiVertex;
-/// GLSL source (see gl_shaders.cpp).
+/// GLSL source (see gl_shaders.cpp), after a header with the version and FILLS set to 0 or 1.
 extern const char* const kUiFragment;
 
 /// Compiles one shader stage; what the compiler says of a failure is added to `log`.

@@ -481,14 +481,22 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
         // give its pixels the same depth: once a pixel has its ground, the draws after it (GL_LESS)
         // leave it be.
         std::vector<gl::PixelBox> patches;
+        const float bias = 0.0015f + 0.003f * (1.f - std::abs(kSunDirection.y));
         if (shadows && sunCos > 0.f) {
             std::vector<gl::CasterBox> casters;
             casters.reserve(g.draws.size());
             for (const Gpu::Draw& d : g.draws)
                 if (!d.blended) casters.push_back({d.lo, d.hi});
-            const Vector3 right{lightViewProjection.at(0, 0), lightViewProjection.at(0, 1), lightViewProjection.at(0, 2)};
-            const float texel = 2.f / (right.magnitude() * static_cast<float>(kShadowSize));
-            patches = gl::groundShadowPatches(casters, kSunDirection, 3.f * texel / kSunDirection.y, viewProjection, width, height);
+            // The sun's view: its texel across, and its depth (0 to 1) per unit along the light. A caster's top
+            // h above the ground lies h / y of the sun's direction nearer the sun than its shadow on the
+            // ground; less than the bias is no shadow (half of it is taken, to be safe).
+            const auto row = [&](int r) {
+                return Vector3{lightViewProjection.at(r, 0), lightViewProjection.at(r, 1), lightViewProjection.at(r, 2)}.magnitude();
+            };
+            const float texel = 2.f / (row(0) * static_cast<float>(kShadowSize));
+            const float lowest = 0.5f * bias * kSunDirection.y / (0.5f * row(2));
+            patches = gl::groundShadowPatches(casters, kSunDirection, 3.f * texel / kSunDirection.y, lowest, viewProjection,
+                                              width, height);
         }
         groundState(true);
         glBindVertexArray(g.groundVao);
@@ -500,7 +508,7 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
             glUniform3fv(g.u.groundSunLit, 1, sunLit.data());
             glUniform3fv(g.u.groundShade, 1, shade.data());
             glUniform1i(g.u.groundShadows, 1);
-            glUniform1f(g.u.groundBias, 0.0015f + 0.003f * (1.f - std::abs(kSunDirection.y)));
+            glUniform1f(g.u.groundBias, bias);
             glEnable(GL_SCISSOR_TEST);
             for (const gl::PixelBox& b : patches) {
                 glScissor(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);

@@ -52,7 +52,7 @@ TEST(GroundShadowPatchesTest, EveryShadowOnTheGroundLiesInAPatch) {
             casters.push_back({lo, lo + Vector3{size(random), size(random), size(random)}});
         }
         const float blur = 0.05f;
-        const std::vector<PixelBox> patches = groundShadowPatches(casters, kSun, blur, view.viewProjection, view.width, view.height);
+        const std::vector<PixelBox> patches = groundShadowPatches(casters, kSun, blur, 0.f, view.viewProjection, view.width, view.height);
         ASSERT_FALSE(patches.empty());
         EXPECT_LE(patches.size(), 48u);
         for (const PixelBox& b : patches) {
@@ -81,38 +81,37 @@ TEST(GroundShadowPatchesTest, EveryShadowOnTheGroundLiesInAPatch) {
     }
     // One small caster: most of the ground is in no patch.
     const std::vector<PixelBox> one =
-        groundShadowPatches({{{-0.2f, 0.f, -0.2f}, {0.2f, 0.4f, 0.2f}}}, kSun, 0.05f, view.viewProjection, view.width, view.height);
+        groundShadowPatches({{{-0.2f, 0.f, -0.2f}, {0.2f, 0.4f, 0.2f}}}, kSun, 0.05f, 0.f, view.viewProjection, view.width, view.height);
     long long area = 0;
     for (const PixelBox& b : one) area += b.area();
     EXPECT_LT(area, view.width * view.height / 10);
 }
 
-// The cases where no lookup is needed anywhere, or where the patches cannot be bounded and the whole
-// picture is one.
-TEST(GroundShadowPatchesTest, NoCastersOrASunBelowTheHorizonNeedNoneAShadowBehindTheCameraNeedsAll) {
+// The cases where no lookup is needed anywhere, and a shadow that reaches past the camera: cut off at its
+// eye, it still covers the ground at the picture's bottom edge it falls on.
+TEST(GroundShadowPatchesTest, NoCastersOrASunBelowTheHorizonNeedNoneAShadowPastTheCameraIsCutAtIt) {
     const View view;
     const CasterBox ball{{-0.5f, 0.f, -0.5f}, {0.5f, 1.f, 0.5f}};
     struct Case {
         const char* what;
         std::vector<CasterBox> casters;
         Vector3 sun;
-        bool whole;
         bool none;
     } cases[] = {
-        {"nothing casts", {}, kSun, false, true},
-        {"the sun below the horizon", {ball}, Vector3{0.3f, -0.5f, 0.2f}.normalized(), false, true},
-        {"a caster under the ground", {{{-1, -3, -1}, {1, -1, 1}}}, kSun, false, true},
+        {"nothing casts", {}, kSun, true},
+        {"the sun below the horizon", {ball}, Vector3{0.3f, -0.5f, 0.2f}.normalized(), true},
+        {"a caster under the ground", {{{-1, -3, -1}, {1, -1, 1}}}, kSun, true},
+        {"a flat caster lower than the lookup's bias", {{{-5, 0, -5}, {5, 0.08f, 5}}}, kSun, true},
         {"a tall caster whose shadow reaches behind the camera", {{{-0.5f, 0, 2}, {0.5f, 60, 3}}},
-         Vector3{0.f, 0.6f, 0.8f}.normalized(), true, false},
+         Vector3{0.f, 0.6f, 0.8f}.normalized(), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<PixelBox> patches = groundShadowPatches(c.casters, c.sun, 0.05f, view.viewProjection, view.width, view.height);
+        const std::vector<PixelBox> patches = groundShadowPatches(c.casters, c.sun, 0.05f, 0.1f, view.viewProjection, view.width, view.height);
         EXPECT_EQ(patches.empty(), c.none);
-        if (c.whole) {
-            ASSERT_EQ(patches.size(), 1u);
-            EXPECT_EQ(patches[0].area(), static_cast<long long>(view.width) * view.height);
-        }
+        if (c.none) continue;
+        // The shadow runs from the caster to the bottom edge of the picture, across its middle column.
+        for (int y = 0; y < view.height / 2; y += 5) EXPECT_TRUE(View::inside(patches, view.width / 2.f, static_cast<float>(y) + 0.5f)) << y;
     }
 }
 
