@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/render/gl_ground.h"
 #include "engine/render/gl_math.h"
 #include "engine/render/gl_mesh_upload.h"
 #include "engine/render/gl_renderer.h"
@@ -110,6 +111,14 @@ struct GlRenderer::Gpu {
     std::uint64_t meshSerials = 0;
     /// The ground's square.
     GLuint groundVao = 0, groundVbo = 0, groundIbo = 0;
+    /// A large caster's columns (gl::meshColumns) for the ground's shadow patches, with the mesh upload
+    /// and model matrix they were made for, by renderer.
+    struct GroundColumns {
+        std::uint64_t mesh = 0;
+        Mat4 model;
+        std::vector<gl::CasterBox> boxes;
+    };
+    std::unordered_map<const Renderer*, GroundColumns> groundColumns;
     /// Where frames are drawn, and where off-screen views are.
     gl::Target frameTarget, viewTarget;
     /// The interface's sprites and glyphs.

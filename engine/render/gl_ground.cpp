@@ -8,6 +8,88 @@
 
 namespace engine::gl {
 
+namespace {
+
+// The cells of `side` pixels of a `width` x `height` picture that some box reaches, as rectangles.
+std::vector<PixelBox> coveredCells(const std::vector<PixelBox>& boxes, int side, int width, int height) {
+    // The cells of a grid over the picture that some rectangle reaches, as runs along each row of
+    // cells, a run joined to the one below it when it spans the same cells.
+    const int columns = (width + side - 1) / side, rows = (height + side - 1) / side;
+    std::vector<std::uint8_t> cells(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
+    for (const PixelBox& b : boxes)
+        for (int y = b.y0 / side; y <= (b.y1 - 1) / side; ++y)
+            for (int x = b.x0 / side; x <= (b.x1 - 1) / side; ++x)
+                cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(x)] = 1;
+    std::vector<PixelBox> out;
+    std::size_t open = 0;  // the rectangles from here on end at the row below
+    for (int y = 0; y < rows; ++y) {
+        const std::size_t before = out.size();
+        const int py0 = y * side, py1 = std::min(height, py0 + side);
+        for (int x = 0; x < columns;) {
+            if (!cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(x)]) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < columns && cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(end)]) ++end;
+            const int px0 = x * side, px1 = std::min(width, end * side);
+            auto below = std::find_if(out.begin() + static_cast<std::ptrdiff_t>(open), out.begin() + static_cast<std::ptrdiff_t>(before),
+                                      [&](const PixelBox& b) { return b.x0 == px0 && b.x1 == px1 && b.y1 == py0; });
+            if (below != out.begin() + static_cast<std::ptrdiff_t>(before))
+                below->y1 = py1;
+            else
+                out.push_back({px0, py0, px1, py1});
+            x = end;
+        }
+        // What this row did not carry on is closed; what it carried on or began stays open.
+        std::stable_partition(out.begin() + static_cast<std::ptrdiff_t>(open), out.end(), [&](const PixelBox& b) { return b.y1 < py1; });
+        while (open < out.size() && out[open].y1 < py1) ++open;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<CasterBox> meshColumns(const Mesh& mesh, const Mat4& model, int cells) {
+    std::vector<CasterBox> out;
+    if (mesh.vertices.empty() || mesh.indices.size() < 3 || cells <= 0) return out;
+    std::vector<Vector3> world(mesh.vertices.size());
+    Vector3 lo{std::numeric_limits<float>::max(), 0.f, std::numeric_limits<float>::max()}, hi{-lo.x, 0.f, -lo.z};
+    for (std::size_t i = 0; i < world.size(); ++i) {
+        const Vector3 p = mesh.vertices[i].position;
+        float w[3];
+        for (int r = 0; r < 3; ++r) w[r] = model.at(r, 0) * p.x + model.at(r, 1) * p.y + model.at(r, 2) * p.z + model.at(r, 3);
+        world[i] = {w[0], w[1], w[2]};
+        lo.x = std::min(lo.x, w[0]), lo.z = std::min(lo.z, w[2]);
+        hi.x = std::max(hi.x, w[0]), hi.z = std::max(hi.z, w[2]);
+    }
+    const float side = std::max({(hi.x - lo.x) / static_cast<float>(cells), (hi.z - lo.z) / static_cast<float>(cells), 1e-3f});
+    const int nx = std::max(1, static_cast<int>(std::ceil((hi.x - lo.x) / side))), nz = std::max(1, static_cast<int>(std::ceil((hi.z - lo.z) / side)));
+    struct Column {
+        float lo = std::numeric_limits<float>::max(), hi = -std::numeric_limits<float>::max();
+    };
+    std::vector<Column> columns(static_cast<std::size_t>(nx) * static_cast<std::size_t>(nz));
+    const auto cell = [&](float v, float from, int n) { return std::clamp(static_cast<int>(std::floor((v - from) / side)), 0, n - 1); };
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        Vector3 a = world[mesh.indices[t]], b = world[mesh.indices[t + 1]], c = world[mesh.indices[t + 2]];
+        const float y0 = std::min({a.y, b.y, c.y}), y1 = std::max({a.y, b.y, c.y});
+        for (int z = cell(std::min({a.z, b.z, c.z}), lo.z, nz); z <= cell(std::max({a.z, b.z, c.z}), lo.z, nz); ++z)
+            for (int x = cell(std::min({a.x, b.x, c.x}), lo.x, nx); x <= cell(std::max({a.x, b.x, c.x}), lo.x, nx); ++x) {
+                Column& col = columns[static_cast<std::size_t>(z) * static_cast<std::size_t>(nx) + static_cast<std::size_t>(x)];
+                col.lo = std::min(col.lo, y0);
+                col.hi = std::max(col.hi, y1);
+            }
+    }
+    for (int z = 0; z < nz; ++z)
+        for (int x = 0; x < nx; ++x) {
+            const Column& col = columns[static_cast<std::size_t>(z) * static_cast<std::size_t>(nx) + static_cast<std::size_t>(x)];
+            if (col.lo > col.hi) continue;
+            const float x0 = lo.x + static_cast<float>(x) * side, z0 = lo.z + static_cast<float>(z) * side;
+            out.push_back({{x0, col.lo, z0}, {x0 + side, col.hi, z0 + side}});
+        }
+    return out;
+}
+
 std::vector<PixelBox> groundShadowPatches(const std::vector<CasterBox>& casters, Vector3 towardsSun, float blur,
                                           float lowest, const Mat4& viewProjection, int width, int height, std::size_t most) {
     std::vector<PixelBox> boxes;
@@ -64,43 +146,11 @@ std::vector<PixelBox> groundShadowPatches(const std::vector<CasterBox>& casters,
         if (!b.empty()) boxes.push_back(b);
     }
     if (boxes.empty()) return boxes;
-    // The cells of a grid over the picture that some rectangle reaches, as runs along each row of
-    // cells, a run joined to the one below it when it spans the same cells.
-    const int columns = (width + kGroundCell - 1) / kGroundCell, rows = (height + kGroundCell - 1) / kGroundCell;
-    std::vector<std::uint8_t> cells(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
-    for (const PixelBox& b : boxes)
-        for (int y = b.y0 / kGroundCell; y <= (b.y1 - 1) / kGroundCell; ++y)
-            for (int x = b.x0 / kGroundCell; x <= (b.x1 - 1) / kGroundCell; ++x)
-                cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(x)] = 1;
-    PixelBox all{width, height, 0, 0};
-    for (const PixelBox& b : boxes) all = {std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1), std::max(all.y1, b.y1)};
-    std::vector<PixelBox> out;
-    std::size_t open = 0;  // the rectangles from here on end at the row below
-    for (int y = 0; y < rows; ++y) {
-        const std::size_t before = out.size();
-        const int py0 = y * kGroundCell, py1 = std::min(height, py0 + kGroundCell);
-        for (int x = 0; x < columns;) {
-            if (!cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(x)]) {
-                ++x;
-                continue;
-            }
-            int end = x;
-            while (end < columns && cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(end)]) ++end;
-            const int px0 = x * kGroundCell, px1 = std::min(width, end * kGroundCell);
-            auto below = std::find_if(out.begin() + static_cast<std::ptrdiff_t>(open), out.begin() + static_cast<std::ptrdiff_t>(before),
-                                      [&](const PixelBox& b) { return b.x0 == px0 && b.x1 == px1 && b.y1 == py0; });
-            if (below != out.begin() + static_cast<std::ptrdiff_t>(before))
-                below->y1 = py1;
-            else
-                out.push_back({px0, py0, px1, py1});
-            x = end;
-        }
-        // What this row did not carry on is closed; what it carried on or began stays open.
-        std::stable_partition(out.begin() + static_cast<std::ptrdiff_t>(open), out.end(), [&](const PixelBox& b) { return b.y1 < py1; });
-        while (open < out.size() && out[open].y1 < py1) ++open;
-        if (out.size() > most) return {all};
+    // Cells twice as large until few enough rectangles are left.
+    for (int side = kGroundCell;; side *= 2) {
+        std::vector<PixelBox> out = coveredCells(boxes, side, width, height);
+        if (out.size() <= most || side >= std::max(width, height)) return out;
     }
-    return out;
 }
 
 }  // namespace engine::gl

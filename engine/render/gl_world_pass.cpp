@@ -483,10 +483,29 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
         std::vector<gl::PixelBox> patches;
         const float bias = 0.0015f + 0.003f * (1.f - std::abs(kSunDirection.y));
         if (shadows && sunCos > 0.f) {
+            // A large caster counts as the columns of the ground its parts stand over (kept while its mesh and
+            // place stay), so that the yard inside a fence is not taken for its shadow.
             std::vector<gl::CasterBox> casters;
             casters.reserve(g.draws.size());
-            for (const Gpu::Draw& d : g.draws)
-                if (!d.blended) casters.push_back({d.lo, d.hi});
+            if (g.groundColumns.size() > 256) g.groundColumns.clear();
+            for (const Gpu::Draw& d : g.draws) {
+                if (d.blended) continue;
+                if (std::max(d.hi.x - d.lo.x, d.hi.z - d.lo.z) > 8.f) {
+                    Gpu::GroundColumns& columns = g.groundColumns[d.renderer];
+                    if (columns.mesh != d.mesh->serial || columns.model.m != d.model.m) {
+                        Vector3 scale;
+                        const MeshPtr mesh = d.renderer->drawnMesh(&scale);
+                        columns.mesh = d.mesh->serial;
+                        columns.model = d.model;
+                        columns.boxes.clear();
+                        if (mesh && !mesh->skinned) columns.boxes = gl::meshColumns(*mesh, d.model);
+                        if (columns.boxes.empty()) columns.boxes.push_back({d.lo, d.hi});
+                    }
+                    casters.insert(casters.end(), columns.boxes.begin(), columns.boxes.end());
+                    continue;
+                }
+                casters.push_back({d.lo, d.hi});
+            }
             // The sun's view: its texel across, and its depth (0 to 1) per unit along the light. A caster's top
             // h above the ground lies h / y of the sun's direction nearer the sun than its shadow on the
             // ground; less than the bias is no shadow (half of it is taken, to be safe).

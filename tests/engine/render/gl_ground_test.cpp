@@ -9,10 +9,10 @@ using namespace engine::gl;
 
 namespace {
 
-// A camera 8 units up and 10 back from the middle of the ground, looking down at it, on a 320 x 180 picture.
+// A camera 8 units up and 10 back from the middle of the ground, looking down at it, on a 1280 x 720 picture.
 struct View {
     Mat4 viewProjection;
-    int width = 320, height = 180;
+    int width = 1280, height = 720;
     View() {
         const Vector3 eye{0, 8, -10}, ahead = (Vector3{0, 0, 0} - eye).normalized();
         const Vector3 right = Vector3::cross(Vector3{0, 1, 0}, ahead).normalized(), up = Vector3::cross(ahead, right);
@@ -112,6 +112,44 @@ TEST(GroundShadowPatchesTest, NoCastersOrASunBelowTheHorizonNeedNoneAShadowPastT
         if (c.none) continue;
         // The shadow runs from the caster to the bottom edge of the picture, across its middle column.
         for (int y = 0; y < view.height / 2; y += 5) EXPECT_TRUE(View::inside(patches, view.width / 2.f, static_cast<float>(y) + 0.5f)) << y;
+    }
+}
+
+// A fence around a yard is one large mesh: counted as the columns its parts stand over, its shadow
+// patches run along the fence and leave the middle of the yard out, while every part's shadow still lies
+// in them.
+TEST(GroundShadowPatchesTest, ALargeMeshCountsAsTheColumnsItsPartsStandOver) {
+    const View view;
+    Mesh fence;
+    const auto rail = [&](Vector3 lo, Vector3 hi) {
+        const auto base = static_cast<std::uint32_t>(fence.vertices.size());
+        for (int i = 0; i < 8; ++i) {
+            MeshVertex v;
+            v.position = {(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z};
+            fence.vertices.push_back(v);
+        }
+        for (const std::uint32_t i : {0u, 1u, 3u, 0u, 3u, 2u, 4u, 5u, 7u, 4u, 7u, 6u, 0u, 1u, 5u, 0u, 5u, 4u, 2u, 3u, 7u, 2u, 7u, 6u})
+            fence.indices.push_back(base + i);
+    };
+    rail({-5, 0, -5}, {5, 1, -4.9f});
+    rail({-5, 0, 4.9f}, {5, 1, 5});
+    rail({-5, 0, -5}, {-4.9f, 1, 5});
+    rail({4.9f, 0, -5}, {5, 1, 5});
+    const std::vector<CasterBox> columns = meshColumns(fence, Mat4::identity());
+    ASSERT_FALSE(columns.empty());
+    for (const CasterBox& c : columns) {
+        EXPECT_LE(c.hi.y, 1.f + 1e-4f);
+        EXPECT_FALSE(c.lo.x > -4.f && c.hi.x < 4.f && c.lo.z > -4.f && c.hi.z < 4.f) << "a column inside the yard";
+    }
+    const std::vector<PixelBox> patches = groundShadowPatches(columns, kSun, 0.05f, 0.f, view.viewProjection, view.width, view.height);
+    float x = 0.f, y = 0.f;
+    ASSERT_TRUE(view.pixel({1.f, 0.f, 1.f}, x, y));
+    EXPECT_FALSE(View::inside(patches, x, y)) << "the middle of the yard lies in the sun";
+    // The fence's own shadow, cast from the top of each rail's middle, lies in a patch.
+    for (const Vector3 top : {Vector3{0, 1, -4.95f}, Vector3{0, 1, 4.95f}, Vector3{-4.95f, 1, 0}, Vector3{4.95f, 1, 0}}) {
+        const Vector3 shadow{top.x - kSun.x / kSun.y, 0.f, top.z - kSun.z / kSun.y};
+        ASSERT_TRUE(view.pixel(shadow, x, y));
+        EXPECT_TRUE(View::inside(patches, x, y)) << top.x << ", " << top.z;
     }
 }
 
