@@ -55,6 +55,7 @@ GlRenderer::Gpu::~Gpu() {
     glDeleteTextures(1, &stillShadowMap);
     glDeleteFramebuffers(1, &stillShadowFbo);
     glDeleteVertexArrays(1, &uiVao);
+    glDeleteSamplers(1, &nearestSampler);
     glDeleteBuffers(1, &uiVbo);
     glDeleteVertexArrays(1, &groundVao);
     glDeleteBuffers(1, &groundVbo);
@@ -120,6 +121,11 @@ bool GlRenderer::Gpu::setUp(std::string& error) {
 
     makeDepthTarget(kShadowSize, true, shadowMap, shadowFbo);
 
+    glGenSamplers(1, &nearestSampler);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenVertexArrays(1, &uiVao);
     glGenBuffers(1, &uiVbo);
     glBindVertexArray(uiVao);

@@ -73,6 +73,9 @@ struct GlRenderer::Gpu {
     GLuint uiFillProgram = 0;
     /// The interface's vertex array and buffer, and the buffer's size in bytes.
     GLuint uiVao = 0, uiVbo = 0;
+    /// A sampler that takes the nearest texel, for the interface's batches of exact quads (a software
+    /// renderer reads one texel for it instead of four).
+    GLuint nearestSampler = 0;
     std::size_t uiVboCapacity = 0;
     /// A white texel, and a coverage texel of nothing painted.
     GLuint white = 0, clearCoverage = 0;
@@ -240,13 +243,14 @@ struct GlRenderer::Gpu {
     /// Draws the queued quads, batch by batch, at a screen of `width` x `height` pixels.
     void flushUi(int width, int height);
     /// Queues a quad from (x0, y0) to (x1, y1) in pixels from the top-left, texture corners (u0, v0) at the
-    /// top-left, in colour `c` with a filled image's `fill`, clipped to `clip`.
+    /// top-left, in colour `c` with a filled image's `fill`, clipped to `clip`. `exact`: the quad lies on whole
+    /// pixels and shows its texels one to a pixel, so that the nearest texel is what smoothing would give.
     void quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, Color c,
-              const std::array<float, 4>& fill, GLuint texture, int mode, const UiClip& clip) {
+              const std::array<float, 4>& fill, GLuint texture, int mode, const UiClip& clip, bool exact = false) {
         if (uiBatches.empty() || uiBatches.back().texture != texture || uiBatches.back().mode != mode ||
-            uiBatches.back().clip.x0 != clip.x0 || uiBatches.back().clip.y0 != clip.y0 ||
+            uiBatches.back().exact != exact || uiBatches.back().clip.x0 != clip.x0 || uiBatches.back().clip.y0 != clip.y0 ||
             uiBatches.back().clip.x1 != clip.x1 || uiBatches.back().clip.y1 != clip.y1)
-            uiBatches.push_back({static_cast<GLsizei>(uiVertices.size()), 0, texture, mode, clip});
+            uiBatches.push_back({static_cast<GLsizei>(uiVertices.size()), 0, texture, mode, clip, false, exact});
         const auto vertex = [&](float x, float y, float u, float v, float lx, float ly) {
             uiVertices.push_back({x, y, u, v, c.r, c.g, c.b, c.a, fill[0], fill[1], fill[2], fill[3], lx, ly});
         };

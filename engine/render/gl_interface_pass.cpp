@@ -55,7 +55,8 @@ bool GlRenderer::Gpu::glyphPicture(const Glyph& glyph, Picture& out) {
 }
 
 bool GlRenderer::Gpu::outlinePicture(const Glyph& glyph, float offset, Picture& out, int& pad) {
-    const UiAtlas::Place* place = atlas.outlines.count(&glyph) ? &atlas.outlines.at(&glyph) : nullptr;
+    const auto found = atlas.outlines.find(&glyph);
+    const UiAtlas::Place* place = found == atlas.outlines.end() ? nullptr : &found->second;
     UiAtlas::Place added;
     if (!place) {
         if (!placeInAtlas([&] { return atlas.addOutline(glyph, offset, added, texturesUploaded); })) return false;
@@ -112,8 +113,10 @@ void GlRenderer::Gpu::flushUi(int width, int height) {
         }
         glUniform1i(filling ? u.uiFillMode : u.uiMode, b.mode);
         glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture : white);
+        glBindSampler(0, b.exact ? nearestSampler : 0);
         glDrawArrays(GL_TRIANGLES, b.first, b.count);
     }
+    glBindSampler(0, 0);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     uiVertices.clear();
@@ -229,7 +232,7 @@ void GlRenderer::drawImage(const Image& img, const RectTransform& rect, const Ui
         if (!img.spriteName().empty()) c = Color{c.r * style.fill.r, c.g * style.fill.g, c.b * style.fill.b, c.a * style.fill.a};
         if (c.a <= 0.f) return;
         const Gpu::Picture white = g.flatPicture();
-        g.quad(x0, y0, x1, y1, white.u0, white.v0, white.u1, white.v1, c, fill, white.texture, 1, area);
+        g.quad(x0, y0, x1, y1, white.u0, white.v0, white.u1, white.v1, c, fill, white.texture, 1, area, true);
         return;
     }
     // The picture is made at the rectangle's own size, so that a scale animation
@@ -245,7 +248,8 @@ void GlRenderer::drawImage(const Image& img, const RectTransform& rect, const Ui
     const SpriteBitmap& bitmap = sprites_.bitmap(img.spriteName(), pw, ph, &fonts_);
     // Bitmap rows run from the top: v = 0 is the top.
     const Gpu::Picture picture = g.spritePicture(bitmap, sprites_.generation());
-    g.quad(x0, y0, x1, y1, picture.u0, picture.v0, picture.u1, picture.v1, c, fill, picture.texture, 1, area);
+    const bool exact = bitmap.width == box.x1 - box.x0 && bitmap.height == box.y1 - box.y0;
+    g.quad(x0, y0, x1, y1, picture.u0, picture.v0, picture.u1, picture.v1, c, fill, picture.texture, 1, area, exact);
 }
 
 void GlRenderer::drawText(const TextLabel& text, const RectTransform& rect, const UiClip& area) {
@@ -293,6 +297,7 @@ void GlRenderer::drawText(const TextLabel& text, const RectTransform& rect, cons
     };
     // Each glyph's quad at (dx, dy) from its place, in `c`.
     const auto layer = [&](float dx, float dy, Color c) {
+        const bool whole = dx == std::floor(dx) && dy == std::floor(dy);
         for (const auto& p : layout->glyphs) {
             const Glyph& gl = *p.glyph;
             if (gl.width <= 0 || gl.height <= 0) continue;
@@ -300,7 +305,7 @@ void GlRenderer::drawText(const TextLabel& text, const RectTransform& rect, cons
             if (!g.glyphPicture(gl, place)) continue;
             const auto [gx, gy] = origin(p);
             g.quad(gx + dx, gy + dy, gx + dx + static_cast<float>(gl.width), gy + dy + static_cast<float>(gl.height),
-                   place.u0, place.v0, place.u1, place.v1, c, noFill, place.texture, 1, area);
+                   place.u0, place.v0, place.u1, place.v1, c, noFill, place.texture, 1, area, whole);
         }
     };
     if (light && alpha >= gl::kOpaqueText) {
@@ -314,7 +319,7 @@ void GlRenderer::drawText(const TextLabel& text, const RectTransform& rect, cons
             const auto [gx, gy] = origin(p);
             const float x0 = gx - static_cast<float>(pad), y0 = gy - static_cast<float>(pad);
             g.quad(x0, y0, x0 + static_cast<float>(gl.width + 2 * pad), y0 + static_cast<float>(gl.height + 2 * pad),
-                   place.u0, place.v0, place.u1, place.v1, Color{1.f, 1.f, 1.f, alpha}, noFill, place.texture, 1, area);
+                   place.u0, place.v0, place.u1, place.v1, Color{1.f, 1.f, 1.f, alpha}, noFill, place.texture, 1, area, true);
         }
     } else if (light) {
         for (const gl::TextLayer& l : gl::textLayersUnder(o)) layer(l.dx, l.dy, Color{l.r, l.g, l.b, alpha * l.a});

@@ -67,6 +67,7 @@ struct UiBatch {
     int mode = 0;                  ///< the interface shader's uMode
     UiClip clip;                   ///< the scissor rectangle
     bool fills = false;            ///< some quad shows only a part (a filled image)
+    bool exact = false;            ///< its quads show their texels one to a pixel (GlRenderer::Gpu::quad)
 };
 
 /// The interface's pictures (sprites) and glyphs, shelf-packed into a few sRGB
