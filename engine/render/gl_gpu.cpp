@@ -55,6 +55,7 @@ GlRenderer::Gpu::~Gpu() {
     glDeleteTextures(1, &stillShadowMap);
     glDeleteFramebuffers(1, &stillShadowFbo);
     glDeleteVertexArrays(1, &uiVao);
+    glDeleteSamplers(1, &nearestSampler);
     glDeleteBuffers(1, &uiVbo);
     glDeleteVertexArrays(1, &groundVao);
     glDeleteBuffers(1, &groundVbo);
@@ -63,7 +64,9 @@ GlRenderer::Gpu::~Gpu() {
     glDeleteProgram(layered.id);
     glDeleteProgram(depthProgram);
     glDeleteProgram(groundProgram);
+    glDeleteProgram(groundLitProgram);
     glDeleteProgram(uiProgram);
+    glDeleteProgram(uiFillProgram);
 }
 
 bool GlRenderer::Gpu::setUp(std::string& error) {
@@ -74,9 +77,11 @@ bool GlRenderer::Gpu::setUp(std::string& error) {
     const bool scene = plain.build(programs, "scene", "#version 330 core\n#define LAYERS 0\n", log) &&
                        layered.build(programs, "scene-layered", "#version 330 core\n#define LAYERS 1\n", log);
     depthProgram = programs.link("depth", kDepthVertex, kDepthFragment, log);
-    uiProgram = programs.link("interface", kUiVertex, kUiFragment, log);
+    uiProgram = programs.link("interface", kUiVertex, kUiFragment, log, "#version 330 core\n#define FILLS 0\n");
+    uiFillProgram = programs.link("interface-fills", kUiVertex, kUiFragment, log, "#version 330 core\n#define FILLS 1\n");
     groundProgram = programs.link("ground", kGroundVertex, kGroundFragment, log);
-    if (!scene || !depthProgram || !uiProgram || !groundProgram) {
+    groundLitProgram = programs.link("ground-lit", kGroundVertex, kGroundLitFragment, log);
+    if (!scene || !depthProgram || !uiProgram || !uiFillProgram || !groundProgram || !groundLitProgram) {
         error = "the shaders do not build: " + log;
         return false;
     }
@@ -84,10 +89,12 @@ bool GlRenderer::Gpu::setUp(std::string& error) {
     u.depthLight = glGetUniformLocation(depthProgram, "uLightViewProjection");
     u.uiScreen = glGetUniformLocation(uiProgram, "uScreen");
     u.uiMode = glGetUniformLocation(uiProgram, "uMode");
-    u.uiTexture = glGetUniformLocation(uiProgram, "uTexture");
-    u.uiFills = glGetUniformLocation(uiProgram, "uFills");
-    glUseProgram(uiProgram);
-    glUniform1i(u.uiTexture, 0);
+    u.uiFillScreen = glGetUniformLocation(uiFillProgram, "uScreen");
+    u.uiFillMode = glGetUniformLocation(uiFillProgram, "uMode");
+    for (const GLuint p : {uiProgram, uiFillProgram}) {
+        glUseProgram(p);
+        glUniform1i(glGetUniformLocation(p, "uTexture"), 0);
+    }
     const auto groundAt = [this](const char* name) { return glGetUniformLocation(groundProgram, name); };
     u.groundModel = groundAt("uModel");
     u.groundViewProjection = groundAt("uViewProjection");
@@ -98,6 +105,9 @@ bool GlRenderer::Gpu::setUp(std::string& error) {
     u.groundBias = groundAt("uBias");
     glUseProgram(groundProgram);
     glUniform1i(groundAt("uShadowMap"), 4);
+    u.groundLitModel = glGetUniformLocation(groundLitProgram, "uModel");
+    u.groundLitViewProjection = glGetUniformLocation(groundLitProgram, "uViewProjection");
+    u.groundLitSunLit = glGetUniformLocation(groundLitProgram, "uSunLit");
 
     // Every picture a shader samples is an sRGB texture with alpha, smoothed, so that a software
     // renderer makes one build of each shader for them all (it builds one per kind of texture bound).
@@ -111,6 +121,11 @@ bool GlRenderer::Gpu::setUp(std::string& error) {
 
     makeDepthTarget(kShadowSize, true, shadowMap, shadowFbo);
 
+    glGenSamplers(1, &nearestSampler);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenVertexArrays(1, &uiVao);
     glGenBuffers(1, &uiVbo);
     glBindVertexArray(uiVao);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/render/gl_ground.h"
 #include "engine/render/gl_math.h"
 #include "engine/render/gl_mesh_upload.h"
 #include "engine/render/gl_renderer.h"
@@ -67,10 +68,16 @@ struct GlRenderer::Gpu {
     gl::ProgramCache programs;
     /// The scene shader without and with its layers (texture, pattern, dirt and wounds).
     gl::SceneProgram plain, layered;
-    /// The sun's depth, the interface's and the ground's programs.
-    GLuint depthProgram = 0, uiProgram = 0, groundProgram = 0;
+    /// The sun's depth, the interface's and the ground's programs (the ground's where it may lie in a
+    /// shadow, and where it lies in the sun).
+    GLuint depthProgram = 0, uiProgram = 0, groundProgram = 0, groundLitProgram = 0;
+    /// The interface's program for batches where some image shows only a part of itself (a filled image).
+    GLuint uiFillProgram = 0;
     /// The interface's vertex array and buffer, and the buffer's size in bytes.
     GLuint uiVao = 0, uiVbo = 0;
+    /// A sampler that takes the nearest texel, for the interface's batches of exact quads (a software
+    /// renderer reads one texel for it instead of four).
+    GLuint nearestSampler = 0;
     std::size_t uiVboCapacity = 0;
     /// A white texel, and a coverage texel of nothing painted.
     GLuint white = 0, clearCoverage = 0;
@@ -109,6 +116,14 @@ struct GlRenderer::Gpu {
     std::uint64_t meshSerials = 0;
     /// The ground's square.
     GLuint groundVao = 0, groundVbo = 0, groundIbo = 0;
+    /// A large caster's columns (gl::meshColumns) for the ground's shadow patches, with the mesh upload
+    /// and model matrix they were made for, by renderer.
+    struct GroundColumns {
+        std::uint64_t mesh = 0;
+        Mat4 model;
+        std::vector<gl::CasterBox> boxes;
+    };
+    std::unordered_map<const Renderer*, GroundColumns> groundColumns;
     /// Where frames are drawn, and where off-screen views are.
     gl::Target frameTarget, viewTarget;
     /// The interface's sprites and glyphs.
@@ -189,8 +204,9 @@ struct GlRenderer::Gpu {
     /// The uniforms of the programs other than the scene shader.
     struct Uniforms {
         GLint depthModel, depthLight;
-        GLint uiScreen, uiMode, uiTexture, uiFills;
+        GLint uiScreen, uiMode, uiFillScreen, uiFillMode;
         GLint groundModel, groundViewProjection, groundLight, groundSunLit, groundShade, groundShadows, groundBias;
+        GLint groundLitModel, groundLitViewProjection, groundLitSunLit;
     } u{};
     /// The renderer's counters of uploads.
     std::uint64_t* texturesUploaded = nullptr;
@@ -236,6 +252,9 @@ struct GlRenderer::Gpu {
     Picture spritePicture(const SpriteBitmap& bitmap, std::uint64_t generation);
     /// A glyph's place in the atlas; false when it is larger than a page.
     bool glyphPicture(const Glyph& glyph, Picture& out);
+    /// The place in the atlas of the layers under a light glyph's face at an outline of `offset` pixels
+    /// (gl::outlinePicture), and their pad; false when it is larger than a page.
+    bool outlinePicture(const Glyph& glyph, float offset, Picture& out, int& pad);
     /// The corners of a place in its page.
     Picture atlasPicture(const UiAtlas::Place& p) const;
     /// A texture with a white texel for flat rectangles: the atlas page the queued quads use, if any.
@@ -253,13 +272,14 @@ struct GlRenderer::Gpu {
     /// Draws the queued quads, batch by batch, at a screen of `width` x `height` pixels.
     void flushUi(int width, int height);
     /// Queues a quad from (x0, y0) to (x1, y1) in pixels from the top-left, texture corners (u0, v0) at the
-    /// top-left, in colour `c` with a filled image's `fill`, clipped to `clip`.
+    /// top-left, in colour `c` with a filled image's `fill`, clipped to `clip`. `exact`: the quad lies on whole
+    /// pixels and shows its texels one to a pixel, so that the nearest texel is what smoothing would give.
     void quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, Color c,
-              const std::array<float, 4>& fill, GLuint texture, int mode, const UiClip& clip) {
+              const std::array<float, 4>& fill, GLuint texture, int mode, const UiClip& clip, bool exact = false) {
         if (uiBatches.empty() || uiBatches.back().texture != texture || uiBatches.back().mode != mode ||
-            uiBatches.back().clip.x0 != clip.x0 || uiBatches.back().clip.y0 != clip.y0 ||
+            uiBatches.back().exact != exact || uiBatches.back().clip.x0 != clip.x0 || uiBatches.back().clip.y0 != clip.y0 ||
             uiBatches.back().clip.x1 != clip.x1 || uiBatches.back().clip.y1 != clip.y1)
-            uiBatches.push_back({static_cast<GLsizei>(uiVertices.size()), 0, texture, mode, clip});
+            uiBatches.push_back({static_cast<GLsizei>(uiVertices.size()), 0, texture, mode, clip, false, exact});
         const auto vertex = [&](float x, float y, float u, float v, float lx, float ly) {
             uiVertices.push_back({x, y, u, v, c.r, c.g, c.b, c.a, fill[0], fill[1], fill[2], fill[3], lx, ly});
         };

@@ -54,6 +54,19 @@ bool GlRenderer::Gpu::glyphPicture(const Glyph& glyph, Picture& out) {
     return true;
 }
 
+bool GlRenderer::Gpu::outlinePicture(const Glyph& glyph, float offset, Picture& out, int& pad) {
+    const auto found = atlas.outlines.find(&glyph);
+    const UiAtlas::Place* place = found == atlas.outlines.end() ? nullptr : &found->second;
+    UiAtlas::Place added;
+    if (!place) {
+        if (!placeInAtlas([&] { return atlas.addOutline(glyph, offset, added, texturesUploaded); })) return false;
+        place = &added;
+    }
+    pad = (place->w - glyph.width) / 2;
+    out = atlasPicture(*place);
+    return true;
+}
+
 GlRenderer::Gpu::Picture GlRenderer::Gpu::atlasPicture(const UiAtlas::Place& p) const {
     const float size = static_cast<float>(kAtlasSize);
     return {atlas.pages[static_cast<std::size_t>(p.page)].id, static_cast<float>(p.x) / size,
@@ -83,18 +96,27 @@ void GlRenderer::Gpu::ensureUiBuffer() {
 void GlRenderer::Gpu::flushUi(int width, int height) {
     if (uiBatches.empty()) return;
     ensureUiBuffer();
+    glUseProgram(uiFillProgram);
+    glUniform2f(u.uiFillScreen, static_cast<float>(width), static_cast<float>(height));
     glUseProgram(uiProgram);
     glUniform2f(u.uiScreen, static_cast<float>(width), static_cast<float>(height));
+    bool filling = false;
     glBindVertexArray(uiVao);
     glEnable(GL_SCISSOR_TEST);
     glActiveTexture(GL_TEXTURE0);
     for (const UiBatch& b : uiBatches) {
         glScissor(b.clip.x0, height - b.clip.y1, b.clip.x1 - b.clip.x0, b.clip.y1 - b.clip.y0);
-        glUniform1i(u.uiMode, b.mode);
-        glUniform1i(u.uiFills, b.fills ? 1 : 0);
+        // Only a batch with a filled image pays for the fill's test.
+        if (b.fills != filling) {
+            filling = b.fills;
+            glUseProgram(filling ? uiFillProgram : uiProgram);
+        }
+        glUniform1i(filling ? u.uiFillMode : u.uiMode, b.mode);
         glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture : white);
+        glBindSampler(0, b.exact ? nearestSampler : 0);
         glDrawArrays(GL_TRIANGLES, b.first, b.count);
     }
+    glBindSampler(0, 0);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     uiVertices.clear();
@@ -199,6 +221,7 @@ void GlRenderer::drawImage(const Image& img, const RectTransform& rect, const Ui
     const auto x0 = static_cast<float>(box.x0), y0 = static_cast<float>(box.y0), x1 = static_cast<float>(box.x1),
                y1 = static_cast<float>(box.y1);
     Color c{colour.r, colour.g, colour.b, colour.a * alpha};
+    if (c.a <= 0.f) return;  // it would draw nothing
 
     if (const auto texture = img.texture(); texture && !texture->empty()) {
         // Texture rows run from the bottom: v = 1 is the top.
@@ -209,7 +232,7 @@ void GlRenderer::drawImage(const Image& img, const RectTransform& rect, const Ui
         if (!img.spriteName().empty()) c = Color{c.r * style.fill.r, c.g * style.fill.g, c.b * style.fill.b, c.a * style.fill.a};
         if (c.a <= 0.f) return;
         const Gpu::Picture white = g.flatPicture();
-        g.quad(x0, y0, x1, y1, white.u0, white.v0, white.u1, white.v1, c, fill, white.texture, 1, area);
+        g.quad(x0, y0, x1, y1, white.u0, white.v0, white.u1, white.v1, c, fill, white.texture, 1, area, true);
         return;
     }
     // The picture is made at the rectangle's own size, so that a scale animation
@@ -225,7 +248,8 @@ void GlRenderer::drawImage(const Image& img, const RectTransform& rect, const Ui
     const SpriteBitmap& bitmap = sprites_.bitmap(img.spriteName(), pw, ph, &fonts_);
     // Bitmap rows run from the top: v = 0 is the top.
     const Gpu::Picture picture = g.spritePicture(bitmap, sprites_.generation());
-    g.quad(x0, y0, x1, y1, picture.u0, picture.v0, picture.u1, picture.v1, c, fill, picture.texture, 1, area);
+    const bool exact = bitmap.width == box.x1 - box.x0 && bitmap.height == box.y1 - box.y0;
+    g.quad(x0, y0, x1, y1, picture.u0, picture.v0, picture.u1, picture.v1, c, fill, picture.texture, 1, area, exact);
 }
 
 void GlRenderer::drawText(const TextLabel& text, const RectTransform& rect, const UiClip& area) {
@@ -256,38 +280,51 @@ void GlRenderer::drawText(const TextLabel& text, const RectTransform& rect, cons
     if (band == 1) blockTop = top + (r.height - layout->height) * 0.5f;
     if (band == 2) blockTop = top + r.height - layout->height;
 
-    // Light text gets a dark outline and shadow, so that it reads on light cards too.
+    // Light text gets a dark outline and shadow, so that it reads on light cards too. They lie under
+    // every glyph's face: laid first for the whole text, the faces after them.
     const bool light = 0.3f * colour.r + 0.59f * colour.g + 0.11f * colour.b > 0.6f;
     const float o = std::max(1.f, static_cast<float>(px) / 16.f);
-    struct Pass {
-        float dx, dy;
-        Color c;
-    };
-    const Color dark{0.2f, 0.13f, 0.1f, alpha};
-    const std::array<Pass, 6> passes{Pass{o, o * 1.5f, Color{0.12f, 0.08f, 0.08f, alpha * 0.55f}},
-                                     Pass{-o, 0.f, dark},
-                                     Pass{o, 0.f, dark},
-                                     Pass{0.f, -o, dark},
-                                     Pass{0.f, o, dark},
-                                     Pass{0.f, 0.f, Color{colour.r, colour.g, colour.b, alpha}}};
     const std::array<float, 4> noFill{0.f, 0.f, 1.f, 0.f};
-    for (std::size_t pass = light ? 0 : passes.size() - 1; pass < passes.size(); ++pass) {
+    const auto origin = [&](const TextLayout::Placed& p) {
+        const Glyph& gl = *p.glyph;
+        const float lineWidth = layout->lineWidths[static_cast<std::size_t>(p.line)];
+        float x0 = r.xMin();
+        if (column == 1) x0 = r.xMin() + (r.width - lineWidth) * 0.5f;
+        if (column == 2) x0 = r.xMax() - lineWidth;
+        const float baseline = blockTop + layout->ascender + layout->lineHeight * static_cast<float>(p.line);
+        return std::array<float, 2>{static_cast<float>(std::lround(x0 + p.x) + gl.left),
+                                    static_cast<float>(std::lround(baseline) - gl.top)};
+    };
+    // Each glyph's quad at (dx, dy) from its place, in `c`.
+    const auto layer = [&](float dx, float dy, Color c) {
+        const bool whole = dx == std::floor(dx) && dy == std::floor(dy);
         for (const auto& p : layout->glyphs) {
             const Glyph& gl = *p.glyph;
             if (gl.width <= 0 || gl.height <= 0) continue;
             Gpu::Picture place;
             if (!g.glyphPicture(gl, place)) continue;
-            const float lineWidth = layout->lineWidths[static_cast<std::size_t>(p.line)];
-            float x0 = r.xMin();
-            if (column == 1) x0 = r.xMin() + (r.width - lineWidth) * 0.5f;
-            if (column == 2) x0 = r.xMax() - lineWidth;
-            const float gx = static_cast<float>(std::lround(x0 + p.x) + gl.left) + passes[pass].dx;
-            const float baseline = blockTop + layout->ascender + layout->lineHeight * static_cast<float>(p.line);
-            const float gy = static_cast<float>(std::lround(baseline) - gl.top) + passes[pass].dy;
-            g.quad(gx, gy, gx + static_cast<float>(gl.width), gy + static_cast<float>(gl.height),
-                   place.u0, place.v0, place.u1, place.v1, passes[pass].c, noFill, place.texture, 1, area);
+            const auto [gx, gy] = origin(p);
+            g.quad(gx + dx, gy + dy, gx + dx + static_cast<float>(gl.width), gy + dy + static_cast<float>(gl.height),
+                   place.u0, place.v0, place.u1, place.v1, c, noFill, place.texture, 1, area, whole);
         }
+    };
+    if (light && alpha >= gl::kOpaqueText) {
+        // One quad a glyph for all its layers, their picture made once for the glyph.
+        for (const auto& p : layout->glyphs) {
+            const Glyph& gl = *p.glyph;
+            if (gl.width <= 0 || gl.height <= 0) continue;
+            Gpu::Picture place;
+            int pad = 0;
+            if (!g.outlinePicture(gl, o, place, pad)) continue;
+            const auto [gx, gy] = origin(p);
+            const float x0 = gx - static_cast<float>(pad), y0 = gy - static_cast<float>(pad);
+            g.quad(x0, y0, x0 + static_cast<float>(gl.width + 2 * pad), y0 + static_cast<float>(gl.height + 2 * pad),
+                   place.u0, place.v0, place.u1, place.v1, Color{1.f, 1.f, 1.f, alpha}, noFill, place.texture, 1, area, true);
+        }
+    } else if (light) {
+        for (const gl::TextLayer& l : gl::textLayersUnder(o)) layer(l.dx, l.dy, Color{l.r, l.g, l.b, alpha * l.a});
     }
+    layer(0.f, 0.f, Color{colour.r, colour.g, colour.b, alpha});
 }
 
 }  // namespace engine

@@ -148,7 +148,8 @@ void main() {
 )";
 
 // The ground: flat, so its light is the same everywhere but for the sun's shadow,
-// which is looked up only where the sun's view reaches.
+// which is looked up only where the sun's view reaches. Where no shadow can fall
+// the ground is drawn by kGroundLitFragment, which looks up nothing.
 const char* const kGroundVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
@@ -176,6 +177,12 @@ void main() {
         sun = texture(uShadowMap, vec3(vLight.xy, vLight.z - uBias));
     fragColor = vec4(mix(uShade, uSunLit, sun), 1.0);
 }
+)";
+
+const char* const kGroundLitFragment = R"(#version 330 core
+uniform vec3 uSunLit;   // sRGB: the ground where the sun reaches it
+out vec4 fragColor;
+void main() { fragColor = vec4(uSunLit, 1.0); }
 )";
 
 const char* const kDepthVertex = R"(#version 330 core
@@ -210,15 +217,17 @@ void main() {
 }
 )";
 
-const char* const kUiFragment = R"(#version 330 core
+// Compiled twice: plain, and with FILLS set for batches where some image shows only a part of itself
+// (a software renderer runs every branch of a shader for every pixel, taken or not).
+const char* const kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 flat in vec4 vFill;
 in vec2 vLocal;
 uniform int uMode;  // 0 flat, 1 picture, 2 glyph coverage
-uniform bool uFills;  // some quad of the batch shows only a part (a filled image)
 uniform sampler2D uTexture;
 out vec4 fragColor;
+#if FILLS
 const float PI = 3.14159265;
 bool filled(vec2 p) {
     int method = int(vFill.x + 0.5) - 1;
@@ -246,11 +255,13 @@ bool filled(vec2 p) {
     a = mod(a, 2.0 * PI);
     return a <= f * sweep;
 }
+#endif
 void main() {
-    if (uFills && !filled(vLocal)) discard;
-    vec4 c = vColor;
-    if (uMode == 1) c *= texture(uTexture, vUv);
-    if (uMode == 2) c.a *= texture(uTexture, vUv).r;
+#if FILLS
+    if (!filled(vLocal)) discard;
+#endif
+    vec4 t = texture(uTexture, vUv);  // one lookup for every mode
+    vec4 c = vColor * (uMode == 1 ? t : uMode == 2 ? vec4(1.0, 1.0, 1.0, t.r) : vec4(1.0));
     if (c.a <= 0.0) discard;
     fragColor = c;
 }

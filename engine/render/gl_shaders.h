@@ -17,13 +17,15 @@ extern const char* const kSceneFragment;
 extern const char* const kGroundVertex;
 /// GLSL source (see gl_shaders.cpp).
 extern const char* const kGroundFragment;
+/// The ground where no shadow falls on it (its vertex shader is kGroundVertex).
+extern const char* const kGroundLitFragment;
 /// GLSL source (see gl_shaders.cpp).
 extern const char* const kDepthVertex;
 /// GLSL source (see gl_shaders.cpp).
 extern const char* const kDepthFragment;
 /// GLSL source (see gl_shaders.cpp).
 extern const char* const kUiVertex;
-/// GLSL source (see gl_shaders.cpp).
+/// GLSL source (see gl_shaders.cpp), after a header with the version and FILLS set to 0 or 1.
 extern const char* const kUiFragment;
 
 /// Compiles one shader stage; what the compiler says of a failure is added to `log`.

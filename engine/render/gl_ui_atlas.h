@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +37,29 @@ struct UiVertex {
     float lx, ly;                                               ///< 0 to 1 across the image's box, v up
 };
 
+/// A layer light text is drawn with under its face, so that it reads on light cards too: its glyphs'
+/// coverage moved by (dx, dy) pixels, in an sRGB colour of that alpha.
+struct TextLayer {
+    float dx, dy;
+    float r, g, b, a;
+};
+/// The layers under a light text's face at an outline of `offset` pixels, in the order they are laid:
+/// a soft shadow below and to the right, then a dark outline to the left, right, top and bottom.
+std::array<TextLayer, 5> textLayersUnder(float offset);
+/// A text at least this opaque lays its layers as one picture a glyph (see `outlinePicture`); a fading one
+/// lays them one by one, since each of them fades on its own.
+constexpr float kOpaqueText = 0.999f;
+
+/// The layers under a glyph's face laid over each other, as one straight-alpha sRGB picture (rows from
+/// the top): blended over a picture in linear light, it gives what blending each layer's quad in turn
+/// gives (the layers' quads sample the glyph's coverage smoothly, at their offsets). The glyph's top-left
+/// corner lies `pad` pixels right of and below the picture's.
+struct OutlinePicture {
+    int width = 0, height = 0, pad = 0;
+    std::vector<std::uint8_t> rgba;
+};
+OutlinePicture outlinePicture(const Glyph& glyph, float offset);
+
 /// Quads drawn in one call: one texture, one shader mode and one clip rectangle.
 struct UiBatch {
     GLsizei first = 0, count = 0;  ///< the vertices
@@ -43,6 +67,7 @@ struct UiBatch {
     int mode = 0;                  ///< the interface shader's uMode
     UiClip clip;                   ///< the scissor rectangle
     bool fills = false;            ///< some quad shows only a part (a filled image)
+    bool exact = false;            ///< its quads show their texels one to a pixel (GlRenderer::Gpu::quad)
 };
 
 /// The interface's pictures (sprites) and glyphs, shelf-packed into a few sRGB
@@ -63,6 +88,8 @@ struct UiAtlas {
     std::vector<Page> pages;
     /// What lies where, by the picture's or glyph's address.
     std::unordered_map<const void*, Place> places;
+    /// Where the layers under a glyph's face lie (see `outlinePicture`), by the glyph's address.
+    std::unordered_map<const void*, Place> outlines;
     /// A picture with its border, as it is uploaded.
     std::vector<std::uint8_t> scratch;
     /// Pages holding something since the last reset.
@@ -79,6 +106,9 @@ struct UiAtlas {
     bool add(const void* key, int w, int h, const std::uint8_t* rgba, Place& out, std::uint64_t* uploads);
     /// The same for a glyph's coverage, as white of that alpha.
     bool addGlyph(const Glyph& g, Place& out, std::uint64_t* uploads);
+    /// The same for the layers under a glyph's face at an outline of `offset` pixels (`out` is the
+    /// whole picture, its `pad` included).
+    bool addOutline(const Glyph& g, float offset, Place& out, std::uint64_t* uploads);
     /// A new page with its white corner.
     static Page newPage(std::uint64_t* uploads);
     /// Lets go of every page.
@@ -88,6 +118,11 @@ private:
     // Places a `w` x `h` picture that `fill(destination, stride)` writes.
     template <class Fill>
     bool add(const void* key, int w, int h, Place& out, std::uint64_t* uploads, Fill fill) {
+        return add(places, key, w, h, out, uploads, fill);
+    }
+    template <class Fill>
+    bool add(std::unordered_map<const void*, Place>& into, const void* key, int w, int h, Place& out,
+             std::uint64_t* uploads, Fill fill) {
         const int bw = w + 2, bh = h + 2;  // with the border
         if (w <= 0 || h <= 0 || bw > kAtlasSize || bh > kAtlasSize) return false;
         for (int i = 0; i < kAtlasPages; ++i) {
@@ -111,7 +146,7 @@ private:
             out = {i, p.shelfX + 1, p.shelfY + 1, w, h};
             p.shelfX += bw;
             p.shelfH = std::max(p.shelfH, bh);
-            places.emplace(key, out);
+            into.emplace(key, out);
             return true;
         }
         return false;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "engine/render/gl_ground.h"
 #include "engine/render/mesh_lod.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/camera.h"
@@ -546,17 +547,73 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
             sunLit[i] = toSrgb(sky + base[i] * kSunColour[i] * sunCos);
             shade[i] = toSrgb(sky);
         }
-        glUseProgram(g.groundProgram);
-        glUniformMatrix4fv(g.u.groundModel, 1, GL_FALSE, model.m.data());
-        glUniformMatrix4fv(g.u.groundViewProjection, 1, GL_FALSE, viewProjection.m.data());
-        glUniformMatrix4fv(g.u.groundLight, 1, GL_FALSE, lightViewProjection.m.data());
-        glUniform3fv(g.u.groundSunLit, 1, sunLit.data());
-        glUniform3fv(g.u.groundShade, 1, shade.data());
-        glUniform1i(g.u.groundShadows, shadows && sunCos > 0.f ? 1 : 0);
-        glUniform1f(g.u.groundBias, 0.0015f + 0.003f * (1.f - std::abs(kSunDirection.y)));
+        // The shadow map is looked up only in the rectangles of the picture where a shadow of a mesh can
+        // fall on the ground (each shadow widened by three of its texels, stretched along the ground, for
+        // the filtered lookup); the rest of the ground is in the sun. Both draw the same square, so they
+        // give its pixels the same depth: once a pixel has its ground, the draws after it (GL_LESS)
+        // leave it be.
+        std::vector<gl::PixelBox> patches;
+        const float bias = 0.0015f + 0.003f * (1.f - std::abs(kSunDirection.y));
+        if (shadows && sunCos > 0.f) {
+            // A large caster counts as the columns of the ground its parts stand over (kept while its mesh and
+            // place stay), so that the yard inside a fence is not taken for its shadow.
+            std::vector<gl::CasterBox> casters;
+            casters.reserve(g.draws.size());
+            if (g.groundColumns.size() > 256) g.groundColumns.clear();
+            for (const Gpu::Draw& d : g.draws) {
+                if (d.blended) continue;
+                if (std::max(d.hi.x - d.lo.x, d.hi.z - d.lo.z) > 8.f) {
+                    Gpu::GroundColumns& columns = g.groundColumns[d.renderer];
+                    if (columns.mesh != d.mesh->serial || columns.model.m != d.model.m) {
+                        Vector3 scale;
+                        const MeshPtr mesh = d.renderer->drawnMesh(&scale);
+                        columns.mesh = d.mesh->serial;
+                        columns.model = d.model;
+                        columns.boxes.clear();
+                        if (mesh && !mesh->skinned) columns.boxes = gl::meshColumns(*mesh, d.model);
+                        if (columns.boxes.empty()) columns.boxes.push_back({d.lo, d.hi});
+                    }
+                    casters.insert(casters.end(), columns.boxes.begin(), columns.boxes.end());
+                    continue;
+                }
+                casters.push_back({d.lo, d.hi});
+            }
+            // The sun's view: its texel across, and its depth (0 to 1) per unit along the light. A caster's top
+            // h above the ground lies h / y of the sun's direction nearer the sun than its shadow on the
+            // ground; less than the bias is no shadow (half of it is taken, to be safe).
+            const auto row = [&](int r) {
+                return Vector3{lightViewProjection.at(r, 0), lightViewProjection.at(r, 1), lightViewProjection.at(r, 2)}.magnitude();
+            };
+            const float texel = 2.f / (row(0) * static_cast<float>(kShadowSize));
+            const float lowest = 0.5f * bias * kSunDirection.y / (0.5f * row(2));
+            patches = gl::groundShadowPatches(casters, kSunDirection, 3.f * texel / kSunDirection.y, lowest, viewProjection,
+                                              width, height);
+        }
         groundState(true);
         glBindVertexArray(g.groundVao);
+        if (!patches.empty()) {
+            glUseProgram(g.groundProgram);
+            glUniformMatrix4fv(g.u.groundModel, 1, GL_FALSE, model.m.data());
+            glUniformMatrix4fv(g.u.groundViewProjection, 1, GL_FALSE, viewProjection.m.data());
+            glUniformMatrix4fv(g.u.groundLight, 1, GL_FALSE, lightViewProjection.m.data());
+            glUniform3fv(g.u.groundSunLit, 1, sunLit.data());
+            glUniform3fv(g.u.groundShade, 1, shade.data());
+            glUniform1i(g.u.groundShadows, 1);
+            glUniform1f(g.u.groundBias, bias);
+            glEnable(GL_SCISSOR_TEST);
+            for (const gl::PixelBox& b : patches) {
+                glScissor(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+                glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+                glDepthFunc(GL_LESS);
+            }
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glUseProgram(g.groundLitProgram);
+        glUniformMatrix4fv(g.u.groundLitModel, 1, GL_FALSE, model.m.data());
+        glUniformMatrix4fv(g.u.groundLitViewProjection, 1, GL_FALSE, viewProjection.m.data());
+        glUniform3fv(g.u.groundLitSunLit, 1, sunLit.data());
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+        glDepthFunc(GL_LEQUAL);
         groundState(false);
     };
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+
+#include "engine/render/gl_ui_atlas.h"
 
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -173,6 +176,40 @@ TEST_F(GlRendererTest, ALongTextShrinksToFitItsRectangle) {
     render();
     EXPECT_GT(lit({200, 400, 1000, 300}), 0);
     EXPECT_EQ(lit({0, 0, 1920, 380}) + lit({0, 720, 1920, 360}), 0);
+}
+
+// Light text is drawn with its shadow and outline baked into one picture a glyph while it is opaque, and
+// layer by layer (a quad for each) while it fades. The two must look alike: the same outline, under every
+// glyph's face, at sizes whose outline is a whole pixel wide and sizes whose outline falls between pixels.
+TEST_F(GlRendererTest, AnOpaqueLightTextLooksLikeItsLayersDrawnOneByOne) {
+    if (renderer.fonts().faceCount() == 0) GTEST_SKIP() << "no fonts installed";
+    const Color card{0.85f, 0.8f, 0.7f, 1.f};
+    colouredImage(canvas, "Card", {0, 0, 1920, 1080}, card);
+    for (const int size : {140, 240, 360, 520}) {
+        SCOPED_TRACE(size);
+        GameObject* o = makeRect(canvas, "Text", {40, 100, 1840, 880});
+        auto* text = o->addComponent<TextLabel>();
+        text->setText("Wij 42% fly");
+        text->setFontSize(static_cast<float>(size));
+        text->setAlignment(TextAlignment::Center);
+        text->setColor(Color::white);
+        const RgbaImage baked = render();
+        text->setColor(Color{1.f, 1.f, 1.f, gl::kOpaqueText - 0.0005f});
+        const RgbaImage layered = render();
+        int darker = 0, apart = 0, worst = 0;
+        for (int y = 0; y < baked.height(); ++y)
+            for (int x = 0; x < baked.width(); ++x) {
+                const Rgba32 a = baked.row(y)[x], b = layered.row(y)[x];
+                const int d = std::max({std::abs(redOf(a) - redOf(b)), std::abs(greenOf(a) - greenOf(b)), std::abs(blueOf(a) - blueOf(b))});
+                worst = std::max(worst, d);
+                apart += d > 3;
+                darker += redOf(a) < 120;  // the outline shows, dark on the light card
+            }
+        EXPECT_GT(darker, 10);
+        EXPECT_LE(worst, 24) << "a pixel at a glyph's edge may differ a little, none by much";
+        EXPECT_LE(apart, darker / 20 + 2) << "the layers must lie where their quads lay them";
+        GameObject::destroyImmediate(o);
+    }
 }
 
 TEST_F(GlRendererTest, TheCameraWithTheHighestDepthDrawsTheScene) {
