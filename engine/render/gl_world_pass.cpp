@@ -288,7 +288,18 @@ void GlRenderer::prepareShaders() {
                 glUniformMatrix4fv(g.u.groundLight, 1, GL_FALSE, none.m.data());
                 glUniform1i(g.u.groundShadows, 1);
                 groundState(true);
-                square();
+                // The ground's shadow patches and its lit rest: the first patch and the rest without patches
+                // at the mesh pass's depth test, further patches and the rest after patches at GL_LESS.
+                for (const GLenum depth : {GL_LEQUAL, GL_LESS}) {
+                    glDepthFunc(depth);
+                    glUseProgram(g.groundProgram);
+                    square();
+                    glUseProgram(g.groundLitProgram);
+                    glUniformMatrix4fv(g.u.groundLitModel, 1, GL_FALSE, across.m.data());
+                    glUniformMatrix4fv(g.u.groundLitViewProjection, 1, GL_FALSE, none.m.data());
+                    square();
+                }
+                glDepthFunc(GL_LEQUAL);
                 groundState(false);
             }
         }
@@ -303,10 +314,15 @@ void GlRenderer::prepareShaders() {
             glEnable(GL_FRAMEBUFFER_SRGB);
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            const std::array<float, 4> fill{0.f, 0.f, 1.f, 0.f};
+            // Both builds of the interface's shader (with and without a filled image's test), each with the
+            // smoothing and the nearest texel.
+            const std::array<float, 4> whole{0.f, 0.f, 1.f, 0.f}, filled{1.f, 0.f, 0.5f, 0.f};
             g.uiWidth = g.uiHeight = 4;
-            g.quad(0.f, 0.f, 4.f, 4.f, 0.f, 0.f, 1.f, 1.f, Color::white, fill, g.white, 1, UiClip{0, 0, 4, 4});
-            g.flushUi(4, 4);
+            for (const auto* fill : {&whole, &filled})
+                for (const bool exact : {false, true}) {
+                    g.quad(0.f, 0.f, 4.f, 4.f, 0.f, 0.f, 1.f, 1.f, Color::white, *fill, g.white, 1, UiClip{0, 0, 4, 4}, exact);
+                    g.flushUi(4, 4);
+                }
             glDisable(GL_BLEND);
             glDisable(GL_FRAMEBUFFER_SRGB);
         }
