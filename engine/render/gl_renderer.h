@@ -13,6 +13,7 @@
 #include "engine/core/math.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/mesh.h"
+#include "engine/render/pending_view.h"
 #include "engine/render/rgba_image.h"
 #include "engine/render/sprite_art.h"
 #include "engine/ui/font.h"
@@ -24,6 +25,10 @@ class Image;
 class TextLabel;
 class RectTransform;
 class Renderer;
+namespace gl {
+struct Target;
+struct ViewReadback;
+}  // namespace gl
 
 /// Draws frames at the screen size (Screen::width x Screen::height) and camera
 /// views into off-screen targets.
@@ -100,6 +105,13 @@ public:
     /// camera's projection at the texture's aspect; pixel (0, 0) is the view's
     /// lower-left corner. A sky colour when nothing can be drawn.
     Texture2D renderView(const Camera& camera, int width, int height, Color sky, bool drawGround = false);
+    /// The same picture as `renderView` without waiting for it: the view is drawn now, as the scene stands,
+    /// into a target of its own, and the driver reads it back into a pixel buffer behind a fence; the view
+    /// returned has the pixels once the driver is done (on a software renderer its threads draw meanwhile).
+    /// Where nothing can be drawn it has arrived already, as the sky colour.
+    PendingView renderViewLater(const Camera& camera, int width, int height, Color sky, bool drawGround = false);
+    /// Off-screen views asked for with `renderViewLater` whose pixels have not arrived (nor been dropped).
+    int viewsInFlight() const;
 
     /// The colour behind the 3D view (also the whole frame when no camera is drawn).
     Color sky{0.53f, 0.72f, 0.9f, 1.f};
@@ -152,6 +164,10 @@ private:
 
     std::unique_ptr<GlContext> context_;
     std::unique_ptr<Gpu> gpu_;
+    /// The views on their way back (let go of when the renderer goes first), and the targets of views that
+    /// have arrived, kept for the next ones.
+    std::vector<std::weak_ptr<gl::ViewReadback>> readbacks_;
+    std::vector<gl::Target> spareTargets_;
     std::string reason_;
     std::string description_;
     RgbaImage frame_;
