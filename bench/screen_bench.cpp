@@ -86,12 +86,18 @@ void WritePhotosNow() {
         gm->photoModeController->WaitForPhotoWrites();
 }
 
-// One frame, in milliseconds, with `inFrame` counted in it.
+// One frame, in milliseconds, with `inFrame` counted in it; with SCREEN_BENCH_VERBOSE set, a frame over
+// 10 ms is printed with the frame's number.
 double TimedFrame(const Transition& t) {
+    static int frame = 0;
+    static const bool verbose = std::getenv("SCREEN_BENCH_VERBOSE") != nullptr;
     const auto t0 = Clock::now();
     engine::Runtime::instance().step(bench::kFrameSeconds);
     t.inFrame();
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    ++frame;
+    if (verbose && ms > 10) std::fprintf(stderr, "frame %d: %.1f ms\n", frame, ms);
+    return ms;
 }
 
 // Boots the save of `caged` animals (the first in need of every care action) in a

@@ -64,8 +64,10 @@ GlRenderer::~GlRenderer() {
             readback->lose();
         }
     const bool current = context_ && context_->makeCurrent();
-    if (current)
+    if (current) {
         for (gl::Target& t : spareTargets_) t.release();
+        if (preparing_) preparing_->release();
+    }
     // Without its context the GPU objects went with it: only the memory is let go.
     if (gpu_ && !current) gpu_->contextLost = true;
     gpu_.reset();
@@ -226,17 +228,8 @@ PendingView GlRenderer::renderViewLater(const Camera& camera, int width, int hei
     glViewport(0, 0, width, height);
     glDisable(GL_FRAMEBUFFER_SRGB);
     drawScene(&camera, width, height, skyColour, drawGround, false);
-    target.resolve();
-    // Read into a pixel buffer: the call returns at once and the driver copies when it has drawn.
-    const auto bytes = static_cast<GLsizeiptr>(width) * height * 3;
-    glGenBuffers(1, &readback->buffer);
-    glBindBuffer(GL_PIXEL_PACK_BUFFER, readback->buffer);
-    glBufferData(GL_PIXEL_PACK_BUFFER, bytes, nullptr, GL_STREAM_READ);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.fbo);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    // Texture rows run from the bottom up, as OpenGL reads them.
-    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
-    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    // The samples are averaged and read back once the driver has drawn them (see ViewReadback::poll):
+    // a software renderer averages them on the spot, so here it would wait for the whole view.
     readback->fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();  // the driver starts on it now, not at the next frame
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -252,6 +245,24 @@ int GlRenderer::viewsInFlight() const {
     for (const auto& weak : readbacks_)
         if (auto readback = weak.lock(); readback && !readback->done) ++n;
     return n;
+}
+
+bool GlRenderer::prepareViewTarget(int width, int height) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (std::any_of(spareTargets_.begin(), spareTargets_.end(), [&](const gl::Target& t) {
+            return t.width == width && t.height == height && t.samples == gl::kSamples;
+        }))
+        return true;
+    if (!gpu_ || !context_->makeCurrent()) return false;
+    if (!preparing_) preparing_ = std::make_unique<gl::Target>();
+    const bool ready = preparing_->ensureStep(width, height, gl::kSamples);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    if (!ready) return false;
+    spareTargets_.push_back(*preparing_);
+    preparing_.reset();
+    return true;
 }
 
 }  // namespace engine

@@ -106,12 +106,16 @@ public:
     /// lower-left corner. A sky colour when nothing can be drawn.
     Texture2D renderView(const Camera& camera, int width, int height, Color sky, bool drawGround = false);
     /// The same picture as `renderView` without waiting for it: the view is drawn now, as the scene stands,
-    /// into a target of its own, and the driver reads it back into a pixel buffer behind a fence; the view
-    /// returned has the pixels once the driver is done (on a software renderer its threads draw meanwhile).
+    /// into a target of its own, behind a fence; once the driver has drawn it, the view returned has its
+    /// samples averaged and read back into a pixel buffer behind a second fence, and its pixels once that
+    /// is done (on a software renderer its threads draw meanwhile).
     /// Where nothing can be drawn it has arrived already, as the sky colour.
     PendingView renderViewLater(const Camera& camera, int width, int height, Color sky, bool drawGround = false);
     /// Off-screen views asked for with `renderViewLater` whose pixels have not arrived (nor been dropped).
     int viewsInFlight() const;
+    /// Makes, a part a call, a target for `renderViewLater` views of `width` x `height`, so that the frame
+    /// that asks for the first of them does not make it whole; true once one is ready.
+    bool prepareViewTarget(int width, int height);
 
     /// The colour behind the 3D view (also the whole frame when no camera is drawn).
     Color sky{0.53f, 0.72f, 0.9f, 1.f};
@@ -168,6 +172,8 @@ private:
     /// have arrived, kept for the next ones.
     std::vector<std::weak_ptr<gl::ViewReadback>> readbacks_;
     std::vector<gl::Target> spareTargets_;
+    /// The target `prepareViewTarget` is making (none while it makes none).
+    std::unique_ptr<gl::Target> preparing_;
     std::string reason_;
     std::string description_;
     RgbaImage frame_;

@@ -22,10 +22,12 @@ struct ViewReadback {
     /// The renderer's context and its spare targets; nullptr once the renderer is gone.
     GlContext* context = nullptr;
     std::vector<Target>* spares = nullptr;
-    /// The target the view was drawn into, the pixel buffer it is read into and the fence after the read.
+    /// The target the view was drawn into, the pixel buffer it is read into, and the fence after the draw
+    /// (before `reading`) or after the read (once `reading`).
     Target target;
     GLuint buffer = 0;
     GLsync fence = nullptr;
+    bool reading = false;
     /// The view's size and background.
     int width = 1, height = 1;
     Color sky;
@@ -39,7 +41,8 @@ struct ViewReadback {
     /// Lets go of the GPU objects of a render that has not arrived.
     ~ViewReadback() { release(); }
 
-    /// True when the pixels are here; asks the fence without waiting, or waits for it when `block`.
+    /// True when the pixels are here; asks the fences without waiting, or waits for them when `block`.
+    /// A view found drawn has its samples averaged and read into the pixel buffer.
     bool poll(bool block);
     /// Lets go of the GPU objects (the target goes back to the spares).
     void release();

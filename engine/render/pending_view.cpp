@@ -16,8 +16,8 @@ namespace engine {
 namespace gl {
 
 namespace {
-// Targets kept for the next views once theirs have arrived (a photo's is large: the rest are dropped).
-constexpr std::size_t kSpareTargets = 3;
+// Targets kept for the next views once theirs have arrived (a photo's is large: the oldest beyond these go).
+constexpr std::size_t kSpareTargets = 4;
 // How long a view that must be had now waits for the driver before it is given up (nanoseconds).
 constexpr GLuint64 kWaitLimit = 10'000'000'000ull;
 }  // namespace
@@ -28,14 +28,35 @@ bool ViewReadback::poll(bool block) {
         lose();
         return true;
     }
-    const GLenum state = glClientWaitSync(fence, block ? GL_SYNC_FLUSH_COMMANDS_BIT : 0, block ? kWaitLimit : 0);
-    if (state == GL_TIMEOUT_EXPIRED && !block) return false;
-    if (state == GL_TIMEOUT_EXPIRED || state == GL_WAIT_FAILED) {
+    // False while the fence is not passed; a fence that never passes gives the view up.
+    const auto passed = [&] {
+        const GLenum state = glClientWaitSync(fence, block ? GL_SYNC_FLUSH_COMMANDS_BIT : 0, block ? kWaitLimit : 0);
+        if (state == GL_ALREADY_SIGNALED || state == GL_CONDITION_SATISFIED) return true;
+        if (state == GL_TIMEOUT_EXPIRED && !block) return false;
         Log::warning("An off-screen view never came back from the driver; it shows its background");
         release();
         lose();
-        return true;
+        return false;
+    };
+    if (!reading) {
+        if (!passed()) return done;
+        // Drawn: its samples averaged into the picture and read into the pixel buffer, behind a second fence.
+        glDeleteSync(fence);
+        target.resolve();
+        glGenBuffers(1, &buffer);
+        glBindBuffer(GL_PIXEL_PACK_BUFFER, buffer);
+        glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(width) * height * 3, nullptr, GL_STREAM_READ);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target.fbo);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        // Texture rows run from the bottom up, as OpenGL reads them.
+        glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+        glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
+        reading = true;
     }
+    if (!passed()) return done;
     pixels = Texture2D(width, height);
     const std::size_t size = pixels.data().size();
     glBindBuffer(GL_PIXEL_PACK_BUFFER, buffer);

@@ -17,4 +17,6 @@ void renderCameraLater(const Camera& camera, int width, int height, Color sky, c
     ViewDeliveries::add(renderCameraLater(camera, width, height, sky), owner, std::move(arrived));
 }
 
+bool prepareCameraLater(int width, int height) { return GlRenderer::shared().prepareViewTarget(width, height); }
+
 }  // namespace engine

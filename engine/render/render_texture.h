@@ -37,4 +37,9 @@ PendingView renderCameraLater(const Camera& camera, int width, int height, Color
 void renderCameraLater(const Camera& camera, int width, int height, Color sky, const Component& owner,
                        std::function<void(Texture2D)> arrived);
 
+/// Gets the shared renderer ready, a part a call, to render a view of `width` x
+/// `height` later without making its target in that frame (a screen-sized one
+/// takes a frame's time to make); true once it is ready.
+bool prepareCameraLater(int width, int height);
+
 }  // namespace engine

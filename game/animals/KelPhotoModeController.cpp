@@ -13,6 +13,7 @@
 #include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"
 #include "game/services/KelLocalPhotoGallery.h"
+#include "game/ui/KelUIController.h"
 
 namespace fs = std::filesystem;
 
@@ -24,6 +25,11 @@ void KelPhotoModeController::start() {
 }
 
 void KelPhotoModeController::update() {
+    // While photo mode is open the renderer makes the photo's target ahead, a part a frame, so that the
+    // tap only draws.
+    if (KelGameManager* gm = KelGameManager::instance.get(); gm && engine::alive(gm->uiController) &&
+                                                             gm->uiController->ActiveScreen() == UIScreen::PhotoMode)
+        engine::prepareCameraLater(engine::Screen::width(), engine::Screen::height());
     SettleArrivedPictures(false);
     SettleFinishedWrites();
 }
