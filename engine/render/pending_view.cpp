@@ -20,6 +20,8 @@ namespace {
 constexpr std::size_t kSpareTargets = 4;
 // How long a view that must be had now waits for the driver before it is given up (nanoseconds).
 constexpr GLuint64 kWaitLimit = 10'000'000'000ull;
+// How long a look at a view's fence may wait (nanoseconds): as good as not at all.
+constexpr GLuint64 kPollWait = 1;
 }  // namespace
 
 bool ViewReadback::poll(bool block) {
@@ -30,7 +32,9 @@ bool ViewReadback::poll(bool block) {
     }
     // False while the fence is not passed; a fence that never passes gives the view up.
     const auto passed = [&] {
-        const GLenum state = glClientWaitSync(fence, block ? GL_SYNC_FLUSH_COMMANDS_BIT : 0, block ? kWaitLimit : 0);
+        // Asked without waiting with the shortest wait there is: Mesa's software renderer answers a wait of
+        // none from a state its threads never set for some fences, so that they would never pass.
+        const GLenum state = glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, block ? kWaitLimit : kPollWait);
         if (state == GL_ALREADY_SIGNALED || state == GL_CONDITION_SATISFIED) return true;
         if (state == GL_TIMEOUT_EXPIRED && !block) return false;
         Log::warning("An off-screen view never came back from the driver; it shows its background");
