@@ -16,6 +16,10 @@
 // Before anything is timed the shared renderer has drawn the shelter once, as the
 // window has by then: the shaders of the first picture are compiled there.
 //
+// The frames timed last 1/60 s at least, as the window's do (a faster frame waits
+// out the rest untimed), so that what the driver draws beside the frames (the
+// portraits rendered ahead, a photo's picture) has the time it has in the game.
+//
 // Rows replay the way the game used to do the same thing, measured in the same
 // run: `portraits:dropped` drops every kept portrait (and `previews:dropped` every
 // kept empty-cage picture) before the list opens (the list rendered all of them on
@@ -30,6 +34,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/ScriptRunner.h"
@@ -86,12 +91,26 @@ void WritePhotosNow() {
         gm->photoModeController->WaitForPhotoWrites();
 }
 
-// One frame, in milliseconds, with `inFrame` counted in it.
+// The milliseconds since `t0`; waits out the rest of a frame that began then, untimed.
+double EndFrame(Clock::time_point t0) {
+    const auto spent = Clock::now() - t0;
+    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(bench::kFrameSeconds));
+    if (spent < frame) std::this_thread::sleep_for(frame - spent);
+    return std::chrono::duration<double, std::milli>(spent).count();
+}
+
+// One frame, in milliseconds, with `inFrame` counted in it; with SCREEN_BENCH_VERBOSE set, a frame over
+// 10 ms is printed with the frame's number.
 double TimedFrame(const Transition& t) {
+    static int frame = 0;
+    static const bool verbose = std::getenv("SCREEN_BENCH_VERBOSE") != nullptr;
     const auto t0 = Clock::now();
     engine::Runtime::instance().step(bench::kFrameSeconds);
     t.inFrame();
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    const double ms = EndFrame(t0);
+    ++frame;
+    if (verbose && ms > 10) std::fprintf(stderr, "frame %d: %.1f ms\n", frame, ms);
+    return ms;
 }
 
 // Boots the save of `caged` animals (the first in need of every care action) in a
@@ -186,13 +205,13 @@ double EveryScreenLongestFrame(std::string& which, int& screens) {
         auto t0 = Clock::now();
         row.show(ui);
         engine::Runtime::instance().step(bench::kFrameSeconds);
-        note(std::chrono::duration<double, std::milli>(Clock::now() - t0).count(), name + " opening");
+        note(EndFrame(t0), name + " opening");
         for (int i = 0; i < kFramesAfter; ++i) note(TimedFrame(none), name + " open");
         t0 = Clock::now();
         if (row.hide) row.hide(ui);
         ui.ShowShelterMenu();
         engine::Runtime::instance().step(bench::kFrameSeconds);
-        note(std::chrono::duration<double, std::milli>(Clock::now() - t0).count(), name + " closing");
+        note(EndFrame(t0), name + " closing");
         for (int i = 0; i < kFramesAfter; ++i) note(TimedFrame(none), name + " closed");
     }
     bench::resetGame();

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/render/gl_gpu.h"
+#include "engine/render/gl_view_readback.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/resources.h"
 
@@ -56,8 +57,19 @@ GlRenderer::GlRenderer(std::unique_ptr<GlContext> context, const std::string& re
 }
 
 GlRenderer::~GlRenderer() {
+    // Views still on their way lose their GPU objects with the renderer and arrive as their sky.
+    for (const auto& weak : readbacks_)
+        if (auto readback = weak.lock(); readback && !readback->done) {
+            readback->release();
+            readback->lose();
+        }
+    const bool current = context_ && context_->makeCurrent();
+    if (current) {
+        for (gl::Target& t : spareTargets_) t.release();
+        if (preparing_) preparing_->release();
+    }
     // Without its context the GPU objects went with it: only the memory is let go.
-    if (gpu_ && !(context_ && context_->makeCurrent())) gpu_->contextLost = true;
+    if (gpu_ && !current) gpu_->contextLost = true;
     gpu_.reset();
 }
 
@@ -188,6 +200,69 @@ Texture2D GlRenderer::renderView(const Camera& camera, int width, int height, Co
     glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, out.data().data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return out;
+}
+
+PendingView GlRenderer::renderViewLater(const Camera& camera, int width, int height, Color skyColour,
+                                        bool drawGround) {
+    auto readback = std::make_shared<gl::ViewReadback>();
+    readback->width = width = std::max(1, width);
+    readback->height = height = std::max(1, height);
+    readback->sky = skyColour;
+    if (!gpu_ || !context_->makeCurrent()) {
+        readback->lose();
+        return PendingView(std::move(readback));
+    }
+    // A target of its own, so that the next view or frame does not wait for this one: a spare of its size
+    // when there is one.
+    gl::Target& target = readback->target;
+    const auto spare = std::find_if(spareTargets_.begin(), spareTargets_.end(), [&](const gl::Target& t) {
+        return t.width == width && t.height == height && t.samples == gl::kSamples;
+    });
+    if (spare != spareTargets_.end()) {
+        target = *spare;
+        spareTargets_.erase(spare);
+    } else {
+        target.ensure(width, height, gl::kSamples);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target.drawFbo());
+    glViewport(0, 0, width, height);
+    glDisable(GL_FRAMEBUFFER_SRGB);
+    drawScene(&camera, width, height, skyColour, drawGround, false);
+    // The samples are averaged and read back once the driver has drawn them (see ViewReadback::poll):
+    // a software renderer averages them on the spot, so here it would wait for the whole view.
+    readback->fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();  // the driver starts on it now, not at the next frame
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    readback->context = context_.get();
+    readback->spares = &spareTargets_;
+    std::erase_if(readbacks_, [](const std::weak_ptr<gl::ViewReadback>& w) { return w.expired(); });
+    readbacks_.push_back(readback);
+    return PendingView(std::move(readback));
+}
+
+int GlRenderer::viewsInFlight() const {
+    int n = 0;
+    for (const auto& weak : readbacks_)
+        if (auto readback = weak.lock(); readback && !readback->done) ++n;
+    return n;
+}
+
+bool GlRenderer::prepareViewTarget(int width, int height) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (std::any_of(spareTargets_.begin(), spareTargets_.end(), [&](const gl::Target& t) {
+            return t.width == width && t.height == height && t.samples == gl::kSamples;
+        }))
+        return true;
+    if (!gpu_ || !context_->makeCurrent()) return false;
+    if (!preparing_) preparing_ = std::make_unique<gl::Target>();
+    const bool ready = preparing_->ensureStep(width, height, gl::kSamples);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    if (!ready) return false;
+    spareTargets_.push_back(*preparing_);
+    preparing_.reset();
+    return true;
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/core/math.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/mesh.h"
+#include "engine/render/pending_view.h"
 #include "engine/render/rgba_image.h"
 #include "engine/render/sprite_art.h"
 #include "engine/ui/font.h"
@@ -24,6 +25,10 @@ class Image;
 class TextLabel;
 class RectTransform;
 class Renderer;
+namespace gl {
+struct Target;
+struct ViewReadback;
+}  // namespace gl
 
 /// Draws frames at the screen size (Screen::width x Screen::height) and camera
 /// views into off-screen targets.
@@ -105,6 +110,17 @@ public:
     /// camera's projection at the texture's aspect; pixel (0, 0) is the view's
     /// lower-left corner. A sky colour when nothing can be drawn.
     Texture2D renderView(const Camera& camera, int width, int height, Color sky, bool drawGround = false);
+    /// The same picture as `renderView` without waiting for it: the view is drawn now, as the scene stands,
+    /// into a target of its own, behind a fence; once the driver has drawn it, the view returned has its
+    /// samples averaged and read back into a pixel buffer behind a second fence, and its pixels once that
+    /// is done (on a software renderer its threads draw meanwhile).
+    /// Where nothing can be drawn it has arrived already, as the sky colour.
+    PendingView renderViewLater(const Camera& camera, int width, int height, Color sky, bool drawGround = false);
+    /// Off-screen views asked for with `renderViewLater` whose pixels have not arrived (nor been dropped).
+    int viewsInFlight() const;
+    /// Makes, a part a call, a target for `renderViewLater` views of `width` x `height`, so that the frame
+    /// that asks for the first of them does not make it whole; true once one is ready.
+    bool prepareViewTarget(int width, int height);
 
     /// The colour behind the 3D view (also the whole frame when no camera is drawn).
     Color sky{0.53f, 0.72f, 0.9f, 1.f};
@@ -157,6 +173,12 @@ private:
 
     std::unique_ptr<GlContext> context_;
     std::unique_ptr<Gpu> gpu_;
+    /// The views on their way back (let go of when the renderer goes first), and the targets of views that
+    /// have arrived, kept for the next ones.
+    std::vector<std::weak_ptr<gl::ViewReadback>> readbacks_;
+    std::vector<gl::Target> spareTargets_;
+    /// The target `prepareViewTarget` is making (none while it makes none).
+    std::unique_ptr<gl::Target> preparing_;
     std::string reason_;
     std::string description_;
     RgbaImage frame_;

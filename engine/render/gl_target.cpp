@@ -13,20 +13,33 @@ void Target::release() {
 }
 
 void Target::ensure(int w, int h, int sampleCount) {
+    while (!ensureStep(w, h, sampleCount)) {
+    }
+}
+
+bool Target::ensureStep(int w, int h, int sampleCount) {
     sampleCount = sampleCount > 1 ? sampleCount : 1;
-    if (w == width && h == height && sampleCount == samples && fbo) return;
-    release();
-    width = w;
-    height = h;
-    samples = sampleCount;
+    if (w == width && h == height && sampleCount == samples && fbo) return true;
+    if (w != width || h != height || sampleCount != samples) {
+        release();
+        width = w;
+        height = h;
+        samples = sampleCount;
+    }
     // The 3D view's shaders write sRGB values themselves: its colour is stored as it comes.
-    if (samples > 1) {
+    if (samples > 1 && !msColour) {
         glGenRenderbuffers(1, &msColour);
         glBindRenderbuffer(GL_RENDERBUFFER, msColour);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+        return false;
+    }
+    if (samples > 1 && !msDepth) {
         glGenRenderbuffers(1, &msDepth);
         glBindRenderbuffer(GL_RENDERBUFFER, msDepth);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, w, h);
+        return false;
+    }
+    if (samples > 1) {
         glGenFramebuffers(1, &msFbo);
         glBindFramebuffer(GL_FRAMEBUFFER, msFbo);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColour);
@@ -46,6 +59,7 @@ void Target::ensure(int w, int h, int sampleCount) {
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     }
+    return true;
 }
 
 void Target::resolve() const {

@@ -22,6 +22,9 @@ struct Target {
     GLuint drawFbo() const { return samples > 1 ? msFbo : fbo; }
     /// Makes the target `w` x `h` with `sampleCount` samples (below 2: one), unless it is already.
     void ensure(int w, int h, int sampleCount);
+    /// As `ensure`, one part a call (the multisampled colour, its depth, then the picture and the
+    /// framebuffers), so that a large target costs no frame its whole making; true once it is whole.
+    bool ensureStep(int w, int h, int sampleCount);
     /// Averages the samples into the picture (raw values: the sRGB conversion must be off).
     void resolve() const;
 };

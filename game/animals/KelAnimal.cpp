@@ -398,27 +398,42 @@ void KelAnimal::SetInAgilityPenSlot(KelAgilityPenSlot* agilityPenSlot) {
     }
 }
 
-void KelAnimal::CreateATextureBasedOnModel(engine::Camera* camera) {
-    DestroyTexture();
-    if (!camera || !MyModel) return;
+template <class Render>
+void KelAnimal::InPortraitPose(engine::Camera& camera, Render render) {
     // A hidden body (a map animal's) shows for the render only.
     engine::GameObject& body = MyModel->gameObject();
     const bool hidden = !body.activeSelf();
     if (hidden) body.setActive(true);
-    engine::GameObject& cameraObject = camera->gameObject();
+    engine::GameObject& cameraObject = camera.gameObject();
     cameraObject.setParent(body.find("CameraAnchorPoint"));
     cameraObject.setActive(true);
     cameraObject.transform().setLocalPosition({0, 0, 0});
     cameraObject.transform().setLocalRotation(engine::Quaternion::identity);
     MyModel->HideWoundMaterial();
-    auto portrait = std::make_shared<engine::Texture2D>(
-        engine::renderCamera(*camera, camera->pixelWidth(), camera->pixelHeight()));
+    render();
     cameraObject.setParent(nullptr);
     cameraObject.setActive(false);
     MyModel->RestoreWoundMaterial();
     if (hidden) body.setActive(false);
+}
+
+void KelAnimal::CreateATextureBasedOnModel(engine::Camera* camera) {
+    DestroyTexture();
+    if (!camera || !MyModel) return;
+    std::shared_ptr<engine::Texture2D> portrait;
+    InPortraitPose(*camera, [&] {
+        portrait = std::make_shared<engine::Texture2D>(
+            engine::renderCamera(*camera, camera->pixelWidth(), camera->pixelHeight()));
+    });
     // Held once the body looks as before, so that its look is the one kept.
     MyTexture = std::move(portrait);
+}
+
+engine::PendingView KelAnimal::RenderPortraitLater(engine::Camera* camera) {
+    engine::PendingView view;
+    if (!camera || !MyModel) return view;
+    InPortraitPose(*camera, [&] { view = engine::renderCameraLater(*camera, camera->pixelWidth(), camera->pixelHeight()); });
+    return view;
 }
 
 void KelAnimal::DestroyTexture() {
@@ -444,12 +459,41 @@ std::uint64_t KelAnimal::PortraitLook() const {
 }
 
 bool KelAnimal::Portrait::stale() const {
+    if (pending_.valid()) return false;
     if (waiting_) return true;
     if (!texture_ || !owner_->MyModel || !owner_->MyModel->gameObject().activeInHierarchy()) return false;
     return look_ != owner_->PortraitLook();
 }
 
+bool KelAnimal::Portrait::Adopt(bool wait) const {
+    if (!pending_.valid() || (!wait && !pending_.arrived())) return false;
+    auto picture = std::make_shared<engine::Texture2D>(pending_.wait());
+    const std::uint64_t look = pendingLook_;
+    owner_->DestroyTexture();
+    texture_ = std::move(picture);
+    look_ = look;
+    waiting_ = false;
+    return true;
+}
+
+bool KelAnimal::Portrait::RenderAhead() {
+    Adopt(false);
+    if (pending_.valid() || !stale()) return false;
+    KelGameManager* gm = Manager();
+    engine::Camera* camera = gm && gm->cameraController ? gm->cameraController->GetAnimalTextureRenderCamera() : nullptr;
+    if (!camera || !owner_->MyModel) return false;
+    pendingLook_ = owner_->PortraitLook();
+    pending_ = owner_->RenderPortraitLater(camera);
+    if (!pending_.valid()) return false;
+    waiting_ = false;
+    return true;
+}
+
+void KelAnimal::Portrait::TakeArrived() { Adopt(false); }
+
 const std::shared_ptr<engine::Texture2D>& KelAnimal::Portrait::texture() const {
+    // A portrait on its way is had now, rather than the old one shown.
+    Adopt(true);
     if (stale()) {
         waiting_ = false;
         KelGameManager* gm = Manager();
@@ -460,6 +504,7 @@ const std::shared_ptr<engine::Texture2D>& KelAnimal::Portrait::texture() const {
 }
 
 KelAnimal::Portrait& KelAnimal::Portrait::operator=(std::shared_ptr<engine::Texture2D> texture) {
+    pending_.drop();
     texture_ = std::move(texture);
     waiting_ = false;
     look_ = texture_ ? owner_->PortraitLook() : 0;
@@ -467,11 +512,13 @@ KelAnimal::Portrait& KelAnimal::Portrait::operator=(std::shared_ptr<engine::Text
 }
 
 std::shared_ptr<engine::Texture2D> KelAnimal::Portrait::take() {
+    pending_.drop();
     waiting_ = false;
     return std::move(texture_);
 }
 
 void KelAnimal::Portrait::RenderWhenRead() {
+    pending_.drop();
     texture_.reset();
     waiting_ = true;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/ref.h"
+#include "engine/render/pending_view.h"
 #include "engine/render/texture.h"
 #include "game/animals/KelAnimalData.h"
 #include "game/animals/KelAnimalModel.h"
@@ -30,7 +31,8 @@ public:
     // The portrait texture. It may be waiting to be rendered: the first read then
     // renders it with the portrait camera. A rendered portrait is kept until what
     // it shows (body, coat, dirt, wound, outfit) changes; the next read then
-    // renders it again.
+    // renders it again. Rendered ahead (`RenderAhead`), its picture comes a frame
+    // or so later; a read before then waits for it rather than show the old one.
     class Portrait {
     public:
         explicit Portrait(KelAnimal* owner) : owner_(owner) {}
@@ -56,17 +58,30 @@ public:
         std::shared_ptr<engine::Texture2D> take();
         // Drops the texture and lets the next read render a fresh one.
         void RenderWhenRead();
+        // Starts rendering a stale portrait without waiting for it, unless one is on its way already;
+        // true when it started one. The texture held stays until the new picture arrives.
+        bool RenderAhead();
+        // True while a portrait rendered ahead is on its way.
+        bool rendering() const { return pending_.valid(); }
+        // Takes the portrait rendered ahead when it has arrived (asks without waiting).
+        void TakeArrived();
         // True while a read would render.
         bool waiting() const { return waiting_; }
         // True while a read would render: nothing rendered yet, or the animal's
-        // look changed since (while its body is shown; a hidden body keeps the last one).
+        // look changed since (while its body is shown; a hidden body keeps the last one);
+        // false while a portrait rendered ahead is on its way.
         bool stale() const;
         // True while a texture is held (no render needed).
         bool held() const { return static_cast<bool>(texture_); }
 
     private:
+        // Holds the portrait rendered ahead, waiting for it when `wait`; false when it has not arrived.
+        bool Adopt(bool wait) const;
         KelAnimal* owner_;
         mutable std::shared_ptr<engine::Texture2D> texture_;
+        // The portrait rendered ahead on its way, and the look it was rendered with.
+        mutable engine::PendingView pending_;
+        mutable std::uint64_t pendingLook_ = 0;
         mutable bool waiting_ = false;
         // The owner's look when the texture was rendered or set.
         mutable std::uint64_t look_ = 0;
@@ -177,6 +192,8 @@ public:
     void SetInAgilityPenSlot(KelAgilityPenSlot* agilityPenSlot);
     // Renders the portrait through `camera` from the body's "CameraAnchorPoint".
     void CreateATextureBasedOnModel(engine::Camera* camera);
+    // The same portrait without waiting for it (none without a camera or body).
+    engine::PendingView RenderPortraitLater(engine::Camera* camera);
     // Drops the portrait and has it rendered with the portrait camera when a screen reads it.
     void RenderPortraitWhenShown() { MyTexture.RenderWhenRead(); }
     // What the portrait shows, as a key: body, coat, dirt, wound and outfit.
@@ -190,4 +207,7 @@ private:
     void PlaceBodyAtCage();
     void SetUpBodyComponents(KelAgilityPenSlot* agilityPenSlot);
     void AfterIncrease();
+    // Poses `camera` at the body's "CameraAnchorPoint" with the wound hidden, runs `render`, and puts both back.
+    template <class Render>
+    void InPortraitPose(engine::Camera& camera, Render render);
 };

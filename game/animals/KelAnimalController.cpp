@@ -459,12 +459,19 @@ void KelAnimalController::LoadOutfits(const std::string& animalId, KelAnimalMode
 // ---- scene and bodies ----
 
 bool KelAnimalController::RenderOneStalePortrait() {
+    // Portraits rendered ahead come in as they arrive; while one is on its way no other starts, so that
+    // the driver has one at a time and no frame sends more than one.
+    bool onItsWay = false;
+    for (const auto& animal : animals) {
+        animal->MyTexture.TakeArrived();
+        onItsWay = onItsWay || animal->MyTexture.rendering();
+    }
+    if (onItsWay) return true;
     for (const auto& animal : animals) {
         const KelAnimalModel* body = animal->MyModel.get();
         if (!animal->IsInNormalCage() || !body || !body->gameObject().activeInHierarchy()) continue;
         if (!animal->MyTexture.stale()) continue;
-        animal->MyTexture.get();
-        return true;
+        if (animal->MyTexture.RenderAhead()) return true;
     }
     for (const auto& renderAhead : RenderOtherPicturesAhead)
         if (renderAhead && renderAhead()) return true;

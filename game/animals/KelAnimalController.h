@@ -162,9 +162,11 @@ public:
     void LoadOutfits(const std::string& animalId, KelAnimalModel* animalModel);
 
     // ---- scene and bodies ----
-    // Renders the first caged animal's portrait that waits for a render or whose
-    // look changed; false when none does. The shelter calls it once a frame while
-    // it is idle, so that the animal list opens with every portrait ready.
+    // Takes in the portraits rendered ahead that have arrived, then starts rendering
+    // ahead (without waiting) the first caged animal's portrait that waits for a
+    // render or whose look changed, unless one is still on its way; false when
+    // nothing is rendered. The shelter calls it once a frame while it is idle, so
+    // that the animal list opens with every portrait ready.
     bool RenderOneStalePortrait();
     // Each renders ahead one more picture (the empty cages' previews, the map animals'
     // portraits) in a frame where no portrait waits and answers whether it rendered;

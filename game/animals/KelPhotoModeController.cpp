@@ -13,6 +13,7 @@
 #include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"
 #include "game/services/KelLocalPhotoGallery.h"
+#include "game/ui/KelUIController.h"
 
 namespace fs = std::filesystem;
 
@@ -23,10 +24,21 @@ void KelPhotoModeController::start() {
     databaseLinking = getComponent<KelPhotoModeControllerDatabaseLinking>();
 }
 
-void KelPhotoModeController::update() { SettleFinishedWrites(); }
+void KelPhotoModeController::update() {
+    // While photo mode is open the renderer makes the photo's target ahead, a part a frame, so that the
+    // tap only draws.
+    if (KelGameManager* gm = KelGameManager::instance.get(); gm && engine::alive(gm->uiController) &&
+                                                             gm->uiController->ActiveScreen() == UIScreen::PhotoMode)
+        engine::prepareCameraLater(engine::Screen::width(), engine::Screen::height());
+    SettleArrivedPictures(false);
+    SettleFinishedWrites();
+}
 
 // A photo taken just before quitting is on disk before the game is gone.
 void KelPhotoModeController::onApplicationQuit() { WaitForPhotoWrites(); }
+
+// A photo recorded keeps its file when the scene goes before its picture came (the writer finishes it).
+void KelPhotoModeController::onDestroy() { SettleArrivedPictures(true); }
 
 bool KelPhotoModeController::TakePhoto(KelAnimal* animal) {
     KelGameManager* gm = KelGameManager::instance.get();
@@ -35,10 +47,33 @@ bool KelPhotoModeController::TakePhoto(KelAnimal* animal) {
         engine::Log::warning("No camera to take the photo with");
         return false;
     }
-    photoTexture = engine::renderCamera(*camera, engine::Screen::width(), engine::Screen::height());
-    if (!SavePhoto(animal)) return false;
+    // The photo is what the camera sees at the tap; its picture comes a frame or so later.
+    engine::PendingView view = engine::renderCameraLater(*camera, engine::Screen::width(), engine::Screen::height());
+    if (!RecordPhoto(animal, [&](const std::string& fileName, const std::string& path) {
+            rendering_.push_back({fileName, path, std::move(view)});
+        }))
+        return false;
     PhotoTakenEvent.emit();
     return true;
+}
+
+void KelPhotoModeController::SettleArrivedPictures(bool wait) {
+    // Oldest first, so that `photoTexture` ends as the latest photo's picture.
+    while (!rendering_.empty() && (wait || rendering_.front().view.arrived())) {
+        RenderingPhoto photo = std::move(rendering_.front());
+        rendering_.erase(rendering_.begin());
+        WritePicture(photo.fileName, photo.path, photo.view.wait());
+    }
+}
+
+void KelPhotoModeController::WritePicture(const std::string& fileName, const std::string& path,
+                                          engine::Texture2D picture) {
+    photoTexture = std::move(picture);
+    if (gallery) writer.Write(*gallery, std::make_shared<const engine::Texture2D>(photoTexture), AlbumName, fileName, path);
+}
+
+bool KelPhotoModeController::IsRendering(const std::string& path) const {
+    return std::any_of(rendering_.begin(), rendering_.end(), [&](const RenderingPhoto& p) { return p.path == path; });
 }
 
 std::string KelPhotoModeController::FreeFileName() const {
@@ -54,6 +89,13 @@ std::string KelPhotoModeController::FreeFileName() const {
 }
 
 bool KelPhotoModeController::SavePhoto(KelAnimal* animal) {
+    return RecordPhoto(animal, [&](const std::string& fileName, const std::string& path) {
+        WritePicture(fileName, path, photoTexture);
+    });
+}
+
+bool KelPhotoModeController::RecordPhoto(KelAnimal* animal,
+                                         const std::function<void(const std::string&, const std::string&)>& hand) {
     if (!gallery) return false;
     // The write check costs a durable write: once per album folder is enough.
     if (AlbumFolder() != writableAlbum_ && !HasWritePermission()) {
@@ -66,7 +108,8 @@ bool KelPhotoModeController::SavePhoto(KelAnimal* animal) {
     record.DateTime = engine::WallClock::now();
     record.AnimalName = animal ? animal->Name() : std::string();
     record.AnimalSpecies = animal ? animal->Species() : Species::Cat;
-    writer.Write(*gallery, std::make_shared<const engine::Texture2D>(photoTexture), AlbumName, fileName, record.Path);
+    // Handed on first: the save keeps only photos that are on their way or on disk.
+    hand(fileName, record.Path);
     photos.push_back(record);
     SaveData();
     engine::Log::info(record.ToString());
@@ -92,11 +135,14 @@ void KelPhotoModeController::SettleFinishedWrites() {
 }
 
 void KelPhotoModeController::WaitForPhotoWrites() {
+    SettleArrivedPictures(true);
     writer.WaitForWrites();
     SettleFinishedWrites();
 }
 
-std::optional<engine::Texture2D> KelPhotoModeController::LoadPicture(const std::string& path) const {
+std::optional<engine::Texture2D> KelPhotoModeController::LoadPicture(const std::string& path) {
+    // Opened before its picture came: it is had now (the renderer is mostly done by then).
+    if (IsRendering(path)) SettleArrivedPictures(true);
     if (auto pending = writer.Pending(path)) return *pending;
     if (!gallery) return std::nullopt;
     return gallery->LoadImage(path);
@@ -115,7 +161,7 @@ bool KelPhotoModeController::IsInAlbum(const std::string& path) const {
 }
 
 bool KelPhotoModeController::FileExists(const std::string& path) const {
-    return writer.IsPending(path) || (gallery && gallery->FileExists(path));
+    return IsRendering(path) || writer.IsPending(path) || (gallery && gallery->FileExists(path));
 }
 
 KelPhotoModeController::DeleteOutcome KelPhotoModeController::DeletePhoto(const KelPhotoData& photo) {
@@ -125,7 +171,8 @@ KelPhotoModeController::DeleteOutcome KelPhotoModeController::DeletePhoto(const 
         engine::Log::info("Trying to remove photo " + photo.Path + ". The removal was unsuccessful");
         return DeleteOutcome::NoRecord;
     }
-    // A photo still being written is written first, so that its file goes too.
+    // A photo still being rendered or written is written first, so that its file goes too.
+    if (IsRendering(photo.Path)) SettleArrivedPictures(true);
     if (writer.IsPending(photo.Path)) writer.WaitForWrites();
     DeleteOutcome outcome = DeleteOutcome::Deleted;
     if (!IsInAlbum(photo.Path)) {

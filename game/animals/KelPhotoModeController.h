@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/signal.h"
+#include "engine/render/pending_view.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "game/animals/KelPhotoData.h"
@@ -42,7 +43,7 @@ public:
     bool _addGameLogoToPhotos = true;
     bool _fadeOutUIInPhotoMode = true;
     bool AddGameLogoToPhotos() const { return _addGameLogoToPhotos; }
-    // The last photo taken, screen-sized; empty until a photo is taken in photo mode.
+    // The last photo whose picture has arrived, screen-sized; empty until a photo is taken in photo mode.
     engine::Texture2D photoTexture;
     std::vector<KelPhotoData> photos;
     // Pictures of the gallery page, by element slot.
@@ -72,18 +73,24 @@ public:
     KelPhotoModeController();
     ~KelPhotoModeController() override;
 
-    // Renders the animal-details camera's view into the photo picture and saves
-    // it; raises PhotoTakenEvent only when the photo was saved.
+    // Records a photo of what the animal-details camera sees now and has its view
+    // rendered without waiting: the picture arrives a frame or so later, goes into
+    // `photoTexture` and to the writer. Raises PhotoTakenEvent only when the photo
+    // was recorded (false when there is no camera or the album cannot be written).
     bool TakePhoto(KelAnimal* animal);
     // Records the photo picture and has it written into the album by the writer;
     // false (nothing recorded) when the album cannot be written. A write that
     // fails later drops the record again.
     bool SavePhoto(KelAnimal* animal);
     // The picture of a recorded photo: the one in memory while its file is being
-    // written, else the gallery file's; none when it is missing or unreadable.
-    std::optional<engine::Texture2D> LoadPicture(const std::string& path) const;
-    // Blocks until every photo taken has been written, and settles the records of
-    // the writes that failed.
+    // written (a picture still on its way from the renderer is waited for, so that
+    // a photo opened at once shows), else the gallery file's; none when it is
+    // missing or unreadable.
+    std::optional<engine::Texture2D> LoadPicture(const std::string& path);
+    // True while a photo taken still waits for its picture from the renderer.
+    bool IsRendering(const std::string& path) const;
+    // Blocks until every photo taken has its picture and has been written, and
+    // settles the records of the writes that failed.
     void WaitForPhotoWrites();
     // Removes the record's file, when it lies in the album folder, and the record.
     DeleteOutcome DeletePhoto(const KelPhotoData& photo);
@@ -112,9 +119,24 @@ protected:
     void start() override;
     void update() override;
     void onApplicationQuit() override;
+    void onDestroy() override;
 
 private:
+    // A photo recorded whose picture is on its way from the renderer.
+    struct RenderingPhoto {
+        std::string fileName, path;
+        engine::PendingView view;
+    };
     std::string FreeFileName() const;
+    // Records a photo of `animal`, handing its file name and path to `hand` first
+    // (which sees to its picture); false, with nothing recorded, when the album
+    // cannot be written.
+    bool RecordPhoto(KelAnimal* animal, const std::function<void(const std::string&, const std::string&)>& hand);
+    // Hands the photos whose pictures have arrived to the writer; `wait`: every one, waiting for the renderer.
+    void SettleArrivedPictures(bool wait);
+    // Hands one arrived picture to the writer.
+    void WritePicture(const std::string& fileName, const std::string& path, engine::Texture2D picture);
+    std::vector<RenderingPhoto> rendering_;
     // Drops the records of the photos whose write failed.
     void SettleFinishedWrites();
     // The album folder that last passed the write check.

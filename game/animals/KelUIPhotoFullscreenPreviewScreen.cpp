@@ -51,8 +51,8 @@ void KelUIPhotoFullscreenPreviewScreen::OnShareButtonClicked() {
     KelPhotoModeController* photos = gm() ? gm()->photoModeController : nullptr;
     if (shown.empty() || !photos || !photos->gallery) return;
     const KelPhotoData& record = shown[static_cast<std::size_t>(Wrap(photoIndex, static_cast<int>(shown.size())))];
-    // A photo just taken may still be on its way to disk.
-    if (photos->writer.IsPending(record.Path)) photos->WaitForPhotoWrites();
+    // A photo just taken may still be on its way from the renderer or to disk.
+    if (photos->IsRendering(record.Path) || photos->writer.IsPending(record.Path)) photos->WaitForPhotoWrites();
     // The path comes from the save: only a file of the game's album is shared.
     const KelPhotoGallery::ShareResult result =
         photos->IsInAlbum(record.Path) ? photos->gallery->Share(record.Path) : KelPhotoGallery::ShareResult::Failed;

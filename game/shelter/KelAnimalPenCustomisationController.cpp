@@ -153,19 +153,43 @@ void KelAnimalPenCustomisationController::RemovePenUpgrade(KelCustomisationSlot*
     });
 }
 
-std::shared_ptr<engine::Texture2D> KelAnimalPenCustomisationController::GetAnimalPenTexture() {
-    if (penTexture && !textureDirty) return penTexture;
+template <class Render>
+bool KelAnimalPenCustomisationController::InPenPose(Render render) {
     engine::Camera* camera =
         gm() && gm()->cameraController ? gm()->cameraController->GetAnimalTextureRenderCamera() : nullptr;
-    if (!camera || !AnimalPen) return penTexture;
+    if (!camera || !AnimalPen) return false;
     engine::GameObject& o = camera->gameObject();
     o.setActive(true);
     o.transform().setPosition(AnimalPen->transform().position() + PenTextureCameraOffset);
     o.transform().setEulerAngles(PenTextureCameraEuler);
-    penTexture = std::make_shared<engine::Texture2D>(
-        engine::renderCamera(*camera, camera->pixelWidth(), camera->pixelHeight()));
+    render(*camera);
     o.setActive(false);
-    textureDirty = false;
+    return true;
+}
+
+bool KelAnimalPenCustomisationController::RenderPenTextureAhead() {
+    if (pendingPenTexture_.valid()) {
+        if (!pendingPenTexture_.arrived()) return true;
+        penTexture = std::make_shared<engine::Texture2D>(pendingPenTexture_.wait());
+    }
+    if (penTexture && !textureDirty) return false;
+    // A change while the picture is on its way marks the pen dirty again and renders once more.
+    const bool started = InPenPose([&](engine::Camera& camera) {
+        pendingPenTexture_ = engine::renderCameraLater(camera, camera.pixelWidth(), camera.pixelHeight());
+    });
+    if (started) textureDirty = false;
+    return started;
+}
+
+std::shared_ptr<engine::Texture2D> KelAnimalPenCustomisationController::GetAnimalPenTexture() {
+    // A picture on its way is had now, rather than the old one shown.
+    if (pendingPenTexture_.valid()) penTexture = std::make_shared<engine::Texture2D>(pendingPenTexture_.wait());
+    if (penTexture && !textureDirty) return penTexture;
+    if (InPenPose([&](engine::Camera& camera) {
+            penTexture = std::make_shared<engine::Texture2D>(
+                engine::renderCamera(camera, camera.pixelWidth(), camera.pixelHeight()));
+        }))
+        textureDirty = false;
     return penTexture;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/core/signal.h"
+#include "engine/render/pending_view.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "game/shelter/KelCustomisationSlot.h"
@@ -57,7 +58,13 @@ public:
     void ApplyPenUpgrade(const KelCustomisationOption* option);
     // Empties the active slot; the argument is not consulted.
     void RemovePenUpgrade(KelCustomisationSlot* slot);
+    // The pen's picture, rendered when it is missing or the pen changed (one rendered ahead and still on
+    // its way is waited for).
     std::shared_ptr<engine::Texture2D> GetAnimalPenTexture();
+    // Starts rendering the pen's picture without waiting for it when it is missing or the pen changed;
+    // the picture kept stays until the new one arrives. True when it started one, or one is on its way
+    // (it is taken in once it has arrived).
+    bool RenderPenTextureAhead();
     void UpdateShelterUIValues();
     std::string NameplateText() const;
     // Logs "Incorrect string value!" for a blank id; otherwise adds it when absent and saves.
@@ -76,4 +83,9 @@ private:
     engine::Routine RegisterNameplateLater();
     bool nameplateRegistered = false;
     engine::ScopedConnection languageChanged_;
+    // Poses the camera over the pen and runs `render`.
+    template <class Render>
+    bool InPenPose(Render render);
+    // The pen's picture rendered ahead on its way.
+    engine::PendingView pendingPenTexture_;
 };

@@ -196,28 +196,60 @@ std::uint64_t KelCage::PreviewLook(const engine::Camera& camera) const {
 }
 
 bool KelCage::PreviewStale(const engine::Camera* camera) const {
+    if (pendingPreview_.valid()) return false;
     return camera && (!texture || textureLook != PreviewLook(*camera));
 }
 
-std::shared_ptr<engine::Texture2D> KelCage::GetEmptyCageTexture(engine::Camera* camera) {
-    if (!PreviewStale(camera)) return camera ? texture : nullptr;
-    DestroyTexture();
-    if (!camera) return nullptr;
-    const std::uint64_t look = PreviewLook(*camera);
-    engine::GameObject& cameraObject = camera->gameObject();
+template <class Render>
+void KelCage::InPreviewPose(engine::Camera& camera, Render render) {
+    engine::GameObject& cameraObject = camera.gameObject();
     cameraObject.setParent(&gameObject(), false);
     cameraObject.transform().setLocalPosition(PreviewCameraPosition);
     cameraObject.transform().setLocalEulerAngles(PreviewCameraEuler);
     cameraObject.setActive(true);
-    texture = std::make_shared<engine::Texture2D>(
-        engine::renderCamera(*camera, camera->pixelWidth(), camera->pixelHeight()));
-    textureLook = look;
+    render();
     cameraObject.setParent(nullptr);
     cameraObject.setActive(false);
+}
+
+bool KelCage::AdoptPreview(bool wait) {
+    if (!pendingPreview_.valid() || (!wait && !pendingPreview_.arrived())) return false;
+    texture = std::make_shared<engine::Texture2D>(pendingPreview_.wait());
+    textureLook = pendingLook_;
+    return true;
+}
+
+void KelCage::TakeArrivedPreview() { AdoptPreview(false); }
+
+bool KelCage::RenderPreviewAhead(engine::Camera* camera) {
+    AdoptPreview(false);
+    if (!PreviewStale(camera)) return false;
+    pendingLook_ = PreviewLook(*camera);
+    InPreviewPose(*camera, [&] {
+        pendingPreview_ = engine::renderCameraLater(*camera, camera->pixelWidth(), camera->pixelHeight());
+    });
+    return true;
+}
+
+std::shared_ptr<engine::Texture2D> KelCage::GetEmptyCageTexture(engine::Camera* camera) {
+    // A preview on its way is had now, rather than the old one shown.
+    AdoptPreview(true);
+    if (!PreviewStale(camera)) return camera ? texture : nullptr;
+    DestroyTexture();
+    if (!camera) return nullptr;
+    const std::uint64_t look = PreviewLook(*camera);
+    InPreviewPose(*camera, [&] {
+        texture = std::make_shared<engine::Texture2D>(
+            engine::renderCamera(*camera, camera->pixelWidth(), camera->pixelHeight()));
+    });
+    textureLook = look;
     return texture;
 }
 
-void KelCage::DestroyTexture() { texture.reset(); }
+void KelCage::DestroyTexture() {
+    pendingPreview_.drop();
+    texture.reset();
+}
 
 void KelCage::Enable() {
     gameObject().setActive(true);

@@ -5,6 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/render/pending_view.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "game/core/Species.h"
@@ -101,8 +102,17 @@ public:
     // what it shows changes (see PreviewLook); then it is rendered afresh.
     std::shared_ptr<engine::Texture2D> GetEmptyCageTexture(engine::Camera* camera);
     // True when GetEmptyCageTexture would render: no picture kept, or the cage's look
-    // or the camera's picture size changed since.
+    // or the camera's picture size changed since; false while a preview rendered
+    // ahead is on its way.
     bool PreviewStale(const engine::Camera* camera) const;
+    // Starts rendering a stale preview without waiting for it; true when it started
+    // one. The picture kept stays until the new one arrives; GetEmptyCageTexture
+    // before then waits for it.
+    bool RenderPreviewAhead(engine::Camera* camera);
+    // True while a preview rendered ahead is on its way.
+    bool RenderingPreview() const { return pendingPreview_.valid(); }
+    // Takes the preview rendered ahead when it has arrived (asks without waiting).
+    void TakeArrivedPreview();
     // What the preview shows, as a key: every drawn part of the cage (its object,
     // mesh, materials, colour and place) and the paint on its painted textures.
     std::uint64_t PreviewLook(const engine::Camera& camera) const;
@@ -122,4 +132,12 @@ private:
     void SetLabels(const std::string& text);
     void SetFPPElementsActive(bool active);
     void RefreshBars();
+    // Poses `camera` at the preview pose, runs `render`, and lets the camera go again.
+    template <class Render>
+    void InPreviewPose(engine::Camera& camera, Render render);
+    // Holds the preview rendered ahead, waiting for it when `wait`; false when it has not arrived.
+    bool AdoptPreview(bool wait);
+    // The preview rendered ahead on its way, and the look it was rendered with.
+    engine::PendingView pendingPreview_;
+    std::uint64_t pendingLook_ = 0;
 };

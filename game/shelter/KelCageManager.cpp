@@ -39,16 +39,20 @@ bool KelCageManager::RenderOneStalePreview() {
     engine::Camera* camera = gm && gm->cameraController ? gm->cameraController->GetAnimalTextureRenderCamera() : nullptr;
     // The pen's picture first, which the build menu shows when it opens.
     if (KelAnimalPenCustomisationController* pen = gm ? gm->penCustomizationController : nullptr;
-        camera && pen && pen->AnimalPen && (!pen->penTexture || pen->textureDirty)) {
-        pen->GetAnimalPenTexture();
+        camera && pen && pen->AnimalPen && pen->RenderPenTextureAhead())
         return true;
-    }
+    // Previews rendered ahead come in as they arrive; one on its way at a time.
     const std::vector<KelCage*> empty = GetEmptyCages();
+    bool onItsWay = false;
+    for (KelCage* cage : AllCages())
+        if (cage) {
+            cage->TakeArrivedPreview();
+            onItsWay = onItsWay || cage->RenderingPreview();
+        }
+    if (onItsWay) return true;
     if (!camera || empty.empty()) return false;
     KelCage* cage = empty[previewCursor_++ % empty.size()];
-    if (!cage || !cage->PreviewStale(camera)) return false;
-    cage->GetEmptyCageTexture(camera);
-    return true;
+    return cage && cage->RenderPreviewAhead(camera);
 }
 
 void KelCageManager::FindCages() {

@@ -76,9 +76,10 @@ public:
     // The ids of the built cages, in group order.
     std::vector<std::int32_t> EnabledCageIds() const;
     void SaveData();
-    // Renders the pen's picture when it is missing or its options changed, else looks at
-    // one empty built cage a call, in turn, and renders its preview when what it shows
-    // changed; answers whether it rendered. The animal controller calls it while the
+    // Renders ahead (without waiting) the pen's picture when it is missing or its options
+    // changed, else looks at one empty built cage a call, in turn, and renders its preview
+    // ahead when what it shows changed; one picture on its way at a time, taken in when it
+    // has arrived. Answers whether it rendered or one is on its way. The animal controller calls it while the
     // shelter is idle, so the build menu and the animal list open with the pictures ready.
     bool RenderOneStalePreview();
 

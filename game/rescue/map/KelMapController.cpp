@@ -61,13 +61,21 @@ void KelMapController::start() {
 }
 
 bool KelMapController::RenderOneWaitingPortrait() {
+    // One on its way at a time, taken in when it has arrived.
+    bool onItsWay = false;
     for (const LocationSlot& slot : locationSlots) {
         if (!slot.available || !slot.location) continue;
         for (const AnimalSlot& a : slot.location->localAnimalSlots)
-            if (a.animal && a.animal->MyTexture.waiting()) {
-                a.animal->MyTexture.get();
-                return true;
+            if (a.animal) {
+                a.animal->MyTexture.TakeArrived();
+                onItsWay = onItsWay || a.animal->MyTexture.rendering();
             }
+    }
+    if (onItsWay) return true;
+    for (const LocationSlot& slot : locationSlots) {
+        if (!slot.available || !slot.location) continue;
+        for (const AnimalSlot& a : slot.location->localAnimalSlots)
+            if (a.animal && a.animal->MyTexture.waiting() && a.animal->MyTexture.RenderAhead()) return true;
     }
     return false;
 }

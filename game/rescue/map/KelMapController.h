@@ -95,7 +95,8 @@ public:
                                   float y);
     void SetSlotCooldownTimeFromDatabase(int index, const std::string& availableAt);
     void CheckIfSaveNecessary();
-    /// Renders the first open location's animal portrait that waits for a render; false when none does.
+    /// Takes in the open locations' animal portraits rendered ahead that have arrived, then starts rendering
+    /// ahead the first one that waits for a render, unless one is on its way; false when nothing is rendered.
     /// The shelter asks for it while it idles, so that a location opens with its portraits ready.
     bool RenderOneWaitingPortrait();
 

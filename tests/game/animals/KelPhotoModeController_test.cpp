@@ -12,10 +12,18 @@
 #include "../GameFixture.h"
 #include "engine/core/preferences.h"
 #include "engine/render/png_codec.h"
+#include "engine/render/render_texture.h"
+#include "engine/scene/camera.h"
+#include "engine/ui/ui_graphics.h"
+#include "game/core/KelCameraController.h"
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelPhotoModeController.h"
 #include "game/animals/KelUIGalleryScreen.h"
+#include "game/animals/KelUIPhotoFullscreenPreviewScreen.h"
+#include "game/animals/KelUIPhotoModeMenu.h"
+#include "game/animals/KelUIPhotoPreviewElement.h"
+#include "game/ui/KelUIController.h"
 #include "game/economy/KelStatsController.h"
 #include "game/services/KelLocalPhotoGallery.h"
 
@@ -122,6 +130,45 @@ TEST_F(PhotoModeTest, PhotosAreRenderedIntoTheAlbumAndRecordedEvenWithinOneSecon
     startMainScene();
     ASSERT_EQ(photos().PhotosCount(), 2);
     EXPECT_EQ(photos().GetPhotoData(0).DateTime, engine::DateTime(2026, 12, 26, 10, 0, 0));
+}
+
+// The photo is the scene at the tap. Its picture comes from the renderer a frame or so later, yet a
+// gallery opened at once shows it, in its list and full screen, never a blank or the scene of later.
+TEST_F(PhotoModeTest, APhotoOpenedAtOnceInTheGalleryShowsThePictureOfTheTap) {
+    startMainScene();
+    KelAnimal* animal = firstAnimal();
+    engine::Camera* camera = gm().cameraController->GetAnimalDetailCamera();
+    ASSERT_NE(camera, nullptr);
+    const auto view = [&] { return engine::renderCamera(*camera, engine::Screen::width(), engine::Screen::height()); };
+    const engine::Texture2D atTheTap = view();
+    ASSERT_TRUE(photos().TakePhoto(animal));
+    const std::string path = photos().GetPhotoData(0).Path;
+    EXPECT_TRUE(photos().IsRendering(path)) << "the tap does not wait for the picture";
+    EXPECT_TRUE(KelUIPhotoPreviewElement::TextureExist(path)) << "a photo on its way is listed";
+    camera->transform().setPosition(camera->transform().position() + engine::Vector3{0, 30, 0});
+    ASSERT_NE(view(), atTheTap) << "the camera sees something else after the tap";
+
+    gm().uiController->ShowPhotoModeMenu(animal);
+    gm().uiController->photoModeMenu->ShowGallery();
+    KelUIGalleryScreen* gallery = gm().uiController->photoModeMenu->PhotoGallery;
+    ASSERT_NE(gallery, nullptr);
+    KelUIPhotoPreviewElement* element = gallery->menuElementss[0];
+    ASSERT_TRUE(element && element->texture) << "the first picture of the page is loaded when it opens";
+    EXPECT_EQ(*element->texture, atTheTap);
+    gallery->ShowFullscreenPreview(0);
+    ASSERT_TRUE(gallery->FullscreenPreviewScreen->picture);
+    EXPECT_EQ(*gallery->FullscreenPreviewScreen->picture, atTheTap);
+    EXPECT_TRUE(gallery->FullscreenPreviewScreen->photoImage->gameObject().activeSelf());
+
+    // Left alone, the next photo's picture comes in by itself and goes to the album.
+    ASSERT_TRUE(photos().TakePhoto(animal));
+    const engine::Texture2D later = view();
+    frames(1);
+    EXPECT_FALSE(photos().IsRendering(photos().GetPhotoData(1).Path));
+    EXPECT_EQ(photos().photoTexture, later);
+    photos().WaitForPhotoWrites();
+    EXPECT_EQ(pngFiles(), 2);
+    EXPECT_EQ(engine::loadPng(path), atTheTap);
 }
 
 TEST_F(PhotoModeTest, AControllerThatCountedPhotosIsNotToldOnceItIsGone) {
