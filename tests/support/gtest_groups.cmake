@@ -11,16 +11,23 @@
 # "[ RUN      ]" line of the test that crashed. To run a single test, run the program with
 # --gtest_filter=Suite.Test (see README "Tests").
 #
-#   lorvale_gtest_groups(TARGET PREFIX NAME [MAX_TESTS N] [TIMEOUT S] [ENVIRONMENT VAR=VALUE...])
+#   lorvale_gtest_groups(TARGET PREFIX NAME [MAX_TESTS N] [SECONDS_A_TEST S] [TIMEOUT S]
+#                        [ENVIRONMENT VAR=VALUE...])
+#
+# SECONDS_A_TEST (default 6) is a guess of what a test takes under load, for ctest's COST: until ctest has
+# timed the entries, the longest start first, among the end-to-end scripts (COST 100).
 #
 # The entries are listed after each link of TARGET (as gtest_discover_tests does), by
 # gtest_groups_discover.cmake, which writes the add_test calls that ctest reads.
 set(LORVALE_GTEST_GROUPS_DISCOVER "${CMAKE_CURRENT_LIST_DIR}/gtest_groups_discover.cmake")
 
 function(lorvale_gtest_groups target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX;MAX_TESTS;TIMEOUT" "ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX;MAX_TESTS;SECONDS_A_TEST;TIMEOUT" "ENVIRONMENT")
   if(NOT arg_MAX_TESTS)
     set(arg_MAX_TESTS 8)
+  endif()
+  if(NOT arg_SECONDS_A_TEST)
+    set(arg_SECONDS_A_TEST 6)
   endif()
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 900)
@@ -35,6 +42,7 @@ function(lorvale_gtest_groups target)
     "set(TEST_EXECUTABLE [==[$<TARGET_FILE:${target}>]==])\n"
     "set(TEST_PREFIX [==[${arg_PREFIX}]==])\n"
     "set(TEST_MAX [==[${arg_MAX_TESTS}]==])\n"
+    "set(TEST_SECONDS [==[${arg_SECONDS_A_TEST}]==])\n"
     "set(TEST_TIMEOUT [==[${arg_TIMEOUT}]==])\n"
     "set(TEST_ENVIRONMENT [==[${arg_ENVIRONMENT}]==])\n"
     "set(TEST_WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==])\n"

@@ -33,8 +33,9 @@ endforeach()
 set(out "# Written by gtest_groups_discover.cmake from the listing of ${TEST_EXECUTABLE}\n")
 # One entry: NAME runs the tests that FILTER names; COUNT of them.
 macro(add_group name filter count)
-  # Until ctest has timed them, the entries start in the order of their tests' number.
-  math(EXPR cost "4 + 3 * ${count}")
+  # Until ctest has timed them, the entries start in the order of their tests' number (ctest then
+  # averages what it measured into the cost).
+  math(EXPR cost "4 + ${TEST_SECONDS} * ${count}")
   string(APPEND out
     "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n"
     "set_tests_properties([==[${name}]==] PROPERTIES"
