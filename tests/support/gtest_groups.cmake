@@ -17,7 +17,7 @@
 # SECONDS_A_TEST (default 6) is a guess of what a test takes under load, for ctest's COST: until ctest has
 # timed the entries, the longest start first, among the end-to-end scripts (COST 100).
 #
-# The entries are listed after each link of TARGET (as gtest_discover_tests does), by
+# The entries are listed again after each link of TARGET (as gtest_discover_tests does), by
 # gtest_groups_discover.cmake, which writes the add_test calls that ctest reads.
 set(LORVALE_GTEST_GROUPS_DISCOVER "${CMAKE_CURRENT_LIST_DIR}/gtest_groups_discover.cmake")
 
@@ -48,10 +48,12 @@ function(lorvale_gtest_groups target)
     "set(TEST_WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==])\n"
     "set(TESTS_FILE [==[${tests_file}]==])\n")
   file(GENERATE OUTPUT "${config}" CONTENT "${content}")
-  add_custom_command(TARGET ${target} POST_BUILD
-    BYPRODUCTS "${tests_file}"
+  # Listed again when the program, these settings or the listing's script change.
+  add_custom_command(OUTPUT "${tests_file}"
     COMMAND "${CMAKE_COMMAND}" -D "CONFIG=${config}" -P "${LORVALE_GTEST_GROUPS_DISCOVER}"
+    DEPENDS ${target} "${config}" "${LORVALE_GTEST_GROUPS_DISCOVER}"
     VERBATIM)
+  add_custom_target(${target}_groups ALL DEPENDS "${tests_file}")
   file(WRITE "${include_file}"
     "if(EXISTS [==[${tests_file}]==])\n"
     "  include([==[${tests_file}]==])\n"
