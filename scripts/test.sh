@@ -58,8 +58,9 @@ else
   fuzz_time="$(took "$t")"
 fi
 
-# Each test is one process on one thread: Mesa's software renderer draws on the test's own thread
-# (no pool of driver threads a test, which at one test a core overloaded the machine).
+# Each ctest entry is one process on one thread (the unit tests a suite or a few small suites a process,
+# see tests/support/gtest_groups.cmake): Mesa's software renderer draws on the test's own thread (no pool
+# of driver threads a test, which at one test a core overloaded the machine).
 export LP_NUM_THREADS=0
 t=$SECONDS
 jobs="$(parallel)"
@@ -68,7 +69,8 @@ cd "$build"
 ctest_args=(--output-on-failure -j "$jobs")
 if ! ctest "${ctest_args[@]}"; then
   # LeakSanitizer's own tracer can crash at exit ("Tracer caught signal 11") while a driver thread ends at the
-  # same moment: a fault of the tool, not of the test. Only then are the failed tests run once more.
+  # same moment: a fault of the tool, not of the test. Only then are the failed entries run once more (a unit
+  # test entry holds a suite: its leak report, printed at the process's exit, is the whole entry's).
   lsan_crashed() { grep -q "LeakSanitizer has encountered a fatal error" Testing/Temporary/LastTest.log; }
   lsan_crashed || exit 1
   step "LeakSanitizer itself crashed in a test; running the failed tests once more"

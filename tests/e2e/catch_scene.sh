@@ -16,11 +16,39 @@ printf '{"saveVersion":{"int":0}}' > "$D/preferences.json"
 
 coproc GAME { "$LORVALE" --data-dir "$D" --resources "$R" --script - 2>"$WORK/err"; }
 send() { for c in "$@"; do printf '%s\n' "$c" >&"${GAME[1]}"; done; }
+# The "catch" part of a dump as one line of "key=value" words (empty for a dump without one), read by one
+# interpreter for the whole script, a line in and a line out: the waits below read hundreds of dumps.
+CATCH_WORDS='
+import json, sys
+for line in sys.stdin:
+    try:
+        c = json.loads(line)["catch"]
+        words = "none" if c is None else " ".join(k + "=" + json.dumps(v, separators=(",", ":"))
+                                                  for k, v in c.items() if k != "snackButtons")
+    except (ValueError, KeyError, TypeError, AttributeError):
+        words = ""
+    print(words, flush=True)
+'
+mkfifo "$WORK/catch_in" "$WORK/catch_out"
+python3 -c "$CATCH_WORDS" <"$WORK/catch_in" >"$WORK/catch_out" &
+exec {CATCH_IN}>"$WORK/catch_in" {CATCH_OUT}<"$WORK/catch_out"
 DUMP=""
-dump() { send dump; IFS= read -r DUMP <&"${GAME[0]}" || fail "the game stopped: $(tail -n 20 "$WORK/err")"; }
-# The "catch" part of the last dump as one line of "key=value" words.
-catch() { printf '%s' "$DUMP" | python3 -c 'import json,sys; c=json.load(sys.stdin)["catch"]; print("none" if c is None else " ".join(k+"="+json.dumps(v,separators=(",",":")) for k,v in c.items() if k!="snackButtons"))'; }
-cfield() { catch | tr ' ' '\n' | sed -n "s/^$1=//p" | tr -d '"'; }
+CATCH=""
+dump() {
+  send dump
+  IFS= read -r DUMP <&"${GAME[0]}" || fail "the game stopped: $(tail -n 20 "$WORK/err")"
+  printf '%s\n' "$DUMP" >&"$CATCH_IN" && IFS= read -r CATCH <&"$CATCH_OUT" || fail "the dump reader stopped"
+}
+# The "catch" part of the last dump.
+catch() { printf '%s\n' "$CATCH"; }
+cfield() {
+  local words w
+  IFS=' ' read -r -a words <<<"$CATCH"
+  for w in "${words[@]}"; do
+    [[ "$w" == "$1="* ]] && { w="${w#*=}"; printf '%s\n' "${w//\"/}"; }
+  done
+  return 0
+}
 point() { cfield "$1" | tr -d '[]' | tr ',' ' '; }
 # Waits (in steps of 0.25 s, at most $2 seconds) until the catch field $1 reads $3.
 await() {
