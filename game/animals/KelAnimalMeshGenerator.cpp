@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <functional>
 #include <map>
+#include <future>
+#include <mutex>
 #include <numbers>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -21,8 +23,9 @@ constexpr float kPi = std::numbers::pi_v<float>;
 
 float Radians(float degrees) { return degrees * kPi / 180.f; }
 
-// A surface point for (u, v) in [0, 1]: u runs around, v from one pole (0) to the other (1).
-using Surface = std::function<Vector3(float u, float v)>;
+// A surface is a callable giving the point for (u, v) in [0, 1]: u runs around, v from one
+// pole (0) to the other (1). Each is its own lambda type, so that the five points a vertex
+// takes are computed inline.
 
 // Collects the body's surfaces in the root's space, by joint and tint.
 class Builder {
@@ -35,6 +38,7 @@ public:
 
     // Adds a closed surface with `around` x `along` quads. Seen from outside the
     // triangles wind as the engine's own round meshes do, with normals from the surface's slopes.
+    template <class Surface>
     void add(const std::string& joint, Tint tint, const Surface& f, int around, int along) {
         engine::Mesh& m = group(joint, tint);
         const auto base = static_cast<std::uint32_t>(m.vertices.size());
@@ -78,7 +82,7 @@ private:
 };
 
 // An ellipsoid of half-sizes `r` around `c`, turned by `q`.
-Surface Ellipsoid(Vector3 c, Vector3 r, Quaternion q = Quaternion::identity) {
+auto Ellipsoid(Vector3 c, Vector3 r, Quaternion q = Quaternion::identity) {
     return [=](float u, float v) {
         const float t = v * kPi, a = u * 2.f * kPi;
         return c + q * Vector3{r.x * std::sin(t) * std::cos(a), r.y * std::cos(t), r.z * std::sin(t) * std::sin(a)};
@@ -88,7 +92,7 @@ Surface Ellipsoid(Vector3 c, Vector3 r, Quaternion q = Quaternion::identity) {
 // A tube along the curve from `a` over `control` to `b` (a quadratic Bezier), `r0` thick
 // at `a` and `r1` at `b` (bulging by `bulge` of the mean in the middle), with round
 // ends. Its cross-section is stretched by `flat.x` along `side` and `flat.y` across it.
-Surface Tube(Vector3 a, Vector3 control, Vector3 b, float r0, float r1, Vector3 side = {1, 0, 0},
+auto Tube(Vector3 a, Vector3 control, Vector3 b, float r0, float r1, Vector3 side = {1, 0, 0},
              engine::Vector2 flat = {1, 1}, float bulge = 0.f) {
     const auto point = [=](float s) { return a * ((1 - s) * (1 - s)) + control * (2 * (1 - s) * s) + b * (s * s); };
     const auto tangent = [=](float s) {
@@ -146,6 +150,40 @@ struct World {
     Vector3 position;
     Quaternion rotation = Quaternion::identity;
 };
+
+// The shapes made in this process (or being made), with what each is made from.
+struct MadeShape {
+    std::string model;
+    std::filesystem::path resources;
+    std::optional<Plan> plan;
+    std::shared_future<std::shared_ptr<const KelAnimalBodyShape>> shape;
+
+    bool Of(const std::string& m, const std::filesystem::path& r, const Plan* p) const {
+        return model == m && resources == r && plan.has_value() == (p != nullptr) && (!p || *plan == *p);
+    }
+};
+
+std::mutex& ShapesLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::vector<MadeShape>& MadeShapes() {
+    static std::vector<MadeShape> shapes;
+    return shapes;
+}
+
+// The model's data/models/<model>.glb when it exists, else an empty path. Only model names of
+// letters, digits and '_' are looked up.
+std::filesystem::path ModelFile(const std::string& model) {
+    if (model.empty() || !std::all_of(model.begin(), model.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        }))
+        return {};
+    std::filesystem::path file = engine::Paths::resourcesPath() / "models" / (model + ".glb");
+    std::error_code ec;
+    return std::filesystem::is_regular_file(file, ec) ? file : std::filesystem::path{};
+}
 
 }  // namespace
 
@@ -442,15 +480,57 @@ std::shared_ptr<const KelAnimalBodyShape> KelAnimalMeshGenerator::FromMesh(engin
 }
 
 engine::MeshPtr KelAnimalMeshGenerator::LoadModelFile(const std::string& model) {
-    if (model.empty() || !std::all_of(model.begin(), model.end(), [](char c) {
-            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-        }))
-        return nullptr;
-    const std::filesystem::path file = engine::Paths::resourcesPath() / "models" / (model + ".glb");
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+    const std::filesystem::path file = ModelFile(model);
+    if (file.empty()) return nullptr;
     std::string error;
     engine::MeshPtr mesh = engine::loadGlbMesh(file, &error);
     if (!mesh) engine::Log::error("The model file " + file.filename().string() + " is not used: " + error);
     return mesh;
+}
+
+std::shared_ptr<const KelAnimalBodyShape> KelAnimalMeshGenerator::Shape(const std::string& model,
+                                                                       const KelAnimalBodyPlan* plan) {
+    const std::filesystem::path resources = engine::Paths::resourcesPath();
+    std::promise<std::shared_ptr<const KelAnimalBodyShape>> making;
+    std::shared_future<std::shared_ptr<const KelAnimalBodyShape>> made;
+    {
+        const std::lock_guard<std::mutex> hold(ShapesLock());
+        for (const MadeShape& m : MadeShapes())
+            if (m.Of(model, resources, plan)) made = m.shape;
+        if (!made.valid())
+            MadeShapes().push_back(
+                {model, resources, plan ? std::optional<Plan>(*plan) : std::nullopt, making.get_future().share()});
+    }
+    if (made.valid()) return made.get();
+    // Made outside the lock: a body of another model may want its shape meanwhile.
+    try {
+        std::shared_ptr<const KelAnimalBodyShape> shape;
+        if (engine::MeshPtr file = LoadModelFile(model)) shape = FromMesh(std::move(file));
+        else if (plan) shape = Generate(*plan);
+        making.set_value(shape);
+        return shape;
+    } catch (...) {
+        making.set_exception(std::current_exception());
+        throw;
+    }
+}
+
+void KelAnimalMeshGenerator::Prepare(const std::string& model, const KelAnimalBodyPlan& plan) {
+    // A model file is read by Shape itself, on the caller's thread, where its errors are logged.
+    if (!ModelFile(model).empty()) return;
+    const std::filesystem::path resources = engine::Paths::resourcesPath();
+    const std::lock_guard<std::mutex> hold(ShapesLock());
+    for (const MadeShape& m : MadeShapes())
+        if (m.Of(model, resources, &plan)) return;
+    MadeShapes().push_back(
+        {model, resources, plan, std::async(std::launch::async, [plan] { return Generate(plan); }).share()});
+}
+
+void KelAnimalMeshGenerator::ClearShapes() {
+    // Taken out of the list first: a shape still being made is waited for when its last future goes.
+    std::vector<MadeShape> shapes;
+    {
+        const std::lock_guard<std::mutex> hold(ShapesLock());
+        shapes.swap(MadeShapes());
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +22,11 @@ class GameObject;
 // is turned into one mesh per material when first built and shared by every copy. A model
 // "<name>" whose file models/<name>.glb exists in the resources is drawn from that file
 // instead, in the model's first material (or its "glbMaterial").
+//
+// The meshes never change once made: the libraries Load gives for the same resource, text
+// and resources folder share one description and one table of meshes for the whole process
+// (every game's shelter and catch scene draws the same meshes), while each library keeps its
+// own materials, which a game repaints.
 class WorldModelLibrary {
 public:
     // The meshes of one model, one per material, in the order the parts name them.
@@ -28,8 +35,12 @@ public:
     // The descriptions of the resource `resource`; an empty library, with an error in the
     // log, when it is missing or not JSON.
     static WorldModelLibrary Load(const std::string& resource = "worldmodels");
-    // A library of the given description (as read from the resource).
+    // A library of the given description (as read from the resource), with meshes of its own.
     explicit WorldModelLibrary(nlohmann::json description);
+    // Forgets what Load has read and made, so that the next library reads and makes it again
+    // (a benchmark of a player's first boot clears it before each boot). Libraries made
+    // already keep theirs.
+    static void ClearShared();
 
     // True when the description has a model of that name.
     bool Has(const std::string& model) const;
@@ -41,6 +52,9 @@ public:
     engine::MaterialPtr Material(const std::string& name);
     // The model's meshes (empty, with an error in the log, for an unknown model).
     const Meshes& MeshesOf(const std::string& model);
+    // Starts making these models' meshes on a few threads of their own, so that MeshesOf
+    // finds them made or waits only for what is left (a model with a file is left to MeshesOf).
+    void Prepare(const std::vector<std::string>& models);
     // A new object `objectName` (the model's name when empty) under `parent`, holding one
     // child renderer per material of the model; nullptr for an unknown model.
     engine::GameObject* Build(const std::string& model, engine::GameObject* parent, const std::string& objectName = "");
@@ -56,10 +70,17 @@ public:
     };
     std::vector<Placement> Yard() const;
 
-private:
-    Meshes Generate(const std::string& model);
+    // The description and the meshes made of it so far, which libraries may share.
+    struct Shared;
+    struct Made;
 
-    nlohmann::json description_;
+private:
+    explicit WorldModelLibrary(std::shared_ptr<Shared> shared);
+    // The model's meshes of `description`, its file looked for in `resources`; touches nothing
+    // else (and logs nothing), so that any thread may make them.
+    static Made Make(const nlohmann::json& description, const std::string& model, const std::filesystem::path& resources);
+    const nlohmann::json& description() const;
+
+    std::shared_ptr<Shared> shared_;
     std::map<std::string, engine::MaterialPtr> materials_;
-    std::map<std::string, Meshes> meshes_;
 };
