@@ -23,9 +23,18 @@ constexpr float kPi = std::numbers::pi_v<float>;
 
 float Radians(float degrees) { return degrees * kPi / 180.f; }
 
-// A surface is a callable giving the point for (u, v) in [0, 1]: u runs around, v from one
-// pole (0) to the other (1). Each is its own lambda type, so that the five points a vertex
-// takes are computed inline.
+// A surface gives the point for (u, v) in [0, 1]: u runs around, v from one pole (0) to the
+// other (1). Its points are made of a column of u (the turn around, the same for every ring)
+// and a ring of v (`ring(v).at(column)`), so that a surface's sines and square roots are taken
+// once a ring and once a column rather than for each of the five points a vertex takes.
+struct Column {
+    float cos, sin;
+
+    static Column Of(float u) {
+        const float a = u * 2.f * kPi;
+        return {std::cos(a), std::sin(a)};
+    }
+};
 
 // Collects the body's surfaces in the root's space, by joint and tint.
 class Builder {
@@ -43,16 +52,27 @@ public:
         engine::Mesh& m = group(joint, tint);
         const auto base = static_cast<std::uint32_t>(m.vertices.size());
         const float du = 1.f / static_cast<float>(around), dv = 1.f / static_cast<float>(along);
+        // Each vertex's column, and those a little ahead and behind it, where its slope around is taken.
+        std::vector<Column> on, ahead, behind;
+        for (int i = 0; i <= around; ++i) {
+            const float u = static_cast<float>(i) * du;
+            on.push_back(Column::Of(u));
+            ahead.push_back(Column::Of(u + 0.01f));
+            behind.push_back(Column::Of(u - 0.01f));
+        }
         for (int j = 0; j <= along; ++j) {
             const float v = static_cast<float>(j) * dv;
             // Slopes are taken a little off the poles, where the ring has no length.
             const float vs = std::clamp(v, 0.02f, 0.98f);
+            const auto ring = f.ring(v), level = f.ring(vs);
+            const auto above = f.ring(std::min(1.f, vs + 0.01f)), below = f.ring(std::max(0.f, vs - 0.01f));
             for (int i = 0; i <= around; ++i) {
                 const float u = static_cast<float>(i) * du;
+                const auto k = static_cast<std::size_t>(i);
                 engine::MeshVertex vertex;
-                vertex.position = f(u, v);
-                const Vector3 fu = f(u + 0.01f, vs) - f(u - 0.01f, vs);
-                const Vector3 fv = f(u, std::min(1.f, vs + 0.01f)) - f(u, std::max(0.f, vs - 0.01f));
+                vertex.position = ring.at(on[k]);
+                const Vector3 fu = level.at(ahead[k]) - level.at(behind[k]);
+                const Vector3 fv = above.at(on[k]) - below.at(on[k]);
                 // Divided by hand: small parts have slopes too short for Vector3::normalized.
                 const Vector3 n = Vector3::cross(fu, fv);
                 const float length = n.magnitude();
@@ -82,25 +102,52 @@ private:
 };
 
 // An ellipsoid of half-sizes `r` around `c`, turned by `q`.
-auto Ellipsoid(Vector3 c, Vector3 r, Quaternion q = Quaternion::identity) {
-    return [=](float u, float v) {
-        const float t = v * kPi, a = u * 2.f * kPi;
-        return c + q * Vector3{r.x * std::sin(t) * std::cos(a), r.y * std::cos(t), r.z * std::sin(t) * std::sin(a)};
+struct Ellipsoid {
+    Vector3 c, r;
+    Quaternion q;
+
+    Ellipsoid(Vector3 centre, Vector3 radii, Quaternion turn = Quaternion::identity) : c(centre), r(radii), q(turn) {}
+
+    struct Ring {
+        Vector3 c;
+        Quaternion q;
+        float x, y, z;
+        Vector3 at(Column a) const { return c + q * Vector3{x * a.cos, y, z * a.sin}; }
     };
-}
+    Ring ring(float v) const {
+        const float t = v * kPi;
+        return {c, q, r.x * std::sin(t), r.y * std::cos(t), r.z * std::sin(t)};
+    }
+};
 
 // A tube along the curve from `a` over `control` to `b` (a quadratic Bezier), `r0` thick
 // at `a` and `r1` at `b` (bulging by `bulge` of the mean in the middle), with round
 // ends. Its cross-section is stretched by `flat.x` along `side` and `flat.y` across it.
-auto Tube(Vector3 a, Vector3 control, Vector3 b, float r0, float r1, Vector3 side = {1, 0, 0},
-             engine::Vector2 flat = {1, 1}, float bulge = 0.f) {
-    const auto point = [=](float s) { return a * ((1 - s) * (1 - s)) + control * (2 * (1 - s) * s) + b * (s * s); };
-    const auto tangent = [=](float s) {
+struct Tube {
+    Vector3 a, control, b;
+    float r0, r1;
+    Vector3 side;
+    engine::Vector2 flat;
+    float bulge;
+
+    Tube(Vector3 from, Vector3 over, Vector3 to, float thickFrom, float thickTo, Vector3 sideways = {1, 0, 0},
+         engine::Vector2 flatness = {1, 1}, float bulging = 0.f)
+        : a(from), control(over), b(to), r0(thickFrom), r1(thickTo), side(sideways), flat(flatness), bulge(bulging) {}
+
+    Vector3 point(float s) const { return a * ((1 - s) * (1 - s)) + control * (2 * (1 - s) * s) + b * (s * s); }
+    Vector3 tangent(float s) const {
         const Vector3 d = (control - a) * (2 * (1 - s)) + (b - control) * (2 * s);
         return d.sqrMagnitude() > 1e-12f ? d.normalized() : Vector3{0, -1, 0};
+    }
+    float radius(float s) const { return (r0 + (r1 - r0) * s) * (1.f + bulge * std::sin(kPi * s)); }
+
+    // A ring's middle, its two axes across the tube and how far it reaches along each.
+    struct Ring {
+        Vector3 middle, x, z;
+        float alongX, alongZ;
+        Vector3 at(Column c) const { return middle + x * (alongX * c.cos) + z * (alongZ * c.sin); }
     };
-    const auto radius = [=](float s) { return (r0 + (r1 - r0) * s) * (1.f + bulge * std::sin(kPi * s)); };
-    return [=](float u, float v) {
+    Ring ring(float v) const {
         constexpr float cap = 0.2f;
         float s = 0.f, axial = 0.f, ring = 0.f;
         if (v < cap) {
@@ -122,10 +169,9 @@ auto Tube(Vector3 a, Vector3 control, Vector3 b, float r0, float r1, Vector3 sid
         x = x.normalized();
         const Vector3 up = -t;
         const Vector3 z = Vector3::cross(x, up);
-        const float ang = u * 2.f * kPi;
-        return point(s) + up * axial + x * (ring * flat.x * std::cos(ang)) + z * (ring * flat.y * std::sin(ang));
-    };
-}
+        return {point(s) + up * axial, x, z, ring * flat.x, ring * flat.y};
+    }
+};
 
 // Evenly spread directions over the upper part of a sphere (up to `reach` of the way down).
 std::vector<Vector3> Spread(int count, float reach) {

@@ -5,10 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
-#include <atomic>
-#include <future>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -35,8 +32,7 @@ Vector3 vec(const json& j, Vector3 fallback) {
 
 // The value of `key` in the object `j`, or null; read in place rather than copied.
 const json& field(const json& j, const char* key) {
-    // Never destroyed: a thread still making meshes at the exit may read it.
-    static const json& none = *new json();
+    static const json none;
     const auto it = j.find(key);
     return it != j.end() ? *it : none;
 }
@@ -141,8 +137,8 @@ struct Collector {
 
 }  // namespace
 
-// A model's meshes as made, with the errors and the warning its description and file gave: they
-// are logged when the meshes are first taken, on the taker's thread.
+// A model's meshes as made, with the errors and the warning its description and file gave,
+// which MeshesOf logs.
 struct WorldModelLibrary::Made {
     Meshes meshes;
     std::vector<std::string> errors;
@@ -151,14 +147,10 @@ struct WorldModelLibrary::Made {
 
 struct WorldModelLibrary::Shared {
     json description;
-    // Held while a model's meshes are looked up, taken or made.
+    // Held while a model's meshes are looked up or made.
     std::mutex lock;
     // A model's entry is made once and never moves, so references to it stay valid.
     std::map<std::string, Meshes> meshes;
-    // Models being made on other threads (Prepare), until they are first taken.
-    std::map<std::string, std::shared_future<Made>> making;
-    // The threads making them; the last one to go waits for them, before the description goes.
-    std::vector<std::future<void>> workers;
 };
 
 namespace {
@@ -247,54 +239,10 @@ engine::MaterialPtr WorldModelLibrary::Material(const std::string& name) {
 const WorldModelLibrary::Meshes& WorldModelLibrary::MeshesOf(const std::string& model) {
     const std::lock_guard<std::mutex> hold(shared_->lock);
     if (const auto it = shared_->meshes.find(model); it != shared_->meshes.end()) return it->second;
-    Made made;
-    if (const auto it = shared_->making.find(model); it != shared_->making.end()) {
-        made = it->second.get();
-        shared_->making.erase(it);
-    } else {
-        made = Make(description(), model, engine::Paths::resourcesPath());
-    }
+    Made made = Make(description(), model, engine::Paths::resourcesPath());
     for (const std::string& error : made.errors) engine::Log::error(error);
     if (!made.warning.empty()) engine::Log::warning(made.warning);
     return shared_->meshes[model] = std::move(made.meshes);
-}
-
-void WorldModelLibrary::Prepare(const std::vector<std::string>& models) {
-    const std::filesystem::path resources = engine::Paths::resourcesPath();
-    std::vector<std::string> todo;
-    {
-        const std::lock_guard<std::mutex> hold(shared_->lock);
-        for (const std::string& model : models) {
-            if (!Has(model) || shared_->meshes.count(model) || shared_->making.count(model) ||
-                std::find(todo.begin(), todo.end(), model) != todo.end())
-                continue;
-            // A model file is read by MeshesOf itself, on the taker's thread.
-            std::error_code error;
-            if (fileSafe(model) && std::filesystem::is_regular_file(resources / "models" / (model + ".glb"), error))
-                continue;
-            todo.push_back(model);
-        }
-        if (todo.empty()) return;
-        // A few threads take the models in turn, each model's result kept for its first taker.
-        const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
-        auto queue = std::make_shared<std::vector<std::pair<std::string, std::promise<Made>>>>();
-        for (const std::string& model : todo) {
-            queue->emplace_back(model, std::promise<Made>{});
-            shared_->making[model] = queue->back().second.get_future().share();
-        }
-        auto next = std::make_shared<std::atomic<std::size_t>>(0);
-        for (std::size_t t = 0; t < std::min(threads, todo.size()); ++t)
-            shared_->workers.push_back(std::async(std::launch::async, [shared = shared_.get(), queue, next, resources] {
-                for (std::size_t i = (*next)++; i < queue->size(); i = (*next)++) {
-                    auto& [model, result] = (*queue)[i];
-                    try {
-                        result.set_value(Make(shared->description, model, resources));
-                    } catch (...) {
-                        result.set_exception(std::current_exception());
-                    }
-                }
-            }));
-    }
 }
 
 WorldModelLibrary::Made WorldModelLibrary::Make(const json& description, const std::string& model,

@@ -52,9 +52,6 @@ public:
     engine::MaterialPtr Material(const std::string& name);
     // The model's meshes (empty, with an error in the log, for an unknown model).
     const Meshes& MeshesOf(const std::string& model);
-    // Starts making these models' meshes on a few threads of their own, so that MeshesOf
-    // finds them made or waits only for what is left (a model with a file is left to MeshesOf).
-    void Prepare(const std::vector<std::string>& models);
     // A new object `objectName` (the model's name when empty) under `parent`, holding one
     // child renderer per material of the model; nullptr for an unknown model.
     engine::GameObject* Build(const std::string& model, engine::GameObject* parent, const std::string& objectName = "");
@@ -76,8 +73,7 @@ public:
 
 private:
     explicit WorldModelLibrary(std::shared_ptr<Shared> shared);
-    // The model's meshes of `description`, its file looked for in `resources`; touches nothing
-    // else (and logs nothing), so that any thread may make them.
+    // The model's meshes of `description`, its file looked for in `resources`; logs nothing.
     static Made Make(const nlohmann::json& description, const std::string& model, const std::filesystem::path& resources);
     const nlohmann::json& description() const;
 

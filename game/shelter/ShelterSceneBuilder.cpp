@@ -275,11 +275,6 @@ void ShelterSceneBuilder::BuildBuildings(KelGameManager* gm) {
     models.SetMaterial("PaintRoofs", b->RoofsMaterial);
     models.SetMaterial("PaintMetal", b->MetalMaterial);
     models.SetMaterial("PaintInteriors", b->InteriorsMaterial);
-    // The models built below are made side by side on other threads while the first are placed.
-    std::vector<std::string> built{"Cage", "CageBowls", "CageFoundation", "Enclosure", "Office", "OfficeRoof",
-                                   "DogCagesBuilding", "DogCagesRoof", "AnimalPen"};
-    for (const WorldModelLibrary::Placement& p : models.Yard()) built.push_back(p.model);
-    models.Prepare(built);
 
     // The cages: bars, a door, a bed and bowls on the floor of each built cage, and every place's
     // foundation, which stays when the cage is not built.

@@ -2,7 +2,6 @@
 // yard of the real main scene painted with the shared paint materials, with roofs that hide under the camera.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -150,38 +149,6 @@ TEST_F(WorldModelTest, LoadedLibrariesShareTheMeshesUntilClearedOrTheTextChanges
     WorldModelLibrary changed = WorldModelLibrary::Load();
     EXPECT_NEAR(changed.MeshesOf("Crate").at(0).second->bounds().size().x, 2.f, 1e-4f) << "the new text is read";
     WorldModelLibrary::ClearShared();
-}
-
-// Models made ahead on other threads are the models MeshesOf makes, and say what is wrong with
-// them when they are taken.
-TEST_F(WorldModelTest, PreparedModelsAreTheSameAndLogTheirFaultsWhenTaken) {
-    WorldModelLibrary prepared(json::parse(kDescription)), plain(json::parse(kDescription));
-    const std::vector<std::string> names{"Crate", "Row", "Loop", "Broken", "Unknown", "Crate"};
-    engine::LogCapture log;
-    prepared.Prepare(names);
-    const auto said = [&log](const std::string& text) {
-        return std::count_if(log.records().begin(), log.records().end(),
-                             [&text](const engine::LogRecord& r) { return r.message.find(text) != std::string::npos; });
-    };
-    EXPECT_EQ(said("unknown model Nowhere"), 0) << "nothing is said before the model is taken";
-    for (const std::string& name : names) {
-        SCOPED_TRACE(name);
-        const auto& made = prepared.MeshesOf(name);
-        const auto& expected = plain.MeshesOf(name);
-        ASSERT_EQ(made.size(), expected.size());
-        for (std::size_t i = 0; i < made.size(); ++i) {
-            EXPECT_EQ(made[i].first, expected[i].first);
-            EXPECT_EQ(made[i].second->name, expected[i].second->name);
-            EXPECT_EQ(made[i].second->indices, expected[i].second->indices);
-            EXPECT_EQ(made[i].second->bounds().center, expected[i].second->bounds().center);
-            EXPECT_EQ(made[i].second->bounds().extents, expected[i].second->bounds().extents);
-        }
-        EXPECT_EQ(&prepared.MeshesOf(name), &made);
-    }
-    // Each fault is said once by each library: the prepared one's when its model was taken.
-    EXPECT_EQ(said("unknown model Nowhere"), 2);
-    EXPECT_EQ(said("nests models too deep"), 2);
-    EXPECT_EQ(said("Unknown world model Unknown"), 2);
 }
 
 class ShelterWorldTest : public gametest::GameTest {
