@@ -69,9 +69,9 @@ public:
 
     // The description and the meshes made of it so far, which libraries may share.
     struct Shared;
-    struct Made;
 
 private:
+    struct Made;
     explicit WorldModelLibrary(std::shared_ptr<Shared> shared);
     // The model's meshes of `description`, its file looked for in `resources`; logs nothing.
     static Made Make(const nlohmann::json& description, const std::string& model, const std::filesystem::path& resources);
