@@ -1,7 +1,10 @@
 // Boot to the first interactive frame (save loaded into the main scene, the
 // shelter shown) on saves of 3 and 12 caged animals, and of 12 caged with 38 to
 // 788 more that wait in the queue; every cage built, 500 adoption and 200 photo
-// records. Each iteration boots a fresh copy of the save.
+// records. Each iteration boots a fresh copy of the save, and makes again every mesh
+// the game shares between the games of one process (the animals' bodies, the world
+// models): those are cleared before each boot, so that a boot costs what a player's
+// first one does, not what a second boot in the same process would.
 // The time is the wall time, with the save writes of the boot (each flushed to
 // the disk) in it; the CPU column leaves out the waits for the disk. A row with
 // waiting animals also reports what each waiting animal adds to the boot of the
@@ -24,6 +27,7 @@ void BM_BootToInteractive(benchmark::State& state) {
     std::vector<double> ms;
     int frames = 0, saves = 0;
     for (auto _ : state) {
+        bench::clearSharedMeshes();
         const double t = bench::bootOnSave(folder.path, animals, &frames, &saves);
         if (t < 0) {
             state.SkipWithError("the game never became interactive");

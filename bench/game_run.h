@@ -20,9 +20,11 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/localization.h"
+#include "game/animals/KelAnimalMeshGenerator.h"
 #include "game/core/GameDataboxes.h"
 #include "game/core/GameScenes.h"
 #include "game/core/KelGameManager.h"
+#include "game/core/WorldModelLibrary.h"
 #include "game/ui/KelUIController.h"
 #include "game/ui/UIScreen.h"
 
@@ -33,6 +35,14 @@ constexpr double kFrameSeconds = 1.0 / 60;
 // Every process-wide piece of game state back to how a fresh process finds it.
 inline void resetGame() {
     GameScenes::ResetProcess();
+}
+
+// Forgets the meshes the game makes once per process and shares between games (the
+// animals' body shapes, the world models' descriptions and meshes), so that the next boot
+// makes them again, as a player's first boot of the game does.
+inline void clearSharedMeshes() {
+    KelAnimalMeshGenerator::ClearShapes();
+    WorldModelLibrary::ClearShared();
 }
 
 // The first interactive frame: the save has loaded into the main scene and the

@@ -34,6 +34,8 @@ struct KelAnimalBodyPlan {
         engine::Vector3 Center;     // in the part's space (the head's: from its middle)
         engine::Vector3 Radii{0.05f, 0.05f, 0.05f};
         Tint Colour = Tint::Accent;
+
+        bool operator==(const Extra&) const = default;
     };
 
     std::string Model;
@@ -78,6 +80,9 @@ struct KelAnimalBodyPlan {
     // Quills over the back (a hedgehog) and a row of scutes along back and tail (a crocodile).
     bool Spines = false, Ridge = false;
     std::vector<Extra> Extras;
+
+    // Plans are equal when every value is (the meshes made of equal plans are the same).
+    bool operator==(const KelAnimalBodyPlan&) const = default;
 
     // The legs that wear shoes: 2 for a hopper (its feet), else 4.
     int ShoeLegs() const { return Posture == Stance::Hopper ? 2 : 4; }

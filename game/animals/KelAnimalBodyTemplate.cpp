@@ -73,14 +73,7 @@ Vector3 FramingAnchor(const engine::Bounds& box) {
 }  // namespace
 
 std::shared_ptr<const KelAnimalBodyShape> KelAnimalBodyTemplate::BodyShape(const std::string& name) const {
-    if (!cache_->made) {
-        cache_->made = true;
-        if (engine::MeshPtr file = KelAnimalMeshGenerator::LoadModelFile(name))
-            cache_->shape = KelAnimalMeshGenerator::FromMesh(std::move(file));
-        else if (Plan)
-            cache_->shape = KelAnimalMeshGenerator::Generate(*Plan);
-    }
-    return cache_->shape;
+    return KelAnimalMeshGenerator::Shape(name, Plan.get());
 }
 
 GameObject* KelAnimalBodyTemplate::Create(GameObject* parent, const std::string& name) const {

@@ -43,14 +43,6 @@ struct KelAnimalBodyTemplate {
     engine::GameObject* Create(engine::GameObject* parent, const std::string& name) const;
 
     // The meshes of the body: the model's data/models/<name>.glb when there is one,
-    // else the plan's; made on first use and kept. nullptr without either.
+    // else the plan's; made once per process (KelAnimalMeshGenerator::Shape). nullptr without either.
     std::shared_ptr<const KelAnimalBodyShape> BodyShape(const std::string& name) const;
-
-private:
-    struct ShapeCache {
-        std::shared_ptr<const KelAnimalBodyShape> shape;
-        bool made = false;
-    };
-    // Shared by the copies of the template.
-    std::shared_ptr<ShapeCache> cache_ = std::make_shared<ShapeCache>();
 };

@@ -14,6 +14,7 @@
 #include "game/animals/KelAnimal.h"
 #include "game/animals/KelAnimalController.h"
 #include "game/animals/KelAnimalData.h"
+#include "game/animals/KelAnimalMeshGenerator.h"
 #include "game/animals/KelAnimalModel.h"
 #include "game/core/KelCameraController.h"
 #include "game/core/KelGameManager.h"
@@ -90,6 +91,13 @@ std::vector<std::string> KelAnimalFactory::GetAllAnimalKeys() const {
     std::vector<std::string> keys;
     for (const auto& [key, so] : Animals) keys.push_back(key);
     return keys;
+}
+
+void KelAnimalFactory::PrepareBodies(const std::vector<std::string>& models) const {
+    const auto& plans = KelAnimalBodyPlan::Catalogue();
+    for (const std::string& model : std::set<std::string>(models.begin(), models.end()))
+        if (const auto plan = plans.find(model); plan != plans.end() && Animals.contains(model))
+            KelAnimalMeshGenerator::Prepare(model, plan->second);
 }
 
 KelAnimalSo::Template KelAnimalFactory::GetAnimalTemplate(const std::string& modelName) {

@@ -110,6 +110,10 @@ public:
 
     // ---- catalogue queries ----
     std::vector<std::string> GetAllAnimalKeys() const;
+    // Starts making the bodies' meshes of these models on other threads, each model once, so
+    // that the bodies built next find them made (KelAnimalMeshGenerator::Prepare); unknown
+    // models are left out.
+    void PrepareBodies(const std::vector<std::string>& models) const;
     // The model's body template; empty for an unknown model.
     KelAnimalSo::Template GetAnimalTemplate(const std::string& modelName);
     // Coat `texture` of the model; nullptr (logged) for an unknown model or a coat it lacks.

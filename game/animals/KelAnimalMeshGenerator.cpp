@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <functional>
 #include <map>
+#include <future>
+#include <mutex>
 #include <numbers>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -21,8 +23,18 @@ constexpr float kPi = std::numbers::pi_v<float>;
 
 float Radians(float degrees) { return degrees * kPi / 180.f; }
 
-// A surface point for (u, v) in [0, 1]: u runs around, v from one pole (0) to the other (1).
-using Surface = std::function<Vector3(float u, float v)>;
+// A surface gives the point for (u, v) in [0, 1]: u runs around, v from one pole (0) to the
+// other (1). Its points are made of a column of u (the turn around, the same for every ring)
+// and a ring of v (`ring(v).at(column)`), so that a surface's sines and square roots are taken
+// once a ring and once a column rather than for each of the five points a vertex takes.
+struct Column {
+    float cos, sin;
+
+    static Column Of(float u) {
+        const float a = u * 2.f * kPi;
+        return {std::cos(a), std::sin(a)};
+    }
+};
 
 // Collects the body's surfaces in the root's space, by joint and tint.
 class Builder {
@@ -35,20 +47,32 @@ public:
 
     // Adds a closed surface with `around` x `along` quads. Seen from outside the
     // triangles wind as the engine's own round meshes do, with normals from the surface's slopes.
+    template <class Surface>
     void add(const std::string& joint, Tint tint, const Surface& f, int around, int along) {
         engine::Mesh& m = group(joint, tint);
         const auto base = static_cast<std::uint32_t>(m.vertices.size());
         const float du = 1.f / static_cast<float>(around), dv = 1.f / static_cast<float>(along);
+        // Each vertex's column, and those a little ahead and behind it, where its slope around is taken.
+        std::vector<Column> on, ahead, behind;
+        for (int i = 0; i <= around; ++i) {
+            const float u = static_cast<float>(i) * du;
+            on.push_back(Column::Of(u));
+            ahead.push_back(Column::Of(u + 0.01f));
+            behind.push_back(Column::Of(u - 0.01f));
+        }
         for (int j = 0; j <= along; ++j) {
             const float v = static_cast<float>(j) * dv;
             // Slopes are taken a little off the poles, where the ring has no length.
             const float vs = std::clamp(v, 0.02f, 0.98f);
+            const auto ring = f.ring(v), level = f.ring(vs);
+            const auto above = f.ring(std::min(1.f, vs + 0.01f)), below = f.ring(std::max(0.f, vs - 0.01f));
             for (int i = 0; i <= around; ++i) {
                 const float u = static_cast<float>(i) * du;
+                const auto k = static_cast<std::size_t>(i);
                 engine::MeshVertex vertex;
-                vertex.position = f(u, v);
-                const Vector3 fu = f(u + 0.01f, vs) - f(u - 0.01f, vs);
-                const Vector3 fv = f(u, std::min(1.f, vs + 0.01f)) - f(u, std::max(0.f, vs - 0.01f));
+                vertex.position = ring.at(on[k]);
+                const Vector3 fu = level.at(ahead[k]) - level.at(behind[k]);
+                const Vector3 fv = above.at(on[k]) - below.at(on[k]);
                 // Divided by hand: small parts have slopes too short for Vector3::normalized.
                 const Vector3 n = Vector3::cross(fu, fv);
                 const float length = n.magnitude();
@@ -78,25 +102,52 @@ private:
 };
 
 // An ellipsoid of half-sizes `r` around `c`, turned by `q`.
-Surface Ellipsoid(Vector3 c, Vector3 r, Quaternion q = Quaternion::identity) {
-    return [=](float u, float v) {
-        const float t = v * kPi, a = u * 2.f * kPi;
-        return c + q * Vector3{r.x * std::sin(t) * std::cos(a), r.y * std::cos(t), r.z * std::sin(t) * std::sin(a)};
+struct Ellipsoid {
+    Vector3 c, r;
+    Quaternion q;
+
+    Ellipsoid(Vector3 centre, Vector3 radii, Quaternion turn = Quaternion::identity) : c(centre), r(radii), q(turn) {}
+
+    struct Ring {
+        Vector3 c;
+        Quaternion q;
+        float x, y, z;
+        Vector3 at(Column a) const { return c + q * Vector3{x * a.cos, y, z * a.sin}; }
     };
-}
+    Ring ring(float v) const {
+        const float t = v * kPi;
+        return {c, q, r.x * std::sin(t), r.y * std::cos(t), r.z * std::sin(t)};
+    }
+};
 
 // A tube along the curve from `a` over `control` to `b` (a quadratic Bezier), `r0` thick
 // at `a` and `r1` at `b` (bulging by `bulge` of the mean in the middle), with round
 // ends. Its cross-section is stretched by `flat.x` along `side` and `flat.y` across it.
-Surface Tube(Vector3 a, Vector3 control, Vector3 b, float r0, float r1, Vector3 side = {1, 0, 0},
-             engine::Vector2 flat = {1, 1}, float bulge = 0.f) {
-    const auto point = [=](float s) { return a * ((1 - s) * (1 - s)) + control * (2 * (1 - s) * s) + b * (s * s); };
-    const auto tangent = [=](float s) {
+struct Tube {
+    Vector3 a, control, b;
+    float r0, r1;
+    Vector3 side;
+    engine::Vector2 flat;
+    float bulge;
+
+    Tube(Vector3 from, Vector3 over, Vector3 to, float thickFrom, float thickTo, Vector3 sideways = {1, 0, 0},
+         engine::Vector2 flatness = {1, 1}, float bulging = 0.f)
+        : a(from), control(over), b(to), r0(thickFrom), r1(thickTo), side(sideways), flat(flatness), bulge(bulging) {}
+
+    Vector3 point(float s) const { return a * ((1 - s) * (1 - s)) + control * (2 * (1 - s) * s) + b * (s * s); }
+    Vector3 tangent(float s) const {
         const Vector3 d = (control - a) * (2 * (1 - s)) + (b - control) * (2 * s);
         return d.sqrMagnitude() > 1e-12f ? d.normalized() : Vector3{0, -1, 0};
+    }
+    float radius(float s) const { return (r0 + (r1 - r0) * s) * (1.f + bulge * std::sin(kPi * s)); }
+
+    // A ring's middle, its two axes across the tube and how far it reaches along each.
+    struct Ring {
+        Vector3 middle, x, z;
+        float alongX, alongZ;
+        Vector3 at(Column c) const { return middle + x * (alongX * c.cos) + z * (alongZ * c.sin); }
     };
-    const auto radius = [=](float s) { return (r0 + (r1 - r0) * s) * (1.f + bulge * std::sin(kPi * s)); };
-    return [=](float u, float v) {
+    Ring ring(float v) const {
         constexpr float cap = 0.2f;
         float s = 0.f, axial = 0.f, ring = 0.f;
         if (v < cap) {
@@ -118,10 +169,9 @@ Surface Tube(Vector3 a, Vector3 control, Vector3 b, float r0, float r1, Vector3 
         x = x.normalized();
         const Vector3 up = -t;
         const Vector3 z = Vector3::cross(x, up);
-        const float ang = u * 2.f * kPi;
-        return point(s) + up * axial + x * (ring * flat.x * std::cos(ang)) + z * (ring * flat.y * std::sin(ang));
-    };
-}
+        return {point(s) + up * axial, x, z, ring * flat.x, ring * flat.y};
+    }
+};
 
 // Evenly spread directions over the upper part of a sphere (up to `reach` of the way down).
 std::vector<Vector3> Spread(int count, float reach) {
@@ -146,6 +196,40 @@ struct World {
     Vector3 position;
     Quaternion rotation = Quaternion::identity;
 };
+
+// The shapes made in this process (or being made), with what each is made from.
+struct MadeShape {
+    std::string model;
+    std::filesystem::path resources;
+    std::optional<Plan> plan;
+    std::shared_future<std::shared_ptr<const KelAnimalBodyShape>> shape;
+
+    bool Of(const std::string& m, const std::filesystem::path& r, const Plan* p) const {
+        return model == m && resources == r && plan.has_value() == (p != nullptr) && (!p || *plan == *p);
+    }
+};
+
+std::mutex& ShapesLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::vector<MadeShape>& MadeShapes() {
+    static std::vector<MadeShape> shapes;
+    return shapes;
+}
+
+// The model's data/models/<model>.glb when it exists, else an empty path. Only model names of
+// letters, digits and '_' are looked up.
+std::filesystem::path ModelFile(const std::string& model) {
+    if (model.empty() || !std::all_of(model.begin(), model.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        }))
+        return {};
+    std::filesystem::path file = engine::Paths::resourcesPath() / "models" / (model + ".glb");
+    std::error_code ec;
+    return std::filesystem::is_regular_file(file, ec) ? file : std::filesystem::path{};
+}
 
 }  // namespace
 
@@ -442,15 +526,57 @@ std::shared_ptr<const KelAnimalBodyShape> KelAnimalMeshGenerator::FromMesh(engin
 }
 
 engine::MeshPtr KelAnimalMeshGenerator::LoadModelFile(const std::string& model) {
-    if (model.empty() || !std::all_of(model.begin(), model.end(), [](char c) {
-            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-        }))
-        return nullptr;
-    const std::filesystem::path file = engine::Paths::resourcesPath() / "models" / (model + ".glb");
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+    const std::filesystem::path file = ModelFile(model);
+    if (file.empty()) return nullptr;
     std::string error;
     engine::MeshPtr mesh = engine::loadGlbMesh(file, &error);
     if (!mesh) engine::Log::error("The model file " + file.filename().string() + " is not used: " + error);
     return mesh;
+}
+
+std::shared_ptr<const KelAnimalBodyShape> KelAnimalMeshGenerator::Shape(const std::string& model,
+                                                                       const KelAnimalBodyPlan* plan) {
+    const std::filesystem::path resources = engine::Paths::resourcesPath();
+    std::promise<std::shared_ptr<const KelAnimalBodyShape>> making;
+    std::shared_future<std::shared_ptr<const KelAnimalBodyShape>> made;
+    {
+        const std::lock_guard<std::mutex> hold(ShapesLock());
+        for (const MadeShape& m : MadeShapes())
+            if (m.Of(model, resources, plan)) made = m.shape;
+        if (!made.valid())
+            MadeShapes().push_back(
+                {model, resources, plan ? std::optional<Plan>(*plan) : std::nullopt, making.get_future().share()});
+    }
+    if (made.valid()) return made.get();
+    // Made outside the lock: a body of another model may want its shape meanwhile.
+    try {
+        std::shared_ptr<const KelAnimalBodyShape> shape;
+        if (engine::MeshPtr file = LoadModelFile(model)) shape = FromMesh(std::move(file));
+        else if (plan) shape = Generate(*plan);
+        making.set_value(shape);
+        return shape;
+    } catch (...) {
+        making.set_exception(std::current_exception());
+        throw;
+    }
+}
+
+void KelAnimalMeshGenerator::Prepare(const std::string& model, const KelAnimalBodyPlan& plan) {
+    // A model file is read by Shape itself, on the caller's thread, where its errors are logged.
+    if (!ModelFile(model).empty()) return;
+    const std::filesystem::path resources = engine::Paths::resourcesPath();
+    const std::lock_guard<std::mutex> hold(ShapesLock());
+    for (const MadeShape& m : MadeShapes())
+        if (m.Of(model, resources, &plan)) return;
+    MadeShapes().push_back(
+        {model, resources, plan, std::async(std::launch::async, [plan] { return Generate(plan); }).share()});
+}
+
+void KelAnimalMeshGenerator::ClearShapes() {
+    // Taken out of the list first: a shape still being made is waited for when its last future goes.
+    std::vector<MadeShape> shapes;
+    {
+        const std::lock_guard<std::mutex> hold(ShapesLock());
+        shapes.swap(MadeShapes());
+    }
 }

@@ -58,4 +58,17 @@ public:
     // nullptr (a file that does not read is named in an error). Only model names of
     // letters, digits and '_' are looked up.
     static engine::MeshPtr LoadModelFile(const std::string& model);
+
+    // The body shape of the model `model`: its data/models/<model>.glb when that file
+    // reads, else the shape of `plan` (nullptr without either). A shape is made once per
+    // process for the same model name, resources folder and plan and then shared by
+    // every body of every game: it is never changed after it is made.
+    static std::shared_ptr<const KelAnimalBodyShape> Shape(const std::string& model, const KelAnimalBodyPlan* plan);
+    // Starts making the shape of `plan` for the model `model` on a thread of its own, so that
+    // the Shape asked for next finds it made or waits only for what is left of it (a model
+    // with a .glb file is left to Shape). Made once, like Shape's.
+    static void Prepare(const std::string& model, const KelAnimalBodyPlan& plan);
+    // Forgets the shapes made so far, so that the next one is made again (a benchmark
+    // of a player's first boot clears them before each boot). Bodies made already keep theirs.
+    static void ClearShapes();
 };

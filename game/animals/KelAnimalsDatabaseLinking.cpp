@@ -73,6 +73,14 @@ void KelAnimalsDatabaseLinking::OnDataLoaded() {
         }
     }
     const std::vector<Placement> plan = PlanPlacements(records);
+    // The bodies to build are known now: their meshes are made side by side while the first are built.
+    if (KelGameManager* gm = KelGameManager::instance.get(); gm && gm->animalFactory) {
+        std::vector<std::string> models;
+        for (const Placement& placement : plan)
+            if (placement.kind == Placement::Kind::Cage || placement.kind == Placement::Kind::AgilityPen)
+                models.push_back(KelAnimalFactory::FixOldModelNames(placement.record->BaseStats.Model));
+        gm->animalFactory->PrepareBodies(models);
+    }
     std::vector<const Placement*> waiting;
     for (const Placement& placement : plan) {
         const AnimalDataboxData& record = *placement.record;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -26,6 +28,13 @@ constexpr int kMaxDepth = 8;
 Vector3 vec(const json& j, Vector3 fallback) {
     if (!j.is_array() || j.size() < 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number()) return fallback;
     return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+}
+
+// The value of `key` in the object `j`, or null; read in place rather than copied.
+const json& field(const json& j, const char* key) {
+    static const json none;
+    const auto it = j.find(key);
+    return it != j.end() ? *it : none;
 }
 
 float number(const json& part, const char* key, float fallback) {
@@ -51,6 +60,8 @@ struct Collector {
     std::map<std::string, engine::MeshBuilder> builders;
     std::vector<std::string> order;
     std::string root;
+    // What the description did wrong, logged by whoever takes the meshes.
+    std::vector<std::string> errors;
 
     engine::MeshBuilder& builder(const std::string& material) {
         auto it = builders.find(material);
@@ -64,21 +75,24 @@ struct Collector {
     void collect(const std::string& model, Vector3 offset, Quaternion rotation, int depth) {
         const auto found = models.find(model);
         if (found == models.end() || !found->is_object()) {
-            engine::Log::error("World model " + root + " uses the unknown model " + model);
+            errors.push_back("World model " + root + " uses the unknown model " + model);
             return;
         }
         if (depth > kMaxDepth) {
-            engine::Log::error("World model " + root + " nests models too deep (a model inside itself?)");
+            errors.push_back("World model " + root + " nests models too deep (a model inside itself?)");
             return;
         }
-        for (const json& part : found->value("parts", json::array())) {
+        const json& parts = field(*found, "parts");
+        if (!parts.is_array()) return;
+        for (const json& part : parts) {
             if (!part.is_object()) continue;
-            const json& repeat = part.value("repeat", json::object());
+            const json& repeat = field(part, "repeat");
             const int count = std::clamp(repeat.is_object() ? repeat.value("count", 1) : 1, 1, 256);
-            const Vector3 step = repeat.is_object() ? vec(repeat.value("step", json()), {}) : Vector3{};
-            const Quaternion turn = rotation * Quaternion::fromEuler(vec(part.value("rotate", json()), {}));
+            const Vector3 step = repeat.is_object() ? vec(field(repeat, "step"), {}) : Vector3{};
+            const Quaternion turn = rotation * Quaternion::fromEuler(vec(field(part, "rotate"), {}));
+            const Vector3 place = vec(field(part, "at"), {});
             for (int i = 0; i < count; ++i) {
-                const Vector3 at = offset + rotation * (vec(part.value("at", json()), {}) + step * static_cast<float>(i));
+                const Vector3 at = offset + rotation * (place + step * static_cast<float>(i));
                 if (part.contains("model")) {
                     const json& name = part["model"];
                     if (name.is_string()) collect(name.get<std::string>(), at, turn, depth + 1);
@@ -92,7 +106,7 @@ struct Collector {
     void add(const json& part, Vector3 at, Quaternion turn) {
         const std::string shape = part.value("shape", std::string("box"));
         engine::MeshBuilder& b = builder(part.value("material", std::string("Default")));
-        const Vector3 size = vec(part.value("size", json()), {1, 1, 1});
+        const Vector3 size = vec(field(part, "size"), {1, 1, 1});
         if (shape == "box") {
             b.addBox(at, size, turn, number(part, "round", 0.f));
         } else if (shape == "cylinder") {
@@ -116,10 +130,48 @@ struct Collector {
                          {thickness, number(part, "height", thickness), chord}, turn * spin);
             }
         } else {
-            engine::Log::error("World model " + root + " has a part of the unknown shape " + shape);
+            errors.push_back("World model " + root + " has a part of the unknown shape " + shape);
         }
     }
 };
+
+}  // namespace
+
+// A model's meshes as made, with the errors and the warning its description and file gave,
+// which MeshesOf logs.
+struct WorldModelLibrary::Made {
+    Meshes meshes;
+    std::vector<std::string> errors;
+    std::string warning;
+};
+
+struct WorldModelLibrary::Shared {
+    json description;
+    // Held while a model's meshes are looked up or made.
+    std::mutex lock;
+    // A model's entry is made once and never moves, so references to it stay valid.
+    std::map<std::string, Meshes> meshes;
+};
+
+namespace {
+
+// What Load read: by resource name and resources folder, with the text it was read from.
+struct LoadedLibrary {
+    std::string resource;
+    std::filesystem::path resources;
+    std::string text;
+    std::shared_ptr<WorldModelLibrary::Shared> shared;
+};
+
+std::mutex& loadedLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::vector<LoadedLibrary>& loaded() {
+    static std::vector<LoadedLibrary> libraries;
+    return libraries;
+}
 
 }  // namespace
 
@@ -129,21 +181,36 @@ WorldModelLibrary WorldModelLibrary::Load(const std::string& resource) {
         engine::Log::error("Missing data " + resource);
         return WorldModelLibrary(json::object());
     }
+    const std::filesystem::path resources = engine::Paths::resourcesPath();
+    const std::lock_guard<std::mutex> hold(loadedLock());
+    for (const LoadedLibrary& l : loaded())
+        if (l.resource == resource && l.resources == resources && l.text == *text) return WorldModelLibrary(l.shared);
     json doc = json::parse(*text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         engine::Log::error("The data " + resource + " is not JSON");
         return WorldModelLibrary(json::object());
     }
-    return WorldModelLibrary(std::move(doc));
+    WorldModelLibrary library(std::move(doc));
+    loaded().push_back({resource, resources, *text, library.shared_});
+    return library;
 }
 
-WorldModelLibrary::WorldModelLibrary(json description) : description_(std::move(description)) {
-    if (!description_.is_object()) description_ = json::object();
+void WorldModelLibrary::ClearShared() {
+    const std::lock_guard<std::mutex> hold(loadedLock());
+    loaded().clear();
 }
+
+WorldModelLibrary::WorldModelLibrary(json description) : shared_(std::make_shared<Shared>()) {
+    shared_->description = description.is_object() ? std::move(description) : json::object();
+}
+
+WorldModelLibrary::WorldModelLibrary(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+
+const json& WorldModelLibrary::description() const { return shared_->description; }
 
 bool WorldModelLibrary::Has(const std::string& model) const {
-    const auto models = description_.find("models");
-    return models != description_.end() && models->is_object() && models->contains(model);
+    const auto models = description().find("models");
+    return models != description().end() && models->is_object() && models->contains(model);
 }
 
 void WorldModelLibrary::SetMaterial(const std::string& name, engine::MaterialPtr material) {
@@ -152,10 +219,11 @@ void WorldModelLibrary::SetMaterial(const std::string& name, engine::MaterialPtr
 
 engine::MaterialPtr WorldModelLibrary::Material(const std::string& name) {
     if (const auto it = materials_.find(name); it != materials_.end()) return it->second;
-    const json& described = description_.value("materials", json::object());
-    const auto it = described.find(name);
+    const auto materials = description().find("materials");
+    const bool listed = materials != description().end() && materials->is_object();
+    const auto it = listed ? materials->find(name) : description().end();
     engine::Material m(name, {0.6f, 0.6f, 0.6f, 1.f});
-    if (it != described.end() && it->is_object()) {
+    if (listed && it != materials->end() && it->is_object()) {
         m.setColor(color(it->value("color", json()), m.color()));
         if (const int pattern = it->value("pattern", 0); pattern > 0) {
             m.setFloat(engine::kPatternProperty, static_cast<float>(pattern));
@@ -169,38 +237,47 @@ engine::MaterialPtr WorldModelLibrary::Material(const std::string& name) {
 }
 
 const WorldModelLibrary::Meshes& WorldModelLibrary::MeshesOf(const std::string& model) {
-    if (const auto it = meshes_.find(model); it != meshes_.end()) return it->second;
-    return meshes_[model] = Generate(model);
+    const std::lock_guard<std::mutex> hold(shared_->lock);
+    if (const auto it = shared_->meshes.find(model); it != shared_->meshes.end()) return it->second;
+    Made made = Make(description(), model, engine::Paths::resourcesPath());
+    for (const std::string& error : made.errors) engine::Log::error(error);
+    if (!made.warning.empty()) engine::Log::warning(made.warning);
+    return shared_->meshes[model] = std::move(made.meshes);
 }
 
-WorldModelLibrary::Meshes WorldModelLibrary::Generate(const std::string& model) {
-    if (!Has(model)) {
-        engine::Log::error("Unknown world model " + model);
-        return {};
+WorldModelLibrary::Made WorldModelLibrary::Make(const json& description, const std::string& model,
+                                                const std::filesystem::path& resources) {
+    Made made;
+    const auto found = description.find("models");
+    if (found == description.end() || !found->is_object() || !found->contains(model)) {
+        made.errors.push_back("Unknown world model " + model);
+        return made;
     }
-    Collector collector{description_["models"], {}, {}, model};
+    const json& models = *found;
+    Collector collector{models, {}, {}, model, {}};
     collector.collect(model, {}, Quaternion::identity, 0);
-    Meshes out;
+    made.errors = std::move(collector.errors);
+    Meshes& out = made.meshes;
     if (fileSafe(model)) {
-        const std::filesystem::path file = engine::Paths::resourcesPath() / "models" / (model + ".glb");
+        const std::filesystem::path file = resources / "models" / (model + ".glb");
         std::error_code error;
         if (std::filesystem::is_regular_file(file, error)) {
             std::string why;
             if (engine::MeshPtr mesh = engine::loadGlbMesh(file, &why)) {
-                const json& m = description_["models"][model];
+                const json& m = models.at(model);
                 const std::string material = m.value("glbMaterial", collector.order.empty() ? std::string("Default") : collector.order.front());
                 out.emplace_back(material, std::move(mesh));
-                return out;
+                return made;
             }
-            engine::Log::warning("The model file " + file.filename().string() + " cannot be used (" + why +
-                                 "); the shelter draws its own " + model + " instead");
+            made.warning = "The model file " + file.filename().string() + " cannot be used (" + why +
+                           "); the shelter draws its own " + model + " instead";
         }
     }
     for (const std::string& material : collector.order) {
         const engine::MeshBuilder& b = collector.builders.at(material);
         if (!b.empty()) out.emplace_back(material, b.build());
     }
-    return out;
+    return made;
 }
 
 bool WorldModelLibrary::AddTo(const std::string& model, GameObject* object,
@@ -226,7 +303,9 @@ GameObject* WorldModelLibrary::Build(const std::string& model, GameObject* paren
 
 std::vector<WorldModelLibrary::Placement> WorldModelLibrary::Yard() const {
     std::vector<Placement> out;
-    for (const json& p : description_.value("yard", json::array())) {
+    const auto yard = description().find("yard");
+    if (yard == description().end() || !yard->is_array()) return out;
+    for (const json& p : *yard) {
         if (!p.is_object() || !p.value("model", json()).is_string()) continue;
         out.push_back({p["model"].get<std::string>(), vec(p.value("at", json()), {}), vec(p.value("rotate", json()), {})});
     }

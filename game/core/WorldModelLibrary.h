@@ -1,5 +1,7 @@
 #pragma once
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +22,11 @@ class GameObject;
 // is turned into one mesh per material when first built and shared by every copy. A model
 // "<name>" whose file models/<name>.glb exists in the resources is drawn from that file
 // instead, in the model's first material (or its "glbMaterial").
+//
+// The meshes never change once made: the libraries Load gives for the same resource, text
+// and resources folder share one description and one table of meshes for the whole process
+// (every game's shelter and catch scene draws the same meshes), while each library keeps its
+// own materials, which a game repaints.
 class WorldModelLibrary {
 public:
     // The meshes of one model, one per material, in the order the parts name them.
@@ -28,8 +35,12 @@ public:
     // The descriptions of the resource `resource`; an empty library, with an error in the
     // log, when it is missing or not JSON.
     static WorldModelLibrary Load(const std::string& resource = "worldmodels");
-    // A library of the given description (as read from the resource).
+    // A library of the given description (as read from the resource), with meshes of its own.
     explicit WorldModelLibrary(nlohmann::json description);
+    // Forgets what Load has read and made, so that the next library reads and makes it again
+    // (a benchmark of a player's first boot clears it before each boot). Libraries made
+    // already keep theirs.
+    static void ClearShared();
 
     // True when the description has a model of that name.
     bool Has(const std::string& model) const;
@@ -56,10 +67,16 @@ public:
     };
     std::vector<Placement> Yard() const;
 
-private:
-    Meshes Generate(const std::string& model);
+    // The description and the meshes made of it so far, which libraries may share.
+    struct Shared;
 
-    nlohmann::json description_;
+private:
+    struct Made;
+    explicit WorldModelLibrary(std::shared_ptr<Shared> shared);
+    // The model's meshes of `description`, its file looked for in `resources`; logs nothing.
+    static Made Make(const nlohmann::json& description, const std::string& model, const std::filesystem::path& resources);
+    const nlohmann::json& description() const;
+
+    std::shared_ptr<Shared> shared_;
     std::map<std::string, engine::MaterialPtr> materials_;
-    std::map<std::string, Meshes> meshes_;
 };

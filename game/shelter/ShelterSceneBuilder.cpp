@@ -561,7 +561,9 @@ ShelterSceneBuilder::FirstPersonScene ShelterSceneBuilder::BuildFirstPerson(KelG
     groundBox->setCenter({0.f, -0.05f, 0.f});
     ground->setActive(false);
 
-    for (KelCage* cage : engine::SceneManager::findObjectsOfType<KelCage>(true)) {
+    // Looked up once: the scene is large, and the cages stay the same while first person is built.
+    const std::vector<KelCage*> cages = engine::SceneManager::findObjectsOfType<KelCage>(true);
+    for (KelCage* cage : cages) {
         GameObject* cageObject = &cage->gameObject();
         GameObject* fpp = GameObject::create("FirstPerson", cageObject);
         for (const MinigameType type : {MinigameType::Food, MinigameType::Water}) {
@@ -691,7 +693,7 @@ ShelterSceneBuilder::FirstPersonScene ShelterSceneBuilder::BuildFirstPerson(KelG
     // The cages' top-view names go at once when first person shows.
     auto* topViewOnly = GameObject::create("FPPTopViewOnly")->addComponent<DisableIfFPPActive>();
     // The cage's own bowls make way for the first person's, which show how full they are.
-    for (KelCage* cage : engine::SceneManager::findObjectsOfType<KelCage>(true)) {
+    for (KelCage* cage : cages) {
         if (GameObject* name = cage->gameObject().find("Labels/JustAnimalName")) topViewOnly->GOToDisable.push_back(name);
         if (GameObject* bowls = cage->gameObject().find("CageBowls")) topViewOnly->GOToDisable.push_back(bowls);
     }

@@ -3,11 +3,17 @@
 // animator turns them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/scene/resources.h"
+#include "../GameFixture.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/object.h"
 #include "game/animals/KelAnimalBodyPlan.h"
+#include "game/animals/KelAnimalBodyTemplate.h"
 #include "game/animals/KelAnimalMeshGenerator.h"
 
 using engine::Vector3;
@@ -84,6 +90,104 @@ TEST_P(GeneratedShape, StandsOnTheGroundWithItsHeadInFrontAndEveryJoint) {
     // The head's joint sits in front of the trunk's middle.
     EXPECT_GT(shape->Joints[1].Position.z, 0.f);
     EXPECT_TRUE(shape->Find(KelAnimalBodyShape::Head, KelAnimalBodyPlan::Tint::Eye)) << "no eyes";
+}
+
+// Every vertex of every piece of both shapes is the same.
+void ExpectSameMeshes(const KelAnimalBodyShape& a, const KelAnimalBodyShape& b) {
+    ASSERT_EQ(a.Pieces.size(), b.Pieces.size());
+    for (std::size_t i = 0; i < a.Pieces.size(); ++i) {
+        const engine::Mesh &x = *a.Pieces[i].Mesh, &y = *b.Pieces[i].Mesh;
+        EXPECT_EQ(a.Pieces[i].Joint, b.Pieces[i].Joint);
+        EXPECT_EQ(x.name, y.name);
+        EXPECT_EQ(x.indices, y.indices) << x.name;
+        ASSERT_EQ(x.vertices.size(), y.vertices.size()) << x.name;
+        for (std::size_t v = 0; v < x.vertices.size(); ++v) {
+            EXPECT_EQ(x.vertices[v].position, y.vertices[v].position) << x.name << " vertex " << v;
+            EXPECT_EQ(x.vertices[v].normal, y.vertices[v].normal) << x.name << " vertex " << v;
+        }
+    }
+}
+
+// The shapes are made once per process and shared by every body of every game.
+class ShapeCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override { KelAnimalMeshGenerator::ClearShapes(); }
+    void TearDown() override { KelAnimalMeshGenerator::ClearShapes(); }
+    const KelAnimalBodyPlan beagle = KelAnimalBodyPlan::Catalogue().at("DogBeagle");
+};
+
+TEST_F(ShapeCacheTest, TheSameModelAndPlanGiveTheSameShapeAndAnyOtherValueANewOne) {
+    struct Case {
+        const char* what;
+        const char* model;
+        std::function<void(KelAnimalBodyPlan&)> change;
+        bool same;
+    };
+    const Case cases[] = {
+        {"the same model and plan", "DogBeagle", [](KelAnimalBodyPlan&) {}, true},
+        {"another model's name", "DogBeagleTwin", [](KelAnimalBodyPlan&) {}, false},
+        {"longer ears", "DogBeagle", [](KelAnimalBodyPlan& p) { p.EarLength += 0.01f; }, false},
+        {"another stance", "DogBeagle", [](KelAnimalBodyPlan& p) { p.Posture = KelAnimalBodyPlan::Stance::Crawler; }, false},
+        {"one more extra", "DogBeagle", [](KelAnimalBodyPlan& p) { p.Extras.push_back({}); }, false},
+        {"another eye colour", "DogBeagle", [](KelAnimalBodyPlan& p) { p.EyeColor.r += 0.1f; }, false},
+    };
+    const auto first = KelAnimalMeshGenerator::Shape("DogBeagle", &beagle);
+    ASSERT_NE(first, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KelAnimalBodyPlan plan = beagle;
+        c.change(plan);
+        const auto shape = KelAnimalMeshGenerator::Shape(c.model, &plan);
+        ASSERT_NE(shape, nullptr);
+        EXPECT_EQ(shape == first, c.same);
+        // Asked again, it is the one made the first time.
+        EXPECT_EQ(KelAnimalMeshGenerator::Shape(c.model, &plan), shape);
+    }
+    EXPECT_EQ(KelAnimalMeshGenerator::Shape("NoSuchModel", nullptr), nullptr) << "neither a file nor a plan";
+}
+
+TEST_F(ShapeCacheTest, APreparedShapeIsTheOneShapeGivesAndMadeAsGenerateMakesIt) {
+    const auto& plans = KelAnimalBodyPlan::Catalogue();
+    for (const auto& [model, plan] : plans) KelAnimalMeshGenerator::Prepare(model, plan);
+    // A model prepared again keeps the shape being made.
+    KelAnimalMeshGenerator::Prepare("DogBeagle", beagle);
+    for (const auto& [model, plan] : plans) {
+        SCOPED_TRACE(model);
+        const auto shape = KelAnimalMeshGenerator::Shape(model, &plan);
+        ASSERT_NE(shape, nullptr);
+        EXPECT_EQ(KelAnimalMeshGenerator::Shape(model, &plan), shape);
+        ExpectSameMeshes(*shape, *KelAnimalMeshGenerator::Generate(plan));
+    }
+}
+
+TEST_F(ShapeCacheTest, ClearedShapesAreMadeAgainAndTheBodiesMadeBeforeKeepTheirs) {
+    const auto before = KelAnimalMeshGenerator::Shape("DogBeagle", &beagle);
+    const auto* trunk = before->Pieces.front().Mesh.get();
+    KelAnimalMeshGenerator::ClearShapes();
+    const auto after = KelAnimalMeshGenerator::Shape("DogBeagle", &beagle);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(before->Pieces.front().Mesh.get(), trunk);
+    ExpectSameMeshes(*before, *after);
+}
+
+// Two games load their catalogues each: their bodies of one model share the meshes, and
+// nothing else: a coat put on one body is not on the other.
+TEST_F(ShapeCacheTest, BodiesOfTwoGamesShareTheMeshesButNotTheirCoats) {
+    gametest::resetGameState();
+    KelAnimalBodyTemplate first, second;
+    first.Plan = std::make_shared<const KelAnimalBodyPlan>(beagle);
+    second.Plan = std::make_shared<const KelAnimalBodyPlan>(beagle);
+    engine::GameObject* a = first.Create(nullptr, "DogBeagle");
+    engine::GameObject* b = second.Create(nullptr, "DogBeagle");
+    auto* ra = a->find("Mesh")->getComponent<engine::Renderer>();
+    auto* rb = b->find("Mesh")->getComponent<engine::Renderer>();
+    EXPECT_EQ(ra->mesh(), rb->mesh());
+    const auto coat = engine::Material::make(engine::Material("Coat", {1, 0, 0, 1}));
+    ra->setSharedMaterial(0, coat);
+    EXPECT_NE(rb->sharedMaterial(), coat);
+    engine::GameObject::destroyImmediate(a);
+    engine::GameObject::destroyImmediate(b);
+    gametest::resetGameState();
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, GeneratedShape, ::testing::ValuesIn(CatalogueModels()),

@@ -126,6 +126,31 @@ TEST_F(WorldModelTest, AModelFileTakesTheGeneratedModelsPlaceButOnlyByAPlainName
     EXPECT_TRUE(log.contains("Crate.glb cannot be used", engine::LogLevel::Warning));
 }
 
+// The libraries Load gives share their meshes for the whole process; their materials stay each one's own.
+TEST_F(WorldModelTest, LoadedLibrariesShareTheMeshesUntilClearedOrTheTextChanges) {
+    const auto write = [this](const std::string& text) { std::ofstream(resources.path() / "worldmodels.json") << text; };
+    write(kDescription);
+    WorldModelLibrary::ClearShared();
+    WorldModelLibrary first = WorldModelLibrary::Load(), second = WorldModelLibrary::Load();
+    const engine::MeshPtr crate = first.MeshesOf("Crate").at(0).second;
+    EXPECT_EQ(second.MeshesOf("Crate").at(0).second, crate);
+    const auto paint = engine::Material::make(engine::Material("ShelterPaint", {1, 0, 0, 1}));
+    first.SetMaterial("Paint", paint);
+    EXPECT_NE(second.Material("Paint"), paint) << "a game's paint is not the next game's";
+
+    WorldModelLibrary::ClearShared();
+    WorldModelLibrary third = WorldModelLibrary::Load();
+    EXPECT_NE(third.MeshesOf("Crate").at(0).second, crate) << "made again after the clear";
+    EXPECT_EQ(first.MeshesOf("Crate").at(0).second, crate) << "a library made before keeps its meshes";
+
+    json bigger = json::parse(kDescription);
+    bigger["models"]["Crate"]["parts"][0]["size"] = json::array({2, 1, 1});
+    write(bigger.dump());
+    WorldModelLibrary changed = WorldModelLibrary::Load();
+    EXPECT_NEAR(changed.MeshesOf("Crate").at(0).second->bounds().size().x, 2.f, 1e-4f) << "the new text is read";
+    WorldModelLibrary::ClearShared();
+}
+
 class ShelterWorldTest : public gametest::GameTest {
 protected:
     void SetUp() override {
