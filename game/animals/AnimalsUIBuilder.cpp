@@ -525,7 +525,9 @@ KelUIPhotoPreviewElement* photoElement(GameObject* parent, int i) {
     e->SpeciesIcon = image(rect(root, "SpeciesIcon", kBottomLeft, {10, 10}, {50, 50}), "");
     e->AnimalName = text(root, "AnimalName", "", kBottomLeft, {70, 10}, {220, 50}, 28);
     e->PhotoDateTime = text(root, "Date", "", kBottomRight, {-10, 10}, {200, 50}, 22);
-    button(root, "DeleteButton", "", kTopRight, {10, 10}, {80, 80}, [e] { e->OnDeleteButtonClicked(); });
+    // A red cross in the corner: it asks before the photo goes.
+    BUI::UIButton* remove = button(root, "DeleteButton", "", kTopRight, {10, 10}, {80, 80}, [e] { e->OnDeleteButtonClicked(); });
+    if (auto* look = remove->gameObject().getComponent<engine::Image>()) look->setSpriteName("DeletePhotoButton");
     // Over the picture's place when the photo cannot be read.
     e->DamagedLabel = text(root, "Damaged", "UI.PHOTODAMAGED", kCenter, {0, 40}, {440, 200}, 30);
     e->DamagedLabel->setRaycastTarget(false);
