@@ -124,6 +124,10 @@ struct GlRenderer::Gpu {
         std::vector<gl::CasterBox> boxes;
     };
     std::unordered_map<const Renderer*, GroundColumns> groundColumns;
+    /// A frame's casters of the ground's shadow, its shadow patches and what they are worked out in.
+    std::vector<gl::CasterBox> groundCasters;
+    std::vector<gl::PixelBox> groundPatches;
+    gl::PatchScratch groundScratch;
     /// Where frames are drawn, and where off-screen views are.
     gl::Target frameTarget, viewTarget;
     /// The interface's sprites and glyphs.

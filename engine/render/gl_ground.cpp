@@ -10,17 +10,19 @@ namespace engine::gl {
 
 namespace {
 
-// The cells of `side` pixels of a `width` x `height` picture that some box reaches, as rectangles.
-std::vector<PixelBox> coveredCells(const std::vector<PixelBox>& boxes, int side, int width, int height) {
+// The cells of `side` pixels of a `width` x `height` picture that some box reaches, as rectangles in `out`
+// (`cells` is the grid's scratch).
+void coveredCells(const std::vector<PixelBox>& boxes, int side, int width, int height, std::vector<std::uint8_t>& cells,
+                  std::vector<PixelBox>& out) {
     // The cells of a grid over the picture that some rectangle reaches, as runs along each row of
     // cells, a run joined to the one below it when it spans the same cells.
     const int columns = (width + side - 1) / side, rows = (height + side - 1) / side;
-    std::vector<std::uint8_t> cells(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
+    cells.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
     for (const PixelBox& b : boxes)
         for (int y = b.y0 / side; y <= (b.y1 - 1) / side; ++y)
             for (int x = b.x0 / side; x <= (b.x1 - 1) / side; ++x)
                 cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(x)] = 1;
-    std::vector<PixelBox> out;
+    out.clear();
     std::size_t open = 0;  // the rectangles from here on end at the row below
     for (int y = 0; y < rows; ++y) {
         const std::size_t before = out.size();
@@ -45,7 +47,6 @@ std::vector<PixelBox> coveredCells(const std::vector<PixelBox>& boxes, int side,
         std::stable_partition(out.begin() + static_cast<std::ptrdiff_t>(open), out.end(), [&](const PixelBox& b) { return b.y1 < py1; });
         while (open < out.size() && out[open].y1 < py1) ++open;
     }
-    return out;
 }
 
 }  // namespace
@@ -90,10 +91,13 @@ std::vector<CasterBox> meshColumns(const Mesh& mesh, const Mat4& model, int cell
     return out;
 }
 
-std::vector<PixelBox> groundShadowPatches(const std::vector<CasterBox>& casters, Vector3 towardsSun, float blur,
-                                          float lowest, const Mat4& viewProjection, int width, int height, std::size_t most) {
-    std::vector<PixelBox> boxes;
-    if (width <= 0 || height <= 0 || towardsSun.y <= 1e-4f) return boxes;
+void groundShadowPatches(const std::vector<CasterBox>& casters, Vector3 towardsSun, float blur, float lowest,
+                         const Mat4& viewProjection, int width, int height, std::vector<PixelBox>& out,
+                         PatchScratch& scratch, std::size_t most) {
+    out.clear();
+    std::vector<PixelBox>& boxes = scratch.boxes;
+    boxes.clear();
+    if (width <= 0 || height <= 0 || towardsSun.y <= 1e-4f) return;
     for (const CasterBox& c : casters) {
         if (c.hi.y <= lowest) continue;  // too low: it shades nothing on the ground
         // Where its corners' shadows fall (those below the ground drop straight to it).
@@ -145,11 +149,11 @@ std::vector<PixelBox> groundShadowPatches(const std::vector<CasterBox>& casters,
         const PixelBox b{pixel(px0, width, false), pixel(py0, height, false), pixel(px1, width, true), pixel(py1, height, true)};
         if (!b.empty()) boxes.push_back(b);
     }
-    if (boxes.empty()) return boxes;
+    if (boxes.empty()) return;
     // Cells twice as large until few enough rectangles are left.
     for (int side = kGroundCell;; side *= 2) {
-        std::vector<PixelBox> out = coveredCells(boxes, side, width, height);
-        if (out.size() <= most || side >= std::max(width, height)) return out;
+        coveredCells(boxes, side, width, height, scratch.cells, out);
+        if (out.size() <= most || side >= std::max(width, height)) return;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Where the sun's shadow can darken the ground plane (y = 0) in a picture, so that
 // the ground looks up its shadow map only there.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -35,9 +36,14 @@ constexpr int kGroundCell = 32;
 /// widened by `blur` world units for the filtered lookup, and the picture's rectangle around it, made of
 /// the cells of kGroundCell pixels those reach (those of a row that touch as one rectangle, joined to the
 /// one below it when it spans the same cells), the cells twice as large while there would be more than `most`.
-/// A shadow reaching behind the camera counts up to the camera's eye plane. None when nothing casts.
-std::vector<PixelBox> groundShadowPatches(const std::vector<CasterBox>& casters, Vector3 towardsSun, float blur,
-                                          float lowest, const Mat4& viewProjection, int width, int height,
-                                          std::size_t most = 48);
+/// A shadow reaching behind the camera counts up to the camera's eye plane. None when nothing casts. The
+/// rectangles go to `out`; `scratch` holds what they are worked out in, so that a frame takes no memory.
+struct PatchScratch {
+    std::vector<PixelBox> boxes;       ///< each caster's rectangle in the picture
+    std::vector<std::uint8_t> cells;   ///< the grid of cells some rectangle reaches
+};
+void groundShadowPatches(const std::vector<CasterBox>& casters, Vector3 towardsSun, float blur, float lowest,
+                         const Mat4& viewProjection, int width, int height, std::vector<PixelBox>& out,
+                         PatchScratch& scratch, std::size_t most = 48);
 
 }  // namespace engine::gl

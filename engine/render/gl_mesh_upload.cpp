@@ -29,7 +29,6 @@ GpuMesh uploadMesh(const Mesh& mesh) {
     glEnableVertexAttribArray(4);
     glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<const void*>(offsetof(MeshVertex, weights)));
     glBindVertexArray(0);
-    g.indexCount = static_cast<GLsizei>(mesh.indices.size());
     return g;
 }
 

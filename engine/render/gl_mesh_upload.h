@@ -18,11 +18,11 @@ namespace engine::gl {
 /// The most levels of detail a mesh is uploaded with, the mesh itself (level 0) included.
 inline constexpr int kMaxMeshLevels = 5;
 
-/// A mesh uploaded once: its vertex array, buffers and index count, and its levels of detail.
+/// A mesh uploaded once: its vertex array and buffers, and its levels of detail (level 0 is the mesh's own
+/// indices, first in the index buffer).
 struct GpuMesh {
     std::weak_ptr<const Mesh> owner;  ///< the mesh it came from (expired: let it go)
     GLuint vao = 0, vbo = 0, ibo = 0;
-    GLsizei indexCount = 0;    ///< the mesh's own indices (level 0), first in the index buffer
     std::uint64_t serial = 0;  ///< which upload it is (never the same for two uploads of a renderer)
     /// A level's indices in the index buffer: the first one and how many.
     struct Level {

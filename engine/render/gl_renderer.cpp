@@ -202,6 +202,12 @@ Texture2D GlRenderer::renderView(const Camera& camera, int width, int height, Co
     return out;
 }
 
+std::vector<gl::Target>::iterator GlRenderer::spareTarget(int width, int height) {
+    return std::find_if(spareTargets_.begin(), spareTargets_.end(), [&](const gl::Target& t) {
+        return t.width == width && t.height == height && t.samples == gl::kSamples;
+    });
+}
+
 PendingView GlRenderer::renderViewLater(const Camera& camera, int width, int height, Color skyColour,
                                         bool drawGround) {
     auto readback = std::make_shared<gl::ViewReadback>();
@@ -215,9 +221,7 @@ PendingView GlRenderer::renderViewLater(const Camera& camera, int width, int hei
     // A target of its own, so that the next view or frame does not wait for this one: a spare of its size
     // when there is one.
     gl::Target& target = readback->target;
-    const auto spare = std::find_if(spareTargets_.begin(), spareTargets_.end(), [&](const gl::Target& t) {
-        return t.width == width && t.height == height && t.samples == gl::kSamples;
-    });
+    const auto spare = spareTarget(width, height);
     if (spare != spareTargets_.end()) {
         target = *spare;
         spareTargets_.erase(spare);
@@ -250,10 +254,7 @@ int GlRenderer::viewsInFlight() const {
 bool GlRenderer::prepareViewTarget(int width, int height) {
     width = std::max(1, width);
     height = std::max(1, height);
-    if (std::any_of(spareTargets_.begin(), spareTargets_.end(), [&](const gl::Target& t) {
-            return t.width == width && t.height == height && t.samples == gl::kSamples;
-        }))
-        return true;
+    if (spareTarget(width, height) != spareTargets_.end()) return true;
     if (!gpu_ || !context_->makeCurrent()) return false;
     if (!preparing_) preparing_ = std::make_unique<gl::Target>();
     const bool ready = preparing_->ensureStep(width, height, gl::kSamples);

@@ -177,6 +177,8 @@ private:
     /// have arrived, kept for the next ones.
     std::vector<std::weak_ptr<gl::ViewReadback>> readbacks_;
     std::vector<gl::Target> spareTargets_;
+    /// The spare target of an off-screen view of `width` x `height`, or spareTargets_.end().
+    std::vector<gl::Target>::iterator spareTarget(int width, int height);
     /// The target `prepareViewTarget` is making (none while it makes none).
     std::unique_ptr<gl::Target> preparing_;
     std::string reason_;

@@ -568,13 +568,14 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
         // the filtered lookup); the rest of the ground is in the sun. Both draw the same square, so they
         // give its pixels the same depth: once a pixel has its ground, the draws after it (GL_LESS)
         // leave it be.
-        std::vector<gl::PixelBox> patches;
+        std::vector<gl::PixelBox>& patches = g.groundPatches;
+        patches.clear();
         const float bias = 0.0015f + 0.003f * (1.f - std::abs(kSunDirection.y));
         if (shadows && sunCos > 0.f) {
             // A large caster counts as the columns of the ground its parts stand over (kept while its mesh and
             // place stay), so that the yard inside a fence is not taken for its shadow.
-            std::vector<gl::CasterBox> casters;
-            casters.reserve(g.draws.size());
+            std::vector<gl::CasterBox>& casters = g.groundCasters;
+            casters.clear();
             if (g.groundColumns.size() > 256) g.groundColumns.clear();
             for (const Gpu::Draw& d : g.draws) {
                 if (d.blended) continue;
@@ -602,8 +603,8 @@ void GlRenderer::drawScene(const Camera* camera, int width, int height, Color sk
             };
             const float texel = 2.f / (row(0) * static_cast<float>(kShadowSize));
             const float lowest = 0.5f * bias * kSunDirection.y / (0.5f * row(2));
-            patches = gl::groundShadowPatches(casters, kSunDirection, 3.f * texel / kSunDirection.y, lowest, viewProjection,
-                                              width, height);
+            gl::groundShadowPatches(casters, kSunDirection, 3.f * texel / kSunDirection.y, lowest, viewProjection, width,
+                                    height, patches, g.groundScratch);
         }
         groundState(true);
         glBindVertexArray(g.groundVao);

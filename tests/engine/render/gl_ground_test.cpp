@@ -38,6 +38,14 @@ struct View {
 
 const Vector3 kSun = Vector3{-0.35f, 0.85f, -0.4f}.normalized();
 
+// The patches of `casters` in `view`, worked out in one scratch as the renderer keeps it from frame to frame.
+std::vector<PixelBox> patchesOf(const std::vector<CasterBox>& casters, Vector3 sun, float blur, float lowest, const View& view) {
+    static PatchScratch scratch;
+    std::vector<PixelBox> out{{1, 1, 2, 2}};  // what the last frame left is replaced
+    groundShadowPatches(casters, sun, blur, lowest, view.viewProjection, view.width, view.height, out, scratch);
+    return out;
+}
+
 // Every point of a caster's shadow on the ground, however it is spread, lies in a patch: a shadow outside
 // them would be cut off at a patch's edge. Where nothing casts, the ground is left out of the patches.
 TEST(GroundShadowPatchesTest, EveryShadowOnTheGroundLiesInAPatch) {
@@ -52,7 +60,7 @@ TEST(GroundShadowPatchesTest, EveryShadowOnTheGroundLiesInAPatch) {
             casters.push_back({lo, lo + Vector3{size(random), size(random), size(random)}});
         }
         const float blur = 0.05f;
-        const std::vector<PixelBox> patches = groundShadowPatches(casters, kSun, blur, 0.f, view.viewProjection, view.width, view.height);
+        const std::vector<PixelBox> patches = patchesOf(casters, kSun, blur, 0.f, view);
         ASSERT_FALSE(patches.empty());
         EXPECT_LE(patches.size(), 48u);
         for (const PixelBox& b : patches) {
@@ -81,7 +89,7 @@ TEST(GroundShadowPatchesTest, EveryShadowOnTheGroundLiesInAPatch) {
     }
     // One small caster: most of the ground is in no patch.
     const std::vector<PixelBox> one =
-        groundShadowPatches({{{-0.2f, 0.f, -0.2f}, {0.2f, 0.4f, 0.2f}}}, kSun, 0.05f, 0.f, view.viewProjection, view.width, view.height);
+        patchesOf({{{-0.2f, 0.f, -0.2f}, {0.2f, 0.4f, 0.2f}}}, kSun, 0.05f, 0.f, view);
     long long area = 0;
     for (const PixelBox& b : one) area += b.area();
     EXPECT_LT(area, view.width * view.height / 10);
@@ -107,7 +115,7 @@ TEST(GroundShadowPatchesTest, NoCastersOrASunBelowTheHorizonNeedNoneAShadowPastT
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<PixelBox> patches = groundShadowPatches(c.casters, c.sun, 0.05f, 0.1f, view.viewProjection, view.width, view.height);
+        const std::vector<PixelBox> patches = patchesOf(c.casters, c.sun, 0.05f, 0.1f, view);
         EXPECT_EQ(patches.empty(), c.none);
         if (c.none) continue;
         // The shadow runs from the caster to the bottom edge of the picture, across its middle column.
@@ -141,7 +149,7 @@ TEST(GroundShadowPatchesTest, ALargeMeshCountsAsTheColumnsItsPartsStandOver) {
         EXPECT_LE(c.hi.y, 1.f + 1e-4f);
         EXPECT_FALSE(c.lo.x > -4.f && c.hi.x < 4.f && c.lo.z > -4.f && c.hi.z < 4.f) << "a column inside the yard";
     }
-    const std::vector<PixelBox> patches = groundShadowPatches(columns, kSun, 0.05f, 0.f, view.viewProjection, view.width, view.height);
+    const std::vector<PixelBox> patches = patchesOf(columns, kSun, 0.05f, 0.f, view);
     float x = 0.f, y = 0.f;
     ASSERT_TRUE(view.pixel({1.f, 0.f, 1.f}, x, y));
     EXPECT_FALSE(View::inside(patches, x, y)) << "the middle of the yard lies in the sun";
